@@ -1,0 +1,116 @@
+#include "platform/localization.h"
+
+#include "platform/settings.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tavix {
+
+namespace {
+
+const QString kLanguageKey = QStringLiteral("language");
+
+std::optional<QString>& systemLanguageOverride()
+{
+    static std::optional<QString> code;
+    return code;
+}
+
+bool isSupportedLanguage(const QString& code)
+{
+    return code == QLatin1String("ru") || code == QLatin1String("uk");
+}
+
+// The compiled parts of one table of one language, loaded once. The tables are part of the
+// binary and never change while it runs, so keeping them loaded changes no result.
+using Table = std::vector<std::unique_ptr<QTranslator>>;
+
+const Table& loadedTable(const QString& language, const QString& table)
+{
+    static std::map<QString, Table> cache;
+    const QString id = language + QLatin1Char('/') + table;
+    auto it = cache.find(id);
+    if (it != cache.end())
+        return it->second;
+    Table parts;
+    if (isSupportedLanguage(language)) {
+        QDir dir(QStringLiteral(":/i18n/%1.lproj").arg(language));
+        const QStringList files = dir.entryList({table + QStringLiteral(".*.qm"), table + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+        for (const QString& f : files) {
+            auto tr = std::make_unique<QTranslator>();
+            if (tr->load(dir.filePath(f)))
+                parts.push_back(std::move(tr));
+        }
+    }
+    return cache.emplace(id, std::move(parts)).first->second;
+}
+
+} // namespace
+
+QString systemLanguageCode()
+{
+    if (systemLanguageOverride())
+        return *systemLanguageOverride();
+    const QString name = QLocale::system().name(); // "ru_RU", "C"
+    const QString code = name.section(QLatin1Char('_'), 0, 0).toLower();
+    if (code == QLatin1String("c") || code == QLatin1String("posix"))
+        return {};
+    return code;
+}
+
+void setSystemLanguageForTesting(std::optional<QString> code)
+{
+    systemLanguageOverride() = std::move(code);
+}
+
+QString interfaceLanguage()
+{
+    if (auto stored = settings::string(kLanguageKey)) {
+        // Only the two languages the application carries are taken; any other value can only have
+        // been written from outside and is treated as absent. It never names a path.
+        if (isSupportedLanguage(*stored))
+            return *stored;
+    }
+    const QString system = systemLanguageCode();
+    const QString language = isSupportedLanguage(system) ? system : QStringLiteral("ru");
+    settings::setString(kLanguageKey, language);
+    return language;
+}
+
+std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)
+{
+    const QByteArray id = key.toUtf8();
+    for (const auto& part : loadedTable(language, table)) {
+        const QString text = part->translate("", id.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return std::nullopt;
+}
+
+QString lookupText(const QString& language, const QString& key)
+{
+    const QString first = tableText(language, QStringLiteral("Localizable"), key).value_or(key);
+    if (first != key)
+        return first;
+    return tableText(language, QStringLiteral("risk"), key).value_or(key);
+}
+
+QString localizedString(const QString& key)
+{
+    return lookupText(interfaceLanguage(), key);
+}
+
+QString systemLocalizedString(const QString& key)
+{
+    const QString system = systemLanguageCode();
+    const QString language = isSupportedLanguage(system) ? system : QStringLiteral("ru");
+    return tableText(language, QStringLiteral("Localizable"), key).value_or(key);
+}
+
+} // namespace tavix

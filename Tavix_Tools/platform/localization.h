@@ -1,0 +1,40 @@
+#pragma once
+// Text lookup. Every text the user sees is a dotted key ("riskForm.building") looked up in the
+// string tables of the interface language: Resources/i18n/<lang>.lproj/<Table>.<part>.ts, built
+// into the binary. Two tables per language: the default table "Localizable" and "risk".
+
+#include <QString>
+#include <optional>
+
+namespace tavix {
+
+// Marks a literal text key that is stored and looked up later (a catalogue title, a sidebar entry),
+// so that the check of the string tables finds it in the sources like a direct lookup.
+constexpr const char* textKey(const char* key) { return key; }
+
+// The text of a key in the interface language chosen in the preferences (setting "language").
+// When the setting is missing it is taken from the system language ("ru" or "uk", else "ru") and
+// stored at once. The default table is asked first; when it gives back the key itself, the table
+// "risk"; a key that neither holds comes back unchanged. The setting is read at every call.
+QString localizedString(const QString& key);
+
+// The text of a key in the default table of the system language (Russian when the system speaks
+// neither Russian nor Ukrainian); the lookup of texts that do not follow the setting.
+QString systemLocalizedString(const QString& key);
+
+// The interface language: "ru" or "uk" (stores it when missing, as localizedString does).
+QString interfaceLanguage();
+
+// The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
+QString systemLanguageCode();
+// Tests pretend another system language; none restores the real one.
+void setSystemLanguageForTesting(std::optional<QString> code);
+
+// The text of a key in one table of one language ("Localizable" or "risk"), or none when that
+// table has no entry. An unknown language has no tables.
+std::optional<QString> tableText(const QString& language, const QString& table, const QString& key);
+
+// The text of a key in a language, as localizedString looks it up but without the setting.
+QString lookupText(const QString& language, const QString& key);
+
+} // namespace tavix

@@ -1,0 +1,50 @@
+#pragma once
+// Numbers to text and text to numbers. Everything here is independent of the process locale:
+// a Qt application sets the C locale from the environment, and under ru_RU printf("%.4f") would
+// print "0,5000". Never use the printf/strtod family or QString::toDouble on user text.
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace tavix {
+
+// The number a text begins with, read the way the original platform's string reads a double:
+// leading white space skipped, then an optional sign, digits, an optional '.' fraction and an
+// optional exponent. Whatever follows is ignored; a text that begins with no number reads as 0.
+// " 2.5e1 m" -> 25, "1,5" -> 1, "abc" -> 0.
+double readLeadingDouble(const QString& text);
+
+// printf("%.Nf") with a point.
+QString formatFixed(double value, int fractionDigits);
+
+// printf("%g") with a point: 1 -> "1", 0.0001 -> "0.0001", 1e-05 -> "1e-05", 1e6 -> "1e+06".
+QString formatG(double value);
+
+// The plain text of a number as the result tables print it: the shortest text that reads back
+// as the same double, with a point and at least one fraction digit, exponent form below 1e-4 and
+// from 2^53 on: 10 -> "10.0", 0.25 -> "0.25", 1e-05 -> "1e-05", 0 -> "0.0".
+QString plainNumberText(double value);
+
+// The formatter of number fields: at most `maxFractionDigits` fraction digits, rounding half to
+// even, the given decimal separator, no grouping; parsing accepts the same form.
+class NumberFieldFormatter {
+public:
+    explicit NumberFieldFormatter(int maxFractionDigits, QChar decimalSeparator = systemDecimalSeparator());
+
+    QString format(double value) const;
+    // The number of a text in the formatter's own form (optional sign, digits, the separator and
+    // fraction digits, surrounding white space allowed); none for anything else.
+    std::optional<double> parse(const QString& text) const;
+
+    int maxFractionDigits() const { return digits_; }
+    QChar decimalSeparator() const { return separator_; }
+
+    static QChar systemDecimalSeparator();
+
+private:
+    int digits_;
+    QChar separator_;
+};
+
+} // namespace tavix

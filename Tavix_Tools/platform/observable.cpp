@@ -1,0 +1,8 @@
+#include "platform/observable.h"
+
+namespace tavix {
+Observable::Observable(QObject* parent)
+    : QObject(parent)
+{
+}
+} // namespace tavix

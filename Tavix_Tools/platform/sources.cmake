@@ -1,0 +1,8 @@
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/numbers.h ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angles.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
+)

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Non-GL tests run offscreen; tests labelled "gl" run on xcb
+# under the Xvfb display started here; a private D-Bus session with an unlocked keyring serves the
+# password tests.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+bash "$root/scripts/build.sh"
+build="${TAVIX_BUILD_DIR:-$root/build}"
+cd "$build"
+exec dbus-run-session -- bash "$root/scripts/in-session.sh" xvfb-run -a -s "-screen 0 1600x1000x24" \
+  ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"

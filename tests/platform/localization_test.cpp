@@ -1,0 +1,97 @@
+// Text lookup: the interface language setting, the default table before "risk", the fallbacks.
+// The test binary carries the extra tables tests/platform/i18n/*.zz_test.ts next to the real ones.
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+class TextLookup : public ::testing::Test {
+protected:
+    void SetUp() override { test::clearSettings(); }
+    void TearDown() override
+    {
+        setSystemLanguageForTesting(std::nullopt);
+        test::clearSettings();
+    }
+};
+
+} // namespace
+
+TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
+{
+    const struct { std::optional<QString> system; const char* stored; const char* text; } cases[] = {
+        {QString("uk"), "uk", "українська"},
+        {QString("ru"), "ru", "русский"},
+        {QString("en"), "ru", "русский"},
+        {QString("de"), "ru", "русский"},
+        {QString(""), "ru", "русский"},
+    };
+    for (const auto& c : cases) {
+        test::clearSettings();
+        setSystemLanguageForTesting(c.system);
+        ASSERT_FALSE(settings::string("language").has_value());
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.text)) << c.system->toStdString();
+        EXPECT_EQ(settings::string("language"), QString::fromLatin1(c.stored)) << c.system->toStdString();
+        // Once stored, the setting wins over the system language.
+        setSystemLanguageForTesting(QString(c.stored) == "ru" ? "uk" : "ru");
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(TextLookup, TableOrder)
+{
+    settings::setString("language", "ru");
+    const struct { const char* key; const char* ru; const char* uk; } cases[] = {
+        {"test.onlyRisk", "только-риск", "тільки-ризик"},
+        {"test.both", "общий-основная", "спільний-основна"},
+        {"test.selfInDefault", "из-риска", "з-ризику"},
+        {"test.nowhere", "test.nowhere", "test.nowhere"},
+        {"", "", ""},
+    };
+    for (const auto& c : cases) {
+        settings::setString("language", "ru");
+        EXPECT_EQ(localizedString(c.key), QString::fromUtf8(c.ru)) << c.key;
+        settings::setString("language", "uk");
+        EXPECT_EQ(localizedString(c.key), QString::fromUtf8(c.uk)) << c.key;
+    }
+}
+
+TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
+{
+    settings::setString("language", "uk");
+    const QString kept = localizedString("test.lang");
+    settings::setString("language", "ru");
+    EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
+    EXPECT_EQ(kept, QString::fromUtf8("українська"));
+}
+
+TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
+{
+    // A value written from outside never names a folder or file.
+    for (const char* bad : {"en", "../uk", ":/i18n/uk", "uk.lproj", "", "RU"}) {
+        settings::setString("language", QString::fromLatin1(bad));
+        setSystemLanguageForTesting(QString("uk"));
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8("українська")) << bad;
+        EXPECT_EQ(settings::string("language"), QString("uk")) << bad;
+    }
+}
+
+TEST_F(TextLookup, SystemLookupFollowsTheSystemNotTheSetting)
+{
+    settings::setString("language", "ru");
+    const struct { const char* system; const char* text; } cases[] = {
+        {"uk", "українська"}, {"ru", "русский"}, {"fr", "русский"},
+    };
+    for (const auto& c : cases) {
+        setSystemLanguageForTesting(QString::fromLatin1(c.system));
+        EXPECT_EQ(systemLocalizedString("test.lang"), QString::fromUtf8(c.text)) << c.system;
+    }
+    // The system lookup reads the default table only.
+    EXPECT_EQ(systemLocalizedString("test.onlyRisk"), QString("test.onlyRisk"));
+    EXPECT_EQ(settings::string("language"), QString("ru"));
+}

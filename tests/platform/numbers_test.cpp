@@ -1,0 +1,91 @@
+// The number helpers must give the same texts whatever the process locale: these tests run with
+// the C locale set to ru_RU.UTF-8, where printf("%.4f", 0.5) prints "0,5000".
+#include "platform/numbers.h"
+#include "support/test_support.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+class RussianLocale : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(locale_.ok()) << "locale ru_RU.UTF-8 is not installed (scripts/setup.sh makes it)";
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4f", 0.5);
+        ASSERT_STREQ(buf, "0,5000") << "the C locale is not Russian, the test would prove nothing";
+    }
+    test::ScopedCLocale locale_{"ru_RU.UTF-8"};
+};
+
+} // namespace
+
+TEST_F(RussianLocale, ReadLeadingDouble)
+{
+    const struct { const char* text; double value; } cases[] = {
+        {" 2.5e1 m", 25}, {"1,5", 1}, {"abc", 0}, {"", 0}, {"  \t42", 42}, {"-3.25", -3.25},
+        {"+7", 7}, {".5", 0.5}, {"5.", 5}, {"1e", 1}, {"1e+", 1}, {"2E2x", 200}, {"-", 0}, {".", 0},
+        {"0.00001", 1e-5}, {"1e400", HUGE_VAL}, {"1e-400", 0}, {"12abc", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(readLeadingDouble(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST_F(RussianLocale, FixedAndG)
+{
+    const struct { double v; int digits; const char* fixed; } fixed[] = {
+        {0.5, 4, "0.5000"}, {2.0, 0, "2"}, {1234.5678, 2, "1234.57"}, {-0.125, 1, "-0.1"}, {1e-5, 7, "0.0000100"},
+    };
+    for (const auto& c : fixed)
+        EXPECT_EQ(formatFixed(c.v, c.digits), QString::fromLatin1(c.fixed)) << c.v;
+
+    const struct { double v; const char* g; } g[] = {
+        {1, "1"}, {0.0001, "0.0001"}, {1e-05, "1e-05"}, {1e6, "1e+06"}, {0.5, "0.5"}, {123456, "123456"},
+        {1234567, "1.23457e+06"}, {0.1, "0.1"}, {10, "10"}, {0, "0"}, {-2.5, "-2.5"}, {1e-3, "0.001"},
+    };
+    for (const auto& c : g)
+        EXPECT_EQ(formatG(c.v), QString::fromLatin1(c.g)) << c.v;
+}
+
+TEST_F(RussianLocale, PlainNumberText)
+{
+    const struct { double v; const char* text; } cases[] = {
+        {10, "10.0"}, {0.25, "0.25"}, {8760, "8760.0"}, {0.00001, "1e-05"}, {1500, "1500.0"}, {0, "0.0"},
+        {0.0001, "0.0001"}, {0.1, "0.1"}, {-3, "-3.0"}, {1.0 / 3, "0.3333333333333333"}, {2.5e-7, "2.5e-07"},
+        {1e16, "1e+16"}, {123456789.0, "123456789.0"}, {0.3 + 0.6, "0.8999999999999999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainNumberText(c.v), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST_F(RussianLocale, NumberFieldFormatter)
+{
+    const struct { double v; int digits; const char* text; } cases[] = {
+        {4.56789, 3, "4.568"}, {40, 3, "40"}, {0.0001, 3, "0"}, {0.00001, 7, "0.00001"}, {12.4, 0, "12"},
+        {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {2.5, 0, "2"}, {3.5, 0, "4"}, {-0.0001, 3, "0"},
+        {-1.5, 1, "-1.5"}, {1234567.25, 2, "1234567.25"}, {10.10, 2, "10.1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberFieldFormatter(c.digits, '.').format(c.v), QString::fromLatin1(c.text)) << c.v;
+        QString comma = QString::fromLatin1(c.text);
+        comma.replace('.', ',');
+        EXPECT_EQ(NumberFieldFormatter(c.digits, ',').format(c.v), comma) << c.v;
+    }
+}
+
+TEST_F(RussianLocale, NumberFieldParsing)
+{
+    const NumberFieldFormatter comma(3, ',');
+    const struct { const char* text; std::optional<double> value; } cases[] = {
+        {"4,568", 4.568}, {"40", 40}, {" 12 ", 12}, {"-1,5", -1.5}, {",5", 0.5}, {"2,", 2},
+        {"4.5", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+        {"1 000", std::nullopt}, {"-", std::nullopt}, {"1e3", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(comma.parse(QString::fromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(NumberFieldFormatter(2, '.').parse("4.5"), 4.5);
+}
