@@ -143,13 +143,15 @@ TEST_F(Catalogue, EveryEntryIsPinned)
             const QString key = QStringLiteral("%1.%2").arg(QString::fromLatin1(e.choiceKeyPrefix ? e.choiceKeyPrefix : e.name)).arg(i);
             EXPECT_EQ(v.list[i].text, localizedString(key));
             EXPECT_NE(v.list[i].text, key) << "no text for the choice";
-            if (arrays != valueArrays().end())
+            if (arrays != valueArrays().end()) {
                 EXPECT_EQ(v.list[i].valueArray, arrays->second.at(i));
-            else
+            } else {
                 EXPECT_TRUE(v.list[i].valueArray.empty());
+            }
         }
-        if (arrays != valueArrays().end())
+        if (arrays != valueArrays().end()) {
             EXPECT_EQ(arrays->second.size(), v.list.size());
+        }
     }
 }
 

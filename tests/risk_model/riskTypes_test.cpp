@@ -26,8 +26,9 @@ TEST(RiskTypes, BuildingConfigRawValues)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(buildingConfigFromRawValue(c.raw), c.config) << c.raw;
-        if (c.config)
+        if (c.config) {
             EXPECT_EQ(rawValue(*c.config), c.raw);
+        }
     }
 }
 
