@@ -130,8 +130,10 @@ std::optional<double> BuildingObject::calcArea(AreaType type, double precision) 
         return std::nullopt;
     // Only the plan's extent counts: the pixels of the last column and row that reach beyond it
     // count with their part inside, never as dark.
-    const std::int64_t dark = coverageSampleSum(raster->zones, raster->width, raster->height);
-    return static_cast<double>(dark / 255) / (precision * precision);
+    const std::optional<std::int64_t> dark = coverageSampleSum(raster->zones, raster->width, raster->height);
+    if (!dark)
+        return std::nullopt;
+    return static_cast<double>(*dark / 255) / (precision * precision);
 }
 
 } // namespace tavix
