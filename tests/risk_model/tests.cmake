@@ -4,4 +4,5 @@ tavix_add_test(risk_engine_tests
   ${_d}/risk_zone_test.cpp
   ${_d}/risk_object_test.cpp
   ${_d}/risk_components_test.cpp
-  ${_d}/risk_case_values_test.cpp)
+  ${_d}/risk_case_values_test.cpp
+  ${_d}/risk_tables_test.cpp)
