@@ -198,7 +198,8 @@ TEST(RiskTables, CostRow)
             total += *cl[z].value;
         }
         EXPECT_TRUE(nearlyEqual(*cl[2].value, total));
-        if (c.present && c.values > 0)
+        if (c.present && c.values > 0) {
             EXPECT_GT(total, 0);
+        }
     }
 }
