@@ -104,8 +104,10 @@ public:
     void setPDisabledLoL1(bool on) { pDisabledLoL1_ = on; }
 
     // ---- Risk components and risks (units of rtDivider) ----
-    // `zone` is a position in zones(). Entry j of a zone's Pspd/Ks3 belongs to line j; a missing
-    // entry counts as 1.
+    // `zone` is a position in zones() (std::out_of_range otherwise). Entry j of a zone's Pspd/Ks3
+    // belongs to line j; a missing entry counts as 1. Every computation that reads a line's Cld or
+    // Cli first puts them on the row of the line's current choices (setVariableClid()): the one
+    // write of these otherwise read-only operations, and it announces nothing.
     double Pc(std::size_t zone) const;
     double Pm(std::size_t zone) const;
     std::optional<double> calcZRa(RiskLoses loss, std::size_t zone = 0) const;
