@@ -218,21 +218,29 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     EXPECT_EQ(runsAlongRow(changed, row, blue), 3);
     EXPECT_EQ(runsAlongRow(changed, row, red), 0);
 
+    // A grey of 170 is drawn as 170: colours reach the instances unconverted.
+    proto->geometry()->firstMaterial()->setDiffuse(QColor(170, 170, 170));
+    QCoreApplication::processEvents();
+    changed = grabbed(view, "instanced_clones_grey.png");
+    EXPECT_NEAR(qRed(changed.pixel(changed.width() / 2, row)), 170, 1);
+    EXPECT_NEAR(qBlue(changed.pixel(changed.width() / 2, row)), 170, 1);
+    proto->geometry()->firstMaterial()->setDiffuse(QColor(0, 0, 255));
+
     // Hiding one clone leaves the other two; removing the rest leaves none.
     clones[1]->setHidden(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.stats().instances, 2);
     changed = grabbed(view, "instanced_clones_hidden.png");
     EXPECT_EQ(runsAlongRow(changed, row, blue), 2);
+    const QVector3D cameraBefore = view.cameraPosition();
     clones[0]->removeFromParentNode();
     clones[2]->removeFromParentNode();
     QCoreApplication::processEvents();
+    EXPECT_EQ(view.cameraPosition(), cameraBefore) << "a smaller content does not reframe the view";
     EXPECT_EQ(view.stats().instancedModels, 0);
     EXPECT_EQ(view.stats().plainModels, 1);
     changed = grabbed(view, "instanced_clones_removed.png");
     EXPECT_EQ(runsAlongRow(changed, row, blue), 0);
-    EXPECT_EQ(changed, grabbed(view, "instanced_clones_removed_again.png"))
-        << "the view without a scene camera stays where it was when the content shrinks";
 }
 
 TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
@@ -299,4 +307,56 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
     QCoreApplication::processEvents();
     EXPECT_EQ(view.cameraPosition(), QVector3D(0, 80, 0.5f));
     grabbed(view, "sample_building_moved_camera.png");
+}
+
+TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
+{
+    // A turned parent over a child with a pivot, Euler angles and an uneven scale: drawn once as a
+    // plain model (one node) and once as an instanced group (two clones on the same spot), the
+    // pictures must agree.
+    auto makeScene = [](int copies) {
+        auto scene = std::make_shared<Scene>();
+        auto parent = SceneNode::make("parent");
+        parent->setEulerAngles(QVector3D(0.3f, -0.6f, 0.2f));
+        parent->setPosition(QVector3D(1, -1, 0));
+        auto proto = SceneNode::make("part", Geometry::box(2, 1, 3));
+        proto->geometry()->firstMaterial()->setDiffuse(QColor(200, 120, 40));
+        proto->setEulerAngles(QVector3D(0.5f, 0.9f, -0.4f));
+        proto->setScale(QVector3D(1.5f, 0.8f, 1.2f));
+        QMatrix4x4 pivot;
+        pivot.translate(0.5f, 0, -1);
+        proto->setPivot(pivot);
+        for (int i = 0; i < copies; ++i)
+            parent->addChildNode(proto->clone());
+        scene->rootNode()->addChildNode(parent);
+        auto camera = SceneNode::make("camera");
+        camera->setCamera(std::make_shared<Camera>(Camera{0.1, 1000, 60}));
+        camera->setPosition(QVector3D(7, 9, 12));
+        camera->lookAt(QVector3D(0, 0, 0), QVector3D(0, 1, 0));
+        scene->rootNode()->addChildNode(camera);
+        auto light = SceneNode::make("light");
+        light->setLight(std::make_shared<Light>());
+        light->setPosition(QVector3D(10, 20, 15));
+        scene->rootNode()->addChildNode(light);
+        return scene;
+    };
+    SceneView view;
+    view.resize(400, 300);
+    view.setScene(makeScene(1));
+    showAndWaitForFrame(view);
+    ASSERT_EQ(view.stats().plainModels, 1);
+    const QImage single = grabbed(view, "plain_part.png");
+    view.setScene(makeScene(2));
+    ASSERT_EQ(view.stats().instancedModels, 1);
+    const QImage twins = grabbed(view, "instanced_part.png");
+
+    int lit = 0, differing = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            const QRgb a = single.pixel(x, y), b = twins.pixel(x, y);
+            lit += qRed(a) > 20;
+            differing += std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8;
+        }
+    EXPECT_GT(lit, 2000) << "the part is in the picture";
+    EXPECT_LT(differing, lit / 100) << "only edge pixels may differ";
 }
