@@ -144,6 +144,19 @@ struct Camera {
 };
 
 class Scene;
+class SceneNode;
+
+// One place where a segment meets a surface.
+struct SceneHit {
+    SceneNode* node = nullptr;
+    QVector3D worldCoordinates;
+    float fraction = 0; // 0 at the segment's start, 1 at its end
+};
+
+struct HitTestOptions {
+    bool includeHidden = true; // also search hidden nodes and their subtrees
+    bool backFaceCulling = false; // skip faces turned away from the segment (not double-sided ones)
+};
 
 // One node of the tree. Its local transform is translation(position) * rotation(euler) *
 // scale * inverse(pivot): the pivot moves the node's content before it is turned and placed.
@@ -189,6 +202,10 @@ public:
     // A copy of this node and its subtree, without parent, sharing geometries, materials, lights
     // and cameras.
     std::shared_ptr<SceneNode> clone() const;
+
+    // Every surface of this node and its subtree that the segment from `from` to `to` (in this
+    // node's coordinates) crosses, nearest first.
+    std::vector<SceneHit> hitTestWithSegment(QVector3D from, QVector3D to, const HitTestOptions& options = {});
 
     QMatrix4x4 localTransform() const;
     QMatrix4x4 worldTransform() const;

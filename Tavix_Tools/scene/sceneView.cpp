@@ -397,6 +397,26 @@ void SceneView::sync()
     emit viewChanged();
 }
 
+std::vector<SceneHit> SceneView::hitTest(QPointF point) const
+{
+    if (!scene_ || width() <= 0 || height() <= 0)
+        return {};
+    const double tanHalf = std::tan(fov_ / 2 * M_PI / 180);
+    const double aspect = double(width()) / double(height());
+    // The direction through the point in the camera's frame, one unit deep along its -z axis.
+    const QVector3D local(float((2 * point.x() / width() - 1) * tanHalf * aspect),
+                          float((1 - 2 * point.y() / height()) * tanHalf), -1);
+    const QVector3D dir = camRot_.rotatedVector(local);
+    const QVector3D from = camPos_ + dir * float(clipNear_);
+    const QVector3D to = camPos_ + dir * float(clipFar_);
+    SceneNode& root = *scene_->rootNode();
+    const QMatrix4x4 toRoot = root.worldTransform().inverted();
+    HitTestOptions options;
+    options.includeHidden = false;
+    options.backFaceCulling = true;
+    return root.hitTestWithSegment(toRoot.map(from), toRoot.map(to), options);
+}
+
 void SceneView::resetCamera(const QVector3D& position, const QQuaternion& rotation, const QVector3D& target)
 {
     camPos_ = position;

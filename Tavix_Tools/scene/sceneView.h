@@ -62,6 +62,11 @@ public:
     double fieldOfView() const { return fov_; }
     bool headlight() const { return headlight_; }
 
+    // What lies under a point of the view (in widget coordinates), nearest first: the segment
+    // from the near to the far clip plane through that point, against the visible nodes, faces
+    // turned away skipped unless double-sided. Clones drawn instanced are found as themselves.
+    std::vector<SceneHit> hitTest(QPointF point) const;
+
     // What the last sync drew.
     struct Stats {
         int instancedModels = 0;

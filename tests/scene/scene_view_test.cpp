@@ -211,6 +211,20 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     ASSERT_GE(row, 0) << "three separate red clones";
     EXPECT_EQ(qRed(first.pixel(first.width() / 2, row)), 255) << "instance colour passes unaltered";
 
+    // A click on the middle clone finds that clone, although all three are drawn as one model.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < first.height(); ++y) {
+        if (!red(first.pixel(first.width() / 2, y)))
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    const auto hits = view.hitTest(QPointF(first.width() / 2, (top + bottom) / 2));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().node, clones[1].get());
+    EXPECT_TRUE(view.hitTest(QPointF(3, 3)).empty()) << "nothing in the corner";
+
     // The shared material turns blue: every clone follows, after the event loop has turned.
     proto->geometry()->firstMaterial()->setDiffuse(QColor(0, 0, 255));
     QCoreApplication::processEvents();
