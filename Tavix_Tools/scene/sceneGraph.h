@@ -44,6 +44,9 @@ enum class LightingModel { blinn, lambert, constant };
 enum class TransparencyMode { aOne, singleLayer };
 
 // What a surface looks like. Colours are sRGB; transparency 1 is opaque, 0 invisible.
+// The Quick 3D view draws every translucent surface sorted and without depth writes, whatever
+// transparencyMode and writesToDepthBuffer say, and lights every lit surface per pixel; the three
+// values are kept for the models that set them.
 class Material {
 public:
     QColor diffuse() const { return diffuse_; }
@@ -133,6 +136,8 @@ private:
 };
 
 // An omni light: shines from its node's position in every direction, without falling off.
+// Lights and cameras are values handed to a node with setLight() / setCamera(): a view notices a
+// new one, not a change made afterwards to the object a node already holds.
 struct Light {
     QColor color = QColor(255, 255, 255);
 };

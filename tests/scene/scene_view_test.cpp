@@ -169,6 +169,8 @@ TEST(SceneViewRendering, SampleBuildingUnderATranslucentPanel)
         }
     EXPECT_GT(overBuilding, 50) << "the panel lies over the building";
     EXPECT_EQ(covered.pixel(3, 3), plain.pixel(3, 3)) << "outside the panel nothing changes";
+    const QImage sceneOnly = view.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(sceneOnly.pixel(area.center()), plain.pixel(area.center())) << "the framebuffer holds the scene alone";
 }
 
 TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
@@ -317,10 +319,20 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
     scene->rootNode()->childNodeWithName("BuildingBlock", false)->setHidden(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.cameraPosition(), userPos);
-    scene->rootNode()->childNodeWithName("camera", false)->setPosition(QVector3D(0, 80, 0.5f));
+    // The building views' camera: straight down onto the plan, with an explicit up.
+    auto camera = scene->rootNode()->childNodeWithName("camera", false);
+    camera->setPosition(QVector3D(-7.675f, 55.75f, 11.7f));
+    camera->lookAt(QVector3D(-7.675f, 0, 11.7f), QVector3D(1, 0, 0));
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.cameraPosition(), QVector3D(0, 80, 0.5f));
-    grabbed(view, "sample_building_moved_camera.png");
+    EXPECT_EQ(view.cameraPosition(), QVector3D(-7.675f, 55.75f, 11.7f));
+    const QImage plan = grabbed(view, "sample_building_from_above.png");
+    EXPECT_TRUE(isBrown(plan.pixel(320, 236))) << "the second block's roof lies under the looked-at point";
+    EXPECT_EQ(plan.pixel(382, 198), qRgb(0, 0, 0)) << "the first block, hidden, does not show";
+    int brown = 0;
+    for (int y = 0; y < plan.height(); ++y)
+        for (int x = 0; x < plan.width(); ++x)
+            brown += isBrown(plan.pixel(x, y));
+    EXPECT_GT(brown, 500) << "the other roofs seen from above";
 }
 
 TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
