@@ -256,7 +256,7 @@ private:
     std::uint64_t revision_ = 0;
 };
 
-// Rotation matrix of SceneKit-order Euler angles (radians): Rx(pitch) * Ry(yaw) * Rz(roll).
+// Rotation matrix of a node's Euler angles (radians): Rx(pitch) * Ry(yaw) * Rz(roll), roll applied first.
 QMatrix4x4 eulerRotation(QVector3D radians);
 // The Euler angles of a pure rotation matrix, the inverse of eulerRotation().
 QVector3D eulerAnglesOf(const QMatrix4x4& rotation);

@@ -87,6 +87,8 @@ struct Decomposed {
 };
 
 // Splits an affine world transform into what a Quick 3D node takes (translation, rotation, scale).
+// Exact for every node under evenly scaled parents; a turned child under an unevenly scaled parent
+// (a sheared transform, which no model of ours builds) comes out approximated.
 Decomposed decompose(const QMatrix4x4& m)
 {
     Decomposed d;

@@ -386,3 +386,42 @@ TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
     EXPECT_GT(lit, 2000) << "the part is in the picture";
     EXPECT_LT(differing, lit / 100) << "only edge pixels may differ";
 }
+
+TEST(SceneViewRendering, TranslucentSurfacesBlendFarthestFirst)
+{
+    // Two translucent boxes one behind the other: the nearer one's colour dominates where they
+    // overlap, whichever of them is nearer.
+    auto scene = std::make_shared<Scene>();
+    auto makeGlass = [&scene](QColor c, float z) {
+        auto n = SceneNode::make("glass", Geometry::box(4, 4, 1));
+        n->geometry()->firstMaterial()->setDiffuse(c);
+        n->geometry()->firstMaterial()->setLightingModel(LightingModel::constant);
+        n->geometry()->firstMaterial()->setTransparency(0.3);
+        n->setPosition(QVector3D(0, 0, z));
+        scene->rootNode()->addChildNode(n);
+        return n;
+    };
+    auto red = makeGlass(QColor(255, 0, 0), 0);
+    makeGlass(QColor(0, 0, 255), 3);
+    auto camera = SceneNode::make("camera");
+    camera->setCamera(std::make_shared<Camera>(Camera{0.1, 1000, 60}));
+    camera->setPosition(QVector3D(0, 0, 15));
+    scene->rootNode()->addChildNode(camera);
+
+    SceneView view;
+    view.resize(400, 300);
+    view.setScene(scene);
+    showAndWaitForFrame(view);
+    EXPECT_EQ(view.stats().plainModels, 2);
+    QImage img = grabbed(view, "translucent_blue_in_front.png");
+    QRgb p = img.pixel(200, 150);
+    EXPECT_GT(qBlue(p), qRed(p) + 10) << "blue in front";
+    EXPECT_GT(qRed(p), 10) << "red shows through";
+
+    red->setPosition(QVector3D(0, 0, 6));
+    QCoreApplication::processEvents();
+    img = grabbed(view, "translucent_red_in_front.png");
+    p = img.pixel(200, 150);
+    EXPECT_GT(qRed(p), qBlue(p) + 10) << "red in front";
+    EXPECT_GT(qBlue(p), 10) << "blue shows through";
+}
