@@ -1,6 +1,5 @@
 #include "scene/sceneGraph.h"
 
-#include <QHash>
 #include <QMetaObject>
 
 #include <algorithm>

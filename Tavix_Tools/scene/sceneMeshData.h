@@ -2,6 +2,7 @@
 // The triangles of a geometry as a renderer takes them: interleaved positions and normals, with
 // faces wound counter-clockwise seen from outside (the front faces). Boxes, cylinders and cones
 // are smooth on their sides and flat on their caps; a triangle mesh is shaded flat per triangle.
+// A box's chamfer radius is not rounded off: every box of the system has none.
 
 #include "scene/sceneGraph.h"
 
