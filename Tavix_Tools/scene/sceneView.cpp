@@ -1,0 +1,484 @@
+#include "scene/sceneView.h"
+
+#include "scene/sceneFlattener.h"
+#include "scene/sceneMeshData.h"
+
+#include <QMatrix3x3>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QtQuick3D/QQuick3DGeometry>
+#include <QtQuick3D/QQuick3DInstancing>
+#include <QtQuick3D/QQuick3DObject>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+namespace tavix {
+
+// The per-instance transforms of one instanced model. Unchanged data is not handed over again:
+// Quick 3D would otherwise upload it for nothing.
+class SceneInstanceTable : public QQuick3DInstancing {
+public:
+    explicit SceneInstanceTable(QQuick3DObject* parent)
+        : QQuick3DInstancing(parent)
+    {
+    }
+    void setTable(QByteArray data, int count)
+    {
+        if (count == count_ && data == data_)
+            return;
+        data_ = std::move(data);
+        count_ = count;
+        markDirty();
+    }
+
+protected:
+    QByteArray getInstanceBuffer(int* instanceCount) override
+    {
+        if (instanceCount)
+            *instanceCount = count_;
+        return data_;
+    }
+
+private:
+    QByteArray data_;
+    int count_ = 0;
+};
+
+namespace {
+
+std::uint64_t mixKey(std::uint64_t h, std::uint64_t v)
+{
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    return h ^ (h >> 29);
+}
+
+std::uint64_t materialKey(const Material& m)
+{
+    std::uint64_t h = mixKey(0x3a7e, m.effectiveColor().rgba64());
+    h = mixKey(h, std::uint64_t(m.isDoubleSided()) | std::uint64_t(m.lightingModel()) << 1);
+    std::uint64_t t;
+    const double tr = m.transparency();
+    std::memcpy(&t, &tr, sizeof t);
+    return mixKey(h, t);
+}
+
+// A rotation whose -z axis is forward and whose y axis lies towards up.
+QQuaternion rotationLooking(QVector3D forward, QVector3D up)
+{
+    forward.normalize();
+    QVector3D right = QVector3D::crossProduct(forward, up);
+    if (right.lengthSquared() < 1e-10f)
+        right = QVector3D::crossProduct(forward, QVector3D(0, 0, -1));
+    right.normalize();
+    const QVector3D y = QVector3D::crossProduct(right, forward);
+    const float m[9] = {right.x(), y.x(), -forward.x(), right.y(), y.y(), -forward.y(), right.z(), y.z(), -forward.z()};
+    return QQuaternion::fromRotationMatrix(QMatrix3x3(m)).normalized();
+}
+
+struct Decomposed {
+    QVector3D position, scale;
+    QQuaternion rotation;
+};
+
+// Splits an affine world transform into what a Quick 3D node takes (translation, rotation, scale).
+// Exact for every node under evenly scaled parents; a turned child under an unevenly scaled parent
+// (a sheared transform, which no model of ours builds) comes out approximated.
+Decomposed decompose(const QMatrix4x4& m)
+{
+    Decomposed d;
+    d.position = m.column(3).toVector3D();
+    QVector3D axes[3] = {m.column(0).toVector3D(), m.column(1).toVector3D(), m.column(2).toVector3D()};
+    float s[3];
+    for (int i = 0; i < 3; ++i)
+        s[i] = axes[i].length();
+    // A mirroring transform keeps a proper rotation by flipping one axis into the scale.
+    if (QVector3D::dotProduct(QVector3D::crossProduct(axes[0], axes[1]), axes[2]) < 0)
+        s[0] = -s[0];
+    float r[9];
+    for (int c = 0; c < 3; ++c) {
+        const QVector3D a = s[c] != 0 ? axes[c] / s[c] : QVector3D(c == 0, c == 1, c == 2);
+        r[0 * 3 + c] = a.x();
+        r[1 * 3 + c] = a.y();
+        r[2 * 3 + c] = a.z();
+    }
+    d.rotation = QQuaternion::fromRotationMatrix(QMatrix3x3(r)).normalized();
+    d.scale = QVector3D(s[0], s[1], s[2]);
+    return d;
+}
+
+void applyMaterial(QObject* model, const Material& m)
+{
+    QColor c = m.effectiveColor();
+    c.setAlphaF(1);
+    model->setProperty("baseColor", c);
+    model->setProperty("doubleSided", m.isDoubleSided());
+    model->setProperty("lit", m.lightingModel() != LightingModel::constant);
+    model->setProperty("surfaceOpacity", m.transparency());
+}
+
+} // namespace
+
+SceneView::SceneView(QWidget* parent)
+    : QQuickWidget(parent)
+{
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    rootContext()->setContextProperty(QStringLiteral("sceneBackend"), this);
+    setSource(QUrl(QStringLiteral("qrc:/tavix/scene/SceneView.qml")));
+    if (status() != QQuickWidget::Ready || !rootObject()) {
+        for (const auto& e : errors())
+            qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+    } else {
+        content_ = rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
+    }
+    modelComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneModel.qml")));
+    lightComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneLight.qml")));
+    connect(&SceneChangeHub::instance(), &SceneChangeHub::changed, this, &SceneView::onGraphChanged);
+}
+
+SceneView::~SceneView() = default;
+
+void SceneView::setScene(std::shared_ptr<Scene> scene)
+{
+    scene_ = std::move(scene);
+    sync();
+}
+
+void SceneView::setBackgroundColor(const QColor& c)
+{
+    background_ = c;
+    emit viewChanged();
+}
+
+bool SceneView::graphChangedSinceSync() const
+{
+    if (scene_.get() != syncedScene_)
+        return true;
+    if (scene_ && scene_->revision() != syncedSceneRevision_)
+        return true;
+    for (const auto& [m, r] : usedMaterials_)
+        if (m->revision() != r)
+            return true;
+    for (const auto& [g, r] : usedGeometries_)
+        if (g->revision() != r)
+            return true;
+    return false;
+}
+
+void SceneView::onGraphChanged()
+{
+    if (graphChangedSinceSync())
+        sync();
+}
+
+QQuick3DObject* SceneView::createObject(QQmlComponent& component)
+{
+    QObject* o = component.create(rootContext());
+    auto* obj = qobject_cast<QQuick3DObject*>(o);
+    if (!obj) {
+        for (const auto& e : component.errors())
+            qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+        delete o;
+        return nullptr;
+    }
+    obj->setParent(content_);
+    obj->setParentItem(content_);
+    return obj;
+}
+
+QQuick3DGeometry* SceneView::gpuGeometry(const Geometry& g)
+{
+    CachedGeometry& entry = geometries_[g.contentKey()];
+    entry.usedAt = syncCount_;
+    if (entry.gpu)
+        return entry.gpu;
+    const MeshData data = buildMeshData(g);
+    // Parented to the permanent content node: a geometry shared by models and owned by none of
+    // them would otherwise be dropped when the models around it change.
+    auto* gpu = new QQuick3DGeometry(content_);
+    gpu->setParent(content_);
+    gpu->setVertexData(QByteArray(reinterpret_cast<const char*>(data.vertices.data()),
+                                  qsizetype(data.vertices.size() * sizeof(float))));
+    gpu->setIndexData(QByteArray(reinterpret_cast<const char*>(data.indices.data()),
+                                 qsizetype(data.indices.size() * sizeof(std::uint32_t))));
+    gpu->setStride(int(MeshData::floatsPerVertex * sizeof(float)));
+    gpu->setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
+    gpu->addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
+    gpu->addAttribute(QQuick3DGeometry::Attribute::NormalSemantic, 3 * sizeof(float),
+                      QQuick3DGeometry::Attribute::F32Type);
+    gpu->addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
+    gpu->setBounds(data.boundsMin, data.boundsMax);
+    entry.gpu = gpu;
+    return gpu;
+}
+
+void SceneView::sync()
+{
+    if (!content_)
+        return;
+    ++syncCount_;
+    syncedScene_ = scene_.get();
+    syncedSceneRevision_ = scene_ ? scene_->revision() : 0;
+
+    const FlatScene flat = scene_ ? flattenScene(*scene_->rootNode()) : FlatScene{};
+    const DrawPlan plan = planDrawing(flat);
+
+    usedMaterials_.clear();
+    usedGeometries_.clear();
+    {
+        std::unordered_set<const void*> seen;
+        for (const SceneDrawable& d : flat.drawables) {
+            if (seen.insert(d.material.get()).second)
+                usedMaterials_.emplace_back(d.material, d.material->revision());
+            if (seen.insert(d.geometry.get()).second)
+                usedGeometries_.emplace_back(d.geometry, d.geometry->revision());
+        }
+    }
+
+    stats_ = Stats{};
+
+    // Instanced groups: one model per shared geometry and material, its table the world transforms.
+    std::unordered_set<std::uint64_t> keysThisSync;
+    for (const auto& group : plan.instanced) {
+        const SceneDrawable& first = flat.drawables[group.front()];
+        std::uint64_t key = mixKey(first.geometry->contentKey(), materialKey(*first.material));
+        while (!keysThisSync.insert(key).second)
+            key = mixKey(key, 1); // two equal-looking groups of different objects
+        InstancedModel& entry = instanced_[key];
+        if (!entry.model) {
+            entry.model = createObject(*modelComponent_);
+            if (!entry.model) {
+                instanced_.erase(key);
+                continue;
+            }
+            entry.table = new SceneInstanceTable(content_);
+            entry.table->setParent(content_);
+            entry.model->setProperty("instancing", QVariant::fromValue<QQuick3DInstancing*>(entry.table));
+            // Picking an instance would report the group, not the node: only plain models pick.
+            entry.model->setProperty("pickable", false);
+        }
+        entry.usedAt = syncCount_;
+        entry.model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(gpuGeometry(*first.geometry)));
+        applyMaterial(entry.model, *first.material);
+
+        QByteArray table(qsizetype(group.size() * sizeof(QQuick3DInstancing::InstanceTableEntry)), Qt::Uninitialized);
+        auto* rows = reinterpret_cast<QQuick3DInstancing::InstanceTableEntry*>(table.data());
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const QMatrix4x4& w = flat.drawables[group[i]].world;
+            rows[i].row0 = w.row(0);
+            rows[i].row1 = w.row(1);
+            rows[i].row2 = w.row(2);
+            rows[i].color = QVector4D(1, 1, 1, 1); // white: the material's colour stands as it is
+            rows[i].instanceData = QVector4D();
+        }
+        entry.table->setTable(std::move(table), int(group.size()));
+        ++stats_.instancedModels;
+        stats_.instances += int(group.size());
+    }
+    for (auto it = instanced_.begin(); it != instanced_.end();) {
+        if (it->second.usedAt == syncCount_) {
+            ++it;
+            continue;
+        }
+        it->second.model->setParentItem(nullptr);
+        it->second.model->deleteLater();
+        it->second.table->setParentItem(nullptr);
+        it->second.table->deleteLater();
+        it = instanced_.erase(it);
+    }
+
+    // Single and translucent drawables: plain models, kept in a pool and updated in place.
+    std::size_t used = 0;
+    for (std::size_t index : plan.singles) {
+        const SceneDrawable& d = flat.drawables[index];
+        if (used == plainModels_.size()) {
+            QQuick3DObject* m = createObject(*modelComponent_);
+            if (!m)
+                break;
+            plainModels_.push_back(m);
+        }
+        QQuick3DObject* m = plainModels_[used++];
+        const Decomposed t = decompose(d.world);
+        m->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(gpuGeometry(*d.geometry)));
+        m->setProperty("position", t.position);
+        m->setProperty("rotation", t.rotation);
+        m->setProperty("scale", t.scale);
+        applyMaterial(m, *d.material);
+        m->setProperty("visible", true);
+    }
+    stats_.plainModels = int(used);
+    // Spare models beyond a small reserve are dropped so a shrinking scene gives its memory back.
+    const std::size_t keep = used + 16;
+    while (plainModels_.size() > keep) {
+        QQuick3DObject* m = plainModels_.back();
+        plainModels_.pop_back();
+        m->setParentItem(nullptr);
+        m->deleteLater();
+    }
+    for (std::size_t i = used; i < plainModels_.size(); ++i) {
+        plainModels_[i]->setProperty("visible", false);
+        plainModels_[i]->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(nullptr));
+    }
+
+    // Geometry buffers that no model uses any more.
+    for (auto it = geometries_.begin(); it != geometries_.end();) {
+        if (it->second.usedAt == syncCount_) {
+            ++it;
+            continue;
+        }
+        it->second.gpu->setParentItem(nullptr);
+        it->second.gpu->deleteLater();
+        it = geometries_.erase(it);
+    }
+    stats_.cachedGeometries = int(geometries_.size());
+
+    // Lights.
+    std::size_t lightCount = 0;
+    for (const SceneLightItem& l : flat.lights) {
+        if (lightCount == lights_.size()) {
+            QQuick3DObject* o = createObject(*lightComponent_);
+            if (!o)
+                break;
+            lights_.push_back(o);
+        }
+        QQuick3DObject* o = lights_[lightCount++];
+        o->setProperty("position", l.position);
+        o->setProperty("color", l.light.color);
+        o->setProperty("visible", true);
+    }
+    for (std::size_t i = lightCount; i < lights_.size(); ++i)
+        lights_[i]->setProperty("visible", false);
+    stats_.lights = int(lightCount);
+    headlight_ = flat.lights.empty();
+
+    // Camera: the scene's own, or one that frames the drawn content from the front and above.
+    QVector3D centre, extent(1, 1, 1);
+    if (flat.bounds) {
+        centre = (flat.bounds->first + flat.bounds->second) / 2;
+        extent = flat.bounds->second - flat.bounds->first;
+    }
+    const float radius = std::max(extent.length() / 2, 1e-3f);
+    QByteArray source;
+    if (flat.camera) {
+        const QMatrix4x4& w = flat.camera->world;
+        source = QByteArray("scene") + QByteArray(reinterpret_cast<const char*>(w.constData()), 16 * sizeof(float));
+        const double params[3] = {flat.camera->camera.zNear, flat.camera->camera.zFar, flat.camera->camera.fieldOfView};
+        source += QByteArray(reinterpret_cast<const char*>(params), sizeof params);
+        if (source != cameraSource_) {
+            const Decomposed t = decompose(w);
+            const QVector3D forward = t.rotation.rotatedVector(QVector3D(0, 0, -1));
+            float d = QVector3D::dotProduct(centre - t.position, forward);
+            if (!(d > radius * 1e-3f))
+                d = radius;
+            clipNear_ = flat.camera->camera.zNear;
+            clipFar_ = flat.camera->camera.zFar;
+            fov_ = flat.camera->camera.fieldOfView;
+            resetCamera(t.position, t.rotation, t.position + forward * d);
+        }
+    } else {
+        // Framed once per scene (and again once content appears in an empty one): a rebuild that
+        // changes the content's size keeps the view where the user turned it.
+        const Scene* shown = scene_.get();
+        source = QByteArray("frame") + QByteArray(reinterpret_cast<const char*>(&shown), sizeof shown)
+                 + (flat.bounds ? "+" : "-");
+        if (source != cameraSource_) {
+            fov_ = 60;
+            const float distance = radius / float(std::sin(fov_ / 2 * M_PI / 180)) * 1.1f;
+            const QVector3D dir = QVector3D(0, 0.5f, 1).normalized();
+            clipNear_ = distance / 1000;
+            clipFar_ = (distance + radius) * 100;
+            resetCamera(centre + dir * distance, rotationLooking(-dir, QVector3D(0, 1, 0)), centre);
+        }
+    }
+    cameraSource_ = source;
+    emit viewChanged();
+}
+
+std::vector<SceneHit> SceneView::hitTest(QPointF point) const
+{
+    if (!scene_ || width() <= 0 || height() <= 0)
+        return {};
+    const double tanHalf = std::tan(fov_ / 2 * M_PI / 180);
+    const double aspect = double(width()) / double(height());
+    // The direction through the point in the camera's frame, one unit deep along its -z axis.
+    const QVector3D local(float((2 * point.x() / width() - 1) * tanHalf * aspect),
+                          float((1 - 2 * point.y() / height()) * tanHalf), -1);
+    const QVector3D dir = camRot_.rotatedVector(local);
+    const QVector3D from = camPos_ + dir * float(clipNear_);
+    const QVector3D to = camPos_ + dir * float(clipFar_);
+    SceneNode& root = *scene_->rootNode();
+    const QMatrix4x4 toRoot = root.worldTransform().inverted();
+    HitTestOptions options;
+    options.includeHidden = false;
+    options.backFaceCulling = true;
+    return root.hitTestWithSegment(toRoot.map(from), toRoot.map(to), options);
+}
+
+void SceneView::resetCamera(const QVector3D& position, const QQuaternion& rotation, const QVector3D& target)
+{
+    camPos_ = position;
+    camRot_ = rotation;
+    camTarget_ = target;
+}
+
+void SceneView::orbit(double dx, double dy)
+{
+    constexpr double degreesPerPixel = 0.5;
+    // Turn about the world's vertical through the target.
+    const QQuaternion yaw = QQuaternion::fromAxisAndAngle(QVector3D(0, 1, 0), float(-dx * degreesPerPixel));
+    camPos_ = camTarget_ + yaw.rotatedVector(camPos_ - camTarget_);
+    camRot_ = (yaw * camRot_).normalized();
+
+    // Tilt about the camera's own horizontal axis, keeping the camera off the poles so that it
+    // never turns over the top; a camera already on a pole may only tilt away from it.
+    const QVector3D offset = camPos_ - camTarget_;
+    const float distance = offset.length();
+    if (distance > 0) {
+        constexpr double limit = 89.0;
+        const double elevation = std::asin(std::clamp(double(offset.y() / distance), -1.0, 1.0)) * 180 / M_PI;
+        double wanted = elevation + dy * degreesPerPixel;
+        if (std::abs(wanted) > limit && std::abs(wanted) >= std::abs(elevation))
+            wanted = std::abs(elevation) > limit ? elevation : std::copysign(limit, wanted);
+        const double delta = wanted - elevation;
+        if (delta != 0) {
+            const QVector3D right = camRot_.rotatedVector(QVector3D(1, 0, 0));
+            const QQuaternion tilt = QQuaternion::fromAxisAndAngle(right, float(-delta));
+            camPos_ = camTarget_ + tilt.rotatedVector(offset);
+            camRot_ = (tilt * camRot_).normalized();
+        }
+    }
+    emit viewChanged();
+}
+
+void SceneView::pan(double dx, double dy)
+{
+    const float distance = (camPos_ - camTarget_).length();
+    const float unitsPerPixel = float(2 * distance * std::tan(fov_ / 2 * M_PI / 180) / std::max(height(), 1));
+    const QVector3D right = camRot_.rotatedVector(QVector3D(1, 0, 0));
+    const QVector3D up = camRot_.rotatedVector(QVector3D(0, 1, 0));
+    // The content follows the mouse: the camera moves the other way.
+    const QVector3D move = (-float(dx) * right + float(dy) * up) * unitsPerPixel;
+    camPos_ += move;
+    camTarget_ += move;
+    emit viewChanged();
+}
+
+void SceneView::zoom(double steps)
+{
+    const QVector3D offset = camPos_ - camTarget_;
+    const float distance = offset.length();
+    if (distance <= 0)
+        return;
+    // The clip range stays as the scene set it: the user may zoom until the content is clipped,
+    // never into a range where the depth buffer fails.
+    const float wanted = std::max(float(distance * std::pow(0.9, steps)), float(clipNear_) * 2);
+    camPos_ = camTarget_ + offset * (wanted / distance);
+    emit viewChanged();
+}
+
+} // namespace tavix

@@ -1,0 +1,6 @@
+set(_d ${CMAKE_CURRENT_LIST_DIR})
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tavix_add_test(scene_graph_tests
+  SOURCES ${_d}/scene_graph_test.cpp ${_d}/block_node_test.cpp ${_d}/mesh_data_test.cpp ${_d}/hit_test_test.cpp
+  LIBS Qt6::Test)
+tavix_add_test(scene_view_tests SOURCES ${_d}/scene_view_test.cpp GL LIBS Qt6::Test)
