@@ -22,6 +22,7 @@
 namespace tavix {
 
 class BuildingObject;
+class SceneNode;
 class KeyedArchiver;
 class KeyedUnarchiver;
 
@@ -117,6 +118,11 @@ public:
 
     // Wall height plus gable height, whatever the roof's type.
     double fullHeight() const { return height_ + roof_->gableHeight; }
+
+    // The block's 3D node: its body centred on the origin (x across the width, y up, z along the
+    // length) with the roof as a child; at the origin, unturned and unnamed, with geometry of its
+    // own. The views place and name it.
+    std::shared_ptr<SceneNode> create3dNode() const;
 
     // Sets the two position fields; the rotation stays as it is.
     void setPosition(double x, double y);

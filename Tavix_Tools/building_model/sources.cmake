@@ -4,4 +4,5 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/buildingArea.h
   ${CMAKE_CURRENT_LIST_DIR}/buildingArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buildingArchive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/buildingNode.cpp
 )

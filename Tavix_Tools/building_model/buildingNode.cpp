@@ -1,0 +1,22 @@
+#include "building_model/buildingModel.h"
+#include "scene/blockNode.h"
+
+namespace tavix {
+
+std::shared_ptr<SceneNode> BuildingBlock::create3dNode() const
+{
+    BlockNodeValues v;
+    v.length = length();
+    v.width = width();
+    v.height = height();
+    v.radius = radius();
+    v.roofRotate90 = roofRotate90();
+    v.roofType = static_cast<BlockRoofKind>(static_cast<int>(roof()->type()));
+    v.gableHeight = roof()->gableHeight;
+    v.offsetL1 = roof()->offsetL1;
+    v.offsetL2 = roof()->offsetL2;
+    v.offsetW = roof()->offsetW;
+    return makeBlockNode(v);
+}
+
+} // namespace tavix
