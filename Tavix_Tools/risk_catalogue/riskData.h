@@ -103,6 +103,18 @@ private:
 
 using RiskParamPtr = std::shared_ptr<RiskParam>;
 
+// A new choice value on the entry's default choice (index 0 stands for the default).
+inline RiskParamPtr newChoiceParam(const PcVar& entry)
+{
+    return std::make_shared<RiskParam>(entry, QString(), false, 0, std::nullopt);
+}
+
+// A new free number of the entry.
+inline RiskParamPtr newNumberParam(const PcVar& entry, double value)
+{
+    return std::make_shared<RiskParam>(entry, value);
+}
+
 // The names of the two lines and two zones of a new case, looked up on first use and then kept
 // for the life of the process.
 const QString& riskTextDefaultLine1();

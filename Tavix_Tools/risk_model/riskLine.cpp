@@ -11,17 +11,6 @@ namespace tavix {
 
 namespace {
 
-RiskParamPtr choice(const PcVar& entry)
-{
-    // Index 0 stands for the entry's default choice.
-    return std::make_shared<RiskParam>(entry, QString(), false, 0, std::nullopt);
-}
-
-RiskParamPtr number(const PcVar& entry, double value)
-{
-    return std::make_shared<RiskParam>(entry, value);
-}
-
 // An entry of a fixed table of five, by the position of a choice; a position outside the table
 // (only a damaged file could give one) reads as 0, as the value of a choice past the end does.
 template <std::size_t N>
@@ -49,21 +38,21 @@ std::uint64_t allowedRows(const RiskParam& selector, int rowCount)
 
 RiskLine::RiskLine(const QString& name)
 {
-    LL_ = number(paramLineLength(), 1000);
-    LRs_ = choice(paramRs());
-    dimensionLdj_ = number(paramLdj(), 0);
-    dimensionWdj_ = number(paramWdj(), 0);
-    dimensionHdj_ = number(paramHdj(), 0);
+    LL_ = newNumberParam(paramLineLength(), 1000);
+    LRs_ = newChoiceParam(paramRs());
+    dimensionLdj_ = newNumberParam(paramLdj(), 0);
+    dimensionWdj_ = newNumberParam(paramWdj(), 0);
+    dimensionHdj_ = newNumberParam(paramHdj(), 0);
     djBuilding_ = BuildingConfig::none;
-    Cdj_ = choice(paramCdj());
-    customAdj_ = number(paramCustomAdj(), 0);
-    Ct_ = choice(paramCt());
-    Ci_ = choice(paramCi());
-    Cld_ = choice(paramCld());
-    Cli_ = choice(paramCli());
-    Cldx_ = choice(paramCldx());
-    Clix_ = choice(paramClix());
-    Uw_ = choice(paramUw());
+    Cdj_ = newChoiceParam(paramCdj());
+    customAdj_ = newNumberParam(paramCustomAdj(), 0);
+    Ct_ = newChoiceParam(paramCt());
+    Ci_ = newChoiceParam(paramCi());
+    Cld_ = newChoiceParam(paramCld());
+    Cli_ = newChoiceParam(paramCli());
+    Cldx_ = newChoiceParam(paramCldx());
+    Clix_ = newChoiceParam(paramClix());
+    Uw_ = newChoiceParam(paramUw());
     name_ = name;
 }
 

@@ -8,17 +8,6 @@ namespace tavix {
 
 namespace {
 
-RiskParamPtr choice(const PcVar& entry)
-{
-    // Index 0 stands for the entry's default choice.
-    return std::make_shared<RiskParam>(entry, QString(), false, 0, std::nullopt);
-}
-
-RiskParamPtr number(const PcVar& entry, double value)
-{
-    return std::make_shared<RiskParam>(entry, value);
-}
-
 RiskParamPtr tolerableRisk(RiskLoses loss, bool assessed, int index)
 {
     return std::make_shared<RiskParam>(paramRt(), QString(), assessed, index, Rt(loss));
@@ -29,8 +18,8 @@ RiskZonePtr defaultZone(const QString& name, std::size_t lineCount)
     std::vector<RiskParamPtr> pspd;
     std::vector<RiskParamPtr> ks3;
     for (std::size_t i = 0; i < lineCount; ++i) {
-        pspd.push_back(choice(paramPspd()));
-        ks3.push_back(choice(paramKs3()));
+        pspd.push_back(newChoiceParam(paramPspd()));
+        ks3.push_back(newChoiceParam(paramKs3()));
     }
     return std::make_shared<RiskZone>(name, std::move(pspd), std::move(ks3));
 }
@@ -83,23 +72,23 @@ std::optional<double> couplingNumber(const RiskParamPtr& value)
 RiskObject::RiskObject()
 {
     someId_ = QUuid::createUuid();
-    dimensionL_ = number(paramL(), 10);
-    dimensionW_ = number(paramW(), 10);
-    dimensionH_ = number(paramH(), 10);
+    dimensionL_ = newNumberParam(paramL(), 10);
+    dimensionW_ = newNumberParam(paramW(), 10);
+    dimensionH_ = newNumberParam(paramH(), 10);
     building_ = BuildingConfig::simpleFlat;
-    customAd_ = number(paramCustomAd(), 0);
-    customAm_ = number(paramCustomAm(), 0);
+    customAd_ = newNumberParam(paramCustomAd(), 0);
+    customAm_ = newNumberParam(paramCustomAm(), 0);
     // Stored as they are, without the coupling (which would turn Td 40 into Ng 4.03).
-    Td_ = number(paramTd(), 40);
-    Ng_ = number(paramNg(), 4);
+    Td_ = newNumberParam(paramTd(), 40);
+    Ng_ = newNumberParam(paramNg(), 4);
     useNsg_ = std::make_shared<RiskParam>(paramUseNsg(), QString(), false, 0, std::nullopt);
-    Ks1_ = choice(paramKs1());
+    Ks1_ = newChoiceParam(paramKs1());
     lines_ = {std::make_shared<RiskLine>(riskTextDefaultLine1()), std::make_shared<RiskLine>(riskTextDefaultLine2())};
     zones_ = {defaultZone(riskTextDefaultZone1(), lines_.size()), defaultZone(riskTextDefaultZone2(), lines_.size())};
-    Cd_ = choice(paramCd());
-    Ce_ = choice(paramCe());
-    Pb_ = choice(paramPb());
-    Peb_ = choice(paramPeb());
+    Cd_ = newChoiceParam(paramCd());
+    Ce_ = newChoiceParam(paramCe());
+    Pb_ = newChoiceParam(paramPb());
+    Peb_ = newChoiceParam(paramPeb());
     Rt1_ = tolerableRisk(RiskLoses::L1, true, 0);
     Rt2_ = tolerableRisk(RiskLoses::L2, false, 1);
     Rt3_ = tolerableRisk(RiskLoses::L3, false, 2);

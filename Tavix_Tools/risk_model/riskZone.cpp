@@ -4,17 +4,6 @@ namespace tavix {
 
 namespace {
 
-RiskParamPtr choice(const PcVar& entry)
-{
-    // Index 0 stands for the entry's default choice.
-    return std::make_shared<RiskParam>(entry, QString(), false, 0, std::nullopt);
-}
-
-RiskParamPtr number(const PcVar& entry, double value)
-{
-    return std::make_shared<RiskParam>(entry, value);
-}
-
 // The value of the L4 table carried by `table` in the row of the chosen kind of structure; a row
 // outside the table reads as 0, as a choice past the end does.
 double rowValue(const RiskParam& table, const RiskParam& kind)
@@ -30,29 +19,29 @@ constexpr double hoursPerYear = 8760;
 
 RiskZone::RiskZone(const QString& name, std::vector<RiskParamPtr> Pspd, std::vector<RiskParamPtr> Ks3)
 {
-    nz_ = number(paramnz(), 1);
-    tz_ = number(paramtz(), hoursPerYear);
-    nzL2_ = number(paramnz2(), 1);
+    nz_ = newNumberParam(paramnz(), 1);
+    tz_ = newNumberParam(paramtz(), hoursPerYear);
+    nzL2_ = newNumberParam(paramnz2(), 1);
     indexLoL1_ = 2;
-    Ptu_ = choice(paramPtu());
-    Pta_ = choice(paramPta());
-    rt_ = choice(paramLrt());
-    rf_ = choice(paramLrf());
-    hz_ = choice(paramLhz());
-    rp_ = choice(paramLrp());
+    Ptu_ = newChoiceParam(paramPtu());
+    Pta_ = newChoiceParam(paramPta());
+    rt_ = newChoiceParam(paramLrt());
+    rf_ = newChoiceParam(paramLrf());
+    hz_ = newChoiceParam(paramLhz());
+    rp_ = newChoiceParam(paramLrp());
     isLPZ0_ = false;
-    Ks2_ = choice(paramKs2());
-    LfL1_ = choice(paramLfL1());
-    LoL1_ = choice(paramLoL1());
-    LfL2_ = choice(paramLfL2());
-    LoL2_ = choice(paramLoL2());
-    LfL4_ = choice(paramLfL4());
-    LoL4_ = choice(paramLoL4());
-    ca_ = number(paramcaL4(), 0);
-    cb_ = number(paramcbL4(), 0);
-    cc_ = number(paramccL4(), 0);
-    cs_ = number(paramcsL4(), 0);
-    cz_ = number(paramczL3(), 0);
+    Ks2_ = newChoiceParam(paramKs2());
+    LfL1_ = newChoiceParam(paramLfL1());
+    LoL1_ = newChoiceParam(paramLoL1());
+    LfL2_ = newChoiceParam(paramLfL2());
+    LoL2_ = newChoiceParam(paramLoL2());
+    LfL4_ = newChoiceParam(paramLfL4());
+    LoL4_ = newChoiceParam(paramLoL4());
+    ca_ = newNumberParam(paramcaL4(), 0);
+    cb_ = newNumberParam(paramcbL4(), 0);
+    cc_ = newNumberParam(paramccL4(), 0);
+    cs_ = newNumberParam(paramcsL4(), 0);
+    cz_ = newNumberParam(paramczL3(), 0);
     name_ = name;
     Pspd_ = std::move(Pspd);
     Ks3_ = std::move(Ks3);

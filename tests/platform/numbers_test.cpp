@@ -8,21 +8,7 @@
 
 using namespace tavix;
 
-namespace {
-
-class RussianLocale : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(locale_.ok()) << "locale ru_RU.UTF-8 is not installed (scripts/setup.sh makes it)";
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.4f", 0.5);
-        ASSERT_STREQ(buf, "0,5000") << "the C locale is not Russian, the test would prove nothing";
-    }
-    test::ScopedCLocale locale_{"ru_RU.UTF-8"};
-};
-
-} // namespace
+using RussianLocale = test::RussianLocaleTest;
 
 TEST_F(RussianLocale, ReadLeadingDouble)
 {

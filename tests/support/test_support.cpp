@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <clocale>
+#include <cstdio>
 
 namespace tavix::test {
 
@@ -36,6 +37,14 @@ ScopedCLocale::ScopedCLocale(const char* name)
 ScopedCLocale::~ScopedCLocale()
 {
     std::setlocale(LC_ALL, previous_.c_str());
+}
+
+void RussianLocaleTest::SetUp()
+{
+    ASSERT_TRUE(locale_.ok()) << "locale ru_RU.UTF-8 is not installed (scripts/setup.sh makes it)";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.4f", 0.5);
+    ASSERT_STREQ(buf, "0,5000") << "the C locale is not Russian, the test would prove nothing";
 }
 
 } // namespace tavix::test

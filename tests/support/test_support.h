@@ -2,6 +2,7 @@
 // Shared test helpers.
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace tavix::test {
@@ -22,6 +23,17 @@ public:
 private:
     std::string previous_;
     bool ok_ = false;
+};
+
+// Runs each test with the C locale ru_RU.UTF-8, where printf("%.1f", 0.5) prints "0,5": the
+// number helpers must give the same texts there. Fails early when the locale is missing, since the
+// test would then prove nothing.
+class RussianLocaleTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+private:
+    ScopedCLocale locale_{"ru_RU.UTF-8"};
 };
 
 } // namespace tavix::test
