@@ -5,3 +5,5 @@ tavix_add_test(risk_engine_tests
   ${_d}/risk_zone_test.cpp
   ${_d}/risk_object_test.cpp
   ${_d}/risk_components_test.cpp)
+tavix_add_test(risk_archive_tests
+  SOURCES ${_d}/risk_archive_test.cpp ${_d}/../support/keyed_archive_support.cpp)
