@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -227,6 +228,11 @@ public:
         return result;
     }
 
+    // One stored object read twice is one object, as the format means it. A reader that must own
+    // what it read (a zone belongs to one case) claims it: true the first time an object is
+    // claimed in this reading, false after that, when the reader takes a copy instead.
+    bool claim(const void* object) { return claimed_.insert(object).second; }
+
     // Set once the archive shows damage; every later read then gives its default.
     bool failed() const { return !error_.isEmpty(); }
     QString errorMessage() const { return error_; }
@@ -277,6 +283,7 @@ private:
     std::vector<void*> current_;
     std::vector<bool> inProgress_;
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
+    std::unordered_set<const void*> claimed_;
     std::uint64_t work_ = 0;
     QString error_;
 };

@@ -383,8 +383,24 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         const int index = checkedIndex(coder.decodeInteger(key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
-    for (const RiskZonePtr& zone : *zones)
+    // A file can refer to one line or zone from two places (two cases, or twice in one list);
+    // our writer never does. Each case gets objects of its own, so that an edit of one case
+    // cannot change another and each zone's per-line lists can fit its own case.
+    for (RiskLinePtr& line : *lines) {
+        if (!coder.claim(line.get())) {
+            auto own = std::make_shared<RiskLine>(QString());
+            copy(*own, *line);
+            line = std::move(own);
+        }
+    }
+    for (RiskZonePtr& zone : *zones) {
+        if (!coder.claim(zone.get())) {
+            auto own = std::make_shared<RiskZone>(QString());
+            copy(*own, *zone);
+            zone = std::move(own);
+        }
         fitPerLineLists(*zone, lines->size());
+    }
     riskCase->setLines(std::move(*lines));
     riskCase->setZones(std::move(*zones));
     riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(), coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));

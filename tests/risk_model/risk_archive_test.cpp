@@ -714,3 +714,58 @@ TEST(CaseCopy, ZoneWithAShortKs3List)
     EXPECT_EQ(target.Ks3()[0]->index(), 1);
     EXPECT_EQ(target.Ks3()[1]->index(), paramKs3().index);
 }
+
+namespace {
+
+// Two cases in one archive, as the project holds them.
+struct TwoCases {
+    static constexpr const char* archiveClassName = "TwoCases";
+    std::shared_ptr<RiskObject> first, second;
+    void encode(KeyedArchiver& coder) const
+    {
+        coder.encodeObject(QStringLiteral("case_0"), first);
+        coder.encodeObject(QStringLiteral("case_1"), second);
+    }
+    static std::shared_ptr<TwoCases> decode(KeyedUnarchiver& coder)
+    {
+        auto p = std::make_shared<TwoCases>();
+        p->first = coder.decodeObject<RiskObject>(QStringLiteral("case_0"));
+        p->second = coder.decodeObject<RiskObject>(QStringLiteral("case_1"));
+        return p;
+    }
+};
+
+} // namespace
+
+// A file may refer to one line or zone from two cases, or twice from one case (our writer never
+// does): every case read owns its lines and zones, each zone fitted to its own case's lines.
+TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
+{
+    TwoCases stored;
+    stored.first = std::make_shared<RiskObject>(); // two lines
+    stored.second = std::make_shared<RiskObject>();
+    stored.second->setLines({stored.first->lines()[0]});
+    stored.second->setZones({stored.first->zones()[1], stored.first->zones()[1]});
+    stored.first->zones()[1]->Pspd()[1]->setIndex(3);
+
+    testing::internal::CaptureStderr();
+    const auto result = KeyedUnarchiver::unarchive<TwoCases>(KeyedArchiver::archivedData(stored));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(result.ok() && result.root && result.root->first && result.root->second);
+    const RiskObject& a = *result.root->first;
+    const RiskObject& b = *result.root->second;
+    ASSERT_EQ(a.lines().size(), 2u);
+    ASSERT_EQ(b.lines().size(), 1u);
+    ASSERT_EQ(b.zones().size(), 2u);
+    EXPECT_NE(a.lines()[0], b.lines()[0]);
+    EXPECT_NE(a.zones()[1], b.zones()[0]);
+    EXPECT_NE(b.zones()[0], b.zones()[1]);
+    EXPECT_EQ(a.zones()[1]->Pspd().size(), 2u);
+    EXPECT_EQ(a.zones()[1]->Pspd()[1]->index(), 3);
+    for (const RiskZonePtr& z : b.zones()) {
+        EXPECT_EQ(z->Pspd().size(), 1u);
+        EXPECT_EQ(z->Ks3().size(), 1u);
+    }
+    a.lines()[0]->Uw()->setIndex(4);
+    EXPECT_NE(b.lines()[0]->Uw()->index(), 4);
+}
