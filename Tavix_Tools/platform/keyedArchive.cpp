@@ -504,9 +504,11 @@ void KeyedUnarchiver::fail(const QString& reason)
 
 bool KeyedUnarchiver::spend(std::uint64_t units)
 {
+    if (failed())
+        return false;
     work_ += units;
     if (work_ > maxWork) {
-        fail(QStringLiteral("it holds more than %1 objects and list elements").arg(maxWork));
+        fail(QStringLiteral("reading it would build more than %1 objects").arg(maxWork));
         return false;
     }
     return true;

@@ -156,7 +156,7 @@ public:
     static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
     static constexpr std::size_t maxListLength = 100'000;
     static constexpr int maxDepth = 64;                           // nested objects of our classes
-    static constexpr std::uint64_t maxWork = 1'000'000;           // objects and list elements read
+    static constexpr std::uint64_t maxWork = 500'000;             // units of work, see spend()
 
     template <typename T>
     struct Result {
@@ -228,6 +228,13 @@ public:
         return result;
     }
 
+    // The budget of one reading, so that a small file cannot make the readers build without
+    // bound (a list that names one object a hundred thousand times, a case that pads every zone
+    // to a hundred thousand lines). Every object and list element read costs one unit; a reader
+    // that builds more than it reads (the values of a new object, a copy, padding) spends about
+    // one unit per value object it makes. False, and the reading fails, past maxWork.
+    bool spend(std::uint64_t units);
+
     // One stored object read twice is one object, as the format means it. A reader that must own
     // what it read (a zone belongs to one case) claims it: true the first time an object is
     // claimed in this reading, false after that, when the reader takes a copy instead.
@@ -268,7 +275,6 @@ private:
     bool enterObject(std::uint64_t uid, const char* className);
     void leaveObject(std::uint64_t uid);
     void* valueForKey(const QString& key) const;
-    bool spend(std::uint64_t units);
     void fail(const QString& reason);
 
     struct PairHash {

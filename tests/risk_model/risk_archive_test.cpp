@@ -769,3 +769,23 @@ TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
     a.lines()[0]->Uw()->setIndex(4);
     EXPECT_NE(b.lines()[0]->Uw()->index(), 4);
 }
+
+// A small file must not make the reader build without bound: a list that names one line 30000
+// times would make 30000 lines of their own and pad every zone to 30000 entries.
+TEST(CaseArchive, ReadingBuildsWithinItsBudget)
+{
+    const auto source = std::make_shared<RiskObject>();
+    StoredCase s(*source);
+    const std::uint64_t arrayClass = *s.archive.objectUid(*s.archive.objectUid(s.root, "lines"), "$class");
+    std::vector<V> refs(30000, V::uid(static_cast<std::int64_t>(s.lines[0])));
+    const std::uint64_t list = s.archive.append(V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
+    s.archive.setKey(s.root, "lines", V::uid(static_cast<std::int64_t>(list)));
+    const QByteArray data = s.archive.bytes();
+    ASSERT_LT(data.size(), 100 * 1024);
+    testing::internal::CaptureStderr();
+    const auto result = KeyedUnarchiver::unarchive<RiskObject>(data);
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.root);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("more than"))) << result.error.toStdString();
+}
