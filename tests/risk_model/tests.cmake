@@ -7,3 +7,4 @@ tavix_add_test(risk_engine_tests
   ${_d}/risk_components_test.cpp
   ${_d}/risk_case_values_test.cpp
   ${_d}/risk_tables_test.cpp)
+tavix_add_test(risk_reference_tests SOURCES ${_d}/riskTestSupport.h ${_d}/risk_reference_test.cpp)
