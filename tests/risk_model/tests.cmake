@@ -9,3 +9,4 @@ tavix_add_test(risk_engine_tests
   ${_d}/risk_tables_test.cpp)
 tavix_add_test(risk_archive_tests
   SOURCES ${_d}/risk_archive_test.cpp ${_d}/../support/keyed_archive_support.cpp)
+tavix_add_test(risk_reference_tests SOURCES ${_d}/riskTestSupport.h ${_d}/risk_reference_test.cpp)
