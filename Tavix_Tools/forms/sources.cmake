@@ -1,0 +1,7 @@
+# Rules and view-models of the form controls live in tavix_core (tested without widgets); the thin
+# widgets that show them live in tavix_ui.
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
+)
+target_sources(tavix_ui PRIVATE
+)
