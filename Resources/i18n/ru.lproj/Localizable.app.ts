@@ -7,5 +7,77 @@
             <source>app.untitled</source>
             <translation>Без имени</translation>
         </message>
+        <message id="risk.sidebarItem0">
+            <source>risk.sidebarItem0</source>
+            <translation>Общие данные объекта</translation>
+        </message>
+        <message id="risk.sidebarItem1">
+            <source>risk.sidebarItem1</source>
+            <translation>Коммуникации</translation>
+        </message>
+        <message id="risk.sidebarItem2">
+            <source>risk.sidebarItem2</source>
+            <translation>Зоны</translation>
+        </message>
+        <message id="risk.sidebarItem3">
+            <source>risk.sidebarItem3</source>
+            <translation>Варианты и допустимый риск</translation>
+        </message>
+        <message id="risk.sidebarItem4">
+            <source>risk.sidebarItem4</source>
+            <translation>Результаты расчёта</translation>
+        </message>
+        <message id="tools.sidebarItem0">
+            <source>tools.sidebarItem0</source>
+            <translation>Модель здания</translation>
+        </message>
+        <message id="calcmodel.sidebarItem0">
+            <source>calcmodel.sidebarItem0</source>
+            <translation>Защитный угол: один молниеприёмник</translation>
+        </message>
+        <message id="calcmodel.sidebarItem1">
+            <source>calcmodel.sidebarItem1</source>
+            <translation>Защитный угол: два молниеприёмника</translation>
+        </message>
+        <message id="calcmodel.sidebarItem2">
+            <source>calcmodel.sidebarItem2</source>
+            <translation>Молниеприёмник на плоской кровле</translation>
+        </message>
+        <message id="calcmodel.sidebarItem3">
+            <source>calcmodel.sidebarItem3</source>
+            <translation>Метод защитной сетки</translation>
+        </message>
+        <message id="info.sidebarItem0">
+            <source>info.sidebarItem0</source>
+            <translation>Классы СМЗ</translation>
+        </message>
+        <message id="Product catalogue">
+            <source>Product catalogue</source>
+            <translation>Каталог продукции</translation>
+        </message>
+        <message id="Designer catalogue">
+            <source>Designer catalogue</source>
+            <translation>Каталог проектировщика</translation>
+        </message>
+        <message id="LPS Project">
+            <source>LPS Project</source>
+            <translation>Проект СМЗ</translation>
+        </message>
+        <message id="Models">
+            <source>Models</source>
+            <translation>Расчётные модели</translation>
+        </message>
+        <message id="Additional information">
+            <source>Additional information</source>
+            <translation>Справочная информация</translation>
+        </message>
+        <message id="Catalogues">
+            <source>Catalogues</source>
+            <translation>Каталоги</translation>
+        </message>
+        <message id="Veltrano Tools">
+            <source>Veltrano Tools</source>
+            <translation>Veltrano Tools</translation>
+        </message>
     </context>
 </TS>

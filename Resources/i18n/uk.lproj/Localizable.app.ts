@@ -7,5 +7,77 @@
             <source>app.untitled</source>
             <translation>Без назви</translation>
         </message>
+        <message id="risk.sidebarItem0">
+            <source>risk.sidebarItem0</source>
+            <translation>Загальні дані об'єкта</translation>
+        </message>
+        <message id="risk.sidebarItem1">
+            <source>risk.sidebarItem1</source>
+            <translation>Комунікації</translation>
+        </message>
+        <message id="risk.sidebarItem2">
+            <source>risk.sidebarItem2</source>
+            <translation>Зони</translation>
+        </message>
+        <message id="risk.sidebarItem3">
+            <source>risk.sidebarItem3</source>
+            <translation>Варіанти та допустимий ризик</translation>
+        </message>
+        <message id="risk.sidebarItem4">
+            <source>risk.sidebarItem4</source>
+            <translation>Результати розрахунку</translation>
+        </message>
+        <message id="tools.sidebarItem0">
+            <source>tools.sidebarItem0</source>
+            <translation>Модель будівлі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem0">
+            <source>calcmodel.sidebarItem0</source>
+            <translation>Захисний кут: один блискавкоприймач</translation>
+        </message>
+        <message id="calcmodel.sidebarItem1">
+            <source>calcmodel.sidebarItem1</source>
+            <translation>Захисний кут: два блискавкоприймачі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem2">
+            <source>calcmodel.sidebarItem2</source>
+            <translation>Блискавкоприймач на пласкій покрівлі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem3">
+            <source>calcmodel.sidebarItem3</source>
+            <translation>Метод захисної сітки</translation>
+        </message>
+        <message id="info.sidebarItem0">
+            <source>info.sidebarItem0</source>
+            <translation>Класи СБЗ</translation>
+        </message>
+        <message id="Product catalogue">
+            <source>Product catalogue</source>
+            <translation>Каталог продукції</translation>
+        </message>
+        <message id="Designer catalogue">
+            <source>Designer catalogue</source>
+            <translation>Каталог проєктувальника</translation>
+        </message>
+        <message id="LPS Project">
+            <source>LPS Project</source>
+            <translation>Проєкт СБЗ</translation>
+        </message>
+        <message id="Models">
+            <source>Models</source>
+            <translation>Розрахункові моделі</translation>
+        </message>
+        <message id="Additional information">
+            <source>Additional information</source>
+            <translation>Довідкова інформація</translation>
+        </message>
+        <message id="Catalogues">
+            <source>Catalogues</source>
+            <translation>Каталоги</translation>
+        </message>
+        <message id="Veltrano Tools">
+            <source>Veltrano Tools</source>
+            <translation>Veltrano Tools</translation>
+        </message>
     </context>
 </TS>
