@@ -79,5 +79,9 @@
             <source>riskForm.modalAdCalcText</source>
             <translation>Расчёт может занять некоторое время; при высокой точности программа не отвечает до его окончания. Результаты Ad и Am заменят значения, заданные для сооружения сложной формы.</translation>
         </message>
+        <message id="riskForm.modelCalcFailed">
+            <source>riskForm.modelCalcFailed</source>
+            <translation>Площади сбора не удалось рассчитать по модели здания: в модели нет блоков, их размеры недопустимы или модель слишком велика для выбранной точности. Значения Ad и Am не изменены.</translation>
+        </message>
     </context>
 </TS>

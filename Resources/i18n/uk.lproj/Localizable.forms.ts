@@ -79,5 +79,9 @@
             <source>riskForm.modalAdCalcText</source>
             <translation>Розрахунок може тривати деякий час; за високої точності програма не відповідає до його завершення. Результати Ad та Am замінять значення, задані для споруди складної форми.</translation>
         </message>
+        <message id="riskForm.modelCalcFailed">
+            <source>riskForm.modelCalcFailed</source>
+            <translation>Площі збирання не вдалося розрахувати за моделлю будівлі: у моделі немає блоків, їхні розміри неприпустимі або модель завелика для обраної точності. Значення Ad та Am не змінено.</translation>
+        </message>
     </context>
 </TS>

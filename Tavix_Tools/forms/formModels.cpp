@@ -1,0 +1,461 @@
+#include "forms/formModels.h"
+
+#include "app/uaDocState.h"
+#include "building_model/buildingModel.h"
+#include "platform/localization.h"
+#include "platform/observable.h"
+#include "risk_model/riskObject.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tavix {
+
+// ---- FormControlModel ----
+
+FormControlModel::FormControlModel(CaseAccessor rsk, QObject* parent)
+    : QObject(parent)
+    , rsk_(std::move(rsk))
+{
+    followCase();
+}
+
+RiskObject* FormControlModel::currentCase() const
+{
+    return rsk_ ? rsk_() : nullptr;
+}
+
+void FormControlModel::listenTo(Observable* source)
+{
+    if (source)
+        connect(source, &Observable::changed, this, &FormControlModel::sourceChanged);
+}
+
+void FormControlModel::followCase()
+{
+    RiskObject* now = currentCase();
+    if (now == followed_.data())
+        return;
+    disconnect(caseConnection_);
+    followed_ = now;
+    if (now)
+        caseConnection_ = connect(now, &Observable::changed, this, &FormControlModel::sourceChanged);
+}
+
+void FormControlModel::sourceChanged()
+{
+    followCase();
+    modelChanged();
+    emit changed();
+}
+
+void FormControlModel::afterEdit()
+{
+    sourceChanged();
+}
+
+// ---- ParamControlModel ----
+
+ParamControlModel::ParamControlModel(ParamBinding param, CaseAccessor rsk, QObject* parent)
+    : FormControlModel(std::move(rsk), parent)
+    , binding_(std::move(param))
+{
+}
+
+RiskParamPtr ParamControlModel::param() const
+{
+    return binding_.get ? binding_.get() : RiskParamPtr();
+}
+
+bool ParamControlModel::showsSymbol() const
+{
+    const RiskParamPtr p = param();
+    return p && p->param().symbolStyle != -1;
+}
+
+QString ParamControlModel::symbol() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->symbol() : QString();
+}
+
+int ParamControlModel::symbolStyle() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->param().symbolStyle : -1;
+}
+
+// ---- PickerModel ----
+
+PickerModel::PickerModel(ParamBinding param, CaseAccessor rsk, QString customLabel, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , customLabel_(std::move(customLabel))
+{
+    modelChanged(); // the first look only takes the index in
+}
+
+QString PickerModel::label() const
+{
+    if (!customLabel_.isEmpty())
+        return customLabel_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString PickerModel::valueText() const
+{
+    const RiskParamPtr p = param();
+    return p ? valueLabelText(p->value()) : QString();
+}
+
+bool PickerModel::hasPicker() const
+{
+    const RiskParamPtr p = param();
+    return p && !p->fieldTextType();
+}
+
+QStringList PickerModel::choices() const
+{
+    QStringList out;
+    if (const RiskParamPtr p = param())
+        for (const PcType& choice : p->param().list)
+            out << choice.text;
+    return out;
+}
+
+int PickerModel::selectedIndex() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->index() : -1;
+}
+
+void PickerModel::choose(int index)
+{
+    const RiskParamPtr p = param();
+    if (!p || p->fieldTextType() || index < 0 || index >= static_cast<int>(p->param().list.size()))
+        return;
+    if (index == p->index())
+        return;
+    edit::writeParam(binding_, [index](RiskParam& rp) { rp.setIndex(index); });
+    afterEdit();
+}
+
+void PickerModel::appear()
+{
+    const RiskParamPtr p = param();
+    if (!p || p->fieldTextType())
+        return;
+    // Changed directly, not through the binding: the change handler announces it.
+    if (p->index() >= static_cast<int>(p->param().list.size())) {
+        p->setIndex(0);
+        afterEdit();
+    }
+}
+
+void PickerModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    const bool watched = p && !p->fieldTextType();
+    if (watch_.changed(p.get(), watched ? std::optional<int>(p->index()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- NumberFieldModel ----
+
+NumberFieldModel::NumberFieldModel(QString label, ParamBinding param, CaseAccessor rsk, int digits,
+                                   std::optional<QChar> decimalSeparator, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , label_(std::move(label))
+    , digits_(digits)
+    , separator_(decimalSeparator)
+{
+    modelChanged();
+}
+
+QString NumberFieldModel::title() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString NumberFieldModel::text() const
+{
+    const RiskParamPtr p = param();
+    return p ? fieldText(p->rawDouble(), fieldFormatter(digits_, separator_)) : QString();
+}
+
+bool NumberFieldModel::enter(const QString& text)
+{
+    const FieldEntry entry = readFieldEntry(text, fieldFormatter(digits_, separator_));
+    if (entry.kind == FieldEntry::Unreadable) {
+        emit changed(); // the field shows the stored number again
+        return false;
+    }
+    const std::optional<double> number =
+        entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
+    edit::writeParam(binding_, [number](RiskParam& rp) { rp.setRawDouble(number); });
+    afterEdit();
+    return true;
+}
+
+void NumberFieldModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    if (watch_.changed(p.get(), p ? std::optional(p->rawDouble()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- TextParamModel ----
+
+TextParamModel::TextParamModel(QString label, ParamBinding param, CaseAccessor rsk, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , label_(std::move(label))
+{
+    modelChanged();
+}
+
+QString TextParamModel::title() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString TextParamModel::text() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->textField() : QString();
+}
+
+void TextParamModel::edit(const QString& text)
+{
+    edit::writeParam(binding_, [&text](RiskParam& rp) { rp.setTextField(text); });
+    afterEdit();
+}
+
+void TextParamModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    if (watch_.changed(p.get(), p ? std::optional(p->textField()) : std::nullopt))
+        edit::caseUpdated(currentCase());
+}
+
+// ---- TextFieldModel ----
+
+TextFieldModel::TextFieldModel(QString label, TextBinding field, CaseAccessor rsk, QObject* parent)
+    : FormControlModel(std::move(rsk), parent)
+    , label_(std::move(label))
+    , field_(std::move(field))
+{
+    modelChanged();
+}
+
+QString TextFieldModel::text() const
+{
+    return field_.get ? field_.get() : QString();
+}
+
+void TextFieldModel::edit(const QString& text)
+{
+    if (field_.set)
+        field_.set(text);
+    afterEdit();
+}
+
+void TextFieldModel::modelChanged()
+{
+    const void* owner = field_.owner ? field_.owner() : static_cast<const void*>(currentCase());
+    if (watch_.changed(owner, field_.get ? std::optional(field_.get()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- DimensionPanelModel ----
+
+DimensionPanelModel::DimensionPanelModel(QString labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                                         BuildingAccessor building, DimensionBindings bindings, QObject* parent)
+    : FormControlModel(std::move(rsk), parent)
+    , labelKey_(std::move(labelKey))
+    , noBuildingChoice_(noBuildingChoice)
+    , building_(std::move(building))
+    , bindings_(std::move(bindings))
+{
+    if (building_)
+        listenTo(building_());
+}
+
+QString DimensionPanelModel::title() const
+{
+    return localizedString(labelKey_);
+}
+
+BuildingConfig DimensionPanelModel::selected() const
+{
+    return bindings_.selected.get ? bindings_.selected.get() : BuildingConfig::none;
+}
+
+std::vector<DimensionPanelModel::ConfigButton> DimensionPanelModel::buttons() const
+{
+    std::vector<ConfigButton> out;
+    if (noBuildingChoice_)
+        out.push_back({BuildingConfig::none, QStringLiteral("building.nobuilding")});
+    out.push_back({BuildingConfig::simpleFlat, QStringLiteral("building.flat_roof_building")});
+    out.push_back({BuildingConfig::complex, QStringLiteral("building.complex_building")});
+    if (!noBuildingChoice_)
+        out.push_back({BuildingConfig::model, QStringLiteral("building.gabled_building")});
+    const BuildingConfig now = selected();
+    for (ConfigButton& b : out)
+        b.selected = b.config == now;
+    return out;
+}
+
+QString DimensionPanelModel::pageTitle() const
+{
+    switch (selected()) {
+    case BuildingConfig::none:
+        return localizedString(QStringLiteral("riskForm.noBuilding"));
+    case BuildingConfig::gabled:
+        return localizedString(QStringLiteral("riskForm.gabledBuilding"));
+    case BuildingConfig::simpleFlat:
+        return localizedString(QStringLiteral("riskForm.flatBuilding"));
+    case BuildingConfig::complex:
+        return localizedString(QStringLiteral("riskForm.complexBuilding"));
+    case BuildingConfig::model:
+        return localizedString(QStringLiteral("riskForm.modelBuilding"));
+    }
+    return QString();
+}
+
+void DimensionPanelModel::choose(BuildingConfig config)
+{
+    if (bindings_.selected.set)
+        bindings_.selected.set(config);
+    edit::caseUpdated(currentCase());
+    afterEdit();
+}
+
+void DimensionPanelModel::setModelPrecision(int setting)
+{
+    const int s = std::clamp(setting, modelPrecisionMin, modelPrecisionMax);
+    if (s == modelPrecision_)
+        return;
+    modelPrecision_ = s;
+    emit changed();
+}
+
+bool DimensionPanelModel::beginComputation()
+{
+    if (progressCalc_)
+        return false;
+    progressCalc_ = true;
+    return true;
+}
+
+DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
+{
+    if (!progressCalc_)
+        return Outcome::NotStarted;
+    const AreaPrecisions precision = areaPrecisions(modelPrecision_);
+    BuildingObject* building = building_ ? building_() : nullptr;
+    std::optional<double> ad;
+    std::optional<double> am;
+    if (building) {
+        ad = building->calcArea(AreaType::Ad, precision.ad);
+        if (ad && hasAm())
+            am = building->calcArea(AreaType::Am, precision.am);
+    }
+    progressCalc_ = false;
+    if (!ad || (hasAm() && !am)) {
+        // Keep both areas as they were: half a result would pair a new Ad with an old Am.
+        std::fputs("ERROR: the collection areas cannot be computed from the building model; "
+                   "Ad and Am keep their values\n",
+                   stderr);
+        emit changed();
+        return Outcome::Failed;
+    }
+    const double adValue = roundToHundredths(*ad);
+    edit::writeParam(bindings_.Ad, [adValue](RiskParam& p) { p.setRawDouble(adValue); });
+    if (hasAm()) {
+        const double amValue = roundToHundredths(*am);
+        edit::writeParam(*bindings_.Am, [amValue](RiskParam& p) { p.setRawDouble(amValue); });
+    }
+    edit::caseChanged(currentCase());
+    afterEdit();
+    return Outcome::Computed;
+}
+
+namespace {
+QString resultLine(const char* key, const ParamBinding& area)
+{
+    const RiskParamPtr p = area.get ? area.get() : RiskParamPtr();
+    return localizedString(QString::fromLatin1(key)) + QStringLiteral(" \u2248 ") + areaResultText(p ? p->value() : 0);
+}
+} // namespace
+
+QString DimensionPanelModel::resultAdText() const
+{
+    return resultLine(textKey("riskForm.modelResultAd"), bindings_.Ad);
+}
+
+QString DimensionPanelModel::resultAmText() const
+{
+    return hasAm() ? resultLine(textKey("riskForm.modelResultAm"), *bindings_.Am) : QString();
+}
+
+// ---- CasePanelModel ----
+
+CasePanelModel::CasePanelModel(std::function<int()> caseCount, Observable* project, UADocState& docState,
+                               QObject* parent)
+    : QObject(parent)
+    , caseCount_(std::move(caseCount))
+    , docState_(docState)
+    , lastCase_(docState.currentCase())
+{
+    if (project)
+        connect(project, &Observable::changed, this, &CasePanelModel::changed);
+    connect(&docState_, &Observable::changed, this, &CasePanelModel::docStateChanged);
+}
+
+QString CasePanelModel::title() const
+{
+    return localizedString(QStringLiteral("riskForm.settingCases"));
+}
+
+QStringList CasePanelModel::labels() const
+{
+    QStringList out;
+    const int n = caseCount_ ? caseCount_() : 0;
+    for (int i = 0; i < n; ++i)
+        out << caseLabel(i);
+    return out;
+}
+
+int CasePanelModel::currentCase() const
+{
+    return docState_.currentCase();
+}
+
+void CasePanelModel::choose(int index)
+{
+    const int n = caseCount_ ? caseCount_() : 0;
+    if (index < 0 || index >= n || index == docState_.currentCase())
+        return;
+    docState_.setCurrentCase(index);
+}
+
+void CasePanelModel::docStateChanged()
+{
+    const int now = docState_.currentCase();
+    if (now != lastCase_) {
+        lastCase_ = now; // first, since the writes below publish again
+        const std::optional<int> zone = docState_.zoneSelection();
+        const std::optional<int> line = docState_.lineSelection();
+        docState_.setZoneSelectionTemp(zone);
+        docState_.setLineSelectionTemp(line);
+    }
+    emit changed();
+}
+
+} // namespace tavix
