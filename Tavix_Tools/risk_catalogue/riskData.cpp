@@ -1,0 +1,649 @@
+#include "risk_catalogue/riskData.h"
+
+#include "platform/localization.h"
+#include "platform/numbers.h"
+
+#include <utility>
+
+namespace tavix {
+
+// ---- Value types ----
+
+PcType::PcType(QString text, double value, std::vector<double> valueArray, QUuid id)
+    : id(id), text(std::move(text)), value(value), valueArray(std::move(valueArray))
+{
+}
+
+PcVar::PcVar(std::vector<PcType> list, QString title, QString shortTitle, QString symbol, int symbolStyle, int index,
+             QUuid id)
+    : id(id), title(std::move(title)), shortTitle(std::move(shortTitle)), symbol(std::move(symbol)),
+      symbolStyle(symbolStyle), list(std::move(list)), index(index)
+{
+}
+
+RiskParam::RiskParam(const PcVar& param, QString defaultTextField, bool defaultBoolField, int index,
+                     std::optional<double> defaultDouble)
+    : param_(param),
+      index_(index != 0 ? index : param.index),
+      textField_(std::move(defaultTextField)),
+      boolField_(defaultBoolField),
+      fieldTextType_(param.list.empty()),
+      rawDouble_(defaultDouble)
+{
+}
+
+RiskParam::RiskParam(const PcVar& param, std::optional<double> defaultDouble)
+    : param_(param), index_(param.index), rawDouble_(defaultDouble)
+{
+}
+
+const PcType* RiskParam::chosen() const
+{
+    // An index outside the choices can come from a damaged file or from a value read back without
+    // its definition; it selects nothing rather than reading past the list.
+    if (index_ < 0 || static_cast<size_t>(index_) >= param_.list.size())
+        return nullptr;
+    return &param_.list[static_cast<size_t>(index_)];
+}
+
+double RiskParam::value() const
+{
+    if (rawDouble_)
+        return *rawDouble_;
+    if (fieldTextType_)
+        return readLeadingDouble(textField_);
+    const PcType* choice = chosen();
+    return choice ? choice->value : 0;
+}
+
+const std::vector<double>& RiskParam::valueArray() const
+{
+    static const std::vector<double> none;
+    const PcType* choice = chosen();
+    return choice ? choice->valueArray : none;
+}
+
+QString RiskParam::valueText() const
+{
+    if (fieldTextType_)
+        return {};
+    const PcType* choice = chosen();
+    return choice ? choice->text : QString();
+}
+
+// ---- Default names ----
+
+const QString& riskTextDefaultLine1()
+{
+    static const QString text = localizedString(QStringLiteral("risk.TextDefaultLine1"));
+    return text;
+}
+
+const QString& riskTextDefaultLine2()
+{
+    static const QString text = localizedString(QStringLiteral("risk.TextDefaultLine2"));
+    return text;
+}
+
+const QString& riskTextDefaultZone1()
+{
+    static const QString text = localizedString(QStringLiteral("risk.TextDefaultZone1"));
+    return text;
+}
+
+const QString& riskTextDefaultZone2()
+{
+    static const QString text = localizedString(QStringLiteral("risk.TextDefaultZone2"));
+    return text;
+}
+
+const PcVar& paramInit()
+{
+    static const PcVar entry({}, QString(), QString(), QString(), 0, 0);
+    return entry;
+}
+
+// ---- Building the entries ----
+//
+// Every entry is built once, at its first use (a function-local static: thread-safe one-time
+// initialisation), with its title, short title and choice texts looked up in the interface
+// language of that moment. Choice keys are written out in full so that the check of the string
+// tables sees every one of them.
+
+namespace {
+
+struct Choice {
+    const char* key;
+    double value;
+    std::vector<double> valueArray = {};
+};
+
+QString lookup(const char* key)
+{
+    return key ? localizedString(QString::fromLatin1(key)) : QString();
+}
+
+PcVar makeEntry(const char* titleKey, const char* shortTitleKey, const char* symbol, int symbolStyle,
+                std::vector<Choice> choices, int defaultIndex)
+{
+    const QString title = lookup(titleKey);
+    const QString shortTitle = lookup(shortTitleKey);
+    std::vector<PcType> list;
+    list.reserve(choices.size());
+    for (Choice& c : choices)
+        list.emplace_back(lookup(c.key), c.value, std::move(c.valueArray));
+    return PcVar(std::move(list), title, shortTitle, QString::fromLatin1(symbol), symbolStyle, defaultIndex);
+}
+
+PcVar makeFreeEntry(const char* titleKey, const char* shortTitleKey, const char* symbol, int symbolStyle = 1)
+{
+    return makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, {}, 0);
+}
+
+// The eleven kinds of structure shared by paramLfL1, paramLfL4 and paramLoL4, with their values.
+std::vector<Choice> kindsOfStructure(const double (&values)[11])
+{
+    static const char* const keys[11] = {
+        textKey("paramLfL4.0"), textKey("paramLfL4.1"), textKey("paramLfL4.2"), textKey("paramLfL4.3"),
+        textKey("paramLfL4.4"), textKey("paramLfL4.5"), textKey("paramLfL4.6"), textKey("paramLfL4.7"),
+        textKey("paramLfL4.8"), textKey("paramLfL4.9"), textKey("paramLfL4.10"),
+    };
+    std::vector<Choice> choices;
+    for (int i = 0; i < 11; ++i)
+        choices.push_back({keys[i], values[i]});
+    return choices;
+}
+
+} // namespace
+
+// ---- Structure, service line and protection entries ----
+
+const PcVar& paramLineLength()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramLineLength.title"), textKey("paramLineLength.shortTitle"), "LL");
+    return entry;
+}
+
+const PcVar& paramL()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramL.title"), nullptr, "L");
+    return entry;
+}
+
+const PcVar& paramW()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramW.title"), nullptr, "W");
+    return entry;
+}
+
+const PcVar& paramH()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramH.title"), nullptr, "H");
+    return entry;
+}
+
+// The adjacent structure's dimensions share the titles of the structure's own; only the symbol differs.
+const PcVar& paramLdj()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramL.title"), nullptr, "LDJ");
+    return entry;
+}
+
+const PcVar& paramWdj()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramW.title"), nullptr, "WDJ");
+    return entry;
+}
+
+const PcVar& paramHdj()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramH.title"), nullptr, "HDJ");
+    return entry;
+}
+
+const PcVar& paramCustomAd()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramCustomAd.title"), nullptr, "AD");
+    return entry;
+}
+
+const PcVar& paramCustomAm()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramCustomAm.title"), nullptr, "AM");
+    return entry;
+}
+
+const PcVar& paramCustomAdj()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramCustomAdj.title"), nullptr, "ADJ");
+    return entry;
+}
+
+const PcVar& paramNg()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramNg.title"), textKey("paramNg.shortTitle"), "NG");
+    return entry;
+}
+
+const PcVar& paramTd()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramTd.title"), textKey("paramTd.shortTitle"), "TD");
+    return entry;
+}
+
+const PcVar& paramUseNsg()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramUseNsg.title"), textKey("paramUseNsg.shortTitle"), "", -1);
+    return entry;
+}
+
+const PcVar& paramRt()
+{
+    // One choice per loss type, L1..L4; choices 1 and 3 hold the same value.
+    static const PcVar entry = makeEntry(textKey("paramRt.title"), textKey("paramRt.title"), "RT", 1, {
+        {textKey("paramRt.0"), 0.00001},
+        {textKey("paramRt.1"), 0.001},
+        {textKey("paramRt.2"), 0.0001},
+        {textKey("paramRt.3"), 0.001},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramKs1()
+{
+    static const PcVar entry = makeEntry(textKey("paramKs1.title"), textKey("paramKs1.title"), "KS1", 1, {
+        {textKey("paramKs1.0"), 1},
+        {textKey("paramKs1.1"), 0.0001},
+        {textKey("paramKs1.2"), 0.012},
+        {textKey("paramKs1.3"), 0.024},
+        {textKey("paramKs1.4"), 0.036},
+        {textKey("paramKs1.5"), 0.048},
+        {textKey("paramKs1.6"), 0.06},
+        {textKey("paramKs1.7"), 0.12},
+        {textKey("paramKs1.8"), 0.24},
+        {textKey("paramKs1.9"), 0.36},
+        {textKey("paramKs1.10"), 0.6},
+        {textKey("paramKs1.11"), 1},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramCd()
+{
+    static const PcVar entry = makeEntry(textKey("paramCd.title"), nullptr, "CD", 1, {
+        {textKey("paramCd.0"), 0.25},
+        {textKey("paramCd.1"), 0.5},
+        {textKey("paramCd.2"), 1},
+        {textKey("paramCd.3"), 2},
+    }, 2);
+    return entry;
+}
+
+const PcVar& paramCe()
+{
+    static const PcVar entry = makeEntry(textKey("paramCe.title"), textKey("paramCe.shortTitle"), "CE", 1, {
+        {textKey("paramCe.0"), 1},
+        {textKey("paramCe.1"), 0.5},
+        {textKey("paramCe.2"), 0.1},
+        {textKey("paramCe.3"), 0.01},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramPb()
+{
+    static const PcVar entry = makeEntry(textKey("paramPb.title"), textKey("paramPb.shortTitle"), "PB", 1, {
+        {textKey("paramPb.0"), 1},
+        {textKey("paramPb.1"), 0.02},
+        {textKey("paramPb.2"), 0.05},
+        {textKey("paramPb.3"), 0.1},
+        {textKey("paramPb.4"), 0.2},
+        {textKey("paramPb.5"), 0.01},
+        {textKey("paramPb.6"), 0.001},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramPeb()
+{
+    static const PcVar entry = makeEntry(textKey("paramPeb.title"), textKey("paramPeb.shortTitle"), "PEB", 1, {
+        {textKey("paramPeb.0"), 1},
+        {textKey("paramPeb.1"), 0.01},
+        {textKey("paramPeb.2"), 0.02},
+        {textKey("paramPeb.3"), 0.05},
+        {textKey("paramPeb.4"), 0.05},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramCdj()
+{
+    static const PcVar entry = makeEntry(textKey("paramCdj.title"), nullptr, "CDJ", 1, {
+        {textKey("paramCdj.0"), 0.25},
+        {textKey("paramCdj.1"), 0.5},
+        {textKey("paramCdj.2"), 1},
+        {textKey("paramCdj.3"), 2},
+    }, 2);
+    return entry;
+}
+
+const PcVar& paramCt()
+{
+    static const PcVar entry = makeEntry(textKey("paramCt.title"), nullptr, "CT", 1, {
+        {textKey("paramCt.0"), 1},
+        {textKey("paramCt.1"), 1},
+        {textKey("paramCt.2"), 0.2},
+    }, 0);
+    return entry;
+}
+
+// The valueArrays of paramCi, paramCldx and paramClix are the rows of paramCld/paramCli that the
+// choice admits; a line sits on the row all three of its choices admit.
+const PcVar& paramCi()
+{
+    static const PcVar entry = makeEntry(textKey("paramCi.title"), nullptr, "CI", 1, {
+        {textKey("paramCi.0"), 1, {0, 1, 3, 5, 6}},
+        {textKey("paramCi.1"), 0.5, {0, 2, 4, 6}},
+        {textKey("paramCi.2"), 0, {0, 2, 4}},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramCld()
+{
+    static const PcVar entry = makeEntry(textKey("paramCld.title"), nullptr, "CLD", 1, {
+        {textKey("paramCld.0"), 1},
+        {textKey("paramCld.1"), 1},
+        {textKey("paramCld.2"), 1},
+        {textKey("paramCld.3"), 1},
+        {textKey("paramCld.4"), 1},
+        {textKey("paramCld.5"), 1},
+        {textKey("paramCld.6"), 0},
+        {textKey("paramCld.7"), 0},
+        {textKey("paramCld.8"), 0},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramCli()
+{
+    static const PcVar entry = makeEntry(textKey("paramCli.title"), nullptr, "CLI", 1, {
+        {textKey("paramCli.0"), 1},
+        {textKey("paramCli.1"), 0.2},
+        {textKey("paramCli.2"), 0.2},
+        {textKey("paramCli.3"), 0.02},
+        {textKey("paramCli.4"), 0},
+        {textKey("paramCli.5"), 0},
+        {textKey("paramCli.6"), 0},
+        {textKey("paramCli.7"), 0},
+        {textKey("paramCli.8"), 0},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramCldx()
+{
+    static const PcVar entry = makeEntry(textKey("paramCldx.title"), nullptr, "Cldx", -1, {
+        {textKey("paramCldx.0"), 1, {0}},
+        {textKey("paramCldx.1"), 1, {1}},
+        {textKey("paramCldx.2"), 1, {2, 3, 4, 5}},
+        {textKey("paramCldx.3"), 1, {6}},
+        {textKey("paramCldx.4"), 0},
+        {textKey("paramCldx.5"), 0},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramClix()
+{
+    static const PcVar entry = makeEntry(textKey("paramClix.title"), nullptr, "Clix", -1, {
+        {textKey("paramClix.0"), 0, {0, 1, 2, 3}},
+        {textKey("paramClix.1"), 0, {4, 5, 6}},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramUw()
+{
+    // No choice may be 0: a line's KS4 is 1 / UW.
+    static const PcVar entry = makeEntry(textKey("paramUw.title"), nullptr, "UW", 1, {
+        {textKey("paramUw.0"), 1},
+        {textKey("paramUw.1"), 1.5},
+        {textKey("paramUw.2"), 2.5},
+        {textKey("paramUw.3"), 4},
+        {textKey("paramUw.4"), 6},
+    }, 1);
+    return entry;
+}
+
+const PcVar& paramRs()
+{
+    // valueArray element k is PLD at choice k of paramUw (1, 1.5, 2.5, 4, 6 kV).
+    static const PcVar entry = makeEntry(textKey("paramRs.title"), nullptr, "RS", 1, {
+        {textKey("paramRs.0"), 1, {1, 1, 1, 1, 1}},
+        {textKey("paramRs.1"), 1, {1, 1, 0.95, 0.9, 0.8}},
+        {textKey("paramRs.2"), 1, {0.9, 0.8, 0.6, 0.3, 0.1}},
+        {textKey("paramRs.3"), 1, {0.6, 0.4, 0.2, 0.04, 0.02}},
+    }, 0);
+    return entry;
+}
+
+// ---- Zone and loss entries ----
+
+const PcVar& paramnz()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramnz.title"), nullptr, "nz");
+    return entry;
+}
+
+const PcVar& paramtz()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramtz.title"), textKey("paramtz.shortTitle"), "tz");
+    return entry;
+}
+
+const PcVar& paramnz2()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramnz2.title"), nullptr, "nz");
+    return entry;
+}
+
+const PcVar& paramczL3()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramczL3.title"), nullptr, "cz");
+    return entry;
+}
+
+const PcVar& paramcaL4()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramcaL4.title"), nullptr, "ca");
+    return entry;
+}
+
+const PcVar& paramcbL4()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramcbL4.title"), nullptr, "cb");
+    return entry;
+}
+
+const PcVar& paramccL4()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramccL4.title"), nullptr, "cc");
+    return entry;
+}
+
+const PcVar& paramcsL4()
+{
+    static const PcVar entry = makeFreeEntry(textKey("paramcsL4.title"), nullptr, "cs");
+    return entry;
+}
+
+const PcVar& paramKs2()
+{
+    static const PcVar entry = makeEntry(textKey("paramKs2.title"), textKey("paramKs2.title"), "KS2", 1, {
+        {textKey("paramKs2.0"), 1},
+        {textKey("paramKs2.1"), 0.0001},
+        {textKey("paramKs2.2"), 0.012},
+        {textKey("paramKs2.3"), 0.024},
+        {textKey("paramKs2.4"), 0.036},
+        {textKey("paramKs2.5"), 0.048},
+        {textKey("paramKs2.6"), 0.06},
+        {textKey("paramKs2.7"), 0.12},
+        {textKey("paramKs2.8"), 0.24},
+        {textKey("paramKs2.9"), 0.36},
+        {textKey("paramKs2.10"), 0.6},
+        {textKey("paramKs2.11"), 1},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramPta()
+{
+    static const PcVar entry = makeEntry(textKey("paramPta.title"), textKey("paramPta.shortTitle"), "PTA", 1, {
+        {textKey("paramPta.0"), 1},
+        {textKey("paramPta.1"), 0.1},
+        {textKey("paramPta.2"), 0.01},
+        {textKey("paramPta.3"), 0.01},
+        {textKey("paramPta.4"), 0},
+        {textKey("paramPta.5"), 0},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramPtu()
+{
+    static const PcVar entry = makeEntry(textKey("paramPtu.title"), textKey("paramPtu.shortTitle"), "PTU", 1, {
+        {textKey("paramPtu.0"), 1},
+        {textKey("paramPtu.1"), 0.1},
+        {textKey("paramPtu.2"), 0.01},
+        {textKey("paramPtu.3"), 0.01},
+        {textKey("paramPtu.4"), 0},
+        {textKey("paramPtu.5"), 0},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramPspd()
+{
+    // Choices 3 and 4 hold 0.03 (not the 0.05 of paramPeb): stored results depend on it.
+    static const PcVar entry = makeEntry(textKey("paramPspd.title"), textKey("paramPspd.shortTitle"), "PSPD", 1, {
+        {textKey("paramPspd.0"), 1},
+        {textKey("paramPspd.1"), 0.01},
+        {textKey("paramPspd.2"), 0.02},
+        {textKey("paramPspd.3"), 0.03},
+        {textKey("paramPspd.4"), 0.03},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramKs3()
+{
+    static const PcVar entry = makeEntry(textKey("paramKs3.title"), nullptr, "KS3", 1, {
+        {textKey("paramKs3.0"), 1},
+        {textKey("paramKs3.1"), 0.2},
+        {textKey("paramKs3.2"), 0.01},
+        {textKey("paramKs3.3"), 0.0001},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramLrt()
+{
+    static const PcVar entry = makeEntry(textKey("paramLrt.title"), nullptr, "rt", 1, {
+        {textKey("paramLrt.0"), 0.01},
+        {textKey("paramLrt.1"), 0.001},
+        {textKey("paramLrt.2"), 0.0001},
+        {textKey("paramLrt.3"), 0.00001},
+    }, 3);
+    return entry;
+}
+
+const PcVar& paramLrp()
+{
+    static const PcVar entry = makeEntry(textKey("paramLrp.title"), nullptr, "rp", 1, {
+        {textKey("paramLrp.0"), 1},
+        {textKey("paramLrp.1"), 0.5},
+        {textKey("paramLrp.2"), 0.2},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramLrf()
+{
+    static const PcVar entry = makeEntry(textKey("paramLrf.title"), nullptr, "rf", 1, {
+        {textKey("paramLrf.0"), 1},
+        {textKey("paramLrf.1"), 0.1},
+        {textKey("paramLrf.2"), 0.001},
+        {textKey("paramLrf.3"), 0.1},
+        {textKey("paramLrf.4"), 0.01},
+        {textKey("paramLrf.5"), 0.001},
+        {textKey("paramLrf.6"), 0},
+    }, 5);
+    return entry;
+}
+
+const PcVar& paramLhz()
+{
+    static const PcVar entry = makeEntry(textKey("paramLhz.title"), nullptr, "hz", 1, {
+        {textKey("paramLhz.0"), 1},
+        {textKey("paramLhz.1"), 2},
+        {textKey("paramLhz.2"), 5},
+        {textKey("paramLhz.3"), 10},
+        {textKey("paramLhz.4"), 5},
+    }, 0);
+    return entry;
+}
+
+// paramLfL1, paramLfL4 and paramLoL4 hold one value per kind of structure, in one order: the
+// zone's LfL1 choice selects all three.
+const PcVar& paramLfL1()
+{
+    static const PcVar entry = makeEntry(textKey("paramLfL1.title"), nullptr, "LF", 1,
+        kindsOfStructure({0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1}), 2);
+    return entry;
+}
+
+const PcVar& paramLoL1()
+{
+    static const PcVar entry = makeEntry(textKey("paramLoL1.title"), nullptr, "LO", 1, {
+        {textKey("paramLoL1.0"), 0.1},
+        {textKey("paramLoL1.1"), 0.01},
+        {textKey("paramLoL1.2"), 0.001},
+    }, 2);
+    return entry;
+}
+
+const PcVar& paramLfL2()
+{
+    static const PcVar entry = makeEntry(textKey("paramLfL2.title"), nullptr, "LF", 1, {
+        {textKey("paramLfL2.0"), 0.1},
+        {textKey("paramLfL2.1"), 0.01},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramLoL2()
+{
+    static const PcVar entry = makeEntry(textKey("paramLoL2.title"), nullptr, "LO", 1, {
+        {textKey("paramLoL2.0"), 0.01},
+        {textKey("paramLoL2.1"), 0.001},
+    }, 0);
+    return entry;
+}
+
+const PcVar& paramLfL4()
+{
+    static const PcVar entry = makeEntry(textKey("paramLfL4.title"), nullptr, "LF", 1,
+        kindsOfStructure({1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1}), 3);
+    return entry;
+}
+
+// No form shows the zone's LfL4 or LoL4, so LoL4 simply carries the title and symbol of paramLfL4.
+const PcVar& paramLoL4()
+{
+    static const PcVar entry = makeEntry(textKey("paramLfL4.title"), nullptr, "LF", 1,
+        kindsOfStructure({0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001}), 3);
+    return entry;
+}
+
+} // namespace tavix

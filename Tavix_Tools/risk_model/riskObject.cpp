@@ -1,0 +1,500 @@
+#include "risk_model/riskObject.h"
+
+#include <QtMath>
+#include <cmath>
+#include <limits>
+
+namespace tavix {
+
+namespace {
+
+RiskParamPtr choice(const PcVar& entry)
+{
+    // Index 0 stands for the entry's default choice.
+    return std::make_shared<RiskParam>(entry, QString(), false, 0, std::nullopt);
+}
+
+RiskParamPtr number(const PcVar& entry, double value)
+{
+    return std::make_shared<RiskParam>(entry, value);
+}
+
+RiskParamPtr tolerableRisk(RiskLoses loss, bool assessed, int index)
+{
+    return std::make_shared<RiskParam>(paramRt(), QString(), assessed, index, Rt(loss));
+}
+
+RiskZonePtr defaultZone(const QString& name, std::size_t lineCount)
+{
+    std::vector<RiskParamPtr> pspd;
+    std::vector<RiskParamPtr> ks3;
+    for (std::size_t i = 0; i < lineCount; ++i) {
+        pspd.push_back(choice(paramPspd()));
+        ks3.push_back(choice(paramKs3()));
+    }
+    return std::make_shared<RiskZone>(name, std::move(pspd), std::move(ks3));
+}
+
+// A person count as a whole number toward zero. Converting a double outside the 64-bit range (or
+// not a number at all) to an integer is undefined, so such a count is taken as nobody.
+std::int64_t wholePersons(double count)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(count) || count >= limit || count < -limit)
+        return 0;
+    return static_cast<std::int64_t>(count);
+}
+
+std::int64_t addPersons(std::int64_t sum, std::int64_t count)
+{
+    std::int64_t result = 0;
+    if (__builtin_add_overflow(sum, count, &result))
+        return count > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    return result;
+}
+
+// Entry j of a zone's per-line list, or 1 when the zone holds fewer entries than the case has lines.
+double perLine(const std::vector<RiskParamPtr>& list, std::size_t j)
+{
+    return j < list.size() ? list[j]->value() : 1.0;
+}
+
+// The row of the kind of structure; rows 0 and 1 are the kinds for which L1 counts the failure of
+// internal systems (Rc, Rm, Rw, Rz).
+bool internalSystemsCountForL1(const RiskZone& zone)
+{
+    return zone.LfL1()->index() < 2;
+}
+
+// A usable number of a coupled Td/Ng value: present, finite and not negative (a negative number
+// raised to a fractional power is no number and would spread into every risk).
+std::optional<double> couplingNumber(const RiskParamPtr& value)
+{
+    if (!value || !value->rawDouble())
+        return std::nullopt;
+    const double number = *value->rawDouble();
+    if (!std::isfinite(number) || number < 0)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+RiskObject::RiskObject()
+{
+    someId_ = QUuid::createUuid();
+    dimensionL_ = number(paramL(), 10);
+    dimensionW_ = number(paramW(), 10);
+    dimensionH_ = number(paramH(), 10);
+    building_ = BuildingConfig::simpleFlat;
+    customAd_ = number(paramCustomAd(), 0);
+    customAm_ = number(paramCustomAm(), 0);
+    // Stored as they are, without the coupling (which would turn Td 40 into Ng 4.03).
+    Td_ = number(paramTd(), 40);
+    Ng_ = number(paramNg(), 4);
+    useNsg_ = std::make_shared<RiskParam>(paramUseNsg(), QString(), false, 0, std::nullopt);
+    Ks1_ = choice(paramKs1());
+    lines_ = {std::make_shared<RiskLine>(riskTextDefaultLine1()), std::make_shared<RiskLine>(riskTextDefaultLine2())};
+    zones_ = {defaultZone(riskTextDefaultZone1(), lines_.size()), defaultZone(riskTextDefaultZone2(), lines_.size())};
+    Cd_ = choice(paramCd());
+    Ce_ = choice(paramCe());
+    Pb_ = choice(paramPb());
+    Peb_ = choice(paramPeb());
+    Rt1_ = tolerableRisk(RiskLoses::L1, true, 0);
+    Rt2_ = tolerableRisk(RiskLoses::L2, false, 1);
+    Rt3_ = tolerableRisk(RiskLoses::L3, false, 2);
+    Rt4_ = tolerableRisk(RiskLoses::L4, false, 3);
+    riskR1_ = initialRiskRows(RiskLoses::L1);
+    riskR2_ = initialRiskRows(RiskLoses::L2);
+    riskR3_ = initialRiskRows(RiskLoses::L3);
+    riskR4_ = initialRiskRows(RiskLoses::L4);
+}
+
+void RiskObject::setTd(RiskParamPtr value)
+{
+    publish(Td_, std::move(value));
+    const std::optional<double> days = couplingNumber(Td_);
+    if (!days)
+        return;
+    const double density = std::ceil(std::pow(*days, 1.25) * 0.04 * 100) / 100;
+    if (std::isfinite(density))
+        Ng_->setRawDouble(density);
+}
+
+void RiskObject::setNg(RiskParamPtr value)
+{
+    publish(Ng_, std::move(value));
+    const std::optional<double> density = couplingNumber(Ng_);
+    if (!density)
+        return;
+    const double days = std::round(std::pow(*density / 0.04, 0.8));
+    if (std::isfinite(days))
+        Td_->setRawDouble(days);
+}
+
+void RiskObject::removeZone(std::optional<qsizetype> at)
+{
+    if (!at || *at < 0 || std::size_t(*at) >= zones_.size())
+        return;
+    std::vector<RiskZonePtr> kept = zones_;
+    kept.erase(kept.begin() + *at);
+    setZones(std::move(kept));
+}
+
+// ---- Quantities of the structure ----
+
+double RiskObject::width() const { return dimensionW_->value(); }
+double RiskObject::height() const { return dimensionH_->value(); }
+double RiskObject::length() const { return dimensionL_->value(); }
+
+std::int64_t RiskObject::nt() const
+{
+    std::int64_t sum = 0;
+    for (const RiskZonePtr& zone : zones_)
+        sum = addPersons(sum, wholePersons(zone->nz()->value()));
+    return sum;
+}
+
+std::int64_t RiskObject::nt2() const
+{
+    std::int64_t sum = 0;
+    for (const RiskZonePtr& zone : zones_)
+        sum = addPersons(sum, wholePersons(zone->nzL2()->value()));
+    return sum;
+}
+
+double RiskObject::total4Cost() const
+{
+    double sum = 0;
+    for (const RiskZonePtr& zone : zones_)
+        sum += zone->ctZone();
+    return sum;
+}
+
+double RiskObject::total3Cost() const
+{
+    double sum = 0;
+    for (const RiskZonePtr& zone : zones_)
+        sum += zone->cz()->value();
+    return sum;
+}
+
+static bool areasAreGiven(BuildingConfig building)
+{
+    return building == BuildingConfig::complex || building == BuildingConfig::model;
+}
+
+double RiskObject::Ad() const
+{
+    if (areasAreGiven(building_))
+        return customAd_->value();
+    const double h = 3 * height();
+    return width() * length() + (2 * h) * (width() + length()) + M_PI * h * h;
+}
+
+double RiskObject::Am() const
+{
+    if (areasAreGiven(building_))
+        return customAm_->value();
+    return 1000 * (width() + length()) + M_PI * 500 * 500;
+}
+
+double RiskObject::kNsg() const
+{
+    return useNsg_->boolField() ? 2 : 1;
+}
+
+double RiskObject::Nd() const
+{
+    return Ng_->value() * kNsg() * Ad() * Cd_->value() * 0.000001;
+}
+
+double RiskObject::Nm() const
+{
+    return Ng_->value() * kNsg() * Am() * 0.000001;
+}
+
+// ---- Shared quantities of the components ----
+
+std::int64_t RiskObject::personTotal(RiskLoses loss) const
+{
+    return loss == RiskLoses::L1 ? nt() : nt2();
+}
+
+double RiskObject::LA(RiskLoses loss, const RiskZone& zone) const
+{
+    return zone.La(loss, personTotal(loss), total4Cost());
+}
+
+double RiskObject::LB(RiskLoses loss, const RiskZone& zone) const
+{
+    return zone.Lb(loss, personTotal(loss), loss == RiskLoses::L3 ? total3Cost() : total4Cost());
+}
+
+double RiskObject::LC(RiskLoses loss, const RiskZone& zone) const
+{
+    return zone.Lc(loss, personTotal(loss), loss == RiskLoses::L4 ? total4Cost() : 0.0);
+}
+
+// ---- Probabilities ----
+// The computation reads the lines' Cld/Cli rows, which are derived state: each reader puts them
+// on the rows that the line's current choices give first (setVariableClid(), which announces
+// nothing). That is the only write of a computation, hence the const methods.
+
+double RiskObject::Pc(std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    double p = 1;
+    for (std::size_t j = 0; j < lines_.size(); ++j) {
+        RiskLine& line = *lines_[j];
+        line.setVariableClid();
+        p = p * (1 - line.Cld()->value() * perLine(zone.Pspd(), j));
+    }
+    return 1 - p;
+}
+
+double RiskObject::Pm(std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    double p = 1;
+    for (std::size_t j = 0; j < lines_.size(); ++j) {
+        const double kms = Ks1_->value() * zone.Ks2()->value() * perLine(zone.Ks3(), j) * lines_[j]->Ks4();
+        p = p * (1 - kms * kms * perLine(zone.Pspd(), j));
+    }
+    return 1 - p;
+}
+
+// ---- Components of one zone ----
+
+std::optional<double> RiskObject::calcZRa(RiskLoses loss, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if (loss == RiskLoses::L2 || loss == RiskLoses::L3)
+        return std::nullopt;
+    std::optional<double> start = 0.0;
+    if (loss == RiskLoses::L4) {
+        if (!(zone.ca()->value() > 0))
+            return std::nullopt;
+        start = std::nullopt;
+    }
+    if (!(zone.nz()->value() > 0))
+        return start;
+    return Nd() * (Pb_->value() * zone.Pta()->value()) * LA(loss, zone) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcZRb(RiskLoses loss, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if (zone.isLPZ0())
+        return std::nullopt;
+    return Nd() * Pb_->value() * LB(loss, zone) / rtDivider;
+}
+
+template <typename Share>
+std::optional<double> RiskObject::lineSum(std::size_t zoneIndex, Share share) const
+{
+    if (zones_.at(zoneIndex)->isLPZ0())
+        return std::nullopt;
+    std::optional<double> sum;
+    for (std::size_t j = 0; j < lines_.size(); ++j) {
+        const std::optional<double> part = share(j);
+        if (!part)
+            continue;
+        sum = sum ? *sum + *part : *part;
+    }
+    return sum;
+}
+
+std::optional<double> RiskObject::calcZRu(RiskLoses loss, std::size_t zone) const
+{
+    return lineSum(zone, [&](std::size_t line) { return calcLZRu(loss, line, zone); });
+}
+
+std::optional<double> RiskObject::calcZRv(RiskLoses loss, std::size_t zone) const
+{
+    return lineSum(zone, [&](std::size_t line) { return calcLZRv(loss, line, zone); });
+}
+
+std::optional<double> RiskObject::calcZRw(RiskLoses loss, std::size_t zone) const
+{
+    return lineSum(zone, [&](std::size_t line) { return calcLZRw(loss, line, zone); });
+}
+
+std::optional<double> RiskObject::calcZRz(RiskLoses loss, std::size_t zone) const
+{
+    return lineSum(zone, [&](std::size_t line) { return calcLZRz(loss, line, zone); });
+}
+
+std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+        return std::nullopt;
+    if (zone.isLPZ0())
+        return 0.0;
+    return Nd() * Pc(zoneIndex) * LC(loss, zone) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+        return std::nullopt;
+    if (zone.isLPZ0())
+        return 0.0;
+    return Nm() * LC(loss, zone) * Pm(zoneIndex) / rtDivider;
+}
+
+// ---- Shares of one line in a zone ----
+
+std::optional<double> RiskObject::calcLZRu(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if (loss == RiskLoses::L2 || loss == RiskLoses::L3)
+        return std::nullopt;
+    if (loss == RiskLoses::L4 && !(zone.ca()->value() > 0))
+        return std::nullopt;
+    RiskLine& line = *lines_.at(lineIndex);
+    line.setVariableClid();
+    if (zone.isLPZ0())
+        return std::nullopt;
+    const double ng = Ng_->value() * kNsg();
+    const double ce = Ce_->value();
+    const double pu = line.Pld() * line.Cld()->value() * Peb_->value() * zone.Ptu()->value();
+    return (line.Nl(ng, ce) + line.Ndj(ng)) * pu * LA(loss, zone) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcLZRv(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    RiskLine& line = *lines_.at(lineIndex);
+    line.setVariableClid();
+    if (zone.isLPZ0())
+        return std::nullopt;
+    const double ng = Ng_->value() * kNsg();
+    const double ce = Ce_->value();
+    const double pv = line.Pld() * line.Cld()->value() * Peb_->value();
+    return (line.Nl(ng, ce) + line.Ndj(ng)) * pv * LB(loss, zone) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+        return std::nullopt;
+    RiskLine& line = *lines_.at(lineIndex);
+    line.setVariableClid();
+    if (zone.isLPZ0())
+        return std::nullopt;
+    const double ng = Ng_->value() * kNsg();
+    const double ce = Ce_->value();
+    const double pw = line.Pld() * line.Cld()->value() * perLine(zone.Pspd(), lineIndex);
+    return (line.Nl(ng, ce) + line.Ndj(ng)) * pw * LC(loss, zone) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+        return std::nullopt;
+    RiskLine& line = *lines_.at(lineIndex);
+    line.setVariableClid();
+    if (zone.isLPZ0())
+        return std::nullopt;
+    const double ng = Ng_->value() * kNsg();
+    const double ce = Ce_->value();
+    const double pz = line.Pli() * line.Cli()->value() * perLine(zone.Pspd(), lineIndex);
+    return line.Ni(ng, ce) * pz * LC(loss, zone) / rtDivider;
+}
+
+// ---- Risks ----
+
+double RiskObject::calcZR(RiskLoses loss, std::size_t zone) const
+{
+    double r = 0;
+    for (const std::optional<double>& component :
+         {calcZRa(loss, zone), calcZRb(loss, zone), calcZRu(loss, zone), calcZRv(loss, zone), calcZRc(loss, zone),
+          calcZRm(loss, zone), calcZRw(loss, zone), calcZRz(loss, zone)}) {
+        if (component)
+            r += *component;
+    }
+    return r;
+}
+
+double RiskObject::calcR(RiskLoses loss) const
+{
+    double r = 0;
+    for (std::size_t zone = 0; zone < zones_.size(); ++zone)
+        r += calcZR(loss, zone);
+    return r;
+}
+
+// ---- Result tables ----
+
+std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss, RiskComponent component) const
+{
+    std::vector<RiskComponentValue> cells;
+    cells.reserve(zones_.size() + 1);
+    double total = 0;
+    for (std::size_t i = 0; i < zones_.size(); ++i) {
+        std::optional<double> v;
+        switch (component) {
+        case RiskComponent::Ra: v = calcZRa(loss, i); break;
+        case RiskComponent::Rb: v = calcZRb(loss, i); break;
+        case RiskComponent::Ru: v = calcZRu(loss, i); break;
+        case RiskComponent::Rv: v = calcZRv(loss, i); break;
+        case RiskComponent::Rc: v = calcZRc(loss, i); break;
+        case RiskComponent::Rm: v = calcZRm(loss, i); break;
+        case RiskComponent::Rw: v = calcZRw(loss, i); break;
+        case RiskComponent::Rz: v = calcZRz(loss, i); break;
+        case RiskComponent::R1:
+        case RiskComponent::R2:
+        case RiskComponent::R3:
+        case RiskComponent::R4: v = calcZR(loss, i); break;
+        case RiskComponent::Cl:
+            // The cost of the loss of economic value: ten times the zone risk times the total value.
+            if (loss == RiskLoses::L4 && Rt4_->boolField())
+                v = calcZR(RiskLoses::L4, i) * total4Cost() / 0.1;
+            break;
+        }
+        cells.emplace_back(v);
+        if (v)
+            total += *v;
+    }
+    cells.emplace_back(total);
+    return cells;
+}
+
+void RiskObject::calcTable(std::vector<RiskComponentData>& table, RiskLoses loss) const
+{
+    for (RiskComponentData& row : table) {
+        row.values.clear();
+        row.values = calcComponentAllZones(loss, row.symbol);
+    }
+}
+
+void RiskObject::calcR1Table() { calcTable(riskR1_, RiskLoses::L1); }
+void RiskObject::calcR2Table() { calcTable(riskR2_, RiskLoses::L2); }
+void RiskObject::calcR3Table() { calcTable(riskR3_, RiskLoses::L3); }
+void RiskObject::calcR4Table() { calcTable(riskR4_, RiskLoses::L4); }
+
+void RiskObject::update(bool full)
+{
+    if (!full)
+        return;
+    calcR1Table();
+    if (Rt2_->boolField())
+        calcR2Table();
+    if (Rt3_->boolField())
+        calcR3Table();
+    if (Rt4_->boolField())
+        calcR4Table();
+}
+
+bool RiskObject::makeUpdate()
+{
+    update(true);
+    return true;
+}
+
+} // namespace tavix

@@ -1,0 +1,10 @@
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/riskTypes.h ${CMAKE_CURRENT_LIST_DIR}/riskTypes.cpp
+)
+# The case, its lines and zones, and the computation of their risks.
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/riskField.h
+  ${CMAKE_CURRENT_LIST_DIR}/riskLine.h ${CMAKE_CURRENT_LIST_DIR}/riskLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/riskZone.h ${CMAKE_CURRENT_LIST_DIR}/riskZone.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/riskObject.h ${CMAKE_CURRENT_LIST_DIR}/riskObject.cpp
+)
