@@ -79,5 +79,41 @@
             <source>Veltrano Tools</source>
             <translation>Veltrano Tools</translation>
         </message>
+        <message id="preference.General">
+            <source>preference.General</source>
+            <translation>Общие</translation>
+        </message>
+        <message id="preference.Language">
+            <source>preference.Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message id="preference.e-mail">
+            <source>preference.e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="preference.password">
+            <source>preference.password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message id="preference.language">
+            <source>preference.language</source>
+            <translation>Язык интерфейса:</translation>
+        </message>
+        <message id="preference.languageComment">
+            <source>preference.languageComment</source>
+            <translation>Новый язык применяется к текстам, которые будут показаны после изменения. Названия разделов боковой панели изменятся после перезапуска программы.</translation>
+        </message>
+        <message id="preference.passwordUnavailable">
+            <source>preference.passwordUnavailable</source>
+            <translation>Пароль не может быть сохранён: в этом сеансе нет доступного хранилища ключей (Secret Service).</translation>
+        </message>
+        <message id="Русский">
+            <source>Русский</source>
+            <translation>Русский</translation>
+        </message>
+        <message id="Українська">
+            <source>Українська</source>
+            <translation>Українська</translation>
+        </message>
     </context>
 </TS>

@@ -79,5 +79,41 @@
             <source>Veltrano Tools</source>
             <translation>Veltrano Tools</translation>
         </message>
+        <message id="preference.General">
+            <source>preference.General</source>
+            <translation>Загальні</translation>
+        </message>
+        <message id="preference.Language">
+            <source>preference.Language</source>
+            <translation>Мова</translation>
+        </message>
+        <message id="preference.e-mail">
+            <source>preference.e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="preference.password">
+            <source>preference.password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message id="preference.language">
+            <source>preference.language</source>
+            <translation>Мова інтерфейсу:</translation>
+        </message>
+        <message id="preference.languageComment">
+            <source>preference.languageComment</source>
+            <translation>Нова мова застосовується до текстів, які буде показано після зміни. Назви розділів бічної панелі зміняться після перезапуску програми.</translation>
+        </message>
+        <message id="preference.passwordUnavailable">
+            <source>preference.passwordUnavailable</source>
+            <translation>Пароль не може бути збережено: у цьому сеансі немає доступного сховища ключів (Secret Service).</translation>
+        </message>
+        <message id="Русский">
+            <source>Русский</source>
+            <translation>Русский</translation>
+        </message>
+        <message id="Українська">
+            <source>Українська</source>
+            <translation>Українська</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,673 @@
+#include "platform/keyedArchive.h"
+
+#include <plist/plist.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace tavix {
+
+namespace {
+
+constexpr std::int64_t archiveVersion = 100000;
+constexpr double secondsFrom1970To2001 = 978307200.0;
+// NS.time beyond this many seconds from 2001 (about 3000 years) is no date a project can hold.
+constexpr double maxDateSeconds = 1e11;
+
+QByteArray utf8(const QString& text) { return text.toUtf8(); }
+
+// The part of a stored class name after its last point: "Tavix_Tools.RiskLine" -> "RiskLine".
+QByteArray unqualified(const char* name)
+{
+    const char* dot = std::strrchr(name, '.');
+    return dot ? QByteArray(dot + 1) : QByteArray(name);
+}
+
+plist_type typeOf(plist_t node) { return node ? plist_get_node_type(node) : PLIST_NONE; }
+
+std::optional<std::int64_t> integerValue(plist_t node)
+{
+    switch (typeOf(node)) {
+    case PLIST_UINT: {
+        // Negative integers are stored as 64-bit two's complement.
+        uint64_t v = 0;
+        plist_get_uint_val(node, &v);
+        return static_cast<std::int64_t>(v);
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        // Outside this range the conversion to an integer is undefined.
+        if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
+            return std::nullopt;
+        return static_cast<std::int64_t>(d);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> realValue(plist_t node)
+{
+    switch (typeOf(node)) {
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return d;
+    }
+    case PLIST_UINT: {
+        uint64_t v = 0;
+        plist_get_uint_val(node, &v);
+        return static_cast<double>(static_cast<std::int64_t>(v));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::uint64_t> uidValue(plist_t node)
+{
+    if (typeOf(node) != PLIST_UID)
+        return std::nullopt;
+    uint64_t v = 0;
+    plist_get_uid_val(node, &v);
+    return v;
+}
+
+std::optional<QByteArray> stringValue(plist_t node)
+{
+    if (typeOf(node) != PLIST_STRING)
+        return std::nullopt;
+    char* s = nullptr;
+    plist_get_string_val(node, &s);
+    QByteArray result(s ? s : "");
+    std::free(s);
+    return result;
+}
+
+// ---- A look at the binary property list before libplist reads it --------------------------
+// libplist reads a shared object once for every reference to it, so a few hundred bytes of
+// lists that refer to each other twice over expand to millions of nodes. This pass walks the
+// object table without building anything and measures what reading it would make.
+
+class BinaryPlistCheck {
+public:
+    BinaryPlistCheck(const char* data, std::size_t size) : data_(reinterpret_cast<const unsigned char*>(data)), size_(size) {}
+
+    // Empty when libplist may read the data; otherwise why not.
+    QString run()
+    {
+        if (size_ < 8 + 32 || std::memcmp(data_, "bplist00", 8) != 0)
+            return QStringLiteral("it is not a binary property list");
+        const unsigned char* trailer = data_ + size_ - 32;
+        offsetSize_ = trailer[6];
+        refSize_ = trailer[7];
+        const std::uint64_t count = be(trailer + 8, 8);
+        const std::uint64_t top = be(trailer + 16, 8);
+        tableOffset_ = be(trailer + 24, 8);
+        if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8)
+            return damaged();
+        if (count == 0 || top >= count)
+            return damaged();
+        if (count > KeyedUnarchiver::maxObjects)
+            return QStringLiteral("it holds more than %1 objects").arg(KeyedUnarchiver::maxObjects);
+        const std::uint64_t end = size_ - 32;
+        if (tableOffset_ < 8 || tableOffset_ > end || count * offsetSize_ > end - tableOffset_)
+            return damaged();
+        offsets_.resize(count);
+        for (std::uint64_t i = 0; i < count; ++i) {
+            offsets_[i] = be(data_ + tableOffset_ + i * offsetSize_, offsetSize_);
+            if (offsets_[i] < 8 || offsets_[i] >= tableOffset_)
+                return damaged();
+        }
+        state_.assign(count, 0);
+        nodes_.assign(count, 0);
+        const std::uint64_t total = visit(top, 0);
+        if (!reason_.isEmpty())
+            return reason_;
+        if (total > KeyedUnarchiver::maxExpandedNodes)
+            return tooLarge();
+        return {};
+    }
+
+private:
+    static std::uint64_t be(const unsigned char* p, unsigned n)
+    {
+        std::uint64_t v = 0;
+        for (unsigned i = 0; i < n; ++i)
+            v = (v << 8) | p[i];
+        return v;
+    }
+    static QString damaged() { return QStringLiteral("the property list is damaged"); }
+    static QString tooLarge()
+    {
+        return QStringLiteral("reading it would make more than %1 values").arg(KeyedUnarchiver::maxExpandedNodes);
+    }
+
+    // The number of nodes that reading object `index` makes, shared objects counted every time
+    // they are referred to; capped just above the limit.
+    std::uint64_t visit(std::uint64_t index, int depth)
+    {
+        if (!reason_.isEmpty())
+            return 0;
+        if (depth > KeyedUnarchiver::maxDepth * 2) {
+            reason_ = QStringLiteral("its values are nested too deeply");
+            return 0;
+        }
+        if (state_[index] == 2)
+            return nodes_[index];
+        if (state_[index] == 1) {
+            reason_ = QStringLiteral("its values contain themselves");
+            return 0;
+        }
+        state_[index] = 1;
+        std::uint64_t p = offsets_[index];
+        const unsigned char marker = data_[p++];
+        const unsigned type = marker >> 4;
+        std::uint64_t n = marker & 0x0F;
+        std::uint64_t total = 1;
+        if (type == 0xA || type == 0xC || type == 0xD) {
+            if (n == 0x0F) {
+                if (p >= tableOffset_ || (data_[p] >> 4) != 0x1 || (data_[p] & 0x0F) > 3) {
+                    reason_ = damaged();
+                    return 0;
+                }
+                const unsigned bytes = 1u << (data_[p] & 0x0F);
+                ++p;
+                if (bytes > tableOffset_ - p) {
+                    reason_ = damaged();
+                    return 0;
+                }
+                n = be(data_ + p, bytes);
+                p += bytes;
+            }
+            const std::uint64_t refs = type == 0xD ? 2 : 1;
+            if (n > (tableOffset_ - p) / refSize_ / refs) {
+                reason_ = damaged();
+                return 0;
+            }
+            for (std::uint64_t i = 0; i < n * refs; ++i) {
+                const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
+                if (child >= offsets_.size()) {
+                    reason_ = damaged();
+                    return 0;
+                }
+                total += visit(child, depth + 1);
+                if (!reason_.isEmpty())
+                    return 0;
+                if (total > KeyedUnarchiver::maxExpandedNodes) {
+                    reason_ = tooLarge();
+                    return 0;
+                }
+            }
+        }
+        state_[index] = 2;
+        nodes_[index] = total;
+        return total;
+    }
+
+    const unsigned char* data_;
+    std::size_t size_;
+    unsigned offsetSize_ = 0;
+    unsigned refSize_ = 0;
+    std::uint64_t tableOffset_ = 0;
+    std::vector<std::uint64_t> offsets_;
+    std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
+    std::vector<std::uint64_t> nodes_;
+    QString reason_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Writer
+
+KeyedArchiver::KeyedArchiver()
+{
+    objects_.push_back(plist_new_string("$null"));
+}
+
+KeyedArchiver::~KeyedArchiver()
+{
+    for (void* node : objects_)
+        if (node)
+            plist_free(node);
+}
+
+std::uint64_t KeyedArchiver::appendObject(void* node)
+{
+    objects_.push_back(node);
+    return objects_.size() - 1;
+}
+
+void KeyedArchiver::put(const QString& key, void* node)
+{
+    if (current_.empty()) {
+        // Only an encode() that the archiver runs has an object to write into.
+        plist_free(node);
+        return;
+    }
+    plist_dict_set_item(current_.back(), utf8(key).constData(), node);
+}
+
+void KeyedArchiver::putUid(const QString& key, std::uint64_t uid) { put(key, plist_new_uid(uid)); }
+
+void KeyedArchiver::encodeInteger(const QString& key, std::int64_t value)
+{
+    put(key, plist_new_uint(static_cast<uint64_t>(value)));
+}
+
+void KeyedArchiver::encodeDouble(const QString& key, double value) { put(key, plist_new_real(value)); }
+
+void KeyedArchiver::encodeBool(const QString& key, bool value) { put(key, plist_new_bool(value ? 1 : 0)); }
+
+void KeyedArchiver::encodeString(const QString& key, const QString& text) { putUid(key, recordString(text)); }
+
+void KeyedArchiver::encodeNull(const QString& key) { putUid(key, 0); }
+
+void KeyedArchiver::encodeNumber(const QString& key, std::optional<double> number)
+{
+    putUid(key, number ? recordReal(*number) : 0);
+}
+
+void KeyedArchiver::encodeUuid(const QString& key, const QUuid& uuid)
+{
+    const QByteArray bytes = uuid.toRfc4122();
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "NS.uuidbytes", plist_new_data(bytes.constData(), static_cast<uint64_t>(bytes.size())));
+    plist_dict_set_item(dict, "$class", plist_new_uid(recordClass(QStringLiteral("NSUUID"), nullptr)));
+    putUid(key, appendObject(dict));
+}
+
+void KeyedArchiver::encodeDate(const QString& key, const QDateTime& date)
+{
+    if (!date.isValid()) {
+        encodeNull(key);
+        return;
+    }
+    const double seconds = static_cast<double>(date.toMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "NS.time", plist_new_real(seconds));
+    plist_dict_set_item(dict, "$class", plist_new_uid(recordClass(QStringLiteral("NSDate"), nullptr)));
+    putUid(key, appendObject(dict));
+}
+
+void KeyedArchiver::encodeIntegerList(const QString& key, const std::vector<std::int64_t>& values)
+{
+    std::vector<std::uint64_t> uids;
+    uids.reserve(values.size());
+    for (const std::int64_t v : values)
+        uids.push_back(recordInteger(v));
+    putUid(key, recordArray(uids));
+}
+
+std::uint64_t KeyedArchiver::recordString(const QString& text)
+{
+    const QByteArray bytes = utf8(text);
+    const std::string k(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const auto it = strings_.find(k); it != strings_.end())
+        return it->second;
+    const std::uint64_t uid = appendObject(plist_new_string(bytes.constData()));
+    strings_.emplace(k, uid);
+    return uid;
+}
+
+std::uint64_t KeyedArchiver::recordInteger(std::int64_t value)
+{
+    if (const auto it = integers_.find(value); it != integers_.end())
+        return it->second;
+    const std::uint64_t uid = appendObject(plist_new_uint(static_cast<uint64_t>(value)));
+    integers_.emplace(value, uid);
+    return uid;
+}
+
+std::uint64_t KeyedArchiver::recordReal(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (const auto it = reals_.find(bits); it != reals_.end())
+        return it->second;
+    const std::uint64_t uid = appendObject(plist_new_real(value));
+    reals_.emplace(bits, uid);
+    return uid;
+}
+
+std::uint64_t KeyedArchiver::recordClass(const QString& name, const char* base)
+{
+    const std::string k = utf8(name).toStdString();
+    if (const auto it = classes_.find(k); it != classes_.end())
+        return it->second;
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "$classname", plist_new_string(k.c_str()));
+    plist_t chain = plist_new_array();
+    plist_array_append_item(chain, plist_new_string(k.c_str()));
+    if (base)
+        plist_array_append_item(chain, plist_new_string(base));
+    plist_array_append_item(chain, plist_new_string("NSObject"));
+    plist_dict_set_item(dict, "$classes", chain);
+    const std::uint64_t uid = appendObject(dict);
+    classes_.emplace(k, uid);
+    return uid;
+}
+
+std::uint64_t KeyedArchiver::recordArray(const std::vector<std::uint64_t>& uids)
+{
+    plist_t items = plist_new_array();
+    for (const std::uint64_t uid : uids)
+        plist_array_append_item(items, plist_new_uid(uid));
+    plist_t dict = plist_new_dict();
+    plist_dict_set_item(dict, "NS.objects", items);
+    plist_dict_set_item(dict, "$class", plist_new_uid(recordClass(QStringLiteral("NSArray"), nullptr)));
+    return appendObject(dict);
+}
+
+std::uint64_t KeyedArchiver::recordObject(const void* object, const char* className, EncodeBody body)
+{
+    const auto identity = std::make_pair(object, std::string(className));
+    if (const auto it = recorded_.find(identity); it != recorded_.end())
+        return it->second;
+    // The slot is taken before the keys are written, so that an object refers to itself (or to
+    // an object that refers back) by this UID instead of recording itself again.
+    const std::uint64_t uid = appendObject(nullptr);
+    recorded_.emplace(identity, uid);
+    plist_t dict = plist_new_dict();
+    current_.push_back(dict);
+    body(object, *this);
+    current_.pop_back();
+    plist_dict_set_item(dict, "$class",
+        plist_new_uid(recordClass(QStringLiteral("%1.%2").arg(QLatin1String(archiveModuleName), QLatin1String(className)), nullptr)));
+    objects_[uid] = dict;
+    return uid;
+}
+
+QByteArray KeyedArchiver::finish(std::uint64_t rootUid)
+{
+    plist_t archive = plist_new_dict();
+    plist_dict_set_item(archive, "$version", plist_new_uint(archiveVersion));
+    plist_dict_set_item(archive, "$archiver", plist_new_string("NSKeyedArchiver"));
+    plist_t top = plist_new_dict();
+    plist_dict_set_item(top, "root", plist_new_uid(rootUid));
+    plist_dict_set_item(archive, "$top", top);
+    plist_t objects = plist_new_array();
+    for (void*& node : objects_) {
+        plist_array_append_item(objects, node);
+        node = nullptr; // owned by the archive now
+    }
+    plist_dict_set_item(archive, "$objects", objects);
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(archive, &bin, &length);
+    QByteArray result;
+    if (bin)
+        result = QByteArray(bin, static_cast<qsizetype>(length));
+    plist_to_bin_free(bin);
+    plist_free(archive);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reader
+
+KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
+{
+    if (data.isEmpty()) {
+        fail(QStringLiteral("it is empty"));
+        return;
+    }
+    if (data.size() > maxFileSize) {
+        fail(QStringLiteral("it is larger than %1 MiB").arg(maxFileSize / (1024 * 1024)));
+        return;
+    }
+    if (const QString reason = BinaryPlistCheck(data.constData(), static_cast<std::size_t>(data.size())).run();
+        !reason.isEmpty()) {
+        fail(reason);
+        return;
+    }
+    plist_t root = nullptr;
+    plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
+    plist_ = root;
+    if (!root) {
+        fail(QStringLiteral("the property list is damaged"));
+        return;
+    }
+    const auto archiver = stringValue(typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$archiver") : nullptr);
+    plist_t objects = typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$objects") : nullptr;
+    if (!archiver || *archiver != "NSKeyedArchiver" || typeOf(objects) != PLIST_ARRAY) {
+        fail(QStringLiteral("it is not a keyed archive"));
+        return;
+    }
+    const uint32_t count = plist_array_get_size(objects);
+    objects_.reserve(count);
+    // Walking the children once keeps every later look-up by UID constant in time.
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(objects, &it);
+    for (plist_t item = nullptr;;) {
+        plist_array_next_item(objects, it, &item);
+        if (!item)
+            break;
+        objects_.push_back(item);
+    }
+    std::free(it);
+    inProgress_.assign(objects_.size(), false);
+}
+
+KeyedUnarchiver::~KeyedUnarchiver()
+{
+    if (plist_)
+        plist_free(plist_);
+}
+
+void KeyedUnarchiver::fail(const QString& reason)
+{
+    if (error_.isEmpty())
+        error_ = QStringLiteral("The data is not a readable keyed archive: %1.").arg(reason);
+}
+
+bool KeyedUnarchiver::spend(std::uint64_t units)
+{
+    work_ += units;
+    if (work_ > maxWork) {
+        fail(QStringLiteral("it holds more than %1 objects and list elements").arg(maxWork));
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::uint64_t> KeyedUnarchiver::rootUid()
+{
+    plist_t top = plist_dict_get_item(plist_, "$top");
+    if (typeOf(top) != PLIST_DICT)
+        return std::nullopt;
+    const auto uid = uidValue(plist_dict_get_item(top, "root"));
+    if (!uid || *uid == 0)
+        return std::nullopt;
+    if (!objectAt(*uid))
+        return std::nullopt;
+    return uid;
+}
+
+void* KeyedUnarchiver::objectAt(std::uint64_t uid)
+{
+    if (failed())
+        return nullptr;
+    if (uid >= objects_.size()) {
+        fail(QStringLiteral("a reference points past the end of its objects"));
+        return nullptr;
+    }
+    return objects_[uid];
+}
+
+void* KeyedUnarchiver::valueForKey(const QString& key) const
+{
+    if (failed() || current_.empty())
+        return nullptr;
+    return plist_dict_get_item(current_.back(), utf8(key).constData());
+}
+
+bool KeyedUnarchiver::containsKey(const QString& key) const { return valueForKey(key) != nullptr; }
+
+std::optional<std::uint64_t> KeyedUnarchiver::objectUidForKey(const QString& key)
+{
+    const auto uid = uidValue(valueForKey(key));
+    if (!uid || *uid == 0)
+        return std::nullopt;
+    if (!objectAt(*uid))
+        return std::nullopt;
+    return uid;
+}
+
+// The dictionary of an instance of the class (matched after the last point), else null.
+void* KeyedUnarchiver::instanceOf(void* node, const char* className, const char* alternative)
+{
+    if (typeOf(node) != PLIST_DICT)
+        return nullptr;
+    const auto classUid = uidValue(plist_dict_get_item(node, "$class"));
+    if (!classUid)
+        return nullptr;
+    plist_t classDict = objectAt(*classUid);
+    if (typeOf(classDict) != PLIST_DICT)
+        return nullptr;
+    const auto name = stringValue(plist_dict_get_item(classDict, "$classname"));
+    if (!name)
+        return nullptr;
+    const QByteArray bare = unqualified(name->constData());
+    if (bare == className || (alternative && bare == alternative))
+        return node;
+    return nullptr;
+}
+
+std::int64_t KeyedUnarchiver::decodeInteger(const QString& key) { return integerValue(valueForKey(key)).value_or(0); }
+
+double KeyedUnarchiver::decodeDouble(const QString& key) { return realValue(valueForKey(key)).value_or(0.0); }
+
+bool KeyedUnarchiver::decodeBool(const QString& key)
+{
+    plist_t node = valueForKey(key);
+    if (typeOf(node) == PLIST_BOOLEAN) {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return b != 0;
+    }
+    if (typeOf(node) == PLIST_UINT)
+        return integerValue(node).value_or(0) != 0;
+    return false;
+}
+
+std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
+{
+    const auto uid = objectUidForKey(key);
+    if (!uid)
+        return std::nullopt;
+    const auto text = stringValue(objectAt(*uid));
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(*text);
+}
+
+std::optional<double> KeyedUnarchiver::decodeNumber(const QString& key)
+{
+    const auto uid = objectUidForKey(key);
+    return uid ? realValue(objectAt(*uid)) : std::nullopt;
+}
+
+std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
+{
+    const auto uid = objectUidForKey(key);
+    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSUUID") : nullptr;
+    plist_t bytes = dict ? plist_dict_get_item(dict, "NS.uuidbytes") : nullptr;
+    if (typeOf(bytes) != PLIST_DATA)
+        return std::nullopt;
+    uint64_t length = 0;
+    const char* p = plist_get_data_ptr(bytes, &length);
+    if (!p || length != 16)
+        return std::nullopt;
+    return QUuid::fromRfc4122(QByteArrayView(p, 16));
+}
+
+std::optional<QDateTime> KeyedUnarchiver::decodeDate(const QString& key)
+{
+    const auto uid = objectUidForKey(key);
+    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSDate") : nullptr;
+    const auto seconds = realValue(dict ? plist_dict_get_item(dict, "NS.time") : nullptr);
+    if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > maxDateSeconds)
+        return std::nullopt;
+    const double ms = std::round((*seconds + secondsFrom1970To2001) * 1000.0);
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+}
+
+std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QString& key)
+{
+    const auto uid = objectUidForKey(key);
+    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSArray", "NSMutableArray") : nullptr;
+    plist_t items = dict ? plist_dict_get_item(dict, "NS.objects") : nullptr;
+    if (typeOf(items) != PLIST_ARRAY)
+        return std::nullopt;
+    const uint32_t count = plist_array_get_size(items);
+    if (count > maxListLength) {
+        fail(QStringLiteral("a list holds more than %1 elements").arg(maxListLength));
+        return std::nullopt;
+    }
+    if (!spend(count))
+        return std::nullopt;
+    std::vector<std::uint64_t> uids;
+    uids.reserve(count);
+    plist_array_iter it = nullptr;
+    plist_array_new_iter(items, &it);
+    for (plist_t item = nullptr;;) {
+        plist_array_next_item(items, it, &item);
+        if (!item)
+            break;
+        const auto element = uidValue(item);
+        if (!element || *element == 0 || !objectAt(*element)) {
+            std::free(it);
+            return std::nullopt;
+        }
+        uids.push_back(*element);
+    }
+    std::free(it);
+    return uids;
+}
+
+std::optional<std::vector<std::int64_t>> KeyedUnarchiver::decodeIntegerList(const QString& key)
+{
+    const auto uids = listForKey(key);
+    if (!uids)
+        return std::nullopt;
+    std::vector<std::int64_t> values;
+    values.reserve(uids->size());
+    for (const std::uint64_t uid : *uids) {
+        const auto v = integerValue(objectAt(uid));
+        if (!v)
+            return std::nullopt;
+        values.push_back(*v);
+    }
+    return values;
+}
+
+bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
+{
+    plist_t node = objectAt(uid);
+    if (!node || !instanceOf(node, className))
+        return false;
+    if (inProgress_[uid]) {
+        fail(QStringLiteral("its objects refer to each other in a cycle"));
+        return false;
+    }
+    if (static_cast<int>(current_.size()) >= maxDepth) {
+        fail(QStringLiteral("its objects are nested more than %1 deep").arg(maxDepth));
+        return false;
+    }
+    if (!spend(1))
+        return false;
+    inProgress_[uid] = true;
+    current_.push_back(node);
+    return true;
+}
+
+void KeyedUnarchiver::leaveObject(std::uint64_t uid)
+{
+    current_.pop_back();
+    inProgress_[uid] = false;
+}
+
+} // namespace tavix

@@ -1,0 +1,281 @@
+#pragma once
+// Project and building files are keyed archives in binary property-list form, the layout that
+// property-list tools know as an "NSKeyedArchiver" archive:
+//
+//   { "$version": 100000, "$archiver": "NSKeyedArchiver", "$top": { "root": UID },
+//     "$objects": [ "$null", ... ] }
+//
+// Every object is recorded once in "$objects" and referred to by its index (a UID); UID 0 is the
+// null object. An object of our own classes is a dictionary of its keys plus "$class", the UID of a
+// class dictionary { "$classname": "Tavix_Tools.<Class>", "$classes": [that name, "NSObject"] }.
+// Texts are plain strings, numbers plain integers or reals, lists NSArray ("NS.objects"), the UUID
+// NSUUID ("NS.uuidbytes", 16 bytes) and dates NSDate ("NS.time", seconds since 2001-01-01 UTC).
+// Integers, doubles and Booleans encoded under a key sit in the object's dictionary itself.
+//
+// A class of ours takes part through KeyedCoding<T>: by default three members of the class,
+//
+//     static constexpr const char* archiveClassName = "RiskLine";   // written "Tavix_Tools.RiskLine"
+//     void encode(KeyedArchiver& coder) const;                       // writes its keys
+//     static std::shared_ptr<RiskLine> decode(KeyedUnarchiver& coder); // null: yields nothing
+//
+// or a specialisation of KeyedCoding<T> where the class's own header should stay untouched.
+//
+// Files come from anywhere, so the reader trusts nothing: every UID is bounds-checked, reference
+// cycles and nesting depth are limited, the file size, the object count, list lengths and the
+// total work are capped. A reader asking for the wrong kind of value gets the documented default
+// (no object, 0, false). Damage to the archive itself ends the whole reading with a message.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tavix {
+
+class KeyedArchiver;
+class KeyedUnarchiver;
+
+// How a class of ours is written and read; see the top of this file.
+template <typename T>
+struct KeyedCoding {
+    static constexpr const char* className = T::archiveClassName;
+    static void encode(const T& object, KeyedArchiver& coder) { object.encode(coder); }
+    static std::shared_ptr<T> decode(KeyedUnarchiver& coder) { return T::decode(coder); }
+};
+
+// The module prefix of our class names in an archive.
+inline constexpr const char* archiveModuleName = "Tavix_Tools";
+
+// ---------------------------------------------------------------------------------------------
+// Writer. archivedData(root) records the root object and, through its encode(), everything it
+// refers to. The encodeX(key, ...) calls write into the object whose encode() is running.
+class KeyedArchiver {
+public:
+    template <typename T>
+    static QByteArray archivedData(const T& root)
+    {
+        KeyedArchiver archiver;
+        return archiver.finish(archiver.recordObject(&root, KeyedCoding<T>::className, &encodeBody<T>));
+    }
+
+    // Scalars, stored in the current object's dictionary.
+    void encodeInteger(const QString& key, std::int64_t value);
+    void encodeDouble(const QString& key, double value);
+    void encodeBool(const QString& key, bool value);
+
+    // Objects, recorded once in "$objects" and referred to by UID.
+    void encodeString(const QString& key, const QString& text);
+    void encodeNull(const QString& key);
+    // A number object, or the null object when absent.
+    void encodeNumber(const QString& key, std::optional<double> number);
+    void encodeUuid(const QString& key, const QUuid& uuid);
+    void encodeDate(const QString& key, const QDateTime& date);
+    void encodeIntegerList(const QString& key, const std::vector<std::int64_t>& values);
+
+    // An object of our classes (null pointer: the null object). One object is recorded once,
+    // however often it is encoded.
+    template <typename T>
+    void encodeObject(const QString& key, const T* object)
+    {
+        if (!object) {
+            encodeNull(key);
+            return;
+        }
+        putUid(key, recordObject(object, KeyedCoding<T>::className, &encodeBody<T>));
+    }
+    template <typename T>
+    void encodeObject(const QString& key, const std::shared_ptr<T>& object)
+    {
+        encodeObject<T>(key, object.get());
+    }
+
+    // A list (NSArray) of objects of our classes, from any range of pointers or smart pointers.
+    template <typename T, typename Range>
+    void encodeObjectList(const QString& key, const Range& objects)
+    {
+        std::vector<std::uint64_t> uids;
+        for (const auto& element : objects) {
+            const T* object = &*element;
+            uids.push_back(recordObject(object, KeyedCoding<T>::className, &encodeBody<T>));
+        }
+        putUid(key, recordArray(uids));
+    }
+
+    KeyedArchiver(const KeyedArchiver&) = delete;
+    KeyedArchiver& operator=(const KeyedArchiver&) = delete;
+    ~KeyedArchiver();
+
+private:
+    using EncodeBody = void (*)(const void* object, KeyedArchiver& coder);
+    template <typename T>
+    static void encodeBody(const void* object, KeyedArchiver& coder)
+    {
+        KeyedCoding<T>::encode(*static_cast<const T*>(object), coder);
+    }
+
+    KeyedArchiver();
+    std::uint64_t recordObject(const void* object, const char* className, EncodeBody body);
+    std::uint64_t recordArray(const std::vector<std::uint64_t>& uids);
+    std::uint64_t recordString(const QString& text);
+    std::uint64_t recordInteger(std::int64_t value);
+    std::uint64_t recordReal(double value);
+    std::uint64_t recordClass(const QString& name, const char* base);
+    std::uint64_t appendObject(void* node);
+    void put(const QString& key, void* node);
+    void putUid(const QString& key, std::uint64_t uid);
+    QByteArray finish(std::uint64_t rootUid);
+
+    std::vector<void*> objects_;          // plist nodes of "$objects"; a slot is reserved first
+    std::vector<void*> current_;          // dictionaries of the objects being encoded
+    std::map<std::pair<const void*, std::string>, std::uint64_t> recorded_;
+    std::unordered_map<std::string, std::uint64_t> strings_;
+    std::unordered_map<std::int64_t, std::uint64_t> integers_;
+    std::unordered_map<std::uint64_t, std::uint64_t> reals_; // by bit pattern
+    std::unordered_map<std::string, std::uint64_t> classes_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Reader. unarchive<T>(bytes) reads the root object as a T. The decodeX(key) calls read from the
+// object whose decode() is running.
+class KeyedUnarchiver {
+public:
+    // Limits of what a file may ask of the reader.
+    static constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
+    static constexpr std::uint64_t maxObjects = 1'000'000;     // property-list objects in the file
+    static constexpr std::uint64_t maxExpandedNodes = 2'000'000; // nodes once shared ones are copied
+    static constexpr std::size_t maxListLength = 100'000;
+    static constexpr int maxDepth = 64;                           // nested objects of our classes
+    static constexpr std::uint64_t maxWork = 1'000'000;           // objects and list elements read
+
+    template <typename T>
+    struct Result {
+        std::shared_ptr<T> root; // null: no root object, a root of another class, or an error
+        QString error;           // empty unless the data is no readable keyed archive
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    template <typename T>
+    static Result<T> unarchive(const QByteArray& data)
+    {
+        KeyedUnarchiver coder(data);
+        Result<T> result;
+        if (!coder.failed()) {
+            if (const auto uid = coder.rootUid())
+                result.root = coder.decodeObjectAt<T>(*uid);
+        }
+        if (coder.failed()) {
+            result.root.reset();
+            result.error = coder.errorMessage();
+        }
+        return result;
+    }
+
+    // Scalars: an integer or a real is accepted for either (a real is cut toward zero, and one
+    // outside the integer range reads 0); anything else, or a missing key, reads 0 or false.
+    std::int64_t decodeInteger(const QString& key);
+    double decodeDouble(const QString& key);
+    // A Boolean, or an integer (not 0 = true).
+    bool decodeBool(const QString& key);
+    bool containsKey(const QString& key) const;
+
+    // Objects: none when the key is missing, holds the null object or another kind of object.
+    std::optional<QString> decodeString(const QString& key);
+    std::optional<double> decodeNumber(const QString& key);
+    std::optional<QUuid> decodeUuid(const QString& key);
+    std::optional<QDateTime> decodeDate(const QString& key);
+    // None unless every element is an integer or real number object.
+    std::optional<std::vector<std::int64_t>> decodeIntegerList(const QString& key);
+
+    // An object of one of our classes: null when missing, of another class, or when its reader
+    // yields nothing. The class is matched on the part of "$classname" after the last point, so
+    // any module prefix is accepted. One stored object read twice is one object.
+    template <typename T>
+    std::shared_ptr<T> decodeObject(const QString& key)
+    {
+        const auto uid = objectUidForKey(key);
+        return uid ? decodeObjectAt<T>(*uid) : nullptr;
+    }
+
+    // A list of objects of one class: none when missing, not a list, or when any element is not a
+    // T (or its reader yields nothing).
+    template <typename T>
+    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key)
+    {
+        const auto uids = listForKey(key);
+        if (!uids)
+            return std::nullopt;
+        std::vector<std::shared_ptr<T>> result;
+        result.reserve(uids->size());
+        for (const std::uint64_t uid : *uids) {
+            auto object = decodeObjectAt<T>(uid);
+            if (!object)
+                return std::nullopt;
+            result.push_back(std::move(object));
+        }
+        return result;
+    }
+
+    // Set once the archive shows damage; every later read then gives its default.
+    bool failed() const { return !error_.isEmpty(); }
+    QString errorMessage() const { return error_; }
+
+    KeyedUnarchiver(const KeyedUnarchiver&) = delete;
+    KeyedUnarchiver& operator=(const KeyedUnarchiver&) = delete;
+    ~KeyedUnarchiver();
+
+private:
+    explicit KeyedUnarchiver(const QByteArray& data);
+
+    template <typename T>
+    std::shared_ptr<T> decodeObjectAt(std::uint64_t uid)
+    {
+        const void* type = &KeyedCoding<T>::className;
+        if (const auto hit = decoded_.find({uid, type}); hit != decoded_.end())
+            return std::static_pointer_cast<T>(hit->second);
+        if (!enterObject(uid, KeyedCoding<T>::className))
+            return nullptr;
+        std::shared_ptr<T> object = KeyedCoding<T>::decode(*this);
+        leaveObject(uid);
+        if (failed())
+            return nullptr;
+        decoded_[{uid, type}] = object;
+        return object;
+    }
+
+    std::optional<std::uint64_t> rootUid();
+    std::optional<std::uint64_t> objectUidForKey(const QString& key);
+    void* objectAt(std::uint64_t uid);          // bounds-checked; null (and failure) past the end
+    void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
+    std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
+    bool enterObject(std::uint64_t uid, const char* className);
+    void leaveObject(std::uint64_t uid);
+    void* valueForKey(const QString& key) const;
+    bool spend(std::uint64_t units);
+    void fail(const QString& reason);
+
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::uint64_t, const void*>& p) const
+        {
+            return std::hash<std::uint64_t>()(p.first) ^ (std::hash<const void*>()(p.second) << 1);
+        }
+    };
+
+    void* plist_ = nullptr;
+    std::vector<void*> objects_;
+    std::vector<void*> current_;
+    std::vector<bool> inProgress_;
+    std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
+    std::uint64_t work_ = 0;
+    QString error_;
+};
+
+} // namespace tavix
