@@ -2,6 +2,9 @@
 # widgets that show them live in tavix_ui.
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editProtocol.h ${CMAKE_CURRENT_LIST_DIR}/editProtocol.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formModels.h ${CMAKE_CURRENT_LIST_DIR}/formModels.cpp
 )
 target_sources(tavix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp
 )

@@ -1,0 +1,216 @@
+#include "forms/dimensionView.h"
+
+#include "app/images.h"
+#include "platform/localization.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+// ---- DimensionView ----
+
+DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                             BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
+    : QGroupBox(parent)
+{
+    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), bindings, this);
+    alert_ = [this](const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
+        box.setInformativeText(text);
+        box.exec();
+    };
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    setFont(bold);
+    QFont normal = QWidget::font();
+    normal.setBold(false);
+    normal.setPointSizeF(QApplication::font().pointSizeF());
+
+    auto* inner = new QWidget(this);
+    inner->setFont(QApplication::font());
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(3, 3, 3, 3);
+    outer->addWidget(inner);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* buttonRow = new QHBoxLayout();
+    for (const auto& b : model_->buttons()) {
+        auto* button = new QToolButton(inner);
+        const QPixmap picture = imagePixmap(b.image, QSize(b.config == BuildingConfig::none ? 80 : 400, 60));
+        const QSize frame = b.config == BuildingConfig::none ? QSize(80, 60) : QSize(picture.isNull() ? 80 : qRound(picture.width() / picture.devicePixelRatio()), 60);
+        button->setIcon(QIcon(picture));
+        button->setIconSize(frame);
+        button->setFixedSize(frame);
+        button->setAutoRaise(true);
+        button->setProperty("config", rawValue(b.config));
+        connect(button, &QToolButton::clicked, model_, [this, c = b.config] { model_->choose(c); });
+        buttonRow->addWidget(button);
+        buttons_ << button;
+    }
+    buttonRow->addStretch();
+    column->addLayout(buttonRow);
+
+    column->addStretch();
+    pageTitle_ = plainLabel(QString(), inner);
+    QFont titleFont = pageTitle_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    pageTitle_->setFont(titleFont);
+    column->addWidget(pageTitle_);
+    column->addWidget(divider(inner));
+
+    pages_ = new QStackedWidget(inner);
+    emptyPage_ = new QWidget(pages_);
+    const DimensionBindings& bound = model_->bindings();
+    for (const ParamBinding* p : {&bound.L, &bound.W, &bound.H})
+        flatFields_ << new FormDoubleParam(QString(), *p, rsk, 3, false, Qt::Horizontal);
+    complexFields_ << new FormDoubleParam(QString(), bound.Ad, rsk);
+    if (bound.Am)
+        complexFields_ << new FormDoubleParam(QString(), *bound.Am, rsk);
+    flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
+    complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
+    modelPage_ = modelPage();
+    for (QWidget* page : {emptyPage_, flatPage_, complexPage_, modelPage_})
+        pages_->addWidget(page);
+    column->addWidget(pages_);
+
+    connect(model_, &FormControlModel::changed, this, &DimensionView::refresh);
+    refresh();
+}
+
+QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)
+{
+    auto* page = new QWidget(pages_);
+    QBoxLayout* box = rowOrColumn == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(page))
+                                                    : static_cast<QBoxLayout*>(new QVBoxLayout(page));
+    box->setContentsMargins(0, 0, 0, 0);
+    for (FormDoubleParam* f : fields) {
+        f->setParent(page);
+        box->addWidget(f);
+    }
+    if (rowOrColumn == Qt::Vertical)
+        box->addStretch();
+    return page;
+}
+
+QWidget* DimensionView::modelPage()
+{
+    auto* page = new QWidget(pages_);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* help = plainLabel(localizedString(QStringLiteral("riskForm.modelHelp")), page);
+    help->setWordWrap(true);
+    column->addWidget(help);
+    column->addStretch();
+    column->addWidget(divider(page));
+
+    auto* row = new QHBoxLayout();
+    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecision")), page));
+    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecisionBad")), page));
+    slider_ = new QSlider(Qt::Horizontal, page);
+    slider_->setRange(modelPrecisionMin, modelPrecisionMax);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setMinimumWidth(160);
+    row->addWidget(slider_, 1);
+    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecisionGood")), page));
+    row->addStretch();
+    compute_ = new QPushButton(localizedString(QStringLiteral("riskForm.modelButton")), page);
+    row->addWidget(compute_);
+    column->addLayout(row);
+    column->addWidget(divider(page));
+    resultAd_ = plainLabel(QString(), page);
+    resultAm_ = plainLabel(QString(), page);
+    column->addWidget(resultAd_);
+    column->addWidget(resultAm_);
+    connect(slider_, &QSlider::valueChanged, model_, &DimensionPanelModel::setModelPrecision);
+    connect(compute_, &QPushButton::clicked, this, &DimensionView::computePressed);
+    return page;
+}
+
+void DimensionView::computePressed()
+{
+    if (!model_->beginComputation())
+        return;
+    // The user is warned before anything changes; the answer is not asked for.
+    alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
+           localizedString(QStringLiteral("riskForm.modalAdCalcText")));
+    if (model_->finishComputation() == DimensionPanelModel::Outcome::Failed)
+        alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
+               localizedString(QStringLiteral("riskForm.modelCalcFailed")));
+}
+
+QList<FormDoubleParam*> DimensionView::visibleFields() const
+{
+    if (pages_->currentWidget() == flatPage_)
+        return flatFields_;
+    if (pages_->currentWidget() == complexPage_)
+        return complexFields_;
+    return {};
+}
+
+void DimensionView::refresh()
+{
+    setTitle(model_->title());
+    const auto buttons = model_->buttons();
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const QColor back = buttons[i].selected ? palette().color(QPalette::Highlight)
+                                                : palette().color(QPalette::WindowText);
+        buttons_[i]->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }")
+                                       .arg(back.name()));
+        buttons_[i]->setChecked(buttons[i].selected);
+    }
+    pageTitle_->setText(model_->pageTitle());
+    switch (model_->selected()) {
+    case BuildingConfig::simpleFlat:
+        pages_->setCurrentWidget(flatPage_);
+        break;
+    case BuildingConfig::complex:
+        pages_->setCurrentWidget(complexPage_);
+        break;
+    case BuildingConfig::model:
+        pages_->setCurrentWidget(modelPage_);
+        break;
+    default:
+        pages_->setCurrentWidget(emptyPage_);
+        break;
+    }
+    const QSignalBlocker block(slider_);
+    slider_->setValue(model_->modelPrecision());
+    resultAd_->setText(model_->resultAdText());
+    resultAm_->setText(model_->resultAmText());
+    resultAm_->setVisible(model_->hasAm());
+}
+
+} // namespace tavix
