@@ -9,6 +9,45 @@
 
 namespace tavix {
 
+DimensionBindings caseDimensionBindings(CaseAccessor rsk)
+{
+    using R = RiskObject;
+    DimensionBindings b;
+    b.selected = ConfigBinding{[rsk] {
+                                   const R* c = rsk();
+                                   return c ? c->building() : BuildingConfig::none;
+                               },
+                               [rsk](BuildingConfig config) {
+                                   if (R* c = rsk())
+                                       c->setBuilding(config);
+                               }};
+    b.L = ParamBinding::to<R>(rsk, &R::dimensionL, &R::setDimensionL);
+    b.W = ParamBinding::to<R>(rsk, &R::dimensionW, &R::setDimensionW);
+    b.H = ParamBinding::to<R>(rsk, &R::dimensionH, &R::setDimensionH);
+    b.Ad = ParamBinding::to<R>(rsk, &R::customAd, &R::setCustomAd);
+    b.Am = ParamBinding::to<R>(rsk, &R::customAm, &R::setCustomAm);
+    return b;
+}
+
+DimensionBindings lineDimensionBindings(std::function<RiskLine*()> line)
+{
+    using L = RiskLine;
+    DimensionBindings b;
+    b.selected = ConfigBinding{[line] {
+                                   const L* l = line();
+                                   return l ? l->djBuilding() : BuildingConfig::none;
+                               },
+                               [line](BuildingConfig config) {
+                                   if (L* l = line())
+                                       l->setDjBuilding(config);
+                               }};
+    b.L = ParamBinding::to<L>(line, &L::dimensionLdj, &L::setDimensionLdj);
+    b.W = ParamBinding::to<L>(line, &L::dimensionWdj, &L::setDimensionWdj);
+    b.H = ParamBinding::to<L>(line, &L::dimensionHdj, &L::setDimensionHdj);
+    b.Ad = ParamBinding::to<L>(line, &L::customAdj, &L::setCustomAdj);
+    return b;
+}
+
 // ---- DimensionPanelModel ----
 
 DimensionPanelModel::DimensionPanelModel(QString labelKey, bool noBuildingChoice, CaseAccessor rsk,

@@ -7,6 +7,7 @@
 namespace tavix {
 
 class BuildingObject;
+class RiskLine;
 
 // Two-way access to the configuration field of an owner (the case's building, a line's djBuilding).
 struct ConfigBinding {
@@ -26,6 +27,11 @@ struct DimensionBindings {
     ParamBinding Ad;
     std::optional<ParamBinding> Am;
 };
+
+// The bindings of the general form of a case: its building configuration, dimensions and areas.
+DimensionBindings caseDimensionBindings(CaseAccessor rsk);
+// The bindings of the line dialog: the adjacent structure at the line's far end, which has no Am.
+DimensionBindings lineDimensionBindings(std::function<RiskLine*()> line);
 
 // The structure dimension panel: the configuration buttons, the page of the configuration in force
 // and the computation of the collection areas from the building model.

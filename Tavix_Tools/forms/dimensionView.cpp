@@ -73,6 +73,7 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
         button->setIconSize(frame);
         button->setFixedSize(frame);
         button->setAutoRaise(true);
+        button->setCheckable(true); // checked = marked with the accent colour
         button->setProperty("config", rawValue(b.config));
         connect(button, &QToolButton::clicked, model_, [this, c = b.config] { model_->choose(c); });
         buttonRow->addWidget(button);
@@ -189,6 +190,7 @@ void DimensionView::refresh()
                                                 : palette().color(QPalette::WindowText);
         buttons_[i]->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }")
                                        .arg(back.name()));
+        const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(buttons[i].selected);
     }
     pageTitle_->setText(model_->pageTitle());

@@ -4,7 +4,9 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/editProtocol.h ${CMAKE_CURRENT_LIST_DIR}/editProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formModels.h ${CMAKE_CURRENT_LIST_DIR}/formModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.cpp
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp
 )
