@@ -48,16 +48,18 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
         box.setInformativeText(text);
         box.exec();
     };
-    QFont bold = font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.15);
-    setFont(bold);
-    QFont normal = QWidget::font();
-    normal.setBold(false);
-    normal.setPointSizeF(QApplication::font().pointSizeF());
+    // The title is a bold headline; the content keeps the application's font, set explicitly so
+    // that it does not inherit the title's.
+    QFont headline = QApplication::font();
+    headline.setBold(true);
+    headline.setPointSizeF(headline.pointSizeF() * 1.15);
+    setFont(headline);
+    QFont body = QApplication::font();
+    body.setBold(false);
+    body.setPointSizeF(QApplication::font().pointSizeF());
 
     auto* inner = new QWidget(this);
-    inner->setFont(QApplication::font());
+    inner->setFont(body);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(3, 3, 3, 3);
     outer->addWidget(inner);
@@ -70,7 +72,8 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
         const QPixmap picture = imagePixmap(b.image, QSize(b.config == BuildingConfig::none ? 80 : 400, 60));
         const QSize frame = b.config == BuildingConfig::none ? QSize(80, 60) : QSize(picture.isNull() ? 80 : qRound(picture.width() / picture.devicePixelRatio()), 60);
         button->setIcon(QIcon(picture));
-        button->setIconSize(frame);
+        // The background shows as a frame around the picture: the accent colour marks the choice.
+        button->setIconSize(frame - QSize(6, 6));
         button->setFixedSize(frame);
         button->setAutoRaise(true);
         button->setCheckable(true); // checked = marked with the accent colour
@@ -119,8 +122,6 @@ QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Or
         f->setParent(page);
         box->addWidget(f);
     }
-    if (rowOrColumn == Qt::Vertical)
-        box->addStretch();
     return page;
 }
 
@@ -208,6 +209,14 @@ void DimensionView::refresh()
         pages_->setCurrentWidget(emptyPage_);
         break;
     }
+    // The panel takes the height of the page shown, not of the tallest page.
+    for (int i = 0; i < pages_->count(); ++i) {
+        QWidget* page = pages_->widget(i);
+        const bool current = page == pages_->currentWidget();
+        page->setSizePolicy(current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->updateGeometry();
     const QSignalBlocker block(slider_);
     slider_->setValue(model_->modelPrecision());
     resultAd_->setText(model_->resultAdText());

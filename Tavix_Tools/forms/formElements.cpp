@@ -221,7 +221,7 @@ FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseA
     field_->setPlaceholderText(model_->placeholder());
     field_->setEnabled(!disabled);
     box->addWidget(line_);
-    box->addWidget(field_, 1);
+    box->addWidget(field_, orientation == Qt::Horizontal ? 1 : 0);
     connect(field_, &QLineEdit::editingFinished, this, &FormDoubleParam::editingFinished);
     connect(model_, &FormControlModel::changed, this, &FormDoubleParam::refresh);
     refresh();
