@@ -5,6 +5,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/editProtocol.h ${CMAKE_CURRENT_LIST_DIR}/editProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formModels.h ${CMAKE_CURRENT_LIST_DIR}/formModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lockPolicy.h
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp

@@ -1,6 +1,7 @@
 // The widget-free rules of the form controls: symbol splits, value labels, the number field's
 // formatter, case labels and the dimension panel's precisions and result texts.
 #include "forms/formRules.h"
+#include "forms/lockPolicy.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 #include "forms_test_util.h"
@@ -170,4 +171,11 @@ TEST(ModelResult, RoundedToHundredthsAndWrittenShortest)
         EXPECT_DOUBLE_EQ(roundToHundredths(c.computed), c.stored) << c.computed;
         EXPECT_EQ(areaResultText(roundToHundredths(c.computed)), QString::fromLatin1(c.shown)) << c.computed;
     }
+}
+
+TEST(Locks, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
+{
+    const struct { int cases; bool locked; } cases[] = {{1, false}, {2, true}, {5, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(locks::dimensionPanelLocked(c.cases), c.locked) << c.cases;
 }
