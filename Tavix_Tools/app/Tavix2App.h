@@ -1,12 +1,17 @@
 #pragma once
 #include <QApplication>
+#include <QStringList>
 
 namespace tavix {
 
 // Names under which the settings are kept.
 void setApplicationIdentity();
 
-// Starts the application: one window per document.
+// Opens the windows of a launch: one new document without file arguments, else one window per
+// file that can be read. True when at least one window is open.
+bool openLaunchWindows(const QStringList& files);
+
+// Starts the application: one window per document; it quits when the last window closes.
 int runApplication(QApplication& app);
 
 } // namespace tavix

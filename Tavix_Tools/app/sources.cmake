@@ -4,6 +4,8 @@ target_sources(tavix_core PRIVATE
   ${_d}/sidebarData.h ${_d}/sidebarData.cpp
   ${_d}/uaDocState.h ${_d}/uaDocState.cpp
   ${_d}/utils.h ${_d}/utils.cpp
+  ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
+  ${_d}/documentController.h ${_d}/documentController.cpp
 )
 # The windows, pages and preferences.
 target_sources(tavix_ui PRIVATE
@@ -12,6 +14,9 @@ target_sources(tavix_ui PRIVATE
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
   ${_d}/preferences.h ${_d}/preferences.cpp
+  ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
+  ${_d}/ContentView.h ${_d}/ContentView.cpp
+  ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
 )
 
 # Pictures of the windows and the dimension panel (our own drawings).
