@@ -70,7 +70,7 @@ ContentView::ContentView(LpsDoc& doc, QWidget* parent)
     detailLayout->setContentsMargins(0, 0, 0, 0);
     splitter_->addWidget(detail_);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({240, 960});
+    splitter_->setSizes({300, 900});
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = list_->selectedItems();

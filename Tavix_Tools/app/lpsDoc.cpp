@@ -1,7 +1,6 @@
 #include "app/lpsDoc.h"
 
-#include "building_model/buildingModel.h"
-#include "platform/keyedArchive.h"
+#include "app/modelArchives.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
