@@ -1,3 +1,9 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
+tavix_add_test(risk_types_tests SOURCES ${_d}/riskTypes_test.cpp)
 tavix_add_test(risk_engine_tests
-  SOURCES ${_d}/riskTestSupport.h ${_d}/risk_line_test.cpp)
+  SOURCES ${_d}/riskTestSupport.h ${_d}/risk_line_test.cpp
+  ${_d}/risk_zone_test.cpp
+  ${_d}/risk_object_test.cpp
+  ${_d}/risk_components_test.cpp
+  ${_d}/risk_case_values_test.cpp
+  ${_d}/risk_tables_test.cpp)
