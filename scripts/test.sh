@@ -6,6 +6,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
+# The reader of project files takes bytes from anywhere: a short fuzzing run of it, built with
+# clang and the sanitizers in build-fuzz/.
+bash "$root/scripts/fuzz.sh" --smoke
 build="${TAVIX_BUILD_DIR:-$root/build}"
 cd "$build"
 exec dbus-run-session -- bash "$root/scripts/in-session.sh" xvfb-run -a -s "-screen 0 1600x1000x24" \

@@ -123,11 +123,11 @@ public:
                 return damaged();
         }
         state_.assign(count, 0);
-        nodes_.assign(count, 0);
-        const std::uint64_t total = visit(top, 0);
+        sizes_.assign(count, Size{});
+        const Size total = visit(top, 0);
         if (!reason_.isEmpty())
             return reason_;
-        if (total > KeyedUnarchiver::maxExpandedNodes)
+        if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes)
             return tooLarge();
         return {};
     }
@@ -143,68 +143,85 @@ private:
     static QString damaged() { return QStringLiteral("the property list is damaged"); }
     static QString tooLarge()
     {
-        return QStringLiteral("reading it would make more than %1 values").arg(KeyedUnarchiver::maxExpandedNodes);
+        return QStringLiteral("reading it would make more than %1 values or %2 MiB of text")
+            .arg(KeyedUnarchiver::maxExpandedNodes)
+            .arg(KeyedUnarchiver::maxExpandedBytes / (1024 * 1024));
     }
 
-    // The number of nodes that reading object `index` makes, shared objects counted every time
-    // they are referred to; capped just above the limit.
-    std::uint64_t visit(std::uint64_t index, int depth)
+    struct Size {
+        std::uint64_t nodes = 0;
+        std::uint64_t bytes = 0;
+    };
+
+    // The count of a list, a dictionary, a text or data: in the marker, or in an integer object
+    // after it when the marker holds 15. `p` moves past it. False when it runs past the objects.
+    bool readCount(std::uint64_t& p, std::uint64_t& n)
     {
-        if (!reason_.isEmpty())
-            return 0;
+        if (n != 0x0F)
+            return true;
+        if (p >= tableOffset_ || (data_[p] >> 4) != 0x1 || (data_[p] & 0x0F) > 3)
+            return false;
+        const unsigned bytes = 1u << (data_[p] & 0x0F);
+        ++p;
+        if (bytes > tableOffset_ - p)
+            return false;
+        n = be(data_ + p, bytes);
+        p += bytes;
+        return true;
+    }
+
+    // What reading object `index` makes: nodes and bytes of text and data, shared objects
+    // counted every time they are referred to. Stops at the first limit passed.
+    Size visit(std::uint64_t index, int depth)
+    {
         if (depth > KeyedUnarchiver::maxDepth * 2) {
             reason_ = QStringLiteral("its values are nested too deeply");
-            return 0;
+            return {};
         }
         if (state_[index] == 2)
-            return nodes_[index];
+            return sizes_[index];
         if (state_[index] == 1) {
             reason_ = QStringLiteral("its values contain themselves");
-            return 0;
+            return {};
         }
         state_[index] = 1;
         std::uint64_t p = offsets_[index];
         const unsigned char marker = data_[p++];
         const unsigned type = marker >> 4;
         std::uint64_t n = marker & 0x0F;
-        std::uint64_t total = 1;
-        if (type == 0xA || type == 0xC || type == 0xD) {
-            if (n == 0x0F) {
-                if (p >= tableOffset_ || (data_[p] >> 4) != 0x1 || (data_[p] & 0x0F) > 3) {
-                    reason_ = damaged();
-                    return 0;
-                }
-                const unsigned bytes = 1u << (data_[p] & 0x0F);
-                ++p;
-                if (bytes > tableOffset_ - p) {
-                    reason_ = damaged();
-                    return 0;
-                }
-                n = be(data_ + p, bytes);
-                p += bytes;
-            }
-            const std::uint64_t refs = type == 0xD ? 2 : 1;
-            if (n > (tableOffset_ - p) / refSize_ / refs) {
+        Size total{1, 0};
+        if (type == 0x4 || type == 0x5 || type == 0x6 || type == 0x7) {
+            if (!readCount(p, n) || n > tableOffset_) {
                 reason_ = damaged();
-                return 0;
+                return {};
+            }
+            // UTF-16 text becomes UTF-8 of up to three bytes a unit.
+            total.bytes = type == 0x6 ? n * 3 : n;
+        } else if (type == 0xA || type == 0xC || type == 0xD) {
+            const std::uint64_t refs = type == 0xD ? 2 : 1;
+            if (!readCount(p, n) || n > (tableOffset_ - p) / refSize_ / refs) {
+                reason_ = damaged();
+                return {};
             }
             for (std::uint64_t i = 0; i < n * refs; ++i) {
                 const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 if (child >= offsets_.size()) {
                     reason_ = damaged();
-                    return 0;
+                    return {};
                 }
-                total += visit(child, depth + 1);
+                const Size size = visit(child, depth + 1);
                 if (!reason_.isEmpty())
-                    return 0;
-                if (total > KeyedUnarchiver::maxExpandedNodes) {
+                    return {};
+                total.nodes += size.nodes;
+                total.bytes += size.bytes;
+                if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
                     reason_ = tooLarge();
-                    return 0;
+                    return {};
                 }
             }
         }
         state_[index] = 2;
-        nodes_[index] = total;
+        sizes_[index] = total;
         return total;
     }
 
@@ -215,7 +232,7 @@ private:
     std::uint64_t tableOffset_ = 0;
     std::vector<std::uint64_t> offsets_;
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
-    std::vector<std::uint64_t> nodes_;
+    std::vector<Size> sizes_;
     QString reason_;
 };
 

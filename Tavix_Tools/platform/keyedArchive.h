@@ -151,7 +151,8 @@ public:
     // Limits of what a file may ask of the reader.
     static constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
     static constexpr std::uint64_t maxObjects = 1'000'000;     // property-list objects in the file
-    static constexpr std::uint64_t maxExpandedNodes = 2'000'000; // nodes once shared ones are copied
+    static constexpr std::uint64_t maxExpandedNodes = 2'000'000; // values once shared ones are copied
+    static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
     static constexpr std::size_t maxListLength = 100'000;
     static constexpr int maxDepth = 64;                           // nested objects of our classes
     static constexpr std::uint64_t maxWork = 1'000'000;           // objects and list elements read

@@ -4,6 +4,8 @@
 #include "support/keyed_archive_support.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -304,5 +306,211 @@ TEST(KeyedArchive, ClassMatchedAfterTheLastPoint)
         const auto result = KeyedUnarchiver::unarchive<Probe>(tavix::test::singleObjectArchive(c.stored, {}));
         EXPECT_TRUE(result.ok());
         EXPECT_EQ(bool(result.root), c.read);
+    }
+}
+
+// A reader that is not ours (python3's plistlib) sees the envelope, the class names and the keys.
+TEST(KeyedArchive, IndependentReaderReadsOurFile)
+{
+    const Sample s = fullSample();
+    const QJsonObject dump = tavix::test::readWithPlistlib(KeyedArchiver::archivedData(s));
+    ASSERT_FALSE(dump.isEmpty());
+    EXPECT_EQ(dump["archiver"].toString(), QStringLiteral("NSKeyedArchiver"));
+    EXPECT_EQ(dump["version"].toInt(), 100000);
+    const QJsonObject root = dump["root"].toObject();
+    EXPECT_EQ(root["$classname"].toString(), QStringLiteral("Tavix_Tools.Sample"));
+    EXPECT_EQ(root["$classes"].toArray(), (QJsonArray{"Tavix_Tools.Sample", "NSObject"}));
+    EXPECT_EQ(root["name"].toString(), s.name);
+    EXPECT_EQ(root["count"].toObject()["int"].toInteger(), s.count);
+    EXPECT_EQ(root["ratio"].toObject()["real"].toDouble(), s.ratio);
+    EXPECT_EQ(root["flag"].toObject()["bool"].toBool(), true);
+    EXPECT_EQ(root["number"].toDouble(), *s.number);
+    EXPECT_EQ(root["uuid"].toObject()["uuid"].toString(), QStringLiteral("6f9619ff8b86d011b42d00cf4fc964ff"));
+    // 2026-12-13 16:05:22.25 UTC in seconds from 2001-01-01.
+    EXPECT_DOUBLE_EQ(root["date"].toObject()["time"].toDouble(), 818870722.25);
+    EXPECT_EQ(root["indexes"].toArray(), (QJsonArray{2, 0, -1, 7}));
+    const QJsonArray children = root["children"].toArray();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children[0].toObject()["name"].toString(), QStringLiteral("child"));
+    EXPECT_EQ(root["partner"].toObject()["$uid"], children[0].toObject()["$uid"]) << "recorded once";
+}
+
+// A file written by plistlib (tests/platform/make_plistlib_fixture.py), under another module name,
+// with a mutable array, a null name and a shared object.
+TEST(KeyedArchive, ReadsArchiveWrittenByPlistlib)
+{
+    QFile file(QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/plistlib_sample.plist"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto result = KeyedUnarchiver::unarchive<Sample>(file.readAll());
+    ASSERT_TRUE(result.ok()) << result.error.toStdString();
+    ASSERT_TRUE(result.root);
+    const Sample& r = *result.root;
+    EXPECT_EQ(r.name, QStringLiteral("Корпус Б"));
+    EXPECT_EQ(r.count, -42);
+    EXPECT_EQ(r.ratio, 0.25);
+    EXPECT_TRUE(r.flag);
+    EXPECT_EQ(r.number, 1.5);
+    EXPECT_EQ(r.uuid, QUuid::fromString(QStringLiteral("{6f9619ff-8b86-d011-b42d-00cf4fc964ff}")));
+    EXPECT_EQ(r.date, QDateTime(QDate(2001, 1, 1), QTime(1, 0, 0, 500), Qt::UTC));
+    EXPECT_EQ(r.indexes, (std::vector<std::int64_t>{3, 1}));
+    ASSERT_EQ(r.children.size(), 2u);
+    EXPECT_EQ(r.children[0]->name, QStringLiteral("child"));
+    EXPECT_EQ(r.children[1]->name, QString()) << "the null object reads as no text";
+    EXPECT_EQ(r.partner, r.children[0]);
+}
+
+namespace {
+
+using V = Bplist::Value;
+
+V classRecord(const std::string& name) { return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}}); }
+
+// "$objects" of a Sample (UID 1, class at UID 2) with the given keys, followed by `more`.
+std::vector<V> sampleObjects(std::vector<std::pair<std::string, V>> keys, std::vector<V> more = {})
+{
+    keys.emplace_back("$class", V::uid(2));
+    std::vector<V> objects{V::string("$null"), V::dict(keys), classRecord("Tavix_Tools.Sample")};
+    objects.insert(objects.end(), more.begin(), more.end());
+    return objects;
+}
+
+// n Samples in a chain, each the partner of the one before (UIDs 1, 3, 4, ...).
+QByteArray partnerChain(int n)
+{
+    std::vector<V> objects{V::string("$null"), V::dict({{"partner", V::uid(3)}, {"$class", V::uid(2)}}), classRecord("Tavix_Tools.Sample")};
+    for (int i = 1; i < n; ++i) {
+        std::vector<std::pair<std::string, V>> keys{{"$class", V::uid(2)}};
+        if (i + 1 < n)
+            keys.emplace_back("partner", V::uid(i + 3));
+        objects.push_back(V::dict(keys));
+    }
+    return Bplist::archive(objects);
+}
+
+// An NSArray object of n integer elements, all referring to the integer at UID `element`.
+V longArray(std::size_t n, std::int64_t arrayClass, std::int64_t element)
+{
+    std::vector<V> refs(n, V::uid(element));
+    return V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(arrayClass)}});
+}
+
+QByteArray truncated(const QByteArray& data, qsizetype n) { return data.left(n); }
+
+} // namespace
+
+// Damaged and hostile archives end in an error with a message (or, where only a value is of the
+// wrong kind, in that value's default), never in a crash, a hang or an unbounded allocation.
+TEST(KeyedArchive, MalformedArchives)
+{
+    enum Outcome { Error, NoRoot, DefaultChildren, DefaultPartner };
+    struct Case {
+        const char* what;
+        QByteArray data;
+        Outcome outcome;
+    };
+    const QByteArray good = KeyedArchiver::archivedData(fullSample());
+
+    // A self-referring array and an exponential fan of shared lists, which libplist would expand.
+    std::vector<tavix::test::RawObject> fan;
+    for (unsigned i = 0; i < 40; ++i)
+        fan.push_back({{i + 1, i + 1}, std::nullopt});
+    fan.push_back({{}, std::string("leaf")});
+
+    // One long text referred to 60000 times.
+    const std::vector<tavix::test::RawObject> copies{{std::vector<unsigned>(60000, 1), std::nullopt}, {{}, std::string(2000, 'x')}};
+
+    QByteArray hugeArrayCount = Bplist::write(V::array({V::integer(1), V::integer(2)}));
+    hugeArrayCount[8] = char(0xAF); // the count follows as an integer object ...
+    QByteArray hugeTrailerCount = good;
+    for (int i = 0; i < 8; ++i) // ... and the object count of the trailer
+        hugeTrailerCount[hugeTrailerCount.size() - 24 + i] = char(0x7F);
+
+    const std::vector<Case> cases = {
+        {"empty", QByteArray(), Error},
+        {"text", QByteArray("hello, this is not an archive at all, not even a property list"), Error},
+        {"XML property list", QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict/></plist>"), Error},
+        {"larger than the cap", QByteArray(KeyedUnarchiver::maxFileSize + 1, 'x'), Error},
+        {"truncated to the header", truncated(good, 8), Error},
+        {"truncated to half", truncated(good, good.size() / 2), Error},
+        {"truncated by one byte", truncated(good, good.size() - 1), Error},
+        {"array count past the end", hugeArrayCount, Error},
+        {"object count past the end", hugeTrailerCount, Error},
+        {"property list that contains itself", tavix::test::rawBplist({{{0}, std::nullopt}}, 0), Error},
+        {"shared lists expanding to 2^40 values", tavix::test::rawBplist(fan, 0), Error},
+        {"one long text referred to 60000 times", tavix::test::rawBplist(copies, 0), Error},
+        {"not a keyed archive", Bplist::write(V::dict({{"a", V::integer(1)}})), Error},
+        {"$objects not a list", Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$objects", V::string("x")}})), Error},
+        {"root UID past the end", Bplist::archive(sampleObjects({}), 99), Error},
+        {"no root", Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$top", V::dict({})}, {"$objects", V::array({V::string("$null")})}})), NoRoot},
+        {"root is the null object", Bplist::archive(sampleObjects({}), 0), NoRoot},
+        {"key UID past the end", Bplist::archive(sampleObjects({{"partner", V::uid(1000)}})), Error},
+        {"UID of the class past the end", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(7)}})}), Error},
+        {"list element UID past the end", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(1), V::uid(500)})}, {"$class", V::uid(4)}}), classRecord("NSArray")})), Error},
+        {"object is its own partner", Bplist::archive(sampleObjects({{"partner", V::uid(1)}})), Error},
+        {"two objects partner each other", Bplist::archive(sampleObjects({{"partner", V::uid(3)}}, {V::dict({{"partner", V::uid(1)}, {"$class", V::uid(2)}})})), Error},
+        {"nested deeper than the limit", partnerChain(KeyedUnarchiver::maxDepth + 2), Error},
+        {"root of another class", tavix::test::singleObjectArchive("Tavix_Tools.Other", {}), NoRoot},
+        {"class record without a name", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::dict({})}), NoRoot},
+        {"class record that is a text", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::string("Tavix_Tools.Sample")}), NoRoot},
+        {"child of a wrong class", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(5)})}, {"$class", V::uid(4)}}), classRecord("NSArray"), V::dict({{"$class", V::uid(6)}}), classRecord("Tavix_Tools.Other")})), DefaultChildren},
+        {"text where a list belongs", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::string("not a list")})), DefaultChildren},
+        {"list elements that are no UIDs", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::integer(1)})}, {"$class", V::uid(4)}}), classRecord("NSArray")})), DefaultChildren},
+        {"list of another class", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({})}, {"$class", V::uid(4)}}), classRecord("NSDictionary")})), DefaultChildren},
+        {"list stored in the object itself", Bplist::archive(sampleObjects({{"children", V::array({V::uid(1)})}})), DefaultChildren},
+        {"partner stored as an integer", Bplist::archive(sampleObjects({{"partner", V::integer(1)}})), DefaultPartner},
+        {"list longer than the cap", Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {longArray(KeyedUnarchiver::maxListLength + 1, 4, 5), classRecord("NSArray"), V::integer(1)})), Error},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = KeyedUnarchiver::unarchive<Sample>(c.data);
+        switch (c.outcome) {
+        case Error:
+            EXPECT_FALSE(result.ok());
+            EXPECT_TRUE(result.error.startsWith(QStringLiteral("The data is not a readable keyed archive: "))) << result.error.toStdString();
+            EXPECT_FALSE(result.root);
+            break;
+        case NoRoot:
+            EXPECT_TRUE(result.ok()) << result.error.toStdString();
+            EXPECT_FALSE(result.root);
+            break;
+        case DefaultChildren:
+        case DefaultPartner:
+            ASSERT_TRUE(result.ok()) << result.error.toStdString();
+            ASSERT_TRUE(result.root);
+            EXPECT_TRUE(result.root->children.empty());
+            EXPECT_FALSE(result.root->partner);
+            break;
+        }
+    }
+}
+
+// Lists shared by many objects are read once per reference; the reader stops when the total
+// grows past its cap instead of building without bound.
+TEST(KeyedArchive, TotalWorkIsCapped)
+{
+    const std::size_t length = KeyedUnarchiver::maxListLength;
+    const std::size_t holders = KeyedUnarchiver::maxWork / length + 1;
+    // The root's children are `holders` Samples; each lists the same long list of integers.
+    std::vector<V> childRefs;
+    std::vector<V> more{V::dict({}), classRecord("NSArray"), V::integer(1), longArray(length, 4, 5)};
+    // UIDs: 3 children NSArray (filled below), 4 NSArray class, 5 the integer, 6 the long list.
+    for (std::size_t i = 0; i < holders; ++i) {
+        childRefs.push_back(V::uid(static_cast<std::int64_t>(7 + i)));
+        more.push_back(V::dict({{"indexes", V::uid(6)}, {"$class", V::uid(2)}}));
+    }
+    more[0] = V::dict({{"NS.objects", V::array(childRefs)}, {"$class", V::uid(4)}});
+    const auto result = KeyedUnarchiver::unarchive<Sample>(Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more)));
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.root);
+    EXPECT_TRUE(result.error.contains(QStringLiteral("more than"))) << result.error.toStdString();
+}
+
+// Every prefix of a good archive is read without a crash, and none passes for the whole.
+TEST(KeyedArchive, EveryTruncationIsAnError)
+{
+    const QByteArray good = KeyedArchiver::archivedData(fullSample());
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        const auto result = KeyedUnarchiver::unarchive<Sample>(good.left(n));
+        EXPECT_FALSE(result.ok()) << "prefix of " << n << " bytes";
     }
 }

@@ -1,5 +1,8 @@
 #include "support/keyed_archive_support.h"
 
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <plist/plist.h>
 
 #include <cstdlib>
@@ -319,6 +322,23 @@ QByteArray rawBplist(const std::vector<RawObject>& objects, unsigned top)
     put64(24, table);
     out.append(trailer);
     return out;
+}
+
+QJsonObject readWithPlistlib(const QByteArray& data)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    file.write(data);
+    file.flush();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        {QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/dump_keyed_archive.py"), file.fileName()});
+    if (!python.waitForFinished(-1) || python.exitCode() != 0) {
+        qWarning("plistlib could not read the archive: %s", python.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
 } // namespace tavix::test

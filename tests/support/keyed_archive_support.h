@@ -3,6 +3,7 @@
 // never makes) and look into written archives without our own reader.
 
 #include <QByteArray>
+#include <QJsonObject>
 
 #include <cstdint>
 #include <optional>
@@ -89,5 +90,9 @@ struct RawObject {
     std::optional<std::string> text;
 };
 QByteArray rawBplist(const std::vector<RawObject>& objects, unsigned top);
+
+// The archive as read by python3's plistlib (tests/platform/dump_keyed_archive.py): an empty
+// object when the script fails, with the failure in the test log.
+QJsonObject readWithPlistlib(const QByteArray& data);
 
 } // namespace tavix::test
