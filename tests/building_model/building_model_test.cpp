@@ -113,8 +113,9 @@ TEST(BuildingModel, RectangularInitialiserSetsTheRoof)
         SCOPED_TRACE(c.what);
         auto block = BuildingBlock::rectangular(QStringLiteral("B"), c.length, c.width, 5, c.roof);
         EXPECT_EQ(block->radius(), 0);
-        if (c.roof)
+        if (c.roof) {
             EXPECT_EQ(block->roof(), c.roof) << "the roof handed in is the block's roof itself";
+        }
         expectRoof(*block->roof(), c.want);
     }
 
@@ -174,8 +175,9 @@ TEST(BuildingModel, RoofTypeFollowsTheHeight)
     for (int raw = -1; raw <= 4; ++raw) {
         const auto type = buildingRoofTypeFromRaw(raw);
         EXPECT_EQ(type.has_value(), raw >= 0 && raw <= 3) << raw;
-        if (type)
+        if (type) {
             EXPECT_EQ(static_cast<int>(*type), raw);
+        }
     }
 }
 
