@@ -1,7 +1,9 @@
 #include "app/lpsDoc.h"
 
-#include "app/modelArchives.h"
+#include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
 #include "platform/localization.h"
+#include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace tavix {
@@ -29,13 +32,16 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
     if (!key.startsWith(kCasePrefix))
         return std::nullopt;
     const QStringView digits = QStringView(key).mid(kCasePrefix.size());
-    if (digits.isEmpty() || digits.size() > 18 || (digits.size() > 1 && digits.front() == QLatin1Char('0')))
+    if (digits.isEmpty() || (digits.size() > 1 && digits.front() == QLatin1Char('0')))
         return std::nullopt;
     std::int64_t value = 0;
     for (QChar c : digits) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
+        const int digit = c.unicode() - '0';
+        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10)
+            return std::nullopt; // beyond any count a file can hold
+        value = value * 10 + digit;
     }
     return value;
 }
