@@ -23,10 +23,16 @@ bool openLaunchWindows(const QStringList& files)
     return any;
 }
 
-int runApplication(QApplication& app)
+void prepareApplication(QApplication& app)
 {
     registerPages();
+    // A Linux application ends with its last window; there is no menu bar left to reopen one from.
     app.setQuitOnLastWindowClosed(true);
+}
+
+int runApplication(QApplication& app)
+{
+    prepareApplication(app);
     QStringList files = app.arguments();
     files.removeFirst();
     // Files none of which could be read leave no window: there is nothing to run for.

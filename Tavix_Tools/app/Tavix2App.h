@@ -7,6 +7,10 @@ namespace tavix {
 // Names under which the settings are kept.
 void setApplicationIdentity();
 
+// Sets the application up for its windows: the pages of the navigation, and quitting when the
+// last window closes.
+void prepareApplication(QApplication& app);
+
 // Opens the windows of a launch: one new document without file arguments, else one window per
 // file that can be read. True when at least one window is open.
 bool openLaunchWindows(const QStringList& files);
