@@ -107,14 +107,6 @@
             <source>preference.passwordUnavailable</source>
             <translation>Пароль не может быть сохранён: в этом сеансе нет доступного хранилища ключей (Secret Service).</translation>
         </message>
-        <message id="Русский">
-            <source>Русский</source>
-            <translation>Русский</translation>
-        </message>
-        <message id="Українська">
-            <source>Українська</source>
-            <translation>Українська</translation>
-        </message>
         <message id="menu.file">
             <source>menu.file</source>
             <translation>Файл</translation>

@@ -107,14 +107,6 @@
             <source>preference.passwordUnavailable</source>
             <translation>Пароль не може бути збережено: у цьому сеансі немає доступного сховища ключів (Secret Service).</translation>
         </message>
-        <message id="Русский">
-            <source>Русский</source>
-            <translation>Русский</translation>
-        </message>
-        <message id="Українська">
-            <source>Українська</source>
-            <translation>Українська</translation>
-        </message>
         <message id="menu.file">
             <source>menu.file</source>
             <translation>Файл</translation>
