@@ -36,3 +36,13 @@ foreach(_pdf ${_catalogues})
   set_source_files_properties("${_pdf}" PROPERTIES QT_RESOURCE_ALIAS "${_name}" GENERATED TRUE)
 endforeach()
 qt_add_resources(tavix_ui tavix_catalogues PREFIX /catalogues FILES ${_catalogues})
+
+# Desktop integration: the project file type and the application's entry, installed with
+# `cmake --install`.
+include(GNUInstallDirs)
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools-lps.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/images/logo.veltrano-red.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME tavix-tools.svg)
