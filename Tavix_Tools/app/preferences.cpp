@@ -95,8 +95,9 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
     row->addWidget(new QLabel(localizedString(QStringLiteral("preference.language"))));
     picker_ = new QComboBox;
     picker_->setObjectName(QStringLiteral("language"));
-    picker_->addItem(systemLocalizedString(QStringLiteral("Русский")), QStringLiteral("ru"));
-    picker_->addItem(systemLocalizedString(QStringLiteral("Українська")), QStringLiteral("uk"));
+    // Each language by its own name, the same in either interface language.
+    picker_->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    picker_->addItem(QStringLiteral("Українська"), QStringLiteral("uk"));
     // The language in force; it is stored by the text lookup when missing, so the picker never
     // shows a language the application does not speak.
     picker_->setCurrentIndex(picker_->findData(interfaceLanguage()));

@@ -4,6 +4,8 @@ target_sources(tavix_core PRIVATE
   ${_d}/sidebarData.h ${_d}/sidebarData.cpp
   ${_d}/uaDocState.h ${_d}/uaDocState.cpp
   ${_d}/utils.h ${_d}/utils.cpp
+  ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
+  ${_d}/documentController.h ${_d}/documentController.cpp
 )
 # The windows, pages and preferences.
 target_sources(tavix_ui PRIVATE
@@ -12,6 +14,9 @@ target_sources(tavix_ui PRIVATE
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
   ${_d}/preferences.h ${_d}/preferences.cpp
+  ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
+  ${_d}/ContentView.h ${_d}/ContentView.cpp
+  ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
 )
 
 # Pictures of the windows and the dimension panel (our own drawings).
@@ -31,3 +36,13 @@ foreach(_pdf ${_catalogues})
   set_source_files_properties("${_pdf}" PROPERTIES QT_RESOURCE_ALIAS "${_name}" GENERATED TRUE)
 endforeach()
 qt_add_resources(tavix_ui tavix_catalogues PREFIX /catalogues FILES ${_catalogues})
+
+# Desktop integration: the project file type and the application's entry, installed with
+# `cmake --install`.
+include(GNUInstallDirs)
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools-lps.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/images/logo.veltrano-red.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME tavix-tools.svg)

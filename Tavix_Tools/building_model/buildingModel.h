@@ -22,6 +22,8 @@
 namespace tavix {
 
 class BuildingObject;
+class KeyedArchiver;
+class KeyedUnarchiver;
 
 enum class BuildingRoofType : int {
     gabled = 0,  // two-sided roof with a horizontal ridge at gableHeight above the walls
@@ -52,6 +54,13 @@ public:
     // the height is not 0.
     BuildingRoofType type() const { return gableHeight == 0 ? BuildingRoofType::flat : storedType_; }
     void setType(BuildingRoofType type) { storedType_ = type; }
+
+    // Keyed coding: "gableHeight", "offsetL1", "offsetL2", "offsetW" and "type" (the raw value of
+    // type(), so 1 while the height is 0). A missing key reads 0; a stored type outside 0..3 reads
+    // as flat with a line on stderr.
+    static constexpr const char* archiveClassName = "BuildingRoof";
+    void encode(KeyedArchiver& coder) const;
+    static std::shared_ptr<BuildingRoof> decode(KeyedUnarchiver& coder);
 
 private:
     QUuid id_ = QUuid::createUuid();
@@ -114,8 +123,14 @@ public:
     // Takes the block out of its parent building's list (the parent link stays).
     void removeFromParent();
 
+    // Keyed coding of every field but id, parent and roofType. A missing key reads 0 or false
+    // (not the field's default), a missing roof a new default roof; the initialisers' roof rules
+    // do not run.
+    static constexpr const char* archiveClassName = "BuildingBlock";
+    void encode(KeyedArchiver& coder) const;
+    static std::shared_ptr<BuildingBlock> decode(KeyedUnarchiver& coder);
+
 private:
-    friend class BuildingArchive;
     BuildingBlock();
 
     QUuid id_ = QUuid::createUuid();
@@ -188,6 +203,18 @@ public:
     std::optional<double> Am() const { return calcArea(AreaType::Am, 1); }
     // The largest height plus gable height of the blocks, not less than 0.
     double getHeight() const;
+
+    // Keyed coding of "name" and "blocks". Blocks read from an archive have no parent; a missing
+    // list, or one holding anything but blocks, reads as no blocks.
+    static constexpr const char* archiveClassName = "BuildingObject";
+    void encode(KeyedArchiver& coder) const;
+    static std::shared_ptr<BuildingObject> decode(KeyedUnarchiver& coder);
+
+    // The building file (.lpsb): a keyed archive whose root is the building. Saving replaces the
+    // file whole or leaves it as it was; loading takes the stored name and blocks. A failure is
+    // told on stderr as a line "ERROR: ..." and leaves the building unchanged.
+    void saveToFile(const QString& path) const;
+    void loadFromFile(const QString& path);
 
 private:
     struct EmptyTag {};

@@ -3,4 +3,5 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/planCoverage.h ${CMAKE_CURRENT_LIST_DIR}/planCoverage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/buildingArea.h
   ${CMAKE_CURRENT_LIST_DIR}/buildingArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/buildingArchive.cpp
 )

@@ -1,5 +1,7 @@
 #include "platform/keyedArchive.h"
 
+#include <cstdlib>
+
 #include <plist/plist.h>
 
 #include <cmath>
@@ -522,6 +524,28 @@ void* KeyedUnarchiver::valueForKey(const QString& key) const
 }
 
 bool KeyedUnarchiver::containsKey(const QString& key) const { return valueForKey(key) != nullptr; }
+
+std::vector<QString> KeyedUnarchiver::allKeys() const
+{
+    std::vector<QString> keys;
+    if (failed() || current_.empty())
+        return keys;
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(current_.back(), &it);
+    if (!it)
+        return keys;
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(current_.back(), it, &key, &value);
+        if (!key)
+            break;
+        keys.push_back(QString::fromUtf8(key));
+        std::free(key);
+    }
+    std::free(it);
+    return keys;
+}
 
 std::optional<std::uint64_t> KeyedUnarchiver::objectUidForKey(const QString& key)
 {

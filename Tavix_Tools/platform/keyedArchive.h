@@ -187,6 +187,8 @@ public:
     // A Boolean, or an integer (not 0 = true).
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
+    // The keys of the object being read (its "$class" among them), in no particular order.
+    std::vector<QString> allKeys() const;
 
     // Objects: none when the key is missing, holds the null object or another kind of object.
     std::optional<QString> decodeString(const QString& key);

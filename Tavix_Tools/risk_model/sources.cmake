@@ -8,3 +8,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/riskZone.h ${CMAKE_CURRENT_LIST_DIR}/riskZone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/riskObject.h ${CMAKE_CURRENT_LIST_DIR}/riskObject.cpp
 )
+# The case archive and the deep copy of a case.
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/riskArchive.h ${CMAKE_CURRENT_LIST_DIR}/riskArchive.cpp
+)

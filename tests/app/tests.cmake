@@ -1,7 +1,19 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
-tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp)
-tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp LIBS Qt6::Test)
+tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/document_test.cpp
+  ${_d}/../support/keyed_archive_support.cpp)
+tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
+  ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp LIBS Qt6::Test)
 # A session bus that does not exist: no keyring can answer.
 tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp)
 set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tavix-bus")
+
+# cmake --install puts the file type and the desktop entry where the desktop finds them.
+set(_prefix "${CMAKE_CURRENT_BINARY_DIR}/install-test")
+add_test(NAME app_install COMMAND "${CMAKE_COMMAND}" -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${_prefix}
+  -P ${_d}/install_check.cmake)
+set_tests_properties(app_install PROPERTIES FIXTURES_SETUP tavix_installed)
+tavix_add_test(app_desktop_test SOURCES ${_d}/desktop_test.cpp)
+target_compile_definitions(app_desktop_test PRIVATE TAVIX_INSTALL_PREFIX="${_prefix}")
+set_property(TEST app_desktop_test APPEND PROPERTY ENVIRONMENT "XDG_DATA_DIRS=${_prefix}/share:/usr/share")
+set_tests_properties(app_desktop_test PROPERTIES FIXTURES_REQUIRED tavix_installed)

@@ -4,4 +4,6 @@ tavix_add_test(risk_engine_tests
   SOURCES ${_d}/riskTestSupport.h ${_d}/risk_line_test.cpp
   ${_d}/risk_zone_test.cpp
   ${_d}/risk_object_test.cpp
-  ${_d}/risk_components_test.cpp)
+  ${_d}/risk_components_test.cpp
+  ${_d}/risk_case_values_test.cpp
+  ${_d}/risk_tables_test.cpp)

@@ -107,13 +107,85 @@
             <source>preference.passwordUnavailable</source>
             <translation>Пароль не может быть сохранён: в этом сеансе нет доступного хранилища ключей (Secret Service).</translation>
         </message>
-        <message id="Русский">
-            <source>Русский</source>
-            <translation>Русский</translation>
+        <message id="menu.file">
+            <source>menu.file</source>
+            <translation>Файл</translation>
         </message>
-        <message id="Українська">
-            <source>Українська</source>
-            <translation>Українська</translation>
+        <message id="menu.new">
+            <source>menu.new</source>
+            <translation>Новый</translation>
+        </message>
+        <message id="menu.open">
+            <source>menu.open</source>
+            <translation>Открыть…</translation>
+        </message>
+        <message id="menu.save">
+            <source>menu.save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message id="menu.saveAs">
+            <source>menu.saveAs</source>
+            <translation>Сохранить как…</translation>
+        </message>
+        <message id="menu.close">
+            <source>menu.close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message id="menu.quit">
+            <source>menu.quit</source>
+            <translation>Выход</translation>
+        </message>
+        <message id="menu.edit">
+            <source>menu.edit</source>
+            <translation>Правка</translation>
+        </message>
+        <message id="menu.view">
+            <source>menu.view</source>
+            <translation>Вид</translation>
+        </message>
+        <message id="menuButton.openSidebar">
+            <source>menuButton.openSidebar</source>
+            <translation>Показать или скрыть боковую панель</translation>
+        </message>
+        <message id="Preferences...">
+            <source>Preferences...</source>
+            <translation>Настройки…</translation>
+        </message>
+        <message id="document.fileFilter">
+            <source>document.fileFilter</source>
+            <translation>Проекты СМЗ</translation>
+        </message>
+        <message id="document.saveChangesQuestion">
+            <source>document.saveChangesQuestion</source>
+            <translation>Сохранить изменения в документе «%1»?</translation>
+        </message>
+        <message id="document.saveChangesInfo">
+            <source>document.saveChangesInfo</source>
+            <translation>Если не сохранить, изменения будут потеряны.</translation>
+        </message>
+        <message id="document.discard">
+            <source>document.discard</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message id="document.cancel">
+            <source>document.cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message id="document.saveFailed">
+            <source>document.saveFailed</source>
+            <translation>Не удалось сохранить файл «%1»: %2. Прежний файл не изменён.</translation>
+        </message>
+        <message id="document.openFailed">
+            <source>document.openFailed</source>
+            <translation>Не удалось открыть файл «%1»: %2</translation>
+        </message>
+        <message id="document.notAProject">
+            <source>document.notAProject</source>
+            <translation>файл не содержит проекта</translation>
+        </message>
+        <message id="document.noFile">
+            <source>document.noFile</source>
+            <translation>документ ещё не сохранён в файл</translation>
         </message>
     </context>
 </TS>

@@ -107,13 +107,85 @@
             <source>preference.passwordUnavailable</source>
             <translation>Пароль не може бути збережено: у цьому сеансі немає доступного сховища ключів (Secret Service).</translation>
         </message>
-        <message id="Русский">
-            <source>Русский</source>
-            <translation>Русский</translation>
+        <message id="menu.file">
+            <source>menu.file</source>
+            <translation>Файл</translation>
         </message>
-        <message id="Українська">
-            <source>Українська</source>
-            <translation>Українська</translation>
+        <message id="menu.new">
+            <source>menu.new</source>
+            <translation>Новий</translation>
+        </message>
+        <message id="menu.open">
+            <source>menu.open</source>
+            <translation>Відкрити…</translation>
+        </message>
+        <message id="menu.save">
+            <source>menu.save</source>
+            <translation>Зберегти</translation>
+        </message>
+        <message id="menu.saveAs">
+            <source>menu.saveAs</source>
+            <translation>Зберегти як…</translation>
+        </message>
+        <message id="menu.close">
+            <source>menu.close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message id="menu.quit">
+            <source>menu.quit</source>
+            <translation>Вихід</translation>
+        </message>
+        <message id="menu.edit">
+            <source>menu.edit</source>
+            <translation>Редагування</translation>
+        </message>
+        <message id="menu.view">
+            <source>menu.view</source>
+            <translation>Вигляд</translation>
+        </message>
+        <message id="menuButton.openSidebar">
+            <source>menuButton.openSidebar</source>
+            <translation>Показати або сховати бічну панель</translation>
+        </message>
+        <message id="Preferences...">
+            <source>Preferences...</source>
+            <translation>Налаштування…</translation>
+        </message>
+        <message id="document.fileFilter">
+            <source>document.fileFilter</source>
+            <translation>Проєкти СБЗ</translation>
+        </message>
+        <message id="document.saveChangesQuestion">
+            <source>document.saveChangesQuestion</source>
+            <translation>Зберегти зміни в документі «%1»?</translation>
+        </message>
+        <message id="document.saveChangesInfo">
+            <source>document.saveChangesInfo</source>
+            <translation>Якщо не зберегти, зміни буде втрачено.</translation>
+        </message>
+        <message id="document.discard">
+            <source>document.discard</source>
+            <translation>Не зберігати</translation>
+        </message>
+        <message id="document.cancel">
+            <source>document.cancel</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message id="document.saveFailed">
+            <source>document.saveFailed</source>
+            <translation>Не вдалося зберегти файл «%1»: %2. Попередній файл не змінено.</translation>
+        </message>
+        <message id="document.openFailed">
+            <source>document.openFailed</source>
+            <translation>Не вдалося відкрити файл «%1»: %2</translation>
+        </message>
+        <message id="document.notAProject">
+            <source>document.notAProject</source>
+            <translation>файл не містить проєкту</translation>
+        </message>
+        <message id="document.noFile">
+            <source>document.noFile</source>
+            <translation>документ ще не збережено у файл</translation>
         </message>
     </context>
 </TS>

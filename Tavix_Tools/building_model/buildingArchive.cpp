@@ -1,0 +1,147 @@
+// Keyed coding of the building classes and the building file. The readers never reject an
+// archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
+// the default with a line on stderr.
+
+#include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <cstdio>
+
+namespace tavix {
+
+namespace {
+
+void reportError(const QString& description)
+{
+    std::fputs(QStringLiteral("ERROR: %1\n").arg(description).toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// A stored length that is not a finite number would reach the areas and the 3D node; it reads 0,
+// as a missing one does.
+double decodeFinite(KeyedUnarchiver& coder, const QString& key)
+{
+    const double value = coder.decodeDouble(key);
+    if (std::isfinite(value))
+        return value;
+    reportError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
+    return 0;
+}
+
+} // namespace
+
+void BuildingRoof::encode(KeyedArchiver& coder) const
+{
+    coder.encodeDouble(QStringLiteral("gableHeight"), gableHeight);
+    coder.encodeDouble(QStringLiteral("offsetL1"), offsetL1);
+    coder.encodeDouble(QStringLiteral("offsetL2"), offsetL2);
+    coder.encodeDouble(QStringLiteral("offsetW"), offsetW);
+    coder.encodeInteger(QStringLiteral("type"), static_cast<int>(type()));
+}
+
+std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
+{
+    auto roof = std::make_shared<BuildingRoof>();
+    roof->gableHeight = decodeFinite(coder, QStringLiteral("gableHeight"));
+    roof->offsetL1 = decodeFinite(coder, QStringLiteral("offsetL1"));
+    roof->offsetL2 = decodeFinite(coder, QStringLiteral("offsetL2"));
+    roof->offsetW = decodeFinite(coder, QStringLiteral("offsetW"));
+    // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0.
+    const std::int64_t raw = coder.decodeInteger(QStringLiteral("type"));
+    const auto type = raw >= 0 && raw <= 3 ? buildingRoofTypeFromRaw(static_cast<int>(raw)) : std::nullopt;
+    if (type) {
+        roof->setType(*type);
+    } else {
+        reportError(QStringLiteral("building archive: roof type %1 is not one of 0 to 3; read as flat").arg(raw));
+        roof->setType(BuildingRoofType::flat);
+    }
+    return roof;
+}
+
+void BuildingBlock::encode(KeyedArchiver& coder) const
+{
+    coder.encodeString(QStringLiteral("name"), name_);
+    coder.encodeDouble(QStringLiteral("length"), length_);
+    coder.encodeDouble(QStringLiteral("width"), width_);
+    coder.encodeDouble(QStringLiteral("height"), height_);
+    coder.encodeDouble(QStringLiteral("radius"), radius_);
+    coder.encodeDouble(QStringLiteral("rotation"), rotation_);
+    coder.encodeDouble(QStringLiteral("positionX"), positionX_);
+    coder.encodeDouble(QStringLiteral("positionY"), positionY_);
+    coder.encodeBool(QStringLiteral("isBuildingPart"), isBuildingPart_);
+    coder.encodeObject(QStringLiteral("roof"), roof_);
+    coder.encodeBool(QStringLiteral("roofRotate90"), roofRotate90_);
+}
+
+std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
+{
+    std::shared_ptr<BuildingBlock> block(new BuildingBlock());
+    block->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
+    block->length_ = decodeFinite(coder, QStringLiteral("length"));
+    block->width_ = decodeFinite(coder, QStringLiteral("width"));
+    block->height_ = decodeFinite(coder, QStringLiteral("height"));
+    block->radius_ = decodeFinite(coder, QStringLiteral("radius"));
+    block->rotation_ = decodeFinite(coder, QStringLiteral("rotation"));
+    block->positionX_ = decodeFinite(coder, QStringLiteral("positionX"));
+    block->positionY_ = decodeFinite(coder, QStringLiteral("positionY"));
+    block->isBuildingPart_ = coder.decodeBool(QStringLiteral("isBuildingPart"));
+    if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
+        block->roof_ = std::move(roof);
+    block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
+    return block;
+}
+
+void BuildingObject::encode(KeyedArchiver& coder) const
+{
+    coder.encodeString(QStringLiteral("name"), name_);
+    coder.encodeObjectList<BuildingBlock>(QStringLiteral("blocks"), blocks_);
+}
+
+std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
+{
+    std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag {}));
+    building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
+    building->blocks_ = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {});
+    return building;
+}
+
+void BuildingObject::saveToFile(const QString& path) const
+{
+    const QByteArray data = KeyedArchiver::archivedData(*this);
+    if (data.isEmpty()) {
+        reportError(QStringLiteral("the building could not be archived"));
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        reportError(QStringLiteral("cannot write the building file %1: %2").arg(path, file.errorString()));
+}
+
+void BuildingObject::loadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    // Never read more than the reader would take: a huge file is no building.
+    const QByteArray data = file.read(KeyedUnarchiver::maxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        reportError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data);
+    if (!result.ok()) {
+        reportError(QStringLiteral("the building file %1 cannot be read: %2").arg(path, result.error));
+        return;
+    }
+    // No root, or a root of another class: nothing to take, the building stays as it is.
+    if (result.root)
+        copyBuilding(*result.root);
+}
+
+} // namespace tavix

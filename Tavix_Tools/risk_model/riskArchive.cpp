@@ -1,0 +1,490 @@
+#include "risk_model/riskArchive.h"
+
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace tavix {
+
+namespace {
+
+// ---- Writing ------------------------------------------------------------------------------
+
+// The number a free value is written with. A value whose number was cleared in its field has
+// none; it is written as the number it reads as (0 for a free number), so that a save never
+// fails and the file reads back as what the computation used.
+double numberOf(const RiskParamPtr& value) { return value->value(); }
+
+std::vector<std::int64_t> indexesOf(const std::vector<RiskParamPtr>& values, std::size_t count, const PcVar& entry)
+{
+    std::vector<std::int64_t> indexes;
+    indexes.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        indexes.push_back(i < values.size() ? values[i]->index() : entry.index);
+    return indexes;
+}
+
+// ---- Reading ------------------------------------------------------------------------------
+
+// What is being read, for the messages: `case "Basic"`, `zone "Zone 1"`.
+struct Source {
+    const char* kind;
+    QString name;
+};
+
+void report(const Source& source, const QString& key, const QString& what)
+{
+    const QString line = QStringLiteral("ERROR: %1 \"%2\": \"%3\" %4\n").arg(QLatin1String(source.kind), source.name, key, what);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// A stored number of a free value; one that is not finite would spread into every risk, so it
+// reads as 0.
+double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key)
+{
+    const double number = coder.decodeDouble(key);
+    if (std::isfinite(number))
+        return number;
+    report(source, key, QStringLiteral("holds a number that is not finite; 0 is used instead"));
+    return 0;
+}
+
+// A choice index checked against its entry: one outside the choices becomes the entry's default.
+int checkedIndex(std::int64_t stored, const Source& source, const QString& key, const PcVar& entry)
+{
+    const auto count = static_cast<std::int64_t>(entry.list.size());
+    if (stored >= 0 && stored < count)
+        return static_cast<int>(stored);
+    report(source, key,
+        QStringLiteral("holds the choice %1, outside 0..%2; the default choice %3 is used instead")
+            .arg(stored)
+            .arg(count - 1)
+            .arg(entry.index));
+    return entry.index;
+}
+
+// Reads a stored index into a value that the new object already holds, checked against the
+// value's own entry. A missing key reads 0, the first choice (not the default one).
+void readIndexInto(KeyedUnarchiver& coder, const Source& source, const QString& key, const RiskParamPtr& value)
+{
+    value->setIndex(checkedIndex(coder.decodeInteger(key), source, key, value->param()));
+}
+
+BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, const QString& key, BuildingConfig fallback)
+{
+    const std::int64_t stored = coder.decodeInteger(key);
+    if (stored >= 0 && stored <= 4) {
+        if (const auto config = buildingConfigFromRawValue(static_cast<int>(stored)))
+            return *config;
+    }
+    report(source, key,
+        QStringLiteral("holds %1, no collection-area configuration (0..4); %2 is used instead").arg(stored).arg(rawValue(fallback)));
+    return fallback;
+}
+
+RiskParamPtr newNumber(const PcVar& entry, double number) { return std::make_shared<RiskParam>(entry, number); }
+
+// A new per-line entry with the given choice. The long constructor reads index 0 as the entry's
+// default, which is 0 for both per-line entries, so the entry holds the given index.
+RiskParamPtr newPerLineEntry(const PcVar& entry, int index)
+{
+    return std::make_shared<RiskParam>(entry, QString(), false, index, std::nullopt);
+}
+
+// A tolerable risk: switch, then number and index set afterwards.
+RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int index)
+{
+    auto value = std::make_shared<RiskParam>(paramRt(), QString(), assessed, 0, std::nullopt);
+    value->setRawDouble(number);
+    value->setIndex(index);
+    return value;
+}
+
+// The choice indexes of a per-line list, each checked against its entry; none when the key holds
+// no list of integers.
+std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source, const QString& key, const PcVar& entry)
+{
+    const auto stored = coder.decodeIntegerList(key);
+    if (!stored) {
+        report(source, key, QStringLiteral("holds no list of choices; the zone starts without entries"));
+        return {};
+    }
+    std::vector<int> indexes;
+    indexes.reserve(stored->size());
+    for (std::size_t i = 0; i < stored->size(); ++i)
+        indexes.push_back(checkedIndex((*stored)[i], source, QStringLiteral("%1[%2]").arg(key).arg(i), entry));
+    return indexes;
+}
+
+// Gives a zone exactly one entry per line: the computation and the editors take entry i to be
+// line i's. Missing entries are new default ones; extra ones are dropped.
+void fitPerLineLists(RiskZone& zone, std::size_t lineCount)
+{
+    const Source source{"zone", zone.name()};
+    auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry, const char* key) {
+        if (list.size() == lineCount)
+            return list;
+        report(source, QLatin1String(key),
+            QStringLiteral("holds %1 entries for %2 lines; %3")
+                .arg(list.size())
+                .arg(lineCount)
+                .arg(list.size() < lineCount ? QStringLiteral("the missing ones take the default choice")
+                                             : QStringLiteral("the extra ones are dropped")));
+        std::vector<RiskParamPtr> fitted(list.begin(), list.begin() + std::ptrdiff_t(std::min(list.size(), lineCount)));
+        while (fitted.size() < lineCount)
+            fitted.push_back(newPerLineEntry(entry, 0));
+        return fitted;
+    };
+    zone.setPspd(fit(zone.Pspd(), paramPspd(), "pspd"));
+    zone.setKs3(fit(zone.Ks3(), paramKs3(), "ks3"));
+}
+
+} // namespace
+
+// ---- RiskParam ------------------------------------------------------------------------------
+
+void KeyedCoding<RiskParam>::encode(const RiskParam& value, KeyedArchiver& coder)
+{
+    coder.encodeInteger(QStringLiteral("index"), value.index());
+    coder.encodeString(QStringLiteral("textField"), value.textField());
+    coder.encodeBool(QStringLiteral("boolField"), value.boolField());
+    coder.encodeBool(QStringLiteral("fieldTextType"), value.fieldTextType());
+    coder.encodeNumber(QStringLiteral("rawDouble"), value.rawDouble());
+}
+
+std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder)
+{
+    auto value = std::make_shared<RiskParam>(paramInit(), QString(), false, 0, std::nullopt);
+    const std::int64_t index = coder.decodeInteger(QStringLiteral("index"));
+    // The placeholder definition has no choices to check against; only an index that an int
+    // cannot hold is refused.
+    if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
+        report(Source{"value", QString()}, QStringLiteral("index"), QStringLiteral("holds %1, no index; 0 is used instead").arg(index));
+    else
+        value->setIndex(static_cast<int>(index));
+    value->setTextField(coder.decodeString(QStringLiteral("textField")).value_or(QString()));
+    value->setBoolField(coder.decodeBool(QStringLiteral("boolField")));
+    value->setFieldTextType(coder.decodeBool(QStringLiteral("fieldTextType")));
+    value->setRawDouble(coder.decodeNumber(QStringLiteral("rawDouble")));
+    return value;
+}
+
+// ---- RiskLine -------------------------------------------------------------------------------
+
+void KeyedCoding<RiskLine>::encode(const RiskLine& line, KeyedArchiver& coder)
+{
+    coder.encodeString(QStringLiteral("name"), line.name());
+    coder.encodeDouble(QStringLiteral("LL"), numberOf(line.LL()));
+    coder.encodeInteger(QStringLiteral("LRs"), line.LRs()->index());
+    coder.encodeDouble(QStringLiteral("dimensionLdj"), numberOf(line.dimensionLdj()));
+    coder.encodeDouble(QStringLiteral("dimensionWdj"), numberOf(line.dimensionWdj()));
+    coder.encodeDouble(QStringLiteral("dimensionHdj"), numberOf(line.dimensionHdj()));
+    coder.encodeInteger(QStringLiteral("djBuilding"), rawValue(line.djBuilding()));
+    coder.encodeInteger(QStringLiteral("Cdj"), line.Cdj()->index());
+    coder.encodeDouble(QStringLiteral("customAdj"), numberOf(line.customAdj()));
+    coder.encodeInteger(QStringLiteral("Ct"), line.Ct()->index());
+    coder.encodeInteger(QStringLiteral("Ci"), line.Ci()->index());
+    coder.encodeInteger(QStringLiteral("Cldx"), line.Cldx()->index());
+    coder.encodeInteger(QStringLiteral("Clix"), line.Clix()->index());
+    coder.encodeInteger(QStringLiteral("Uw"), line.Uw()->index());
+}
+
+std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
+{
+    const Source source{"line", coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    auto line = std::make_shared<RiskLine>(source.name);
+    line->setLL(newNumber(paramLineLength(), readNumber(coder, source, QStringLiteral("LL"))));
+    readIndexInto(coder, source, QStringLiteral("LRs"), line->LRs());
+    readIndexInto(coder, source, QStringLiteral("Cdj"), line->Cdj());
+    readIndexInto(coder, source, QStringLiteral("Ct"), line->Ct());
+    readIndexInto(coder, source, QStringLiteral("Ci"), line->Ci());
+    readIndexInto(coder, source, QStringLiteral("Cldx"), line->Cldx());
+    readIndexInto(coder, source, QStringLiteral("Clix"), line->Clix());
+    readIndexInto(coder, source, QStringLiteral("Uw"), line->Uw());
+    line->setDjBuilding(readBuildingConfig(coder, source, QStringLiteral("djBuilding"), BuildingConfig::none));
+    line->setDimensionLdj(newNumber(paramLdj(), readNumber(coder, source, QStringLiteral("dimensionLdj"))));
+    line->setDimensionWdj(newNumber(paramWdj(), readNumber(coder, source, QStringLiteral("dimensionWdj"))));
+    line->setDimensionHdj(newNumber(paramHdj(), readNumber(coder, source, QStringLiteral("dimensionHdj"))));
+    line->setCustomAdj(newNumber(paramCustomAdj(), readNumber(coder, source, QStringLiteral("customAdj"))));
+    line->setVariableClid();
+    return line;
+}
+
+// ---- RiskZone -------------------------------------------------------------------------------
+
+void KeyedCoding<RiskZone>::encode(const RiskZone& zone, KeyedArchiver& coder)
+{
+    coder.encodeString(QStringLiteral("name"), zone.name());
+    coder.encodeDouble(QStringLiteral("nz"), numberOf(zone.nz()));
+    coder.encodeDouble(QStringLiteral("tz"), numberOf(zone.tz()));
+    coder.encodeDouble(QStringLiteral("nzL2"), numberOf(zone.nzL2()));
+    coder.encodeBool(QStringLiteral("isLPZ0"), zone.isLPZ0());
+    coder.encodeDouble(QStringLiteral("ca"), numberOf(zone.ca()));
+    coder.encodeDouble(QStringLiteral("cb"), numberOf(zone.cb()));
+    coder.encodeDouble(QStringLiteral("cc"), numberOf(zone.cc()));
+    coder.encodeDouble(QStringLiteral("cs"), numberOf(zone.cs()));
+    coder.encodeDouble(QStringLiteral("cz"), numberOf(zone.cz()));
+    coder.encodeInteger(QStringLiteral("Ptu"), zone.Ptu()->index());
+    coder.encodeInteger(QStringLiteral("Pta"), zone.Pta()->index());
+    coder.encodeInteger(QStringLiteral("rt"), zone.rt()->index());
+    coder.encodeInteger(QStringLiteral("rf"), zone.rf()->index());
+    coder.encodeInteger(QStringLiteral("hz"), zone.hz()->index());
+    coder.encodeInteger(QStringLiteral("rp"), zone.rp()->index());
+    coder.encodeInteger(QStringLiteral("Ks2"), zone.Ks2()->index());
+    coder.encodeInteger(QStringLiteral("LfL1"), zone.LfL1()->index());
+    coder.encodeInteger(QStringLiteral("LoL1"), zone.LoL1()->index());
+    coder.encodeInteger(QStringLiteral("LfL2"), zone.LfL2()->index());
+    coder.encodeInteger(QStringLiteral("LoL2"), zone.LoL2()->index());
+    // "ks3" has exactly as many elements as "pspd"; a zone whose KS3 list fell short (no editor
+    // makes one) writes the default choice for the missing ones.
+    const std::size_t lines = zone.Pspd().size();
+    coder.encodeIntegerList(QStringLiteral("pspd"), indexesOf(zone.Pspd(), lines, paramPspd()));
+    coder.encodeIntegerList(QStringLiteral("ks3"), indexesOf(zone.Ks3(), lines, paramKs3()));
+}
+
+std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
+{
+    const Source source{"zone", coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    auto zone = std::make_shared<RiskZone>(source.name);
+    zone->setNz(newNumber(paramnz(), readNumber(coder, source, QStringLiteral("nz"))));
+    zone->setTz(newNumber(paramtz(), readNumber(coder, source, QStringLiteral("tz"))));
+    zone->setNzL2(newNumber(paramnz2(), readNumber(coder, source, QStringLiteral("nzL2"))));
+    zone->setIsLPZ0(coder.decodeBool(QStringLiteral("isLPZ0")));
+    zone->setCa(newNumber(paramcaL4(), readNumber(coder, source, QStringLiteral("ca"))));
+    zone->setCb(newNumber(paramcbL4(), readNumber(coder, source, QStringLiteral("cb"))));
+    zone->setCc(newNumber(paramccL4(), readNumber(coder, source, QStringLiteral("cc"))));
+    zone->setCs(newNumber(paramcsL4(), readNumber(coder, source, QStringLiteral("cs"))));
+    zone->setCz(newNumber(paramczL3(), readNumber(coder, source, QStringLiteral("cz"))));
+    readIndexInto(coder, source, QStringLiteral("Ptu"), zone->Ptu());
+    readIndexInto(coder, source, QStringLiteral("Pta"), zone->Pta());
+    readIndexInto(coder, source, QStringLiteral("rt"), zone->rt());
+    readIndexInto(coder, source, QStringLiteral("rf"), zone->rf());
+    readIndexInto(coder, source, QStringLiteral("hz"), zone->hz());
+    readIndexInto(coder, source, QStringLiteral("rp"), zone->rp());
+    readIndexInto(coder, source, QStringLiteral("Ks2"), zone->Ks2());
+    readIndexInto(coder, source, QStringLiteral("LfL1"), zone->LfL1());
+    readIndexInto(coder, source, QStringLiteral("LoL1"), zone->LoL1());
+    readIndexInto(coder, source, QStringLiteral("LfL2"), zone->LfL2());
+    readIndexInto(coder, source, QStringLiteral("LoL2"), zone->LoL2());
+
+    // One PSPD entry per element of "pspd", and the KS3 entry of the same position from "ks3".
+    const std::vector<int> pspd = readPerLineIndexes(coder, source, QStringLiteral("pspd"), paramPspd());
+    const std::vector<int> ks3 = readPerLineIndexes(coder, source, QStringLiteral("ks3"), paramKs3());
+    if (ks3.size() < pspd.size())
+        report(source, QStringLiteral("ks3"),
+            QStringLiteral("holds %1 entries for %2 in \"pspd\"; the missing ones take the default choice").arg(ks3.size()).arg(pspd.size()));
+    std::vector<RiskParamPtr> pspdEntries;
+    std::vector<RiskParamPtr> ks3Entries;
+    for (std::size_t i = 0; i < pspd.size(); ++i) {
+        pspdEntries.push_back(newPerLineEntry(paramPspd(), pspd[i]));
+        ks3Entries.push_back(newPerLineEntry(paramKs3(), i < ks3.size() ? ks3[i] : paramKs3().index));
+    }
+    zone->setPspd(std::move(pspdEntries));
+    zone->setKs3(std::move(ks3Entries));
+    return zone;
+}
+
+// ---- RiskObject -----------------------------------------------------------------------------
+
+namespace {
+
+const char* const rtKeys[4] = {"Rt1", "Rt2", "Rt3", "Rt4"};
+
+const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)
+{
+    switch (i) {
+    case 0: return riskCase.Rt1();
+    case 1: return riskCase.Rt2();
+    case 2: return riskCase.Rt3();
+    default: return riskCase.Rt4();
+    }
+}
+
+void setTolerableRisk(RiskObject& riskCase, int i, RiskParamPtr value)
+{
+    switch (i) {
+    case 0: riskCase.setRt1(std::move(value)); break;
+    case 1: riskCase.setRt2(std::move(value)); break;
+    case 2: riskCase.setRt3(std::move(value)); break;
+    default: riskCase.setRt4(std::move(value)); break;
+    }
+}
+
+} // namespace
+
+void KeyedCoding<RiskObject>::encode(const RiskObject& riskCase, KeyedArchiver& coder)
+{
+    coder.encodeString(QStringLiteral("name"), riskCase.name());
+    coder.encodeDouble(QStringLiteral("dimensionL"), numberOf(riskCase.dimensionL()));
+    coder.encodeDouble(QStringLiteral("dimensionW"), numberOf(riskCase.dimensionW()));
+    coder.encodeDouble(QStringLiteral("dimensionH"), numberOf(riskCase.dimensionH()));
+    coder.encodeInteger(QStringLiteral("buildingConfig"), rawValue(riskCase.building()));
+    coder.encodeDouble(QStringLiteral("customAd"), numberOf(riskCase.customAd()));
+    coder.encodeDouble(QStringLiteral("customAm"), numberOf(riskCase.customAm()));
+    coder.encodeDouble(QStringLiteral("Ng"), numberOf(riskCase.Ng()));
+    coder.encodeInteger(QStringLiteral("Ks1"), riskCase.Ks1()->index());
+    coder.encodeObjectList<RiskLine>(QStringLiteral("lines"), riskCase.lines());
+    coder.encodeObjectList<RiskZone>(QStringLiteral("zones"), riskCase.zones());
+    coder.encodeInteger(QStringLiteral("Cd"), riskCase.Cd()->index());
+    coder.encodeInteger(QStringLiteral("Ce"), riskCase.Ce()->index());
+    coder.encodeInteger(QStringLiteral("Pb"), riskCase.Pb()->index());
+    coder.encodeInteger(QStringLiteral("Peb"), riskCase.Peb()->index());
+    for (int i = 0; i < 4; ++i) {
+        const RiskParamPtr& rt = tolerableRiskOf(riskCase, i);
+        const QString key = QLatin1String(rtKeys[i]);
+        coder.encodeDouble(key + QStringLiteral(".value"), numberOf(rt));
+        coder.encodeBool(key + QStringLiteral(".state"), rt->boolField());
+        coder.encodeInteger(key + QStringLiteral(".index"), rt->index());
+    }
+    coder.encodeBool(QStringLiteral("useNsg"), riskCase.useNsg()->boolField());
+}
+
+std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& coder)
+{
+    const auto name = coder.decodeString(QStringLiteral("name"));
+    if (!name) {
+        std::fputs("ERROR: a stored case without a name is left out\n", stderr);
+        return nullptr;
+    }
+    const Source source{"case", *name};
+    auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"));
+    auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones")) : std::nullopt;
+    if (!lines || !zones) {
+        if (!coder.failed())
+            report(source, QLatin1String(lines ? "zones" : "lines"),
+                QStringLiteral("holds no list of %1; the case is left out").arg(QLatin1String(lines ? "zones" : "lines")));
+        return nullptr;
+    }
+
+    auto riskCase = std::make_shared<RiskObject>();
+    riskCase->setName(*name);
+    riskCase->setDimensionL(newNumber(paramL(), readNumber(coder, source, QStringLiteral("dimensionL"))));
+    riskCase->setDimensionW(newNumber(paramW(), readNumber(coder, source, QStringLiteral("dimensionW"))));
+    riskCase->setDimensionH(newNumber(paramH(), readNumber(coder, source, QStringLiteral("dimensionH"))));
+    riskCase->setCustomAd(newNumber(paramCustomAd(), readNumber(coder, source, QStringLiteral("customAd"))));
+    riskCase->setCustomAm(newNumber(paramCustomAm(), readNumber(coder, source, QStringLiteral("customAm"))));
+    // Through the coupled setter: Td follows from Ng and is never read.
+    riskCase->setNg(newNumber(paramNg(), readNumber(coder, source, QStringLiteral("Ng"))));
+    riskCase->setBuilding(readBuildingConfig(coder, source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
+    readIndexInto(coder, source, QStringLiteral("Ks1"), riskCase->Ks1());
+    readIndexInto(coder, source, QStringLiteral("Cd"), riskCase->Cd());
+    readIndexInto(coder, source, QStringLiteral("Ce"), riskCase->Ce());
+    readIndexInto(coder, source, QStringLiteral("Pb"), riskCase->Pb());
+    readIndexInto(coder, source, QStringLiteral("Peb"), riskCase->Peb());
+    for (int i = 0; i < 4; ++i) {
+        const QString key = QLatin1String(rtKeys[i]);
+        const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
+        const double number = readNumber(coder, source, key + QStringLiteral(".value"));
+        const int index = checkedIndex(coder.decodeInteger(key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
+        setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
+    }
+    for (const RiskZonePtr& zone : *zones)
+        fitPerLineLists(*zone, lines->size());
+    riskCase->setLines(std::move(*lines));
+    riskCase->setZones(std::move(*zones));
+    riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(), coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));
+    riskCase->update(false);
+    return riskCase;
+}
+
+// ---- Deep copy ------------------------------------------------------------------------------
+
+void copy(RiskLine& target, const RiskLine& source)
+{
+    target.setName(source.name());
+    target.LL()->setRawDouble(source.LL()->rawDouble());
+    target.dimensionLdj()->setRawDouble(source.dimensionLdj()->rawDouble());
+    target.dimensionWdj()->setRawDouble(source.dimensionWdj()->rawDouble());
+    target.dimensionHdj()->setRawDouble(source.dimensionHdj()->rawDouble());
+    target.customAdj()->setRawDouble(source.customAdj()->rawDouble());
+    target.LRs()->setIndex(source.LRs()->index());
+    target.Cdj()->setIndex(source.Cdj()->index());
+    target.Ct()->setIndex(source.Ct()->index());
+    target.Ci()->setIndex(source.Ci()->index());
+    target.Cld()->setIndex(source.Cld()->index());
+    target.Cli()->setIndex(source.Cli()->index());
+    target.Cldx()->setIndex(source.Cldx()->index());
+    target.Clix()->setIndex(source.Clix()->index());
+    target.Uw()->setIndex(source.Uw()->index());
+    target.setDjBuilding(source.djBuilding());
+}
+
+void copy(RiskZone& target, const RiskZone& source)
+{
+    target.setName(source.name());
+    target.nz()->setRawDouble(source.nz()->rawDouble());
+    target.tz()->setRawDouble(source.tz()->rawDouble());
+    target.nzL2()->setRawDouble(source.nzL2()->rawDouble());
+    target.ca()->setRawDouble(source.ca()->rawDouble());
+    target.cb()->setRawDouble(source.cb()->rawDouble());
+    target.cc()->setRawDouble(source.cc()->rawDouble());
+    target.cs()->setRawDouble(source.cs()->rawDouble());
+    target.cz()->setRawDouble(source.cz()->rawDouble());
+    target.setIsLPZ0(source.isLPZ0());
+    target.Ptu()->setIndex(source.Ptu()->index());
+    target.Pta()->setIndex(source.Pta()->index());
+    target.rt()->setIndex(source.rt()->index());
+    target.rf()->setIndex(source.rf()->index());
+    target.hz()->setIndex(source.hz()->index());
+    target.rp()->setIndex(source.rp()->index());
+    target.Ks2()->setIndex(source.Ks2()->index());
+    target.LfL1()->setIndex(source.LfL1()->index());
+    target.LoL1()->setIndex(source.LoL1()->index());
+    target.LfL2()->setIndex(source.LfL2()->index());
+    target.LoL2()->setIndex(source.LoL2()->index());
+    // One new pair per PSPD entry of the source. A source whose KS3 list fell short gives the
+    // default choice for the missing entries rather than reading past its end.
+    std::vector<RiskParamPtr> pspd;
+    std::vector<RiskParamPtr> ks3;
+    const std::size_t count = source.Pspd().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        pspd.push_back(newPerLineEntry(paramPspd(), source.Pspd()[i]->index()));
+        ks3.push_back(newPerLineEntry(paramKs3(), i < source.Ks3().size() ? source.Ks3()[i]->index() : paramKs3().index));
+    }
+    target.setPspd(std::move(pspd));
+    target.setKs3(std::move(ks3));
+}
+
+void copyObject(RiskObject& target, const RiskObject& source)
+{
+    target.setName(source.name());
+    target.setDimensionL(std::make_shared<RiskParam>(paramL(), source.dimensionL()->rawDouble()));
+    target.setDimensionW(std::make_shared<RiskParam>(paramW(), source.dimensionW()->rawDouble()));
+    target.setDimensionH(std::make_shared<RiskParam>(paramH(), source.dimensionH()->rawDouble()));
+    target.setCustomAd(std::make_shared<RiskParam>(paramCustomAd(), source.customAd()->rawDouble()));
+    target.setCustomAm(std::make_shared<RiskParam>(paramCustomAm(), source.customAm()->rawDouble()));
+    target.setNg(std::make_shared<RiskParam>(paramNg(), source.Ng()->rawDouble()));
+    target.setBuilding(source.building());
+    target.Ks1()->setIndex(source.Ks1()->index());
+    target.Cd()->setIndex(source.Cd()->index());
+    target.Ce()->setIndex(source.Ce()->index());
+    target.Pb()->setIndex(source.Pb()->index());
+    target.Peb()->setIndex(source.Peb()->index());
+    for (int i = 0; i < 4; ++i) {
+        const RiskParamPtr& rt = tolerableRiskOf(source, i);
+        setTolerableRisk(target, i, newTolerableRisk(rt->boolField(), rt->rawDouble(), rt->index()));
+    }
+    target.useNsg()->setBoolField(source.useNsg()->boolField());
+    std::vector<RiskLinePtr> lines;
+    for (const RiskLinePtr& line : source.lines()) {
+        auto copied = std::make_shared<RiskLine>(QString());
+        copy(*copied, *line);
+        lines.push_back(std::move(copied));
+    }
+    target.setLines(std::move(lines));
+    std::vector<RiskZonePtr> zones;
+    for (const RiskZonePtr& zone : source.zones()) {
+        auto copied = std::make_shared<RiskZone>(QString());
+        copy(*copied, *zone);
+        zones.push_back(std::move(copied));
+    }
+    target.setZones(std::move(zones));
+    target.update(false);
+}
+
+} // namespace tavix

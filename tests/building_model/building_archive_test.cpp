@@ -1,0 +1,310 @@
+// The building classes in keyed archives and the building file.
+#include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
+#include "support/keyed_archive_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace tavix;
+using tavix::test::Bplist;
+using V = tavix::test::Bplist::Value;
+
+namespace {
+
+template <typename T>
+std::shared_ptr<T> roundTrip(const T& object)
+{
+    const auto result = KeyedUnarchiver::unarchive<T>(KeyedArchiver::archivedData(object));
+    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    return result.root;
+}
+
+void expectSameBlock(const BuildingBlock& got, const BuildingBlock& want)
+{
+    EXPECT_EQ(got.name(), want.name());
+    EXPECT_EQ(got.length(), want.length());
+    EXPECT_EQ(got.width(), want.width());
+    EXPECT_EQ(got.height(), want.height());
+    EXPECT_EQ(got.radius(), want.radius());
+    EXPECT_EQ(got.rotation(), want.rotation());
+    EXPECT_EQ(got.positionX(), want.positionX());
+    EXPECT_EQ(got.positionY(), want.positionY());
+    EXPECT_EQ(got.isBuildingPart(), want.isBuildingPart());
+    EXPECT_EQ(got.roofRotate90(), want.roofRotate90());
+    EXPECT_EQ(got.roof()->gableHeight, want.roof()->gableHeight);
+    EXPECT_EQ(got.roof()->offsetL1, want.roof()->offsetL1);
+    EXPECT_EQ(got.roof()->offsetL2, want.roof()->offsetL2);
+    EXPECT_EQ(got.roof()->offsetW, want.roof()->offsetW);
+    EXPECT_EQ(got.roof()->type(), want.roof()->type());
+}
+
+// An archive whose root is a block with the given keys and, under "roof", a roof with roofKeys.
+QByteArray blockWithRoof(std::vector<std::pair<std::string, V>> blockKeys,
+                         std::vector<std::pair<std::string, V>> roofKeys,
+                         const char* roofClass = "Tavix_Tools.BuildingRoof")
+{
+    auto classRecord = [](const char* name) {
+        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
+    };
+    blockKeys.emplace_back("roof", V::uid(3));
+    blockKeys.emplace_back("$class", V::uid(2));
+    roofKeys.emplace_back("$class", V::uid(4));
+    return Bplist::archive({V::string("$null"), V::dict(blockKeys), classRecord("Tavix_Tools.BuildingBlock"),
+                            V::dict(roofKeys), classRecord(roofClass)});
+}
+
+// Captures what the code prints on stderr while it runs.
+template <typename F>
+std::string stderrOf(F&& run)
+{
+    testing::internal::CaptureStderr();
+    run();
+    return testing::internal::GetCapturedStderr();
+}
+
+} // namespace
+
+TEST(BuildingArchive, BlockRoundTripRestoresEveryArchivedField)
+{
+    auto roof = std::make_shared<BuildingRoof>(2.5);
+    roof->setType(BuildingRoofType::pyramid);
+    roof->offsetL1 = 1.25;
+    roof->offsetL2 = 3;
+    roof->offsetW = 0.5;
+    auto block = BuildingBlock::rectangular(QStringLiteral("Корпус А"), 12.5, 7.25, 9, roof);
+    block->setRadius(0);
+    block->setRotation(0.3);
+    block->setPosition(-4.5, 17.125);
+    block->setIsBuildingPart(false);
+    block->setRoofRotate90(true);
+    block->setRoofType(BuildingRoofType::cone);
+    BuildingObject owner;
+    owner.addBlock(block);
+
+    const auto back = roundTrip(*block);
+    ASSERT_TRUE(back);
+    expectSameBlock(*back, *block);
+    EXPECT_NE(back->id(), block->id());
+    EXPECT_EQ(back->parentBuilding(), nullptr);
+    EXPECT_EQ(back->roofType(), BuildingRoofType::flat) << "not archived";
+}
+
+TEST(BuildingArchive, BuildingRoundTripKeepsSharedRoofs)
+{
+    BuildingObject sample(QStringLiteral("Школа №3"));
+    sample.blocks()[2]->setRoof(sample.blocks()[1]->roof());
+    const auto back = roundTrip(sample);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name(), sample.name());
+    ASSERT_EQ(back->blocks().size(), sample.blocks().size());
+    for (std::size_t i = 0; i < sample.blocks().size(); ++i) {
+        SCOPED_TRACE(i);
+        expectSameBlock(*back->blocks()[i], *sample.blocks()[i]);
+        EXPECT_EQ(back->blocks()[i]->parentBuilding(), nullptr);
+    }
+    EXPECT_EQ(back->blocks()[1]->roof(), back->blocks()[2]->roof()) << "one roof object stays one";
+    EXPECT_EQ(back->progress(), 0);
+}
+
+TEST(BuildingArchive, WrittenKeysAndClassNames)
+{
+    BuildingObject sample;
+    // A roof without height but with a stored type archives as flat.
+    sample.blocks()[2]->roof()->setType(BuildingRoofType::pyramid);
+    const Bplist archive = Bplist::parse(KeyedArchiver::archivedData(sample));
+    ASSERT_TRUE(archive.valid());
+    const auto root = archive.uid({"$top", "root"});
+    ASSERT_TRUE(root);
+    EXPECT_EQ(archive.className(*root), "Tavix_Tools.BuildingObject");
+    const auto blocks = archive.objectUid(*root, "blocks");
+    ASSERT_TRUE(blocks);
+    const auto blockUids = archive.arrayUids(*blocks);
+    ASSERT_TRUE(blockUids);
+    ASSERT_EQ(blockUids->size(), 4u);
+    const std::int64_t wantTypes[] = {0, 0, 1, 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint64_t block = (*blockUids)[i];
+        EXPECT_EQ(archive.className(block), "Tavix_Tools.BuildingBlock");
+        for (const char* key : {"length", "width", "height", "radius", "rotation", "positionX", "positionY"})
+            EXPECT_EQ(archive.objectKeyType(block, key), "real") << key;
+        EXPECT_EQ(archive.objectKeyType(block, "isBuildingPart"), "bool");
+        EXPECT_EQ(archive.objectKeyType(block, "roofRotate90"), "bool");
+        EXPECT_EQ(archive.objectKeyType(block, "name"), "uid");
+        for (const char* key : {"id", "parent", "roofType"})
+            EXPECT_EQ(archive.objectKeyType(block, key), "") << key;
+        const auto roof = archive.objectUid(block, "roof");
+        ASSERT_TRUE(roof);
+        EXPECT_EQ(archive.className(*roof), "Tavix_Tools.BuildingRoof");
+        EXPECT_EQ(archive.objectInteger(*roof, "type"), wantTypes[i]) << i;
+        for (const char* key : {"gableHeight", "offsetL1", "offsetL2", "offsetW"})
+            EXPECT_EQ(archive.objectKeyType(*roof, key), "real") << key;
+    }
+    EXPECT_EQ(archive.objectKeyType(*root, "id"), "");
+    EXPECT_EQ(archive.objectKeyType(*root, "progress"), "");
+}
+
+TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
+{
+    // A block without length, isBuildingPart and roof.
+    const auto block = KeyedUnarchiver::unarchive<BuildingBlock>(
+        tavix::test::singleObjectArchive("Tavix_Tools.BuildingBlock", {{"width", V::real(4)}})).root;
+    ASSERT_TRUE(block);
+    EXPECT_EQ(block->name(), "");
+    EXPECT_EQ(block->length(), 0);
+    EXPECT_EQ(block->width(), 4);
+    EXPECT_EQ(block->height(), 0);
+    EXPECT_FALSE(block->isBuildingPart());
+    EXPECT_FALSE(block->roofRotate90());
+    ASSERT_TRUE(block->roof());
+    EXPECT_EQ(block->roof()->gableHeight, 0);
+    EXPECT_EQ(block->roof()->type(), BuildingRoofType::flat);
+
+    // A name that is not a text reads empty; a roof of another class reads as a new roof.
+    const auto odd = KeyedUnarchiver::unarchive<BuildingBlock>(
+        blockWithRoof({{"name", V::integer(5)}}, {{"gableHeight", V::real(3)}}, "Tavix_Tools.BuildingObject")).root;
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->name(), "");
+    ASSERT_TRUE(odd->roof());
+    EXPECT_EQ(odd->roof()->gableHeight, 0);
+
+    // A roof without "type" but with a height reads gabled.
+    const auto roofed = KeyedUnarchiver::unarchive<BuildingBlock>(
+        blockWithRoof({{"length", V::real(3)}}, {{"gableHeight", V::real(3)}})).root;
+    ASSERT_TRUE(roofed);
+    EXPECT_EQ(roofed->roof()->type(), BuildingRoofType::gabled);
+    EXPECT_EQ(roofed->roof()->offsetW, 0) << "the initialisers' rules do not run";
+
+    // A building without "blocks" or "name" has no blocks and an empty name.
+    const auto building = KeyedUnarchiver::unarchive<BuildingObject>(
+        tavix::test::singleObjectArchive("Tavix_Tools.BuildingObject", {})).root;
+    ASSERT_TRUE(building);
+    EXPECT_EQ(building->name(), "");
+    EXPECT_TRUE(building->blocks().empty());
+}
+
+TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
+{
+    auto classRecord = [](const char* name) {
+        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
+    };
+    const QByteArray data = Bplist::archive({
+        V::string("$null"),
+        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(4)}, {"$class", V::uid(2)}}),
+        classRecord("Tavix_Tools.BuildingObject"),
+        V::string("Дом"),
+        V::dict({{"NS.objects", V::array({V::uid(5), V::uid(3)})}, {"$class", V::uid(7)}}),
+        V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}),
+        classRecord("Tavix_Tools.BuildingBlock"),
+        V::dict({{"$classname", V::string("NSArray")}, {"$classes", V::array({V::string("NSArray"), V::string("NSObject")})}}),
+    });
+    const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
+    ASSERT_TRUE(building);
+    EXPECT_EQ(building->name(), "Дом");
+    EXPECT_TRUE(building->blocks().empty());
+}
+
+TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, V>> block, roof;
+        BuildingRoofType wantType;
+        double wantLength, wantGable;
+    };
+    const Case cases[] = {
+        {"roof type 7", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, BuildingRoofType::flat, 3, 3},
+        {"roof type -1", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, BuildingRoofType::flat, 3, 3},
+        {"huge roof type", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, BuildingRoofType::flat, 3, 3},
+        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
+        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::flat, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::shared_ptr<BuildingBlock> block;
+        const std::string err = stderrOf([&] { block = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof(c.block, c.roof)).root; });
+        ASSERT_TRUE(block);
+        EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+        EXPECT_EQ(block->length(), c.wantLength);
+        EXPECT_EQ(block->roof()->gableHeight, c.wantGable);
+        EXPECT_EQ(block->roof()->type(), c.wantType);
+    }
+    // A stored type within range says nothing.
+    const std::string quiet = stderrOf([] {
+        KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof({}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}));
+    });
+    EXPECT_EQ(quiet, "");
+}
+
+TEST(BuildingArchive, BuildingFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("house.lpsb"));
+
+    BuildingObject stored(QStringLiteral("Склад"));
+    stored.removeBlockAtIndex(3);
+    stored.blocks()[0]->setHeight(12);
+    EXPECT_EQ(stderrOf([&] { stored.saveToFile(path); }), "");
+
+    BuildingObject loaded;
+    const auto before = loaded.blocks();
+    EXPECT_EQ(stderrOf([&] { loaded.loadFromFile(path); }), "");
+    EXPECT_EQ(loaded.name(), "Склад");
+    ASSERT_EQ(loaded.blocks().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        expectSameBlock(*loaded.blocks()[i], *stored.blocks()[i]);
+        EXPECT_EQ(loaded.blocks()[i]->parentBuilding(), nullptr);
+    }
+    EXPECT_EQ(before[0]->parentBuilding(), &loaded) << "the dropped sample blocks are untouched";
+
+    // Saving again replaces the file's contents.
+    stored.setName(QStringLiteral("Склад 2"));
+    stored.saveToFile(path);
+    loaded.loadFromFile(path);
+    EXPECT_EQ(loaded.name(), "Склад 2");
+}
+
+TEST(BuildingArchive, BuildingFileFailuresLeaveTheBuilding)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    struct Case {
+        const char* what;
+        QString path;
+        bool error;
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath(QStringLiteral("none.lpsb")), true},
+        {"not an archive", write("text.lpsb", "just some text"), true},
+        {"empty file", write("empty.lpsb", QByteArray()), true},
+        {"archive without root", write("noroot.lpsb", Bplist::archive({V::string("$null")}, 0)), false},
+        {"root of another class", write("other.lpsb", tavix::test::singleObjectArchive("Tavix_Tools.RiskLine", {})), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildingObject building(QStringLiteral("Keep"));
+        const auto blocks = building.blocks();
+        const std::string err = stderrOf([&] { building.loadFromFile(c.path); });
+        EXPECT_EQ(err.rfind("ERROR: ", 0) == 0, c.error) << err;
+        EXPECT_EQ(building.name(), "Keep");
+        EXPECT_EQ(building.blocks(), blocks);
+    }
+
+    // A file that cannot be written is told.
+    BuildingObject building;
+    const std::string err = stderrOf([&] { building.saveToFile(dir.filePath(QStringLiteral("no/such/folder/b.lpsb"))); });
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+}
