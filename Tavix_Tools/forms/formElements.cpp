@@ -1,5 +1,6 @@
 #include "forms/formElements.h"
 
+#include "app/lpsDoc.h"
 #include "app/uaDocState.h"
 #include "platform/localization.h"
 
@@ -302,6 +303,11 @@ void FormTextParam::refresh()
 }
 
 // ---- CasePanelView ----
+
+CasePanelView::CasePanelView(LpsProject& project, UADocState& docState, QWidget* parent)
+    : CasePanelView([&project] { return static_cast<int>(project.rsk().size()); }, &project, docState, parent)
+{
+}
 
 CasePanelView::CasePanelView(std::function<int()> caseCount, Observable* project, UADocState& docState,
                              QWidget* parent)

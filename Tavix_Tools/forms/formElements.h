@@ -161,6 +161,7 @@ private:
 class CasePanelView : public QWidget {
     Q_OBJECT
 public:
+    CasePanelView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
     CasePanelView(std::function<int()> caseCount, Observable* project, UADocState& docState,
                   QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "forms/formModels.h"
 
+#include "app/lpsDoc.h"
 #include "app/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/observable.h"
@@ -9,6 +10,15 @@
 #include <cstdio>
 
 namespace tavix {
+
+CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState)
+{
+    return [&project, &docState]() -> RiskObject* {
+        const auto& cases = project.rsk();
+        const int i = docState.currentCase();
+        return i >= 0 && i < static_cast<int>(cases.size()) ? cases[static_cast<std::size_t>(i)].get() : nullptr;
+    };
+}
 
 // ---- FormControlModel ----
 
@@ -284,6 +294,11 @@ CasePanelModel::CasePanelModel(std::function<int()> caseCount, Observable* proje
     if (project)
         connect(project, &Observable::changed, this, &CasePanelModel::changed);
     connect(&docState_, &Observable::changed, this, &CasePanelModel::docStateChanged);
+}
+
+CasePanelModel::CasePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : CasePanelModel([&project] { return static_cast<int>(project.rsk().size()); }, &project, docState, parent)
+{
 }
 
 QString CasePanelModel::title() const

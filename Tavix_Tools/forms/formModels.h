@@ -17,8 +17,13 @@
 namespace tavix {
 
 class Observable;
+class LpsProject;
 class RiskObject;
 class UADocState;
+
+// The case the risk pages show: the project's case at the document state's current index, looked
+// up at every call; none when the index lies outside the list.
+CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState);
 
 // The common part of every control's model: the case it works on, asked for afresh at each use,
 // and one changed() signal, emitted whenever that case (or another source the page names, such as
@@ -175,6 +180,7 @@ public:
     // is added or removed.
     CasePanelModel(std::function<int()> caseCount, Observable* project, UADocState& docState,
                    QObject* parent = nullptr);
+    CasePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
 
     QString title() const;
     QStringList labels() const;

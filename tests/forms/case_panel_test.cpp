@@ -1,6 +1,8 @@
 // The case selector: one segment per case, labelled by its place, bound to the current case, and
 // saving the zone and line selections when the case changes.
+#include "app/lpsDoc.h"
 #include "app/uaDocState.h"
+#include "risk_model/riskObject.h"
 #include "forms/formElements.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
@@ -109,4 +111,29 @@ TEST_F(CaseSelector, ChoosingACaseSavesTheSelections)
     EXPECT_EQ(checkedSegment(panel), 0);
     EXPECT_EQ(docState.zoneSelectionTemp(), -1);
     EXPECT_EQ(docState.lineSelectionTemp(), -1);
+}
+
+TEST(CaseSelectorOfAProject, FollowsTheProjectsCasesAndTheShownCase)
+{
+    test::clearSettings();
+    settings::setString("language", "ru");
+    LpsProject project;
+    UADocState docState;
+    const CaseAccessor shown = currentCaseOf(project, docState);
+    CasePanelView panel(project, docState);
+    panel.show();
+    ASSERT_EQ(panel.segments().size(), 1);
+    EXPECT_EQ(shown(), project.rsk().front().get());
+
+    auto variant = std::make_shared<RiskObject>();
+    project.setRsk({project.rsk().front(), variant});
+    ASSERT_EQ(panel.segments().size(), 2);
+    EXPECT_EQ(panel.segments()[1]->text(), QString::fromUtf8("Вариант a) "));
+    QTest::mouseClick(panel.segments()[1], Qt::LeftButton);
+    EXPECT_EQ(shown(), variant.get());
+
+    // A list that lost the case shown yields no case rather than a stale one.
+    project.setRsk({project.rsk().front()});
+    EXPECT_EQ(shown(), nullptr);
+    test::clearSettings();
 }
