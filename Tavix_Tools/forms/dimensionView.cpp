@@ -130,15 +130,17 @@ QWidget* DimensionView::modelPage()
     auto* page = new QWidget(pages_);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* help = plainLabel(localizedString(QStringLiteral("riskForm.modelHelp")), page);
-    help->setWordWrap(true);
-    column->addWidget(help);
+    help_ = plainLabel(QString(), page);
+    help_->setWordWrap(true);
+    column->addWidget(help_);
     column->addStretch();
     column->addWidget(divider(page));
 
     auto* row = new QHBoxLayout();
-    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecision")), page));
-    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecisionBad")), page));
+    precisionLabel_ = plainLabel(QString(), page);
+    precisionBad_ = plainLabel(QString(), page);
+    row->addWidget(precisionLabel_);
+    row->addWidget(precisionBad_);
     slider_ = new QSlider(Qt::Horizontal, page);
     slider_->setRange(modelPrecisionMin, modelPrecisionMax);
     slider_->setSingleStep(1);
@@ -146,9 +148,10 @@ QWidget* DimensionView::modelPage()
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setMinimumWidth(160);
     row->addWidget(slider_, 1);
-    row->addWidget(plainLabel(localizedString(QStringLiteral("riskForm.modelPrecisionGood")), page));
+    precisionGood_ = plainLabel(QString(), page);
+    row->addWidget(precisionGood_);
     row->addStretch();
-    compute_ = new QPushButton(localizedString(QStringLiteral("riskForm.modelButton")), page);
+    compute_ = new QPushButton(page);
     row->addWidget(compute_);
     column->addLayout(row);
     column->addWidget(divider(page));
@@ -217,6 +220,11 @@ void DimensionView::refresh()
                             current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     pages_->updateGeometry();
+    help_->setText(localizedString(QStringLiteral("riskForm.modelHelp")));
+    precisionLabel_->setText(localizedString(QStringLiteral("riskForm.modelPrecision")));
+    precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));
+    precisionGood_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionGood")));
+    compute_->setText(localizedString(QStringLiteral("riskForm.modelButton")));
     const QSignalBlocker block(slider_);
     slider_->setValue(model_->modelPrecision());
     resultAd_->setText(model_->resultAdText());

@@ -56,6 +56,10 @@ private:
     QWidget* modelPage_;
     QList<FormDoubleParam*> flatFields_;
     QList<FormDoubleParam*> complexFields_;
+    QLabel* help_ = nullptr;
+    QLabel* precisionLabel_ = nullptr;
+    QLabel* precisionBad_ = nullptr;
+    QLabel* precisionGood_ = nullptr;
     QSlider* slider_ = nullptr;
     QPushButton* compute_ = nullptr;
     QLabel* resultAd_ = nullptr;

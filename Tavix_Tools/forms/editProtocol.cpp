@@ -25,6 +25,14 @@ void caseChanged(RiskObject* rsk)
     rsk->setSomeId(QUuid::createUuid());
 }
 
+bool editParam(const ParamBinding& binding, RiskObject* rsk, const std::function<void(RiskParam&)>& change)
+{
+    if (!writeParam(binding, change))
+        return false;
+    caseChanged(rsk);
+    return true;
+}
+
 void caseUpdated(RiskObject* rsk)
 {
     if (rsk)

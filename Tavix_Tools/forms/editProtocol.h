@@ -64,6 +64,10 @@ bool writeParam(const ParamBinding& binding, const std::function<void(RiskParam&
 
 // The case has been changed by a control: update without recomputation, then a fresh someId.
 void caseChanged(RiskObject* rsk);
+// The whole protocol for an edit a page makes itself (a switch, a button): write in place, assign
+// back, then update and renew the case. False (and nothing renewed) when there is no parameter.
+bool editParam(const ParamBinding& binding, RiskObject* rsk, const std::function<void(RiskParam&)>& change);
+
 // Only the update without recomputation (what a configuration button and the free-text parameter
 // control ask of the case).
 void caseUpdated(RiskObject* rsk);

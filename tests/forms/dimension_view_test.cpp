@@ -144,7 +144,7 @@ TEST_F(DimensionPanel, LineDialogComplexPageHasOnlyTheAdjacentArea)
     line.customAdj()->setRawDouble(321.5);
     auto view = lineDialog();
     ASSERT_EQ(view->visibleFields().size(), 1);
-    EXPECT_EQ(view->visibleFields()[0]->field()->text(), "321.5");
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), inField("321.5"));
     QLineEdit* field = view->visibleFields()[0]->field();
     field->selectAll();
     QTest::keyClicks(field, "400");

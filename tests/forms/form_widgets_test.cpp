@@ -280,7 +280,7 @@ TEST_F(FormControls, NumberFieldShowsThroughTheFormatter)
         rsk.dimensionL()->setRawDouble(c.number);
         FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
-        EXPECT_EQ(field.field()->text(), QString::fromLatin1(c.shown)) << c.shown;
+        EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.shown;
     }
 }
 
@@ -319,10 +319,10 @@ TEST_F(FormControls, NumberFieldEdits)
                               acc, c.digits);
         field.show();
         SomeIdLog log(rsk);
-        typeAndReturn(field.field(), QString::fromLatin1(c.typed));
+        typeAndReturn(field.field(), inField(c.typed));
         EXPECT_EQ(rsk.dimensionL(), held) << c.typed;
         EXPECT_EQ(held->rawDouble(), c.stored) << c.typed;
-        EXPECT_EQ(field.field()->text(), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.typed;
         EXPECT_EQ(log.renewals(), c.renewals) << c.typed;
     }
 }
@@ -337,7 +337,7 @@ TEST_F(FormControls, EditingTdAlsoRunsTheHandlerOfTheNgField)
     typeAndReturn(td.field(), "25");
     EXPECT_EQ(rsk.Td()->rawDouble(), 25.0);
     EXPECT_EQ(rsk.Ng()->rawDouble(), 2.24); // ceil(25^1.25 * 0.04 * 100) / 100
-    EXPECT_EQ(ng.field()->text(), "2.24");
+    EXPECT_EQ(ng.field()->text(), inField("2.24"));
     EXPECT_EQ(log.renewals(), 2);
 
     // Emptying Ng leaves Td as it was and must not fail.
