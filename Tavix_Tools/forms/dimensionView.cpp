@@ -42,7 +42,7 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
                              BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
     : QGroupBox(parent)
 {
-    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), bindings, this);
+    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), std::move(bindings), this);
     alert_ = [this](const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
         box.setInformativeText(text);
@@ -69,8 +69,12 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
     auto* buttonRow = new QHBoxLayout();
     for (const auto& b : model_->buttons()) {
         auto* button = new QToolButton(inner);
-        const QPixmap picture = imagePixmap(b.image, QSize(b.config == BuildingConfig::none ? 80 : 400, 60));
-        const QSize frame = b.config == BuildingConfig::none ? QSize(80, 60) : QSize(picture.isNull() ? 80 : qRound(picture.width() / picture.devicePixelRatio()), 60);
+        // The no-structure picture has a fixed frame; the others are 60 high and as wide as their
+        // aspect ratio asks.
+        const bool fixedFrame = b.config == BuildingConfig::none;
+        const QPixmap picture = imagePixmap(b.image, QSize(fixedFrame ? 80 : 400, 60));
+        const int width = fixedFrame || picture.isNull() ? 80 : qRound(picture.width() / picture.devicePixelRatio());
+        const QSize frame(width, 60);
         button->setIcon(QIcon(picture));
         // The background shows as a frame around the picture: the accent colour marks the choice.
         button->setIconSize(frame - QSize(6, 6));
@@ -110,6 +114,13 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
 
     connect(model_, &FormControlModel::changed, this, &DimensionView::refresh);
     refresh();
+}
+
+void DimensionView::listenTo(Observable* source)
+{
+    model_->listenTo(source);
+    for (FormDoubleParam* f : flatFields_ + complexFields_)
+        f->model()->listenTo(source);
 }
 
 QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)

@@ -27,6 +27,9 @@ public:
                   DimensionBindings bindings, QWidget* parent = nullptr);
 
     DimensionPanelModel* model() const { return model_; }
+    // Another object whose publishing may change what the panel shows (the document state, whose
+    // change of the current case switches the case).
+    void listenTo(Observable* source);
     // Tests answer the alerts themselves; the default shows a warning box.
     void setAlert(Alert alert) { alert_ = std::move(alert); }
 

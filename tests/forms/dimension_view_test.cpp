@@ -1,5 +1,6 @@
 // The structure dimension panel driven with QTest: configuration buttons, the pages they show, and
 // the computation of Ad and Am from the building model with its alert, rounding and failure.
+#include "app/uaDocState.h"
 #include "building_model/buildingModel.h"
 #include "forms/dimensionView.h"
 #include "forms_test_util.h"
@@ -232,4 +233,27 @@ TEST_F(DimensionPanel, LineDialogComputationWritesOnlyTheLinesArea)
     EXPECT_EQ(line.customAdj()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
     EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
     EXPECT_EQ(rsk.customAm()->rawDouble(), 222.0);
+}
+
+TEST_F(DimensionPanel, FollowsTheCaseShownNow)
+{
+    RiskObject other;
+    UADocState docState;
+    rsk.setBuilding(BuildingConfig::model);
+    other.setBuilding(BuildingConfig::complex);
+    other.customAd()->setRawDouble(7);
+    rsk.customAd()->setRawDouble(111);
+    auto view = generalForm();
+    view->listenTo(&docState);
+
+    shown = &other;
+    docState.setCurrentCase(1);
+    ASSERT_EQ(view->visibleFields().size(), 2);
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), "7");
+
+    QTest::mouseClick(view->configButtons()[2], Qt::LeftButton);
+    EXPECT_EQ(other.building(), BuildingConfig::model);
+    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+    EXPECT_EQ(other.customAd()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
+    EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
 }
