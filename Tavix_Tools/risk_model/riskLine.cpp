@@ -36,8 +36,11 @@ std::uint64_t allowedRows(const RiskParam& selector, int rowCount)
 {
     std::uint64_t rows = 0;
     for (double row : selector.valueArray()) {
-        if (row >= 0 && row < rowCount && row == std::floor(row))
-            rows |= std::uint64_t(1) << int(row);
+        if (!(row >= 0 && row < rowCount))
+            continue;
+        const int whole = static_cast<int>(row); // in range, so the conversion is defined
+        if (whole == row)
+            rows |= std::uint64_t(1) << whole;
     }
     return rows;
 }

@@ -305,30 +305,59 @@ std::optional<double> RiskObject::lineSum(std::size_t zoneIndex, Share share) co
     return sum;
 }
 
+RiskObject::LineInputs RiskObject::lineInputs(double lossFactor) const
+{
+    return {Ng_->value() * kNsg(), Ce_->value(), Peb_->value(), lossFactor};
+}
+
+// The loss-type gates of the line components. Each line share tests its gate first; a sum whose
+// gate is closed has no share at all, so it ends without visiting the lines.
+static bool ruApplies(RiskLoses loss, const RiskZone& zone)
+{
+    if (loss == RiskLoses::L2 || loss == RiskLoses::L3)
+        return false;
+    return loss != RiskLoses::L4 || zone.ca()->value() > 0;
+}
+
+static bool rwRzApply(RiskLoses loss, const RiskZone& zone)
+{
+    return !((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3);
+}
+
 std::optional<double> RiskObject::calcZRu(RiskLoses loss, std::size_t zone) const
 {
-    return lineSum(zone, [&](std::size_t line) { return calcLZRu(loss, line, zone); });
+    if (!ruApplies(loss, *zones_.at(zone)))
+        return std::nullopt;
+    const LineInputs in = lineInputs(LA(loss, *zones_.at(zone)));
+    return lineSum(zone, [&](std::size_t line) { return calcLZRu(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRv(RiskLoses loss, std::size_t zone) const
 {
-    return lineSum(zone, [&](std::size_t line) { return calcLZRv(loss, line, zone); });
+    const LineInputs in = lineInputs(LB(loss, *zones_.at(zone)));
+    return lineSum(zone, [&](std::size_t line) { return calcLZRv(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRw(RiskLoses loss, std::size_t zone) const
 {
-    return lineSum(zone, [&](std::size_t line) { return calcLZRw(loss, line, zone); });
+    if (!rwRzApply(loss, *zones_.at(zone)))
+        return std::nullopt;
+    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone)));
+    return lineSum(zone, [&](std::size_t line) { return calcLZRw(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRz(RiskLoses loss, std::size_t zone) const
 {
-    return lineSum(zone, [&](std::size_t line) { return calcLZRz(loss, line, zone); });
+    if (!rwRzApply(loss, *zones_.at(zone)))
+        return std::nullopt;
+    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone)));
+    return lineSum(zone, [&](std::size_t line) { return calcLZRz(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zoneIndex) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
-    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+    if (!rwRzApply(loss, zone))
         return std::nullopt;
     if (zone.isLPZ0())
         return 0.0;
@@ -338,7 +367,7 @@ std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zoneIndex)
 std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
-    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+    if (!rwRzApply(loss, zone))
         return std::nullopt;
     if (zone.isLPZ0())
         return 0.0;
@@ -347,78 +376,79 @@ std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex)
 
 // ---- Shares of one line in a zone ----
 
-std::optional<double> RiskObject::calcLZRu(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcLZRu(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
-    if (loss == RiskLoses::L2 || loss == RiskLoses::L3)
-        return std::nullopt;
-    if (loss == RiskLoses::L4 && !(zone.ca()->value() > 0))
+    if (!ruApplies(loss, zone))
         return std::nullopt;
     RiskLine& line = *lines_.at(lineIndex);
     line.setVariableClid();
     if (zone.isLPZ0())
         return std::nullopt;
-    const double ng = Ng_->value() * kNsg();
-    const double ce = Ce_->value();
-    const double pu = line.Pld() * line.Cld()->value() * Peb_->value() * zone.Ptu()->value();
-    return (line.Nl(ng, ce) + line.Ndj(ng)) * pu * LA(loss, zone) / rtDivider;
+    const double pu = line.Pld() * line.Cld()->value() * in.Peb * zone.Ptu()->value();
+    return (line.Nl(in.ng, in.ce) + line.Ndj(in.ng)) * pu * in.lossFactor / rtDivider;
 }
 
-std::optional<double> RiskObject::calcLZRv(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcLZRv(RiskLoses /*loss: Rv applies to every loss type*/, std::size_t lineIndex,
+                                           std::size_t zoneIndex, const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     RiskLine& line = *lines_.at(lineIndex);
     line.setVariableClid();
     if (zone.isLPZ0())
         return std::nullopt;
-    const double ng = Ng_->value() * kNsg();
-    const double ce = Ce_->value();
-    const double pv = line.Pld() * line.Cld()->value() * Peb_->value();
-    return (line.Nl(ng, ce) + line.Ndj(ng)) * pv * LB(loss, zone) / rtDivider;
+    const double pv = line.Pld() * line.Cld()->value() * in.Peb;
+    return (line.Nl(in.ng, in.ce) + line.Ndj(in.ng)) * pv * in.lossFactor / rtDivider;
 }
 
-std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
-    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+    if (!rwRzApply(loss, zone))
         return std::nullopt;
     RiskLine& line = *lines_.at(lineIndex);
     line.setVariableClid();
     if (zone.isLPZ0())
         return std::nullopt;
-    const double ng = Ng_->value() * kNsg();
-    const double ce = Ce_->value();
     const double pw = line.Pld() * line.Cld()->value() * perLine(zone.Pspd(), lineIndex);
-    return (line.Nl(ng, ce) + line.Ndj(ng)) * pw * LC(loss, zone) / rtDivider;
+    return (line.Nl(in.ng, in.ce) + line.Ndj(in.ng)) * pw * in.lossFactor / rtDivider;
 }
 
-std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
-    if ((loss == RiskLoses::L1 && !internalSystemsCountForL1(zone)) || loss == RiskLoses::L3)
+    if (!rwRzApply(loss, zone))
         return std::nullopt;
     RiskLine& line = *lines_.at(lineIndex);
     line.setVariableClid();
     if (zone.isLPZ0())
         return std::nullopt;
-    const double ng = Ng_->value() * kNsg();
-    const double ce = Ce_->value();
     const double pz = line.Pli() * line.Cli()->value() * perLine(zone.Pspd(), lineIndex);
-    return line.Ni(ng, ce) * pz * LC(loss, zone) / rtDivider;
+    return line.Ni(in.ng, in.ce) * pz * in.lossFactor / rtDivider;
 }
 
 // ---- Risks ----
 
-double RiskObject::calcZR(RiskLoses loss, std::size_t zone) const
+RiskObject::ZoneComponents RiskObject::zoneComponents(RiskLoses loss, std::size_t zone) const
+{
+    // Braced initialisation evaluates in order: Ra, Rb, Ru, Rv, Rc, Rm, Rw, Rz.
+    return {calcZRa(loss, zone), calcZRb(loss, zone), calcZRu(loss, zone), calcZRv(loss, zone),
+            calcZRc(loss, zone), calcZRm(loss, zone), calcZRw(loss, zone), calcZRz(loss, zone)};
+}
+
+double RiskObject::zoneRiskOf(const ZoneComponents& components)
 {
     double r = 0;
-    for (const std::optional<double>& component :
-         {calcZRa(loss, zone), calcZRb(loss, zone), calcZRu(loss, zone), calcZRv(loss, zone), calcZRc(loss, zone),
-          calcZRm(loss, zone), calcZRw(loss, zone), calcZRz(loss, zone)}) {
+    for (const std::optional<double>& component : components) {
         if (component)
             r += *component;
     }
     return r;
+}
+
+double RiskObject::calcZR(RiskLoses loss, std::size_t zone) const
+{
+    return zoneRiskOf(zoneComponents(loss, zone));
 }
 
 double RiskObject::calcR(RiskLoses loss) const
@@ -431,32 +461,16 @@ double RiskObject::calcR(RiskLoses loss) const
 
 // ---- Result tables ----
 
-std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss, RiskComponent component) const
+// The cells of one row: the value of each zone in zone order, then the total of the present ones
+// (0 when none is present).
+template <typename ValueOfZone>
+static std::vector<RiskComponentValue> rowCells(std::size_t zoneCount, ValueOfZone valueOfZone)
 {
     std::vector<RiskComponentValue> cells;
-    cells.reserve(zones_.size() + 1);
+    cells.reserve(zoneCount + 1);
     double total = 0;
-    for (std::size_t i = 0; i < zones_.size(); ++i) {
-        std::optional<double> v;
-        switch (component) {
-        case RiskComponent::Ra: v = calcZRa(loss, i); break;
-        case RiskComponent::Rb: v = calcZRb(loss, i); break;
-        case RiskComponent::Ru: v = calcZRu(loss, i); break;
-        case RiskComponent::Rv: v = calcZRv(loss, i); break;
-        case RiskComponent::Rc: v = calcZRc(loss, i); break;
-        case RiskComponent::Rm: v = calcZRm(loss, i); break;
-        case RiskComponent::Rw: v = calcZRw(loss, i); break;
-        case RiskComponent::Rz: v = calcZRz(loss, i); break;
-        case RiskComponent::R1:
-        case RiskComponent::R2:
-        case RiskComponent::R3:
-        case RiskComponent::R4: v = calcZR(loss, i); break;
-        case RiskComponent::Cl:
-            // The cost of the loss of economic value: ten times the zone risk times the total value.
-            if (loss == RiskLoses::L4 && Rt4_->boolField())
-                v = calcZR(RiskLoses::L4, i) * total4Cost() / 0.1;
-            break;
-        }
+    for (std::size_t i = 0; i < zoneCount; ++i) {
+        const std::optional<double> v = valueOfZone(i);
         cells.emplace_back(v);
         if (v)
             total += *v;
@@ -465,11 +479,74 @@ std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss
     return cells;
 }
 
+// The cost of the loss of economic value of a zone: ten times its R4 times the value total.
+static double costOf(double zoneRiskL4, double total4Cost)
+{
+    return zoneRiskL4 * total4Cost / 0.1;
+}
+
+std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss, RiskComponent component) const
+{
+    return rowCells(zones_.size(), [&](std::size_t i) -> std::optional<double> {
+        switch (component) {
+        case RiskComponent::Ra: return calcZRa(loss, i);
+        case RiskComponent::Rb: return calcZRb(loss, i);
+        case RiskComponent::Ru: return calcZRu(loss, i);
+        case RiskComponent::Rv: return calcZRv(loss, i);
+        case RiskComponent::Rc: return calcZRc(loss, i);
+        case RiskComponent::Rm: return calcZRm(loss, i);
+        case RiskComponent::Rw: return calcZRw(loss, i);
+        case RiskComponent::Rz: return calcZRz(loss, i);
+        case RiskComponent::R1:
+        case RiskComponent::R2:
+        case RiskComponent::R3:
+        case RiskComponent::R4: return calcZR(loss, i);
+        case RiskComponent::Cl:
+            if (loss == RiskLoses::L4 && Rt4_->boolField())
+                return costOf(calcZR(RiskLoses::L4, i), total4Cost());
+            return std::nullopt;
+        }
+        return std::nullopt;
+    });
+}
+
 void RiskObject::calcTable(std::vector<RiskComponentData>& table, RiskLoses loss) const
 {
+    // Every row of a table gives what calcComponentAllZones gives for it, but one pass computes the
+    // eight components of each zone once and lets the component rows, the risk row and the cost
+    // row read them: the risk row adds them in the order of calcZR, so it is the same number, and
+    // the result page rebuilds every table of every case each time it is shown.
+    std::vector<ZoneComponents> perZone;
+    perZone.reserve(zones_.size());
+    for (std::size_t i = 0; i < zones_.size(); ++i)
+        perZone.push_back(zoneComponents(loss, i));
+    const bool costs = loss == RiskLoses::L4 && Rt4_->boolField();
+    const double valueTotal = costs ? total4Cost() : 0.0;
+
     for (RiskComponentData& row : table) {
         row.values.clear();
-        row.values = calcComponentAllZones(loss, row.symbol);
+        row.values = rowCells(zones_.size(), [&](std::size_t i) -> std::optional<double> {
+            const ZoneComponents& components = perZone[i];
+            switch (row.symbol) {
+            case RiskComponent::Ra: return components[0];
+            case RiskComponent::Rb: return components[1];
+            case RiskComponent::Ru: return components[2];
+            case RiskComponent::Rv: return components[3];
+            case RiskComponent::Rc: return components[4];
+            case RiskComponent::Rm: return components[5];
+            case RiskComponent::Rw: return components[6];
+            case RiskComponent::Rz: return components[7];
+            case RiskComponent::R1:
+            case RiskComponent::R2:
+            case RiskComponent::R3:
+            case RiskComponent::R4: return zoneRiskOf(components);
+            case RiskComponent::Cl:
+                if (costs)
+                    return costOf(zoneRiskOf(components), valueTotal);
+                return std::nullopt;
+            }
+            return std::nullopt;
+        });
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QUuid>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -103,8 +104,10 @@ public:
     void setPDisabledLoL1(bool on) { pDisabledLoL1_ = on; }
 
     // ---- Risk components and risks (units of rtDivider) ----
-    // `zone` is a position in zones(). Entry j of a zone's Pspd/Ks3 belongs to line j; a missing
-    // entry counts as 1.
+    // `zone` is a position in zones() (std::out_of_range otherwise). Entry j of a zone's Pspd/Ks3
+    // belongs to line j; a missing entry counts as 1. Every computation that reads a line's Cld or
+    // Cli first puts them on the row of the line's current choices (setVariableClid()): the one
+    // write of these otherwise read-only operations, and it announces nothing.
     double Pc(std::size_t zone) const;
     double Pm(std::size_t zone) const;
     std::optional<double> calcZRa(RiskLoses loss, std::size_t zone = 0) const;
@@ -141,12 +144,27 @@ private:
     double LB(RiskLoses loss, const RiskZone& zone) const;
     double LC(RiskLoses loss, const RiskZone& zone) const;
 
-    std::optional<double> calcLZRu(RiskLoses loss, std::size_t line, std::size_t zone) const;
-    std::optional<double> calcLZRv(RiskLoses loss, std::size_t line, std::size_t zone) const;
-    std::optional<double> calcLZRw(RiskLoses loss, std::size_t line, std::size_t zone) const;
-    std::optional<double> calcLZRz(RiskLoses loss, std::size_t line, std::size_t zone) const;
+    // What every line share of one component sum reads of the case and the zone: the flash density
+    // and environment factor of the lines, PEB, and the zone's loss factor (LA for Ru, LB for Rv,
+    // LC for Rw and Rz). The sum computes them once for its lines, afresh on every call.
+    struct LineInputs {
+        double ng;
+        double ce;
+        double Peb;
+        double lossFactor;
+    };
+    LineInputs lineInputs(double lossFactor) const;
+    // The share of one line in a component of a zone, or absent.
+    std::optional<double> calcLZRu(RiskLoses loss, std::size_t line, std::size_t zone, const LineInputs& in) const;
+    std::optional<double> calcLZRv(RiskLoses loss, std::size_t line, std::size_t zone, const LineInputs& in) const;
+    std::optional<double> calcLZRw(RiskLoses loss, std::size_t line, std::size_t zone, const LineInputs& in) const;
+    std::optional<double> calcLZRz(RiskLoses loss, std::size_t line, std::size_t zone, const LineInputs& in) const;
     template <typename Share>
     std::optional<double> lineSum(std::size_t zone, Share share) const;
+    // The eight components of a zone, Ra Rb Ru Rv Rc Rm Rw Rz, and their sum (the zone risk).
+    using ZoneComponents = std::array<std::optional<double>, 8>;
+    ZoneComponents zoneComponents(RiskLoses loss, std::size_t zone) const;
+    static double zoneRiskOf(const ZoneComponents& components);
     void calcTable(std::vector<RiskComponentData>& table, RiskLoses loss) const;
 
     QUuid id_ = QUuid::createUuid();

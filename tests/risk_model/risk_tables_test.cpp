@@ -203,3 +203,32 @@ TEST(RiskTables, CostRow)
         }
     }
 }
+
+TEST(RiskTables, EveryRowHoldsWhatItsComponentGivesToTheBit)
+{
+    // A table pass reads each component of a zone once for all its rows; the cells must be the very
+    // numbers that calcComponentAllZones gives row by row, the risk and cost rows included.
+    RiskObject risk;
+    giveEveryLossAValue(risk);
+    risk.Rt2()->setBoolField(true);
+    risk.Rt3()->setBoolField(true);
+    risk.Rt4()->setBoolField(true);
+    risk.zones()[0]->Pspd()[1]->setIndex(2);
+    risk.zones()[0]->Ks3()[0]->setIndex(1);
+    risk.zones()[1]->setIsLPZ0(true);
+    risk.zones()[1]->ca()->setRawDouble(7);
+    risk.lines()[1]->Cldx()->setIndex(2);
+    risk.lines()[1]->Uw()->setIndex(3);
+    risk.useNsg()->setBoolField(true);
+    risk.makeUpdate();
+    const RiskLoses losses[] = {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4};
+    for (int t = 1; t <= 4; ++t) {
+        for (const RiskComponentData& row : table(risk, t)) {
+            const std::vector<RiskComponentValue> direct = risk.calcComponentAllZones(losses[t - 1], row.symbol);
+            ASSERT_EQ(row.values.size(), direct.size());
+            for (std::size_t cell = 0; cell < direct.size(); ++cell)
+                EXPECT_EQ(row.values[cell].value, direct[cell].value)
+                    << "table " << t << ", row " << getString(row.symbol).toStdString() << ", cell " << cell;
+        }
+    }
+}
