@@ -95,8 +95,8 @@ std::optional<PlanRaster> planRaster(const BuildingObject& building, AreaType ty
         const double d1 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * Hp : 0;
         const double d2 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * (Hp + gp) : 0;
         if (Rp != 0) {
-            // The square around the circle grown by d2, not a circle: the bounds and the figures
-            // that users compare against were made this way.
+            // The square around the circle grown by d2, not a circle, as the plan bounds and the
+            // editor's drawing of the zones have it.
             zones.push_back(grownRect(px - Rp - ox, py - Rp - oy, 2 * Rp, 2 * Rp, d2));
             continue;
         }
@@ -130,8 +130,10 @@ std::optional<double> BuildingObject::calcArea(AreaType type, double precision) 
         return std::nullopt;
     // Only the plan's extent counts: the pixels of the last column and row that reach beyond it
     // count with their part inside, never as dark.
-    const std::int64_t dark = coverageSampleSum(raster->zones, raster->width, raster->height);
-    return static_cast<double>(dark / 255) / (precision * precision);
+    const std::optional<std::int64_t> dark = coverageSampleSum(raster->zones, raster->width, raster->height);
+    if (!dark)
+        return std::nullopt;
+    return static_cast<double>(*dark / 255) / (precision * precision);
 }
 
 } // namespace tavix

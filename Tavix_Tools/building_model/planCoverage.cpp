@@ -180,7 +180,7 @@ private:
 
 } // namespace
 
-std::int64_t coverageSampleSum(const std::vector<RoundedRectZone>& input, double width, double height)
+std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>& input, double width, double height)
 {
     if (!(width > 0) || !(height > 0))
         return 0;
@@ -194,9 +194,11 @@ std::int64_t coverageSampleSum(const std::vector<RoundedRectZone>& input, double
         zones.push_back(n);
     }
     // A zone inside another adds nothing to the union; dropping it saves its work on every row
-    // (a ridge zone for Am always lies inside its block's footprint zone).
+    // (a ridge zone for Am always lies inside its block's footprint zone). The test of every pair
+    // is left out where it would cost more than it saves.
+    constexpr std::size_t maxPruned = 4096;
     std::vector<bool> dropped(zones.size(), false);
-    for (std::size_t a = 0; a < zones.size(); ++a) {
+    for (std::size_t a = 0; a < zones.size() && zones.size() <= maxPruned; ++a) {
         for (std::size_t b = 0; b < zones.size() && !dropped[a]; ++b) {
             if (b != a && !dropped[b] && contains(zones[b], zones[a]))
                 dropped[a] = true;
@@ -208,6 +210,11 @@ std::int64_t coverageSampleSum(const std::vector<RoundedRectZone>& input, double
             kept.push_back(zones[a]);
     }
     std::sort(kept.begin(), kept.end(), [](const Zone& a, const Zone& b) { return a.y0 < b.y0; });
+    double zoneRows = 0;
+    for (const Zone& z : kept)
+        zoneRows += std::min(z.y1, height) - std::max(z.y0, 0.0) + 1;
+    if (zoneRows > maxZoneRows)
+        return std::nullopt;
 
     RowCounter counter(std::move(kept), width);
     const std::vector<Zone>& zs = counter.zones();

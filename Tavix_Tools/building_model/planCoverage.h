@@ -7,6 +7,7 @@
 // and the cost with rows x zones.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tavix {
@@ -24,7 +25,11 @@ struct RoundedRectZone {
 
 // The sum over the pixels of the plan extent [0, width] x [0, height] of each pixel's union
 // coverage quantised to 0..255 (255 for a pixel wholly inside the union). Pixels of the last
-// column and row count only the part inside the extent.
-std::int64_t coverageSampleSum(const std::vector<RoundedRectZone>& zones, double width, double height);
+// column and row count only the part inside the extent. None when the zones would take more than
+// maxZoneRows rows between them: a count that would keep the caller waiting for minutes.
+std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>& zones, double width, double height);
+
+// About 10 s of counting; a building of 1,000 blocks takes a tenth of it for Am at precision 10.
+inline constexpr double maxZoneRows = 1 << 27;
 
 } // namespace tavix

@@ -95,13 +95,13 @@ TEST(PlanCoverage, SmallCasesAreExact)
         {"the last partial column counts its inside part only", {{9, 0, 10.5, 1, 0}}, 255 + 64},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(coverageSampleSum(c.zones, 10.25, 10), c.want) << c.what;
+        EXPECT_EQ(coverageSampleSum(c.zones, 10.25, 10), std::optional<std::int64_t>(c.want)) << c.what;
 }
 
 TEST(PlanCoverage, RadiusBeyondHalfTheSideMakesADisc)
 {
     const double r = 40;
-    const std::int64_t sum = coverageSampleSum({{10, 10, 10 + 2 * r, 10 + 2 * r, 1000}}, 100, 100);
+    const std::int64_t sum = coverageSampleSum({{10, 10, 10 + 2 * r, 10 + 2 * r, 1000}}, 100, 100).value();
     EXPECT_NEAR(static_cast<double>(sum) / 255, std::numbers::pi * r * r, 1.0);
 }
 
@@ -143,10 +143,20 @@ TEST(PlanCoverage, AgreesWithPaintedRasters)
         }
         const auto raster = planRaster(*building, c.type, c.precision);
         ASSERT_TRUE(raster.has_value());
-        const std::int64_t counted = coverageSampleSum(raster->zones, raster->width, raster->height);
+        const std::int64_t counted = coverageSampleSum(raster->zones, raster->width, raster->height).value();
         const std::int64_t painted = paintedSum(raster->zones, raster->width, raster->height);
         const double pixelArea = 1 / (c.precision * c.precision);
         const double difference = std::abs(static_cast<double>(counted - painted)) / 255 * pixelArea;
         EXPECT_LT(difference, 0.25) << "m2; counted " << counted << ", painted " << painted;
     }
+}
+
+TEST(PlanCoverage, RefusesACountThatWouldTakeMinutes)
+{
+    // Zones side by side (none inside another), each a million rows tall.
+    std::vector<RoundedRectZone> zones;
+    for (int i = 0; i < 200; ++i)
+        zones.push_back({static_cast<double>(i), 0, i + 0.5, 1e6, 0});
+    EXPECT_FALSE(coverageSampleSum(zones, 300, 1e6).has_value());
+    EXPECT_EQ(coverageSampleSum({zones.front()}, 300, 1e6), std::optional<std::int64_t>(std::int64_t(128) * 1000000));
 }
