@@ -1,6 +1,9 @@
-// Feeds arbitrary bytes to the keyed-archive reader: whatever the bytes, reading ends in a value
-// or an error, never in a crash, undefined behaviour, a hang or memory without bound.
+// Feeds arbitrary bytes to the keyed-archive reader and to the readers of the case, its lines and
+// zones and a parameter value: whatever the bytes, reading ends in a value or an error, never in a
+// crash, undefined behaviour, a hang or memory without bound; and a case that was read can be
+// computed.
 #include "platform/keyedArchive.h"
+#include "risk_model/riskArchive.h"
 
 #include <QCoreApplication>
 
@@ -44,5 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     (void)KeyedUnarchiver::unarchive<Node>(bytes);
+    // The readers of the model, which check what they read before the model sees it.
+    if (const auto riskCase = KeyedUnarchiver::unarchive<RiskObject>(bytes).root) {
+        // What the pages do with a case read from a file: compute it in full.
+        riskCase->update(true);
+    }
+    (void)KeyedUnarchiver::unarchive<RiskLine>(bytes);
+    (void)KeyedUnarchiver::unarchive<RiskZone>(bytes);
+    (void)KeyedUnarchiver::unarchive<RiskParam>(bytes);
     return 0;
 }

@@ -19,8 +19,11 @@ run() {
   if [ -d "$root/fuzz/corpus/$target" ]; then seeds=("$root/fuzz/corpus/$target"); fi
   local dict=()
   if [ -f "$root/fuzz/$target.dict" ]; then dict=("-dict=$root/fuzz/$target.dict"); fi
-  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" QT_QPA_PLATFORM=offscreen \
-    "$build/fuzz/$target" "${dict[@]}" "$build/corpus/$target" "${seeds[@]}" "$@"
+  # The readers print a line for every value they repair; stderr stays closed (-close_fd_mask=2)
+  # while libFuzzer and the sanitizers report through their own copy of it. Settings go to a
+  # folder of the fuzz build, never the user's.
+  ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$build/config" \
+    "$build/fuzz/$target" -close_fd_mask=2 "${dict[@]}" "$build/corpus/$target" "${seeds[@]}" "$@"
 }
 
 if [ "${1:-}" = "--smoke" ]; then

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace tavix {
 
@@ -71,11 +72,23 @@ void DocumentController::watchModel()
     }
 }
 
-DocumentController::Outcome DocumentController::open(const QString& path)
+namespace {
+void printError(const QString& message)
 {
+    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+} // namespace
+
+DocumentController::Outcome DocumentController::open(const QString& givenPath)
+{
+    // The window's title and later saves need the file itself, wherever the process runs.
+    const QString path = QFileInfo(givenPath).absoluteFilePath();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        printError(file.errorString());
         return {false, file.errorString()};
+    }
     const QByteArray bytes = file.readAll();
     loading_ = true;
     const std::optional<QString> error = doc_->read(bytes);
@@ -99,8 +112,10 @@ DocumentController::Outcome DocumentController::save()
 DocumentController::Outcome DocumentController::saveAs(const QString& path)
 {
     QString error;
-    if (!writeProjectFile(doc_->project(), path, &error))
+    if (!writeProjectFile(doc_->project(), path, &error)) {
+        printError(error);
         return {false, error};
+    }
     if (filePath_ != path) {
         filePath_ = path;
         emit filePathChanged();

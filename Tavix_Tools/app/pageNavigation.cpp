@@ -108,19 +108,32 @@ SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     watchState();
-    connect(&doc_, &LpsDoc::replaced, this, &SidebarHandler::rebuild);
+    connect(&doc_, &LpsDoc::replaced, this, [this] {
+        // A new project object: listen to it instead of the old one.
+        watchState();
+        rebuild();
+    });
     rebuild();
 }
 
 void SidebarHandler::watchState()
 {
-    // Only a change of the shown case rebuilds the page: the pages follow every other change of
-    // the state themselves, and rebuilding them would throw away what the user is doing there.
-    connect(&doc_.docState(), &UADocState::changed, this, [this] {
-        const auto index = shownCaseIndex(doc_);
-        if (static_cast<int>(index.value_or(-1)) != builtForCase_)
+    // Only a change of the shown case rebuilds the page: another index, or another case object at
+    // the index (a case list replaced). The pages follow every other change themselves, and
+    // rebuilding them would throw away what the user is doing there.
+    const auto rebuildIfOtherCase = [this] {
+        if (shownCase() != builtForCase_.lock())
             rebuild();
-    });
+    };
+    watcher_ = std::make_unique<QObject>();
+    connect(&doc_.docState(), &UADocState::changed, watcher_.get(), rebuildIfOtherCase);
+    connect(&doc_.project(), &LpsProject::changed, watcher_.get(), rebuildIfOtherCase);
+}
+
+RiskObjectPtr SidebarHandler::shownCase() const
+{
+    const auto index = shownCaseIndex(doc_);
+    return index ? doc_.project().rsk()[*index] : nullptr;
 }
 
 void SidebarHandler::rebuild()
@@ -130,9 +143,9 @@ void SidebarHandler::rebuild()
     page_ = nullptr;
     caseSelector_ = nullptr;
 
-    const auto index = shownCaseIndex(doc_);
-    builtForCase_ = static_cast<int>(index.value_or(-1));
-    RiskObject* shown = index ? doc_.project().rsk()[*index].get() : nullptr;
+    const RiskObjectPtr shownPtr = shownCase();
+    builtForCase_ = shownPtr;
+    RiskObject* shown = shownPtr.get();
     const PageContext context{doc_, shown};
 
     content_ = new QWidget(this);

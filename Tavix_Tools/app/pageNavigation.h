@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -58,7 +59,7 @@ QWidget* makeEmptyPage();
 std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc);
 
 // The page of one tag for one document window. It is built when made, and built again when the
-// shown case changes or the document's project object is replaced.
+// shown case changes (index or object) or the document's project object is replaced.
 class SidebarHandler : public QWidget {
     Q_OBJECT
 public:
@@ -73,10 +74,12 @@ public:
 
 private:
     void watchState();
+    std::shared_ptr<RiskObject> shownCase() const;
 
     LpsDoc& doc_;
     int tag_;
-    int builtForCase_ = -1;
+    std::weak_ptr<RiskObject> builtForCase_;
+    std::unique_ptr<QObject> watcher_;
     QWidget* content_ = nullptr;
     QWidget* page_ = nullptr;
     QWidget* caseSelector_ = nullptr;

@@ -80,11 +80,12 @@ std::optional<QByteArray> stringValue(plist_t node)
 {
     if (typeOf(node) != PLIST_STRING)
         return std::nullopt;
-    char* s = nullptr;
-    plist_get_string_val(node, &s);
-    QByteArray result(s ? s : "");
-    std::free(s);
-    return result;
+    // Not plist_get_string_val: it asserts that the stored length is the C length.
+    uint64_t length = 0;
+    const char* s = plist_get_string_ptr(node, &length);
+    if (!s)
+        return QByteArray();
+    return QByteArray(s, static_cast<qsizetype>(strnlen(s, static_cast<std::size_t>(length))));
 }
 
 // ---- A look at the binary property list before libplist reads it --------------------------
@@ -148,6 +149,18 @@ private:
             .arg(KeyedUnarchiver::maxExpandedBytes / (1024 * 1024));
     }
 
+    static bool containsNul(const unsigned char* text, std::uint64_t units, std::uint64_t unitSize)
+    {
+        for (std::uint64_t i = 0; i < units; ++i) {
+            bool zero = true;
+            for (std::uint64_t b = 0; b < unitSize; ++b)
+                zero = zero && text[i * unitSize + b] == 0;
+            if (zero)
+                return true;
+        }
+        return false;
+    }
+
     struct Size {
         std::uint64_t nodes = 0;
         std::uint64_t bytes = 0;
@@ -191,8 +204,15 @@ private:
         std::uint64_t n = marker & 0x0F;
         Size total{1, 0};
         if (type == 0x4 || type == 0x5 || type == 0x6 || type == 0x7) {
-            if (!readCount(p, n) || n > tableOffset_) {
+            const std::uint64_t unit = type == 0x6 ? 2 : 1;
+            if (!readCount(p, n) || n > (tableOffset_ - p) / unit) {
                 reason_ = damaged();
+                return {};
+            }
+            // libplist stops the process on a text with a NUL character in it (an assertion
+            // that its length matches strlen), so such a text never reaches it.
+            if (type != 0x4 && containsNul(data_ + p, n, unit)) {
+                reason_ = QStringLiteral("a text holds a NUL character");
                 return {};
             }
             // UTF-16 text becomes UTF-8 of up to three bytes a unit.
@@ -484,9 +504,11 @@ void KeyedUnarchiver::fail(const QString& reason)
 
 bool KeyedUnarchiver::spend(std::uint64_t units)
 {
+    if (failed())
+        return false;
     work_ += units;
     if (work_ > maxWork) {
-        fail(QStringLiteral("it holds more than %1 objects and list elements").arg(maxWork));
+        fail(QStringLiteral("reading it would build more than %1 objects").arg(maxWork));
         return false;
     }
     return true;

@@ -36,6 +36,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -155,7 +156,7 @@ public:
     static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
     static constexpr std::size_t maxListLength = 100'000;
     static constexpr int maxDepth = 64;                           // nested objects of our classes
-    static constexpr std::uint64_t maxWork = 1'000'000;           // objects and list elements read
+    static constexpr std::uint64_t maxWork = 500'000;             // units of work, see spend()
 
     template <typename T>
     struct Result {
@@ -227,6 +228,18 @@ public:
         return result;
     }
 
+    // The budget of one reading, so that a small file cannot make the readers build without
+    // bound (a list that names one object a hundred thousand times, a case that pads every zone
+    // to a hundred thousand lines). Every object and list element read costs one unit; a reader
+    // that builds more than it reads (the values of a new object, a copy, padding) spends about
+    // one unit per value object it makes. False, and the reading fails, past maxWork.
+    bool spend(std::uint64_t units);
+
+    // One stored object read twice is one object, as the format means it. A reader that must own
+    // what it read (a zone belongs to one case) claims it: true the first time an object is
+    // claimed in this reading, false after that, when the reader takes a copy instead.
+    bool claim(const void* object) { return claimed_.insert(object).second; }
+
     // Set once the archive shows damage; every later read then gives its default.
     bool failed() const { return !error_.isEmpty(); }
     QString errorMessage() const { return error_; }
@@ -262,7 +275,6 @@ private:
     bool enterObject(std::uint64_t uid, const char* className);
     void leaveObject(std::uint64_t uid);
     void* valueForKey(const QString& key) const;
-    bool spend(std::uint64_t units);
     void fail(const QString& reason);
 
     struct PairHash {
@@ -277,6 +289,7 @@ private:
     std::vector<void*> current_;
     std::vector<bool> inProgress_;
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
+    std::unordered_set<const void*> claimed_;
     std::uint64_t work_ = 0;
     QString error_;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,6 +30,12 @@ std::vector<std::int64_t> indexesOf(const std::vector<RiskParamPtr>& values, std
 }
 
 // ---- Reading ------------------------------------------------------------------------------
+
+// What the readers build, in value objects, for the reading's budget (KeyedUnarchiver::spend):
+// a case starts as the default case, a line or zone as a new one whose values the reader renews.
+constexpr std::uint64_t caseCost = 100;
+constexpr std::uint64_t lineCost = 20;
+constexpr std::uint64_t zoneCost = 30;
 
 // What is being read, for the messages: `case "Basic"`, `zone "Zone 1"`.
 struct Source {
@@ -122,9 +129,13 @@ std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source
 }
 
 // Gives a zone exactly one entry per line: the computation and the editors take entry i to be
-// line i's. Missing entries are new default ones; extra ones are dropped.
-void fitPerLineLists(RiskZone& zone, std::size_t lineCount)
+// line i's. Missing entries are new default ones; extra ones are dropped. False when the padding
+// would pass the reading's budget.
+bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t lineCount)
 {
+    const std::size_t have = std::min(zone.Pspd().size(), zone.Ks3().size());
+    if (have < lineCount && !coder.spend(2 * (lineCount - have)))
+        return false;
     const Source source{"zone", zone.name()};
     auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry, const char* key) {
         if (list.size() == lineCount)
@@ -142,6 +153,7 @@ void fitPerLineLists(RiskZone& zone, std::size_t lineCount)
     };
     zone.setPspd(fit(zone.Pspd(), paramPspd(), "pspd"));
     zone.setKs3(fit(zone.Ks3(), paramKs3(), "ks3"));
+    return true;
 }
 
 } // namespace
@@ -159,6 +171,8 @@ void KeyedCoding<RiskParam>::encode(const RiskParam& value, KeyedArchiver& coder
 
 std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder)
 {
+    if (!coder.spend(1))
+        return nullptr;
     auto value = std::make_shared<RiskParam>(paramInit(), QString(), false, 0, std::nullopt);
     const std::int64_t index = coder.decodeInteger(QStringLiteral("index"));
     // The placeholder definition has no choices to check against; only an index that an int
@@ -196,6 +210,8 @@ void KeyedCoding<RiskLine>::encode(const RiskLine& line, KeyedArchiver& coder)
 
 std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
 {
+    if (!coder.spend(lineCost))
+        return nullptr;
     const Source source{"line", coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto line = std::make_shared<RiskLine>(source.name);
     line->setLL(newNumber(paramLineLength(), readNumber(coder, source, QStringLiteral("LL"))));
@@ -249,6 +265,8 @@ void KeyedCoding<RiskZone>::encode(const RiskZone& zone, KeyedArchiver& coder)
 
 std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 {
+    if (!coder.spend(zoneCost))
+        return nullptr;
     const Source source{"zone", coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto zone = std::make_shared<RiskZone>(source.name);
     zone->setNz(newNumber(paramnz(), readNumber(coder, source, QStringLiteral("nz"))));
@@ -351,6 +369,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         std::fputs("ERROR: a stored case without a name is left out\n", stderr);
         return nullptr;
     }
+    if (!coder.spend(caseCost))
+        return nullptr;
     const Source source{"case", *name};
     auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"));
     auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones")) : std::nullopt;
@@ -383,8 +403,29 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         const int index = checkedIndex(coder.decodeInteger(key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
-    for (const RiskZonePtr& zone : *zones)
-        fitPerLineLists(*zone, lines->size());
+    // A file can refer to one line or zone from two places (two cases, or twice in one list);
+    // our writer never does. Each case gets objects of its own, so that an edit of one case
+    // cannot change another and each zone's per-line lists can fit its own case.
+    for (RiskLinePtr& line : *lines) {
+        if (!coder.claim(line.get())) {
+            if (!coder.spend(lineCost))
+                return nullptr;
+            auto own = std::make_shared<RiskLine>(QString());
+            copy(*own, *line);
+            line = std::move(own);
+        }
+    }
+    for (RiskZonePtr& zone : *zones) {
+        if (!coder.claim(zone.get())) {
+            if (!coder.spend(zoneCost + 2 * zone->Pspd().size()))
+                return nullptr;
+            auto own = std::make_shared<RiskZone>(QString());
+            copy(*own, *zone);
+            zone = std::move(own);
+        }
+        if (!fitPerLineLists(coder, *zone, lines->size()))
+            return nullptr;
+    }
     riskCase->setLines(std::move(*lines));
     riskCase->setZones(std::move(*zones));
     riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(), coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));

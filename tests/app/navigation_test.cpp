@@ -136,6 +136,16 @@ TEST_F(Navigation, PagesAreBuiltForTheCurrentCaseClampedIntoTheCases)
     EXPECT_EQ(builtFor.back(), rsk[2].get());
     doc.docState().setCurrentCase(-3);
     EXPECT_EQ(builtFor.back(), rsk[0].get());
+
+    // Another case object at the shown index (the list replaced) builds the page again; a change
+    // of the project that leaves the shown case in place does not.
+    const auto before = builtFor.size();
+    doc.project().setName("renamed");
+    EXPECT_EQ(builtFor.size(), before);
+    auto replacement = std::make_shared<RiskObject>();
+    doc.project().setRsk({replacement});
+    ASSERT_EQ(builtFor.size(), before + 1);
+    EXPECT_EQ(builtFor.back(), replacement.get());
 }
 
 TEST_F(Navigation, AProjectWithoutCasesShowsEmptyRiskPages)

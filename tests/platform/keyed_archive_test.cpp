@@ -437,6 +437,7 @@ TEST(KeyedArchive, MalformedArchives)
         {"object count past the end", hugeTrailerCount, Error},
         {"property list that contains itself", tavix::test::rawBplist({{{0}, std::nullopt}}, 0), Error},
         {"shared lists expanding to 2^40 values", tavix::test::rawBplist(fan, 0), Error},
+        {"text with a NUL character (libplist would abort)", tavix::test::rawBplist({{{}, std::string("a\0b", 3)}}, 0), Error},
         {"one long text referred to 60000 times", tavix::test::rawBplist(copies, 0), Error},
         {"not a keyed archive", Bplist::write(V::dict({{"a", V::integer(1)}})), Error},
         {"$objects not a list", Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$objects", V::string("x")}})), Error},

@@ -263,6 +263,55 @@ std::optional<std::int64_t> Bplist::integerObject(std::uint64_t uid) const
     return static_cast<std::int64_t>(r);
 }
 
+std::vector<std::string> Bplist::objectKeys(std::uint64_t uid) const
+{
+    std::vector<std::string> keys;
+    plist_t o = object(uid);
+    if (!o || plist_get_node_type(o) != PLIST_DICT)
+        return keys;
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(o, &it);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(o, it, &key, &value);
+        if (!key)
+            break;
+        keys.emplace_back(key);
+        std::free(key);
+    }
+    std::free(it);
+    return keys;
+}
+
+void Bplist::setKey(std::uint64_t uid, const std::string& key, const std::optional<Value>& value)
+{
+    plist_t o = object(uid);
+    if (!o || plist_get_node_type(o) != PLIST_DICT)
+        return;
+    if (value)
+        plist_dict_set_item(o, key.c_str(), toPlist(*value));
+    else if (plist_dict_get_item(o, key.c_str()))
+        plist_dict_remove_item(o, key.c_str());
+}
+
+std::uint64_t Bplist::append(const Value& value)
+{
+    plist_t objs = at({"$objects"});
+    plist_array_append_item(objs, toPlist(value));
+    return plist_array_get_size(objs) - 1;
+}
+
+QByteArray Bplist::bytes() const
+{
+    char* bin = nullptr;
+    uint32_t length = 0;
+    plist_to_bin(root_, &bin, &length);
+    QByteArray result(bin, static_cast<qsizetype>(length));
+    plist_to_bin_free(bin);
+    return result;
+}
+
 QByteArray singleObjectArchive(const std::string& className,
     const std::vector<std::pair<std::string, Bplist::Value>>& keys)
 {

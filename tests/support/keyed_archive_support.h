@@ -70,6 +70,15 @@ public:
     std::optional<std::vector<std::uint64_t>> arrayUids(std::uint64_t uid) const;
     // The integer object at a UID.
     std::optional<std::int64_t> integerObject(std::uint64_t uid) const;
+    // The keys of the object at a UID in the order they are stored in the file.
+    std::vector<std::string> objectKeys(std::uint64_t uid) const;
+
+    // Editing a parsed archive, to make stored objects that our writer never makes: a key of the
+    // object at a UID replaced (or removed when no value is given), an object appended to
+    // "$objects" (its UID comes back), and the bytes of the edited archive.
+    void setKey(std::uint64_t uid, const std::string& key, const std::optional<Value>& value);
+    std::uint64_t append(const Value& object);
+    QByteArray bytes() const;
 
 private:
     explicit Bplist(void* root) : root_(root) {}

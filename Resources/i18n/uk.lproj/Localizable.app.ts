@@ -75,10 +75,6 @@
             <source>Catalogues</source>
             <translation>Каталоги</translation>
         </message>
-        <message id="Veltrano Tools">
-            <source>Veltrano Tools</source>
-            <translation>Veltrano Tools</translation>
-        </message>
         <message id="preference.General">
             <source>preference.General</source>
             <translation>Загальні</translation>

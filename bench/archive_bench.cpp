@@ -1,0 +1,123 @@
+// Writing and reading back a project-sized keyed archive: five cases of 10 zones and 10 lines
+// each, stored as the project stores them ("cases" and "case_0" .. "case_4").
+#include "app/Tavix2App.h"
+#include "platform/keyedArchive.h"
+#include "risk_model/riskArchive.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
+
+using namespace tavix;
+
+namespace {
+
+RiskParamPtr choice(const PcVar& entry, int index)
+{
+    return std::make_shared<RiskParam>(entry, QString(), false, index, std::nullopt);
+}
+
+std::shared_ptr<RiskObject> makeCase(int number, int zoneCount, int lineCount)
+{
+    auto risk = std::make_shared<RiskObject>();
+    risk->setName(QStringLiteral("Вариант %1").arg(number));
+    std::vector<RiskLinePtr> lines;
+    for (int j = 0; j < lineCount; ++j) {
+        auto line = std::make_shared<RiskLine>(QStringLiteral("Линия %1").arg(j));
+        line->Ci()->setIndex(j % 3);
+        line->Uw()->setIndex(j % 5);
+        line->LL()->setRawDouble(100.0 * (j + 1));
+        lines.push_back(line);
+    }
+    std::vector<RiskZonePtr> zones;
+    for (int i = 0; i < zoneCount; ++i) {
+        std::vector<RiskParamPtr> pspd;
+        std::vector<RiskParamPtr> ks3;
+        for (int j = 0; j < lineCount; ++j) {
+            pspd.push_back(choice(paramPspd(), (i + j) % 5));
+            ks3.push_back(choice(paramKs3(), (i + j) % 4));
+        }
+        auto zone = std::make_shared<RiskZone>(QStringLiteral("Зона %1").arg(i), std::move(pspd), std::move(ks3));
+        zone->nz()->setRawDouble(5 + i);
+        zone->ca()->setRawDouble(100 * i);
+        zones.push_back(zone);
+    }
+    risk->setLines(std::move(lines));
+    risk->setZones(std::move(zones));
+    return risk;
+}
+
+// The cases as the project file holds them, without the project's other keys.
+struct Cases {
+    static constexpr const char* archiveClassName = "LpsProject";
+    std::vector<std::shared_ptr<RiskObject>> cases;
+
+    void encode(KeyedArchiver& coder) const
+    {
+        coder.encodeInteger(QStringLiteral("cases"), static_cast<std::int64_t>(cases.size()));
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            coder.encodeObject(QStringLiteral("case_%1").arg(i), cases[i]);
+    }
+    static std::shared_ptr<Cases> decode(KeyedUnarchiver& coder)
+    {
+        auto result = std::make_shared<Cases>();
+        const std::int64_t count = coder.decodeInteger(QStringLiteral("cases"));
+        for (std::int64_t i = 0; i < count && i < 100; ++i)
+            if (auto c = coder.decodeObject<RiskObject>(QStringLiteral("case_%1").arg(i)))
+                result->cases.push_back(std::move(c));
+        return result;
+    }
+};
+
+Cases project()
+{
+    Cases p;
+    for (int c = 0; c < 5; ++c)
+        p.cases.push_back(makeCase(c, 10, 10));
+    return p;
+}
+
+void BM_WriteFiveCases(benchmark::State& state)
+{
+    const Cases p = project();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const QByteArray data = KeyedArchiver::archivedData(p);
+        bytes = static_cast<std::size_t>(data.size());
+        benchmark::DoNotOptimize(data.constData());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WriteFiveCases)->Unit(benchmark::kMillisecond);
+
+void BM_ReadFiveCases(benchmark::State& state)
+{
+    const QByteArray data = KeyedArchiver::archivedData(project());
+    for (auto _ : state) {
+        const auto result = KeyedUnarchiver::unarchive<Cases>(data);
+        if (!result.root || result.root->cases.size() != 5)
+            state.SkipWithError("the archive did not read back");
+        benchmark::DoNotOptimize(result.root.get());
+    }
+}
+BENCHMARK(BM_ReadFiveCases)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The catalogue looks its texts up on first use, which reads (and may write) the language
+    // setting: keep that away from the user's real settings.
+    QCoreApplication app(argc, argv);
+    setApplicationIdentity();
+    QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
