@@ -320,6 +320,7 @@ CasePanelView::CasePanelView(std::function<int()> caseCount, Observable* project
     row->addWidget(box_);
     segmentRow_ = new QHBoxLayout(box_);
     segmentRow_->setSpacing(0);
+    segmentRow_->addStretch(); // the segments lie side by side, the box's spare width after them
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idClicked, model_, &CasePanelModel::choose);
