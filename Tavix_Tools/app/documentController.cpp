@@ -86,8 +86,8 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     const QString path = QFileInfo(givenPath).absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        printError(file.errorString());
-        return {false, file.errorString()};
+        printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return {false, localizedString(QStringLiteral("document.cannotRead"))};
     }
     const QByteArray bytes = file.readAll();
     loading_ = true;
@@ -113,8 +113,8 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
 {
     QString error;
     if (!writeProjectFile(doc_->project(), path, &error)) {
-        printError(error);
-        return {false, error};
+        printError(QStringLiteral("%1: %2").arg(path, error));
+        return {false, localizedString(QStringLiteral("document.cannotWrite"))};
     }
     if (filePath_ != path) {
         filePath_ = path;

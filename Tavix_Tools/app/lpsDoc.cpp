@@ -122,15 +122,18 @@ ProjectReading readProject(const QByteArray& bytes)
 {
     const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes);
     ProjectReading reading;
-    if (!result.ok()) {
-        reading.error = result.error;
-    } else if (!result.root) {
-        reading.error = localizedString(QStringLiteral("document.notAProject"));
-    } else {
+    if (result.root) {
         reading.project = result.root;
         return reading;
     }
-    printError(reading.error);
+    // The console gets the reader's own description; the user a sentence in the interface language.
+    if (!result.ok()) {
+        printError(result.error);
+        reading.error = localizedString(QStringLiteral("document.unreadable"));
+    } else {
+        reading.error = localizedString(QStringLiteral("document.notAProject"));
+        printError(QStringLiteral("the archive's root object is no project"));
+    }
     return reading;
 }
 
