@@ -120,6 +120,12 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     p.setName("Склад №3");
     p.setRsk({namedCase("Базовый"), namedCase("Вариант 1"), namedCase("Вариант 2")});
     p.building().setName("Корпус");
+    // Values away from their defaults, in a zone, a line, a parameter and a block.
+    p.rsk()[1]->zones().front()->setName("Цех");
+    p.rsk()[1]->lines().back()->setName("Кабель связи");
+    p.rsk()[2]->dimensionH()->setRawDouble(27.5);
+    p.rsk()[2]->Ks1()->setIndex(1);
+    p.building().blocks().front()->setPositionX(-12.25);
     const QString path = dir.filePath("project.lps");
     ASSERT_TRUE(first.saveAs(path).ok);
     const QByteArray saved = contents(path);
@@ -134,6 +140,9 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     EXPECT_EQ(caseNames(opened), (QStringList{"Базовый", "Вариант 1", "Вариант 2"}));
     EXPECT_EQ(opened.building().name(), "Корпус");
     EXPECT_EQ(opened.building().blocks().size(), p.building().blocks().size());
+    EXPECT_EQ(opened.rsk()[1]->zones().front()->name(), "Цех");
+    EXPECT_EQ(opened.rsk()[2]->dimensionH()->rawDouble(), 27.5);
+    EXPECT_EQ(opened.building().blocks().front()->positionX(), -12.25);
     EXPECT_FALSE(second.isModified());
     EXPECT_EQ(second.filePath(), path);
 
