@@ -138,7 +138,13 @@ RiskObjectPtr SidebarHandler::shownCase() const
 
 void SidebarHandler::rebuild()
 {
-    delete content_;
+    // The old page may be the sender of the change that rebuilds it (the case selector sets the
+    // current case): it goes once control has left it.
+    if (content_) {
+        content_->hide();
+        layout()->removeWidget(content_);
+        content_->deleteLater();
+    }
     content_ = nullptr;
     page_ = nullptr;
     caseSelector_ = nullptr;
