@@ -42,10 +42,12 @@ void DocumentController::setModified(bool modified)
 void DocumentController::watchModel()
 {
     // Listens to every object whose change is a change of the file's content. The set of objects
-    // changes with the edits (cases, zones, lines and blocks come and go), so every change also
-    // renews the set.
-    watcher_ = std::make_unique<QObject>();
-    QObject* w = watcher_.get();
+    // changes with the edits (cases, zones, lines and blocks come and go), so every change of a
+    // list holder renews the set. Disconnecting while a signal is being sent is safe: the running
+    // slot stays alive until it returns.
+    for (const QMetaObject::Connection& c : connections_)
+        QObject::disconnect(c);
+    connections_.clear();
     const auto changed = [this] {
         if (loading_)
             return;
@@ -57,18 +59,18 @@ void DocumentController::watchModel()
             setModified(true);
     };
     LpsProject& project = doc_->project();
-    connect(&project, &Observable::changed, w, changed);
+    connections_.push_back(connect(&project, &Observable::changed, this, changed));
     BuildingObject& building = project.building();
-    connect(&building, &Observable::changed, w, changed);
+    connections_.push_back(connect(&building, &Observable::changed, this, changed));
     for (const auto& block : building.blocks())
         if (block)
-            connect(block.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(block.get(), &Observable::changed, this, changedInPlace));
     for (const RiskObjectPtr& c : project.rsk()) {
-        connect(c.get(), &Observable::changed, w, changed);
+        connections_.push_back(connect(c.get(), &Observable::changed, this, changed));
         for (const auto& zone : c->zones())
-            connect(zone.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(zone.get(), &Observable::changed, this, changedInPlace));
         for (const auto& line : c->lines())
-            connect(line.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(line.get(), &Observable::changed, this, changedInPlace));
     }
 }
 
