@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace tavix;
 using tavix::test::Bplist;
@@ -292,6 +294,40 @@ TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
 
     // A save into a missing folder fails and leaves an existing file of the same name elsewhere alone.
     EXPECT_FALSE(controller.saveAs(dir.filePath("missing/p.lps")).ok);
+}
+
+TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
+{
+    DocumentController controller;
+    const QString path = dir.filePath("kept.lps");
+    ASSERT_TRUE(controller.saveAs(path).ok);
+    const QByteArray old = contents(path);
+
+    std::vector<RiskObjectPtr> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+    controller.doc().project().setRsk(many);
+    ASSERT_GT(controller.doc().project().archivedData().size(), old.size() + 4096);
+
+    // The process may write no file larger than the old one plus a little: the new file breaks
+    // off while it is written.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(old.size() + 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const auto outcome = controller.save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_EQ(contents(path), old);
+    EXPECT_TRUE(controller.isModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lps"});
 }
 
 TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
