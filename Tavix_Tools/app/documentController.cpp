@@ -2,6 +2,7 @@
 
 #include "app/lpsDoc.h"
 #include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -91,7 +92,8 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
         printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
         return {false, localizedString(QStringLiteral("document.cannotRead"))};
     }
-    const QByteArray bytes = file.readAll();
+    // Never more than the reader takes: a huge file is no project, and must not fill the memory.
+    const QByteArray bytes = file.read(KeyedUnarchiver::maxFileSize + 1);
     loading_ = true;
     const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;

@@ -177,7 +177,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
         error = file.errorString();
         printError(error);
     } else {
-        const ProjectReading reading = readProject(file.readAll());
+        const ProjectReading reading = readProject(file.read(KeyedUnarchiver::maxFileSize + 1));
         if (reading.project) {
             const LpsProject& stored = *reading.project;
             setName(stored.name());

@@ -256,6 +256,7 @@ TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
         {"not a keyed archive", QByteArray("<?xml version=\"1.0\"?><plist><dict/></plist>"), true},
         {"damaged archive", LpsProject().archivedData().left(200), true},
         {"root is a building", KeyedArchiver::archivedData(*building), true},
+        {"larger than any project", LpsProject().archivedData() + QByteArray(KeyedUnarchiver::maxFileSize, ' '), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
