@@ -118,11 +118,13 @@ SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
 
 void SidebarHandler::watchState()
 {
-    // Only a change of the shown case rebuilds the page: another index, or another case object at
-    // the index (a case list replaced). The pages follow every other change themselves, and
-    // rebuilding them would throw away what the user is doing there.
+    // Only a page of the current case is built again, and only when the shown case changes:
+    // another index, or another case object at the index (a case list replaced). Pages follow
+    // every other change themselves; building them again would throw away what the user is doing
+    // there (the selection in the case list, the inputs of a tool).
     const auto rebuildIfOtherCase = [this] {
-        if (shownCase() != builtForCase_.lock())
+        const auto route = routeFor(tag_);
+        if (route && route->needsCase && shownCase() != builtForCase_.lock())
             rebuild();
     };
     watcher_ = std::make_unique<QObject>();

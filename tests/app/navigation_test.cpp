@@ -172,6 +172,18 @@ TEST_F(Navigation, APageMayChooseAnotherCaseFromItsOwnControl)
     EXPECT_EQ(doc.docState().currentCase(), 1);
 }
 
+TEST_F(Navigation, PagesThatShowNoCaseStayWhenTheCaseChanges)
+{
+    for (int tag : {13, 15, 50, 53, 100, 150}) {
+        SCOPED_TRACE(tag);
+        doc.docState().setCurrentCase(0);
+        SidebarHandler handler(doc, tag);
+        QWidget* page = handler.page();
+        doc.docState().setCurrentCase(2);
+        EXPECT_EQ(handler.page(), page);
+    }
+}
+
 TEST_F(Navigation, AProjectWithoutCasesShowsEmptyRiskPages)
 {
     doc.project().setRsk({});
