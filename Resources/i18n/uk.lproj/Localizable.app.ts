@@ -9,7 +9,7 @@
         </message>
         <message id="risk.sidebarItem0">
             <source>risk.sidebarItem0</source>
-            <translation>Загальні дані об'єкта</translation>
+            <translation>Загальні дані об’єкта</translation>
         </message>
         <message id="risk.sidebarItem1">
             <source>risk.sidebarItem1</source>
