@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <cstdlib>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -39,6 +41,33 @@ RiskObjectPtr namedCase(const QString& name)
     auto c = std::make_shared<RiskObject>();
     c->setName(name);
     return c;
+}
+
+// The keys of the archive's root object in the order the file holds them, read with libplist alone.
+std::vector<std::string> rootKeysInOrder(const QByteArray& bytes)
+{
+    std::vector<std::string> keys;
+    plist_t top = nullptr;
+    plist_from_bin(bytes.constData(), static_cast<uint32_t>(bytes.size()), &top);
+    if (!top)
+        return keys;
+    uint64_t rootUid = 0;
+    plist_get_uid_val(plist_dict_get_item(plist_dict_get_item(top, "$top"), "root"), &rootUid);
+    plist_t root = plist_array_get_item(plist_dict_get_item(top, "$objects"), static_cast<uint32_t>(rootUid));
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(root, &it);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root, it, &key, &value);
+        if (!key)
+            break;
+        keys.emplace_back(key);
+        std::free(key);
+    }
+    std::free(it);
+    plist_free(top);
+    return keys;
 }
 
 QStringList caseNames(const LpsProject& p)
@@ -113,6 +142,13 @@ TEST_F(Document, TheFileHoldsTheProjectKeysInOrderAndOneKeyPerCase)
     }
     EXPECT_EQ(file.objectKeyType(*root, "case_12"), "");
     EXPECT_EQ(file.objectKeyType(*root, "case_01"), "");
+
+    std::vector<std::string> expected = {"name", "projectId", "projectCreated", "building", "cases"};
+    for (int i = 0; i < 12; ++i)
+        expected.push_back("case_" + std::to_string(i));
+    std::vector<std::string> keys = rootKeysInOrder(project.archivedData());
+    std::erase(keys, "$class");
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
