@@ -1,6 +1,7 @@
 // Start-up time: from the start of a process to its first window shown on screen, for the
-// application (one new document window) and, in the same run, for a bare QApplication with an
-// empty QMainWindow. Each iteration starts a fresh process (this program in a child mode) that
+// application (one new document window: this program in its child mode, linked like the
+// application) and, in the same run, for a bare QApplication with an empty QMainWindow linked with
+// Qt Widgets alone (bare_window, next to this program). Each iteration starts a fresh process that
 // reports on its pipe when its window is exposed; the time up to that report is the figure.
 // Run under a display, e.g.: xvfb-run -a build/bench/startup_bench
 #include "app/Tavix2App.h"
@@ -21,6 +22,7 @@
 namespace {
 
 std::string selfPath;
+std::string barePath;
 std::string configHome;
 
 // Tells the parent once the window is on screen, then leaves at once: the teardown is no part
@@ -38,32 +40,25 @@ public:
     }
 };
 
-int runChild(int argc, char** argv, bool application)
+int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ExposeReporter reporter;
     QWidget* window = nullptr;
-    if (application) {
-        tavix::setApplicationIdentity();
-        tavix::prepareApplication(app);
-        tavix::openLaunchWindows({});
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow*>(w))
-                window = w;
-    } else {
-        auto* bare = new QMainWindow;
-        bare->resize(1200, 800);
-        bare->show();
-        window = bare;
-    }
+    tavix::setApplicationIdentity();
+    tavix::prepareApplication(app);
+    tavix::openLaunchWindows({});
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w))
+            window = w;
     if (!window || !window->windowHandle())
         return 2;
     window->windowHandle()->installEventFilter(&reporter);
     return app.exec();
 }
 
-// Starts a child in the given mode and returns the seconds until it reported its window.
-double timeChild(const char* mode)
+// Starts a program (with an argument, or none) and returns the seconds until it reported its window.
+double timeChild(const std::string& program, const char* argument)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -75,7 +70,7 @@ double timeChild(const char* mode)
         ::close(fds[0]);
         ::close(fds[1]);
         ::setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        ::execl(selfPath.c_str(), selfPath.c_str(), mode, static_cast<char*>(nullptr));
+        ::execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     ::close(fds[1]);
@@ -90,10 +85,10 @@ double timeChild(const char* mode)
     return std::chrono::duration<double>(end - start).count();
 }
 
-void startup(benchmark::State& state, const char* mode)
+void startup(benchmark::State& state, const std::string& program, const char* argument)
 {
     for (auto _ : state) {
-        const double seconds = timeChild(mode);
+        const double seconds = timeChild(program, argument);
         if (seconds < 0) {
             state.SkipWithError("the child showed no window (is there a display?)");
             break;
@@ -102,8 +97,8 @@ void startup(benchmark::State& state, const char* mode)
     }
 }
 
-void BM_StartupBareMainWindow(benchmark::State& state) { startup(state, "--bare"); }
-void BM_StartupApplication(benchmark::State& state) { startup(state, "--app"); }
+void BM_StartupBareMainWindow(benchmark::State& state) { startup(state, barePath, nullptr); }
+void BM_StartupApplication(benchmark::State& state) { startup(state, selfPath, "--app"); }
 
 BENCHMARK(BM_StartupBareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_StartupApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
@@ -112,15 +107,14 @@ BENCHMARK(BM_StartupApplication)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "--bare") == 0)
-        return runChild(argc, argv, false);
     if (argc == 2 && std::strcmp(argv[1], "--app") == 0)
-        return runChild(argc, argv, true);
+        return runApplication(argc, argv);
     char path[4096];
     const auto len = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
     if (len <= 0)
         return 1;
     selfPath.assign(path, static_cast<std::size_t>(len));
+    barePath = selfPath.substr(0, selfPath.rfind('/') + 1) + "bare_window";
     QTemporaryDir config;
     configHome = config.path().toStdString();
     benchmark::Initialize(&argc, argv);

@@ -131,7 +131,12 @@ void ContentView::showState()
     const int tag = view.value_or(-1);
     if (tag == shownTag_ && handler_)
         return;
-    delete handler_;
+    // A page may itself choose another entry: it goes once control has left it.
+    if (handler_) {
+        handler_->hide();
+        detail_->layout()->removeWidget(handler_);
+        handler_->deleteLater();
+    }
     handler_ = nullptr;
     shownTag_ = tag;
     // No entry selected: the detail column stays empty. A tag without an entry (16) still has its page.

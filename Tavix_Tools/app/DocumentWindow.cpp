@@ -105,44 +105,44 @@ void DocumentWindow::buildMenus()
 {
     const auto text = [](const char* key) { return systemLocalizedString(QString::fromUtf8(key)); };
 
-    QMenu* file = menuBar()->addMenu(text("menu.file"));
-    QAction* newAction = file->addAction(text("menu.new"), this, [] { openWindow(); });
+    QMenu* file = menuBar()->addMenu(text(textKey("menu.file")));
+    QAction* newAction = file->addAction(text(textKey("menu.new")), this, [] { openWindow(); });
     newAction->setShortcut(QKeySequence::New);
-    QAction* openAction = file->addAction(text("menu.open"), this, [this] {
+    QAction* openAction = file->addAction(text(textKey("menu.open")), this, [this] {
         if (const auto path = windowPrompts().askOpenPath(this))
             openWindow(*path, this);
     });
     openAction->setShortcut(QKeySequence::Open);
     file->addSeparator();
-    QAction* saveAction = file->addAction(text("menu.save"), this, [this] { save(); });
+    QAction* saveAction = file->addAction(text(textKey("menu.save")), this, [this] { save(); });
     saveAction->setShortcut(QKeySequence::Save);
-    QAction* saveAsAction = file->addAction(text("menu.saveAs"), this, [this] { saveAs(); });
+    QAction* saveAsAction = file->addAction(text(textKey("menu.saveAs")), this, [this] { saveAs(); });
     saveAsAction->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
-    QAction* closeAction = file->addAction(text("menu.close"), this, &QWidget::close);
+    QAction* closeAction = file->addAction(text(textKey("menu.close")), this, &QWidget::close);
     closeAction->setShortcut(QKeySequence::Close);
-    QAction* quitAction = file->addAction(text("menu.quit"), qApp, [] {
+    QAction* quitAction = file->addAction(text(textKey("menu.quit")), qApp, [] {
         // Every window asks about its own changes; one "cancel" keeps the application running.
         QApplication::closeAllWindows();
     });
     quitAction->setShortcut(QKeySequence::Quit);
     quitAction->setMenuRole(QAction::QuitRole);
 
-    QMenu* edit = menuBar()->addMenu(text("menu.edit"));
-    QAction* preferences = edit->addAction(text("Preferences..."), this, [] { showPreferences(); });
+    QMenu* edit = menuBar()->addMenu(text(textKey("menu.edit")));
+    QAction* preferences = edit->addAction(text(textKey("Preferences...")), this, [] { showPreferences(); });
     preferences->setObjectName(QStringLiteral("preferencesAction"));
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     preferences->setShortcutContext(Qt::ApplicationShortcut);
     preferences->setMenuRole(QAction::PreferencesRole);
 
-    QMenu* view = menuBar()->addMenu(text("menu.view"));
-    QAction* sidebarAction = view->addAction(text("menuButton.openSidebar"), this, [] { toggleSidebar(); });
+    QMenu* view = menuBar()->addMenu(text(textKey("menu.view")));
+    QAction* sidebarAction = view->addAction(text(textKey("menuButton.openSidebar")), this, [] { toggleSidebar(); });
     sidebarAction->setObjectName(QStringLiteral("openSidebarAction"));
 
-    QToolBar* toolbar = addToolBar(text("menu.view"));
+    QToolBar* toolbar = addToolBar(text(textKey("menu.view")));
     toolbar->setObjectName(QStringLiteral("windowToolbar"));
     toolbar->setMovable(false);
-    QAction* toggle = toolbar->addAction(imageIcon(QStringLiteral("sidebar.toggle")), text("menuButton.openSidebar"), this, [] { toggleSidebar(); });
+    QAction* toggle = toolbar->addAction(imageIcon(QStringLiteral("sidebar.toggle")), text(textKey("menuButton.openSidebar")), this, [] { toggleSidebar(); });
     toggle->setObjectName(QStringLiteral("sidebarButton"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/lpsDoc.h"
 #include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -42,10 +43,12 @@ void DocumentController::setModified(bool modified)
 void DocumentController::watchModel()
 {
     // Listens to every object whose change is a change of the file's content. The set of objects
-    // changes with the edits (cases, zones, lines and blocks come and go), so every change also
-    // renews the set.
-    watcher_ = std::make_unique<QObject>();
-    QObject* w = watcher_.get();
+    // changes with the edits (cases, zones, lines and blocks come and go), so every change of a
+    // list holder renews the set. Disconnecting while a signal is being sent is safe: the running
+    // slot stays alive until it returns.
+    for (const QMetaObject::Connection& c : connections_)
+        QObject::disconnect(c);
+    connections_.clear();
     const auto changed = [this] {
         if (loading_)
             return;
@@ -57,18 +60,18 @@ void DocumentController::watchModel()
             setModified(true);
     };
     LpsProject& project = doc_->project();
-    connect(&project, &Observable::changed, w, changed);
+    connections_.push_back(connect(&project, &Observable::changed, this, changed));
     BuildingObject& building = project.building();
-    connect(&building, &Observable::changed, w, changed);
+    connections_.push_back(connect(&building, &Observable::changed, this, changed));
     for (const auto& block : building.blocks())
         if (block)
-            connect(block.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(block.get(), &Observable::changed, this, changedInPlace));
     for (const RiskObjectPtr& c : project.rsk()) {
-        connect(c.get(), &Observable::changed, w, changed);
+        connections_.push_back(connect(c.get(), &Observable::changed, this, changed));
         for (const auto& zone : c->zones())
-            connect(zone.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(zone.get(), &Observable::changed, this, changedInPlace));
         for (const auto& line : c->lines())
-            connect(line.get(), &Observable::changed, w, changedInPlace);
+            connections_.push_back(connect(line.get(), &Observable::changed, this, changedInPlace));
     }
 }
 
@@ -86,10 +89,11 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     const QString path = QFileInfo(givenPath).absoluteFilePath();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        printError(file.errorString());
-        return {false, file.errorString()};
+        printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+        return {false, localizedString(QStringLiteral("document.cannotRead"))};
     }
-    const QByteArray bytes = file.readAll();
+    // Never more than the reader takes: a huge file is no project, and must not fill the memory.
+    const QByteArray bytes = file.read(KeyedUnarchiver::maxFileSize + 1);
     loading_ = true;
     const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;
@@ -113,8 +117,8 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
 {
     QString error;
     if (!writeProjectFile(doc_->project(), path, &error)) {
-        printError(error);
-        return {false, error};
+        printError(QStringLiteral("%1: %2").arg(path, error));
+        return {false, localizedString(QStringLiteral("document.cannotWrite"))};
     }
     if (filePath_ != path) {
         filePath_ = path;

@@ -55,7 +55,7 @@ private:
     std::optional<QString> filePath_;
     bool modified_ = false;
     bool loading_ = false;
-    std::unique_ptr<QObject> watcher_;
+    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace tavix

@@ -110,7 +110,26 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 {
     const QByteArray bytes = project.archivedData();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const auto fail = [&](const QString& reason) {
+        file.cancelWriting();
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
+    // Unbuffered, so that a short write shows here and not in a flush whose shortfall goes
+    // unreported; a file that broke off (disk full, size limit) must never replace the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return fail(file.errorString());
+        written += n;
+    }
+    if (file.size() != bytes.size())
+        return fail(QStringLiteral("the file holds %1 of %2 bytes").arg(file.size()).arg(bytes.size()));
+    if (!file.commit()) {
         if (errorText)
             *errorText = file.errorString();
         return false;
@@ -122,15 +141,18 @@ ProjectReading readProject(const QByteArray& bytes)
 {
     const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes);
     ProjectReading reading;
-    if (!result.ok()) {
-        reading.error = result.error;
-    } else if (!result.root) {
-        reading.error = localizedString(QStringLiteral("document.notAProject"));
-    } else {
+    if (result.root) {
         reading.project = result.root;
         return reading;
     }
-    printError(reading.error);
+    // The console gets the reader's own description; the user a sentence in the interface language.
+    if (!result.ok()) {
+        printError(result.error);
+        reading.error = localizedString(QStringLiteral("document.unreadable"));
+    } else {
+        reading.error = localizedString(QStringLiteral("document.notAProject"));
+        printError(QStringLiteral("the archive's root object is no project"));
+    }
     return reading;
 }
 
@@ -155,7 +177,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
         error = file.errorString();
         printError(error);
     } else {
-        const ProjectReading reading = readProject(file.readAll());
+        const ProjectReading reading = readProject(file.read(KeyedUnarchiver::maxFileSize + 1));
         if (reading.project) {
             const LpsProject& stored = *reading.project;
             setName(stored.name());

@@ -118,11 +118,13 @@ SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
 
 void SidebarHandler::watchState()
 {
-    // Only a change of the shown case rebuilds the page: another index, or another case object at
-    // the index (a case list replaced). The pages follow every other change themselves, and
-    // rebuilding them would throw away what the user is doing there.
+    // Only a page of the current case is built again, and only when the shown case changes:
+    // another index, or another case object at the index (a case list replaced). Pages follow
+    // every other change themselves; building them again would throw away what the user is doing
+    // there (the selection in the case list, the inputs of a tool).
     const auto rebuildIfOtherCase = [this] {
-        if (shownCase() != builtForCase_.lock())
+        const auto route = routeFor(tag_);
+        if (route && route->needsCase && shownCase() != builtForCase_.lock())
             rebuild();
     };
     watcher_ = std::make_unique<QObject>();
@@ -138,7 +140,13 @@ RiskObjectPtr SidebarHandler::shownCase() const
 
 void SidebarHandler::rebuild()
 {
-    delete content_;
+    // The old page may be the sender of the change that rebuilds it (the case selector sets the
+    // current case): it goes once control has left it.
+    if (content_) {
+        content_->hide();
+        layout()->removeWidget(content_);
+        content_->deleteLater();
+    }
     content_ = nullptr;
     page_ = nullptr;
     caseSelector_ = nullptr;

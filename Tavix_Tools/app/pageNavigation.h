@@ -59,7 +59,8 @@ QWidget* makeEmptyPage();
 std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc);
 
 // The page of one tag for one document window. It is built when made, and built again when the
-// shown case changes (index or object) or the document's project object is replaced.
+// case it shows changes (index or object; pages that show no case stay), or the document's project
+// object is replaced.
 class SidebarHandler : public QWidget {
     Q_OBJECT
 public:

@@ -22,6 +22,30 @@ PasswordStore::PasswordStore(QString service, QObject* parent)
 {
 }
 
+PasswordStore::~PasswordStore()
+{
+    // The pane may close while a value waits for its turn: it is still written, by a job that
+    // needs nobody to hear its answer.
+    if (pending_)
+        writeJob(*pending_, QCoreApplication::instance())->start();
+}
+
+QKeychain::Job* PasswordStore::writeJob(const QString& password, QObject* parent) const
+{
+    QKeychain::Job* job = nullptr;
+    if (password.isEmpty()) {
+        job = new QKeychain::DeletePasswordJob(service_, parent);
+    } else {
+        auto* write = new QKeychain::WritePasswordJob(service_, parent);
+        write->setTextData(password);
+        job = write;
+    }
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(kKey);
+    return job;
+}
+
 void PasswordStore::setState(State s)
 {
     if (state_ == s)
@@ -63,17 +87,9 @@ void PasswordStore::store(const QString& password)
 void PasswordStore::startWrite(const QString& password)
 {
     busy_ = true;
-    QKeychain::Job* job = nullptr;
-    if (password.isEmpty()) {
-        job = new QKeychain::DeletePasswordJob(service_, this);
-    } else {
-        auto* write = new QKeychain::WritePasswordJob(service_, this);
-        write->setTextData(password);
-        job = write;
-    }
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(kKey);
+    // The job belongs to the application, not to this store: a write in progress completes even
+    // when the pane that asked for it has closed.
+    QKeychain::Job* job = writeJob(password, QCoreApplication::instance());
     connect(job, &QKeychain::Job::finished, this, [this, job, password] {
         const bool ok = keyringAnswered(job->error());
         if (ok) {

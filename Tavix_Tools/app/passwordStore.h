@@ -8,6 +8,10 @@
 #include <QString>
 #include <optional>
 
+namespace QKeychain {
+class Job;
+}
+
 namespace tavix {
 
 class PasswordStore : public QObject {
@@ -18,6 +22,7 @@ public:
     // The entry lives under the service name (the application's name by default) and the key
     // "password".
     explicit PasswordStore(QString service = {}, QObject* parent = nullptr);
+    ~PasswordStore() override;
 
     // Reads the stored password; loaded() follows.
     void load();
@@ -37,6 +42,7 @@ signals:
 
 private:
     void startWrite(const QString& password);
+    QKeychain::Job* writeJob(const QString& password, QObject* parent) const;
     void setState(State s);
 
     QString service_;

@@ -12,7 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <cstdlib>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace tavix;
 using tavix::test::Bplist;
@@ -37,6 +41,33 @@ RiskObjectPtr namedCase(const QString& name)
     auto c = std::make_shared<RiskObject>();
     c->setName(name);
     return c;
+}
+
+// The keys of the archive's root object in the order the file holds them, read with libplist alone.
+std::vector<std::string> rootKeysInOrder(const QByteArray& bytes)
+{
+    std::vector<std::string> keys;
+    plist_t top = nullptr;
+    plist_from_bin(bytes.constData(), static_cast<uint32_t>(bytes.size()), &top);
+    if (!top)
+        return keys;
+    uint64_t rootUid = 0;
+    plist_get_uid_val(plist_dict_get_item(plist_dict_get_item(top, "$top"), "root"), &rootUid);
+    plist_t root = plist_array_get_item(plist_dict_get_item(top, "$objects"), static_cast<uint32_t>(rootUid));
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(root, &it);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root, it, &key, &value);
+        if (!key)
+            break;
+        keys.emplace_back(key);
+        std::free(key);
+    }
+    std::free(it);
+    plist_free(top);
+    return keys;
 }
 
 QStringList caseNames(const LpsProject& p)
@@ -111,6 +142,13 @@ TEST_F(Document, TheFileHoldsTheProjectKeysInOrderAndOneKeyPerCase)
     }
     EXPECT_EQ(file.objectKeyType(*root, "case_12"), "");
     EXPECT_EQ(file.objectKeyType(*root, "case_01"), "");
+
+    std::vector<std::string> expected = {"name", "projectId", "projectCreated", "building", "cases"};
+    for (int i = 0; i < 12; ++i)
+        expected.push_back("case_" + std::to_string(i));
+    std::vector<std::string> keys = rootKeysInOrder(project.archivedData());
+    std::erase(keys, "$class");
+    EXPECT_EQ(keys, expected);
 }
 
 TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
@@ -120,6 +158,12 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     p.setName("Склад №3");
     p.setRsk({namedCase("Базовый"), namedCase("Вариант 1"), namedCase("Вариант 2")});
     p.building().setName("Корпус");
+    // Values away from their defaults, in a zone, a line, a parameter and a block.
+    p.rsk()[1]->zones().front()->setName("Цех");
+    p.rsk()[1]->lines().back()->setName("Кабель связи");
+    p.rsk()[2]->dimensionH()->setRawDouble(27.5);
+    p.rsk()[2]->Ks1()->setIndex(1);
+    p.building().blocks().front()->setPositionX(-12.25);
     const QString path = dir.filePath("project.lps");
     ASSERT_TRUE(first.saveAs(path).ok);
     const QByteArray saved = contents(path);
@@ -134,6 +178,9 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     EXPECT_EQ(caseNames(opened), (QStringList{"Базовый", "Вариант 1", "Вариант 2"}));
     EXPECT_EQ(opened.building().name(), "Корпус");
     EXPECT_EQ(opened.building().blocks().size(), p.building().blocks().size());
+    EXPECT_EQ(opened.rsk()[1]->zones().front()->name(), "Цех");
+    EXPECT_EQ(opened.rsk()[2]->dimensionH()->rawDouble(), 27.5);
+    EXPECT_EQ(opened.building().blocks().front()->positionX(), -12.25);
     EXPECT_FALSE(second.isModified());
     EXPECT_EQ(second.filePath(), path);
 
@@ -245,6 +292,7 @@ TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
         {"not a keyed archive", QByteArray("<?xml version=\"1.0\"?><plist><dict/></plist>"), true},
         {"damaged archive", LpsProject().archivedData().left(200), true},
         {"root is a building", KeyedArchiver::archivedData(*building), true},
+        {"larger than any project", LpsProject().archivedData() + QByteArray(KeyedUnarchiver::maxFileSize, ' '), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,6 +331,40 @@ TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
 
     // A save into a missing folder fails and leaves an existing file of the same name elsewhere alone.
     EXPECT_FALSE(controller.saveAs(dir.filePath("missing/p.lps")).ok);
+}
+
+TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
+{
+    DocumentController controller;
+    const QString path = dir.filePath("kept.lps");
+    ASSERT_TRUE(controller.saveAs(path).ok);
+    const QByteArray old = contents(path);
+
+    std::vector<RiskObjectPtr> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+    controller.doc().project().setRsk(many);
+    ASSERT_GT(controller.doc().project().archivedData().size(), old.size() + 4096);
+
+    // The process may write no file larger than the old one plus a little: the new file breaks
+    // off while it is written.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(old.size() + 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const auto outcome = controller.save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_EQ(contents(path), old);
+    EXPECT_TRUE(controller.isModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lps"});
 }
 
 TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)

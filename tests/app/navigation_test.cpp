@@ -6,7 +6,9 @@
 #include "app/utils.h"
 #include "risk_model/riskObject.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -146,6 +148,40 @@ TEST_F(Navigation, PagesAreBuiltForTheCurrentCaseClampedIntoTheCases)
     doc.project().setRsk({replacement});
     ASSERT_EQ(builtFor.size(), before + 1);
     EXPECT_EQ(builtFor.back(), replacement.get());
+}
+
+TEST_F(Navigation, APageMayChooseAnotherCaseFromItsOwnControl)
+{
+    // The case selector sets the current case from its own signal; the page it belongs to is
+    // rebuilt meanwhile and must outlive the signal.
+    setCaseSelectorFactory([this](const PageContext&) {
+        auto* selector = new QPushButton;
+        selector->setObjectName("caseSelector");
+        QObject::connect(selector, &QPushButton::clicked, selector, [this] {
+            doc.docState().setCurrentCase(doc.docState().currentCase() == 0 ? 1 : 0);
+        });
+        return selector;
+    });
+    SidebarHandler handler(doc, 10);
+    for (int i = 0; i < 3; ++i) {
+        auto* button = qobject_cast<QPushButton*>(handler.caseSelector());
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(doc.docState().currentCase(), 1);
+}
+
+TEST_F(Navigation, PagesThatShowNoCaseStayWhenTheCaseChanges)
+{
+    for (int tag : {13, 15, 50, 53, 100, 150}) {
+        SCOPED_TRACE(tag);
+        doc.docState().setCurrentCase(0);
+        SidebarHandler handler(doc, tag);
+        QWidget* page = handler.page();
+        doc.docState().setCurrentCase(2);
+        EXPECT_EQ(handler.page(), page);
+    }
 }
 
 TEST_F(Navigation, AProjectWithoutCasesShowsEmptyRiskPages)

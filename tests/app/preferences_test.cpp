@@ -141,6 +141,28 @@ TEST_F(Preferences, PasswordGoesToTheKeyringNeverToTheSettings)
     EXPECT_EQ(store.password(), QString());
 }
 
+TEST_F(Preferences, ClosingThePaneRightAfterTypingStillKeepsThePassword)
+{
+    {
+        GeneralSettingsView view(kService);
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+        ASSERT_EQ(view.passwordStore()->state(), PasswordStore::State::available);
+        view.passwordField()->clear();
+        QTest::keyClicks(view.passwordField(), "kept-after-close");
+        // The pane closes while the keyring is still busy with the first letters.
+    }
+    const auto stored = [] {
+        PasswordStore reader(kService);
+        reader.load();
+        test::waitUntil([&] { return reader.state() != PasswordStore::State::unknown; });
+        return reader.password();
+    };
+    EXPECT_TRUE(test::waitUntil([&] { return stored() == "kept-after-close"; }));
+    PasswordStore cleaner(kService);
+    cleaner.store(QString());
+    ASSERT_TRUE(test::waitUntil([&] { return !cleaner.isBusy(); }));
+}
+
 TEST_F(Preferences, QuickTypingEndsWithTheLastValueStored)
 {
     PasswordStore store(kService);

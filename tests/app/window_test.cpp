@@ -161,6 +161,28 @@ TEST_F(Windows, ClosingWithUnsavedChangesAsks)
     EXPECT_EQ(prompts.saveQuestions, 0);
 }
 
+TEST_F(Windows, QuitStopsAtTheFirstWindowThatKeepsItsChanges)
+{
+    DocumentWindow* first = DocumentWindow::openWindow();
+    DocumentWindow* second = DocumentWindow::openWindow();
+    first->controller().doc().project().setName("one");
+    second->controller().doc().project().setName("two");
+    prompts.choice = WindowPrompts::SaveChoice::cancel;
+    prompts.saveQuestions = 0;
+    QAction* quit = nullptr;
+    for (QAction* a : first->findChildren<QAction*>())
+        if (a->menuRole() == QAction::QuitRole)
+            quit = a;
+    ASSERT_NE(quit, nullptr);
+    quit->trigger();
+    EXPECT_EQ(prompts.saveQuestions, 1);
+    EXPECT_EQ(documentWindows().size(), 2);
+
+    prompts.choice = WindowPrompts::SaveChoice::discard;
+    quit->trigger();
+    EXPECT_TRUE(documentWindows().isEmpty());
+}
+
 TEST_F(Windows, SidebarCommandTogglesTheActiveWindowsSidebar)
 {
     // Without an active window the command does nothing.

@@ -177,11 +177,23 @@
         </message>
         <message id="document.notAProject">
             <source>document.notAProject</source>
-            <translation>файл не содержит проекта</translation>
+            <translation>файл не содержит проекта СМЗ</translation>
         </message>
         <message id="document.noFile">
             <source>document.noFile</source>
             <translation>документ ещё не сохранён в файл</translation>
+        </message>
+        <message id="document.unreadable">
+            <source>document.unreadable</source>
+            <translation>файл повреждён или не является файлом проекта</translation>
+        </message>
+        <message id="document.cannotRead">
+            <source>document.cannotRead</source>
+            <translation>файл не удаётся прочитать</translation>
+        </message>
+        <message id="document.cannotWrite">
+            <source>document.cannotWrite</source>
+            <translation>запись в это место невозможна</translation>
         </message>
     </context>
 </TS>

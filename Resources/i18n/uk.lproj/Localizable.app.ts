@@ -9,7 +9,7 @@
         </message>
         <message id="risk.sidebarItem0">
             <source>risk.sidebarItem0</source>
-            <translation>Загальні дані об'єкта</translation>
+            <translation>Загальні дані об’єкта</translation>
         </message>
         <message id="risk.sidebarItem1">
             <source>risk.sidebarItem1</source>
@@ -177,11 +177,23 @@
         </message>
         <message id="document.notAProject">
             <source>document.notAProject</source>
-            <translation>файл не містить проєкту</translation>
+            <translation>файл не містить проєкту СБЗ</translation>
         </message>
         <message id="document.noFile">
             <source>document.noFile</source>
             <translation>документ ще не збережено у файл</translation>
+        </message>
+        <message id="document.unreadable">
+            <source>document.unreadable</source>
+            <translation>файл пошкоджено або він не є файлом проєкту</translation>
+        </message>
+        <message id="document.cannotRead">
+            <source>document.cannotRead</source>
+            <translation>файл не вдається прочитати</translation>
+        </message>
+        <message id="document.cannotWrite">
+            <source>document.cannotWrite</source>
+            <translation>запис у це місце неможливий</translation>
         </message>
     </context>
 </TS>
