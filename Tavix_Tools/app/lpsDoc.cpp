@@ -1,4 +1,5 @@
 #include "app/lpsDoc.h"
+#include "platform/fileio.h"
 
 #include "building_model/buildingModel.h"
 #include "platform/keyedArchive.h"
@@ -7,7 +8,6 @@
 #include "risk_model/riskObject.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
@@ -108,33 +108,7 @@ QByteArray LpsProject::archivedData() const
 
 bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText)
 {
-    const QByteArray bytes = project.archivedData();
-    QSaveFile file(path);
-    const auto fail = [&](const QString& reason) {
-        file.cancelWriting();
-        if (errorText)
-            *errorText = reason;
-        return false;
-    };
-    // Unbuffered, so that a short write shows here and not in a flush whose shortfall goes
-    // unreported; a file that broke off (disk full, size limit) must never replace the old one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            return fail(file.errorString());
-        written += n;
-    }
-    if (file.size() != bytes.size())
-        return fail(QStringLiteral("the file holds %1 of %2 bytes").arg(file.size()).arg(bytes.size()));
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, project.archivedData(), errorText);
 }
 
 ProjectReading readProject(const QByteArray& bytes)

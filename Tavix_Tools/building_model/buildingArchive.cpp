@@ -3,11 +3,11 @@
 // the default with a line on stderr.
 
 #include "building_model/buildingModel.h"
+#include "platform/fileio.h"
 #include "platform/keyedArchive.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 #include <cstdio>
 
@@ -116,9 +116,9 @@ void BuildingObject::saveToFile(const QString& path) const
         reportError(QStringLiteral("the building could not be archived"));
         return;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        reportError(QStringLiteral("cannot write the building file %1: %2").arg(path, file.errorString()));
+    QString error;
+    if (!writeFileAtomically(path, data, &error))
+        reportError(QStringLiteral("cannot write the building file %1: %2").arg(path, error));
 }
 
 void BuildingObject::loadFromFile(const QString& path)

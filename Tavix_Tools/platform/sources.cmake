@@ -4,6 +4,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileio.h ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.h ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.cpp
 )
