@@ -3,6 +3,7 @@
 #include "app/catalogueView.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "lps_classes/lpsClassTableView.h"
 
 namespace tavix {
 
@@ -27,6 +28,16 @@ PageFactory catalogue(const QString& name)
     };
 }
 
+// A subsystem's page under the object name by which the navigation's tests know it.
+PageFactory named(const char* name, PageFactory factory)
+{
+    return [name, factory = std::move(factory)](const PageContext& ctx) {
+        QWidget* page = factory(ctx);
+        page->setObjectName(QString::fromLatin1(name));
+        return page;
+    };
+}
+
 } // namespace
 
 void registerPages()
@@ -38,6 +49,7 @@ void registerPages()
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
     });
+    setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
 }
