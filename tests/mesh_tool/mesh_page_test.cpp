@@ -70,6 +70,19 @@ TEST_F(MeshPageTest, ShowsTheInitialBuilding)
     EXPECT_EQ(page->sceneView()->geometry(), QRect(0, 0, 900, 900));
     EXPECT_EQ(page->sceneView()->scene(), page->viewModel().model().scene());
     EXPECT_EQ(page->sceneView()->backgroundColor(), QColor(Qt::black));
+
+    // The panels over it: class at the top left, dimensions at the left 60 points down, spacings
+    // at the right 60 points down and products at the right 300 points down.
+    auto panelOf = [this](const char* name) {
+        auto* w = page->findChild<QWidget*>(QString::fromLatin1(name));
+        return w ? w->parentWidget()->geometry() : QRect();
+    };
+    EXPECT_EQ(panelOf("classChoice").topLeft(), QPoint(0, 0));
+    EXPECT_EQ(panelOf("lengthValue").topLeft(), QPoint(0, 60));
+    EXPECT_EQ(panelOf("cellSize").top(), 60);
+    EXPECT_EQ(panelOf("cellSize").right(), 899);
+    EXPECT_EQ(panelOf("product0").top(), 300);
+    EXPECT_EQ(panelOf("product0").right(), 899);
 }
 
 TEST_F(MeshPageTest, ChoosingAClassUpdatesEveryPanelAndTheScene)

@@ -127,3 +127,21 @@ TEST_F(MeshToolViewModelTest, ModelChangesReachThePage)
     vm.stepUp(Dimension::length);
     EXPECT_GE(changes, 1);
 }
+
+namespace {
+class MeshToolRussianLocaleTest : public test::RussianLocaleTest {};
+} // namespace
+
+TEST_F(MeshToolRussianLocaleTest, NumbersKeepTheirPoint)
+{
+    test::clearSettings();
+    QSettings().setValue("language", "uk");
+    MeshToolViewModel vm;
+    vm.stepUp(Dimension::height);
+    EXPECT_EQ(vm.stepperValueText(Dimension::height), "15.5");
+    EXPECT_EQ(vm.cellSizeText(), QString::fromUtf8("16.667x16.667м"));
+    vm.model().setBuildingLength(100);
+    vm.model().setBuildingWidth(20);
+    vm.chooseClass(0);
+    EXPECT_EQ(vm.downConductorSpacingText(), QString::fromUtf8("10.0м /  10.0м"));
+}
