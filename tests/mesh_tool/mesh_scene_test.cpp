@@ -191,6 +191,8 @@ TEST(MeshScene, LayoutFollowsTheInputs)
         {"5 m long", 5, 50, 15, LpsLevel::LPS4, 2 * 2 + 2 * 2, 2, 4, 2 * 6, 2 * 54 + 2 * 6, 8 * 17},
         // LPS I on the initial building: 11 lines each way, 0.834 m spacing.
         {"LPS I", 50, 50, 15, LpsLevel::LPS1, 2 * 6 + 2 * 4, 11, 11, 18 * 60, 4 * 60, 20 * 17},
+        // A spacing of exactly 0.7 m: 21 / 0.7 = 30 spacings on a line, 10.5 / 0.7 = 15 on a wall.
+        {"0.7 m spacing", 21, 21, 10.5, LpsLevel::LPS1, 2 * 4 + 2 * 2, 6, 6, 8 * 31, 4 * 31, 12 * 15},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.what);
