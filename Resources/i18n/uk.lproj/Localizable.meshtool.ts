@@ -3,10 +3,6 @@
 <TS version="2.1" language="uk">
     <context>
         <name />
-        <message id="text.meterSymbol">
-            <source>text.meterSymbol</source>
-            <translation>м</translation>
-        </message>
         <message id="text.building">
             <source>text.building</source>
             <translation>Будівля</translation>
