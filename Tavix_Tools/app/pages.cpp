@@ -4,6 +4,7 @@
 #include "app/pageNavigation.h"
 #include "app/utils.h"
 #include "lps_classes/lpsClassTableView.h"
+#include "mesh_tool/meshView.h"
 
 namespace tavix {
 
@@ -49,6 +50,7 @@ void registerPages()
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
     });
+    setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
     setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
