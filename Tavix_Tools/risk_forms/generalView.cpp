@@ -62,7 +62,9 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
 
     dimension_ = new DimensionView(model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);
+    // A control follows the case shown now: another current case, or another case list.
     dimension_->listenTo(&docState);
+    dimension_->listenTo(&project);
     column->addWidget(dimension_);
 
     environment_ = new FormGroupBox(model_->environmentTitle(), form);
@@ -76,6 +78,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
         field = new FormDoubleParam(QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
                                     environment_->content());
         field->model()->listenTo(&docState);
+        field->model()->listenTo(&project);
         box->addWidget(heading, 0, Qt::AlignHCenter);
         box->addWidget(field, 0, Qt::AlignHCenter);
         ngTd->addLayout(box);
@@ -112,6 +115,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     const auto picker = [&](FormGroupBox* group, const ParamBinding& binding) {
         auto* p = new FormPickerView(binding, rsk, false, QString(), group->content());
         p->model()->listenTo(&docState);
+        p->model()->listenTo(&project);
         group->column()->addWidget(p);
         pickers_ << p;
     };

@@ -1,5 +1,6 @@
 #include "risk_forms/settingRiskView.h"
 
+#include "app/lpsDoc.h"
 #include "forms/formElements.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskFormRules.h"
@@ -73,6 +74,8 @@ SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWid
         group->column()->addLayout(row);
         fields_[i] = new FormDoubleParam(QString(), model_->tolerableRisk(loss), model_->basicCase(),
                                          SettingRiskModel::tolerableDigits, false, Qt::Vertical, group->content());
+        // Another basic case (a file read into the project) is shown at once.
+        fields_[i]->model()->listenTo(&project);
         group->column()->addWidget(fields_[i]);
         risks->addWidget(group);
         groups_[i] = group;

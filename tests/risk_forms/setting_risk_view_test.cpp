@@ -166,3 +166,16 @@ TEST_F(SettingRiskPage, TextsInRussian)
     clickRow(2);
     saveScreenshot(*view, "setting_risk_view_ru");
 }
+
+TEST_F(SettingRiskPage, AnotherBasicCaseIsShownAtOnce)
+{
+    // A file read into the project replaces the cases: the fields show the new basic case.
+    auto read = std::make_shared<RiskObject>();
+    read->Rt2()->setRawDouble(3e-3);
+    read->Rt2()->setBoolField(true);
+    project.setRsk({read});
+    EXPECT_EQ(view->riskField(1)->field()->text(), inField("0.003"));
+    EXPECT_TRUE(view->riskSwitch(1)->isChecked());
+    typeAndReturn(view->riskField(1)->field(), inField("0.002"));
+    EXPECT_EQ(read->Rt2()->value(), 2e-3);
+}
