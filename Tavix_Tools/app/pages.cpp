@@ -1,8 +1,12 @@
 // Every page of the application, by tag. A page that its subsystem has not built yet is an empty
 // page named after its tag; the subsystem replaces that factory here with its own.
 #include "app/catalogueView.h"
+#include "app/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "forms/formElements.h"
+#include "risk_forms/generalView.h"
+#include "risk_forms/settingRiskView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "mesh_tool/meshView.h"
 
@@ -45,10 +49,16 @@ void registerPages()
 {
     for (const PageRoute& route : navigationTable())
         setPageFactory(route.tag, placeholder(route.tag));
-    setCaseSelectorFactory([](const PageContext&) {
-        QWidget* selector = makeEmptyPage();
+    setCaseSelectorFactory([](const PageContext& c) -> QWidget* {
+        auto* selector = new CasePanelView(c.doc.project(), c.doc.docState());
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
+    });
+    setPageFactory(10, [](const PageContext& c) -> QWidget* {
+        return new GeneralView(c.doc.project(), c.doc.docState());
+    });
+    setPageFactory(13, [](const PageContext& c) -> QWidget* {
+        return new SettingRiskView(c.doc.project(), c.doc.docState());
     });
     setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
     setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));

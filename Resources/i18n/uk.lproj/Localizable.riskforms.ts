@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name />
+        <message id="riskForm.enviropment">
+            <source>riskForm.enviropment</source>
+            <translation>Оточення об'єкта</translation>
+        </message>
+        <message id="riskForm.lps">
+            <source>riskForm.lps</source>
+            <translation>Система блискавкозахисту</translation>
+        </message>
+        <message id="riskForm.riskCalc">
+            <source>riskForm.riskCalc</source>
+            <translation>Розраховувати ризик</translation>
+        </message>
+        <message id="riskForm.settingCasesDescription">
+            <source>riskForm.settingCasesDescription</source>
+            <translation>Варіанти створюються як копії базового варіанта. Поки в проєкті є варіанти, розміри об'єкта, його оточення, зони та лінії не змінюються в жодному варіанті, а заходи захисту змінюються лише у варіантах. Допустимі ризики задаються для базового варіанта, поки він єдиний.</translation>
+        </message>
+        <message id="risk.Rt1Help">
+            <source>risk.Rt1Help</source>
+            <translation>R1 — ризик загибелі або каліцтва людей. Оцінюється завжди; типове допустиме значення 1·10⁻⁵ на рік.</translation>
+        </message>
+        <message id="risk.Rt2Help">
+            <source>risk.Rt2Help</source>
+            <translation>R2 — ризик втрати суспільних послуг. Типове допустиме значення 1·10⁻³ на рік.</translation>
+        </message>
+        <message id="risk.Rt3Help">
+            <source>risk.Rt3Help</source>
+            <translation>R3 — ризик втрати культурної спадщини. Типове допустиме значення 1·10⁻⁴ на рік.</translation>
+        </message>
+        <message id="risk.Rt4Help">
+            <source>risk.Rt4Help</source>
+            <translation>R4 — ризик економічних втрат. Оцінюється, коли заходи захисту обґрунтовуються економічно; типове значення 1·10⁻³ на рік.</translation>
+        </message>
+        <message id="Rt ">
+            <source>Rt </source>
+            <translation>RT</translation>
+        </message>
+    </context>
+</TS>

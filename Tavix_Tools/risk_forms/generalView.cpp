@@ -1,0 +1,187 @@
+#include "risk_forms/generalView.h"
+
+#include "app/lpsDoc.h"
+#include "forms/dimensionView.h"
+#include "forms/formElements.h"
+#include "risk_forms/caseAnalysisSlot.h"
+#include "risk_forms/formGroupBox.h"
+#include "risk_forms/riskSidePanel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+
+QFrame* line(QFrame::Shape shape, QWidget* parent)
+{
+    auto* l = new QFrame(parent);
+    l->setFrameShape(shape);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* parent)
+    : QWidget(parent)
+    , model_(new GeneralViewModel(project, docState, this))
+{
+    setObjectName(QStringLiteral("generalView"));
+    const CaseAccessor rsk = model_->shownCase();
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->setChildrenCollapsible(false);
+    page->addWidget(split_, 1);
+
+    // Left pane: the three groups in a scroll area.
+    auto* scroll = new QScrollArea(split_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* form = new QWidget(scroll);
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(3, 3, 3, 3);
+    column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    dimension_ = new DimensionView(model_->dimensionLabelKey(), false, rsk, model_->building(),
+                                   caseDimensionBindings(rsk), form);
+    // A control follows the case shown now: another current case, or another case list.
+    dimension_->listenTo(&docState);
+    dimension_->listenTo(&project);
+    column->addWidget(dimension_);
+
+    environment_ = new FormGroupBox(model_->environmentTitle(), form);
+    environment_->setObjectName(QStringLiteral("environmentGroup"));
+    auto* ngTd = new QHBoxLayout();
+    const auto numberColumn = [&](QLabel*& heading, FormDoubleParam*& field, const ParamBinding& binding) {
+        auto* box = new QVBoxLayout();
+        heading = plainLabel(QString(), environment_->content());
+        heading->setAlignment(Qt::AlignHCenter);
+        // A blank label: the field shows no title of its own, only the symbol.
+        field = new FormDoubleParam(QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
+                                    environment_->content());
+        field->model()->listenTo(&docState);
+        field->model()->listenTo(&project);
+        box->addWidget(heading, 0, Qt::AlignHCenter);
+        box->addWidget(field, 0, Qt::AlignHCenter);
+        ngTd->addLayout(box);
+    };
+    numberColumn(ngHeading_, ng_, model_->Ng());
+    numberColumn(tdHeading_, td_, model_->Td());
+    auto* flag = new QWidget(environment_->content());
+    flag->setMinimumWidth(100);
+    auto* flagColumn = new QVBoxLayout(flag);
+    flagColumn->setContentsMargins(0, 0, 0, 0);
+    auto* flagLabel = new QHBoxLayout();
+    flagLabel->setSpacing(0);
+    nsgHead_ = plainLabel(model_->nsgHead(), flag);
+    nsgTail_ = plainLabel(model_->nsgSubscript(), flag);
+    // The subscript style of the parameter symbols.
+    QFont small = nsgTail_->font();
+    small.setPointSize(8);
+    nsgTail_->setFont(small);
+    nsgTail_->setAlignment(Qt::AlignBottom | Qt::AlignLeft);
+    nsgTail_->setMinimumHeight(20);
+    nsgHead_->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    flagLabel->addStretch();
+    flagLabel->addWidget(nsgHead_);
+    flagLabel->addWidget(nsgTail_);
+    flagLabel->addStretch();
+    flagColumn->addLayout(flagLabel);
+    useNsg_ = new QCheckBox(flag);
+    useNsg_->setObjectName(QStringLiteral("useNsg"));
+    flagColumn->addWidget(useNsg_, 0, Qt::AlignHCenter);
+    ngTd->addWidget(flag);
+    environment_->column()->addLayout(ngTd);
+    environment_->column()->addWidget(line(QFrame::HLine, environment_->content()));
+
+    const auto picker = [&](FormGroupBox* group, const ParamBinding& binding) {
+        auto* p = new FormPickerView(binding, rsk, false, QString(), group->content());
+        p->model()->listenTo(&docState);
+        p->model()->listenTo(&project);
+        group->column()->addWidget(p);
+        pickers_ << p;
+    };
+    picker(environment_, model_->Cd());
+    picker(environment_, model_->Ce());
+    column->addWidget(environment_);
+
+    lps_ = new FormGroupBox(model_->lpsTitle(), form);
+    lps_->setObjectName(QStringLiteral("lpsGroup"));
+    picker(lps_, model_->Pb());
+    picker(lps_, model_->Peb());
+    picker(lps_, model_->Ks1());
+    column->addWidget(lps_);
+    column->addStretch();
+    scroll->setWidget(form);
+
+    // Right pane: the risk bars in a column of fixed width.
+    sideColumn_ = new QWidget(split_);
+    sideColumn_->setObjectName(QStringLiteral("sideColumn"));
+    sideColumn_->setFixedWidth(180);
+    auto* side = new QVBoxLayout(sideColumn_);
+    side->setContentsMargins(0, 0, 0, 0);
+    sidePanel_ = new RiskSidePanel(project, sideColumn_);
+    side->addWidget(sidePanel_);
+    side->addStretch();
+    split_->addWidget(scroll);
+    split_->addWidget(sideColumn_);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 0);
+
+    divider_ = line(QFrame::HLine, this);
+    page->addWidget(divider_);
+    analysis_ = makeCaseAnalysisPanel(project, docState);
+    analysis_->setParent(this);
+    analysis_->setFixedHeight(caseAnalysisHeight);
+    page->addWidget(analysis_);
+
+    connect(useNsg_, &QCheckBox::toggled, this, [this](bool on) { model_->setUseNsg(on); });
+    connect(model_, &GeneralViewModel::changed, this, &GeneralView::refresh);
+    refresh();
+}
+
+QGroupBox* GeneralView::environmentGroup() const
+{
+    return environment_;
+}
+
+QGroupBox* GeneralView::lpsGroup() const
+{
+    return lps_;
+}
+
+void GeneralView::refresh()
+{
+    dimension_->setEnabled(!model_->dimensionLocked());
+    environment_->setEnabled(!model_->environmentLocked());
+    lps_->setEnabled(!model_->lpsLocked());
+    ngHeading_->setText(model_->ngHeading());
+    tdHeading_->setText(model_->tdHeading());
+    {
+        const QSignalBlocker block(useNsg_);
+        useNsg_->setChecked(model_->useNsg());
+    }
+    const bool analysis = model_->showsCaseAnalysis();
+    divider_->setVisible(analysis);
+    analysis_->setVisible(analysis);
+}
+
+} // namespace tavix

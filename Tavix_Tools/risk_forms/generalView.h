@@ -1,0 +1,67 @@
+#pragma once
+// The general structure form of the case shown: the dimension group, the environment group and the
+// LPS group beside the risk side panel, and below them, while a variant is shown, the case
+// analysis. A thin widget over GeneralViewModel.
+
+#include "risk_forms/generalViewModel.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QScrollArea;
+class QSplitter;
+
+namespace tavix {
+
+class DimensionView;
+class FormDoubleParam;
+class FormGroupBox;
+class FormPickerView;
+class RiskSidePanel;
+
+class GeneralView : public QWidget {
+    Q_OBJECT
+public:
+    GeneralView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+
+    GeneralViewModel* model() const { return model_; }
+    DimensionView* dimensionGroup() const { return dimension_; }
+    QGroupBox* environmentGroup() const;
+    QGroupBox* lpsGroup() const;
+    FormDoubleParam* ngField() const { return ng_; }
+    FormDoubleParam* tdField() const { return td_; }
+    QLabel* ngHeading() const { return ngHeading_; }
+    QLabel* tdHeading() const { return tdHeading_; }
+    QCheckBox* useNsgSwitch() const { return useNsg_; }
+    // Cd, Ce, Pb, Peb, Ks1 in this order.
+    QList<FormPickerView*> pickers() const { return pickers_; }
+    RiskSidePanel* sidePanel() const { return sidePanel_; }
+    QWidget* sideColumn() const { return sideColumn_; }
+    QFrame* analysisDivider() const { return divider_; }
+    QWidget* caseAnalysis() const { return analysis_; }
+    void refresh();
+
+private:
+    GeneralViewModel* model_;
+    QSplitter* split_;
+    DimensionView* dimension_;
+    FormGroupBox* environment_;
+    FormGroupBox* lps_;
+    QLabel* ngHeading_;
+    QLabel* tdHeading_;
+    FormDoubleParam* ng_;
+    FormDoubleParam* td_;
+    QLabel* nsgHead_;
+    QLabel* nsgTail_;
+    QCheckBox* useNsg_;
+    QList<FormPickerView*> pickers_;
+    QWidget* sideColumn_;
+    RiskSidePanel* sidePanel_;
+    QFrame* divider_;
+    QWidget* analysis_;
+};
+
+} // namespace tavix

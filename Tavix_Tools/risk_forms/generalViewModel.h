@@ -1,0 +1,74 @@
+#pragma once
+// The general structure form without its widgets: which groups the project's variants lock,
+// whether the case analysis is shown, the texts of the page, the bindings of its controls to the
+// case shown now, and the switch of the doubled flash density.
+
+#include "forms/dimensionModel.h"
+#include "forms/editProtocol.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace tavix {
+
+class BuildingObject;
+class LpsProject;
+class RiskObject;
+class UADocState;
+
+class GeneralViewModel : public QObject {
+    Q_OBJECT
+public:
+    // The building model is taken from the project once, now, and held for the page's life.
+    GeneralViewModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+
+    // The case shown: the project's case at the document state's current index, at every use.
+    CaseAccessor shownCase() const;
+    BuildingAccessor building() const;
+
+    bool dimensionLocked() const;
+    bool environmentLocked() const;
+    bool lpsLocked() const;
+    // The case analysis stands below the form while a variant is shown.
+    bool showsCaseAnalysis() const;
+
+    QString dimensionLabelKey() const;
+    QString environmentTitle() const;
+    QString lpsTitle() const;
+    QString ngHeading() const;
+    QString tdHeading() const;
+    // The label of the doubled flash density: "N" with the subscript "SG".
+    QString nsgHead() const;
+    QString nsgSubscript() const;
+
+    bool useNsg() const;
+    // The switch: written through its binding (the case publishes), then the case is updated
+    // without recomputation; it renews no someId.
+    void setUseNsg(bool on);
+
+    ParamBinding Ng() const;
+    ParamBinding Td() const;
+    ParamBinding Cd() const;
+    ParamBinding Ce() const;
+    ParamBinding Pb() const;
+    ParamBinding Peb() const;
+    ParamBinding Ks1() const;
+
+signals:
+    void changed();
+
+private:
+    void sourceChanged();
+    void followCase();
+    int caseCount() const;
+
+    LpsProject& project_;
+    UADocState& docState_;
+    BuildingObject* building_;
+    QPointer<RiskObject> followed_;
+    QMetaObject::Connection caseConnection_;
+};
+
+} // namespace tavix

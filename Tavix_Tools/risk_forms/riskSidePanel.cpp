@@ -1,0 +1,222 @@
+#include "risk_forms/riskSidePanel.h"
+
+#include "platform/localization.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+#include <algorithm>
+
+namespace tavix {
+
+namespace {
+
+// The rows of the column overlap by one pixel, as do the label column and the bar area.
+constexpr int overlap = 1;
+
+QColor riskColour(RiskBarColour c)
+{
+    switch (c) {
+    case RiskBarColour::Green:
+        return QColor(0, 128, 0);
+    case RiskBarColour::Red:
+        return QColor(255, 0, 0);
+    case RiskBarColour::Faint:
+        break;
+    }
+    QColor gray(Qt::gray);
+    gray.setAlphaF(0.1f);
+    return gray;
+}
+
+QColor tolerableColour(TolerableBarColour c, const QPalette& palette)
+{
+    if (c == TolerableBarColour::Accent)
+        return palette.color(QPalette::Highlight);
+    QColor gray(Qt::gray);
+    gray.setAlphaF(0.1f);
+    return gray;
+}
+
+QFont pixelFont(const QFont& base, int pixels)
+{
+    QFont f = base;
+    f.setPixelSize(pixels);
+    f.setBold(false);
+    return f;
+}
+
+} // namespace
+
+RiskSidePanel::RiskSidePanel(LpsProject& project, QWidget* parent)
+    : QWidget(parent)
+    , model_(new RiskSidePanelModel(project, this))
+    , animation_(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("riskSidePanel"));
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    animation_->setDuration(250);
+    animation_->setEasingCurve(QEasingCurve::Linear);
+    connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(model_, &RiskSidePanelModel::changed, this, &RiskSidePanel::refresh);
+    groups_ = model_->groups();
+}
+
+QString RiskSidePanel::key(int group, int bar, bool tolerableRow) const
+{
+    if (group < 0 || group >= int(groups_.size()) || bar < 0 || bar >= int(groups_[group].bars.size()))
+        return {};
+    return groups_[group].bars[bar].caseId.toString() + QString::number(group) + (tolerableRow ? u't' : u'r');
+}
+
+double RiskSidePanel::target(int group, int bar, bool tolerableRow) const
+{
+    if (group < 0 || group >= int(groups_.size()) || bar < 0 || bar >= int(groups_[group].bars.size()))
+        return 0;
+    const RiskBarValues& v = groups_[group].bars[bar].values;
+    return tolerableRow ? v.tolerableFraction : v.riskFraction;
+}
+
+double RiskSidePanel::shownFraction(int group, int bar, bool tolerableRow) const
+{
+    const double to = target(group, bar, tolerableRow);
+    if (!animating())
+        return to;
+    const double from = from_.value(key(group, bar, tolerableRow), to);
+    const double t = animation_->currentValue().toDouble();
+    return from + (to - from) * t;
+}
+
+bool RiskSidePanel::animating() const
+{
+    return animation_->state() == QAbstractAnimation::Running;
+}
+
+void RiskSidePanel::refresh()
+{
+    // Every bar moves on from where it is drawn now; a new bar starts at its width.
+    QHash<QString, double> shown;
+    for (int g = 0; g < int(groups_.size()); ++g) {
+        for (int b = 0; b < int(groups_[g].bars.size()); ++b) {
+            for (bool tol : {false, true})
+                shown.insert(key(g, b, tol), shownFraction(g, b, tol));
+        }
+    }
+    animation_->stop();
+    groups_ = model_->groups();
+    from_ = std::move(shown);
+    updateGeometry();
+    animation_->start();
+    update();
+}
+
+std::vector<RiskSidePanel::Row> RiskSidePanel::rows() const
+{
+    std::vector<Row> rows;
+    int y = 0;
+    for (int g = 0; g < int(groups_.size()); ++g) {
+        for (int b = 0; b < int(groups_[g].bars.size()); ++b) {
+            if (groups_[g].bars[b].basic) {
+                rows.push_back({g, b, true, y});
+                y += riskBarHeight - overlap;
+            }
+            rows.push_back({g, b, false, y});
+            y += riskBarHeight - overlap;
+        }
+        y += riskGroupGap - overlap;
+    }
+    return rows;
+}
+
+int RiskSidePanel::contentHeight() const
+{
+    int y = 0;
+    for (const RiskBarGroup& g : groups_) {
+        for (const RiskBarRow& b : g.bars)
+            y += (b.basic ? 2 : 1) * (riskBarHeight - overlap);
+        y += riskGroupGap - overlap;
+    }
+    return y;
+}
+
+QSize RiskSidePanel::sizeHint() const
+{
+    return QSize(180, contentHeight());
+}
+
+QSize RiskSidePanel::minimumSizeHint() const
+{
+    return QSize(riskLabelWidth + 20, contentHeight());
+}
+
+QRect RiskSidePanel::barArea(int group, int bar, bool tolerableRow) const
+{
+    for (const Row& r : rows()) {
+        if (r.group == group && r.bar == bar && r.tolerable == tolerableRow)
+            return QRect(riskLabelWidth - overlap, r.y, riskBarWidth(width()), riskBarHeight);
+    }
+    return {};
+}
+
+void RiskSidePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const int barWidth = riskBarWidth(width());
+    const QFont nameFont = pixelFont(font(), 14);
+    const QFont letterFont = pixelFont(font(), 10);
+    const QFont percentFont = pixelFont(font(), 12);
+    // The label of the tolerable row follows the system language, as the platform's own texts do.
+    const QString rtLabel = systemLocalizedString(QStringLiteral("Rt "));
+
+    for (const Row& r : rows()) {
+        const RiskBarGroup& group = groups_[r.group];
+        const RiskBarRow& bar = group.bars[r.bar];
+        p.setOpacity(group.opacity);
+
+        // Label column, centred.
+        const QRect label(0, r.y, riskLabelWidth, riskBarHeight);
+        p.setPen(palette().color(QPalette::WindowText));
+        if (r.tolerable) {
+            p.setFont(nameFont);
+            p.drawText(label, Qt::AlignCenter, rtLabel);
+        } else {
+            const QFontMetrics nameMetrics(nameFont);
+            const QFontMetrics letterMetrics(letterFont);
+            const int nameWidth = nameMetrics.horizontalAdvance(bar.rText);
+            const int total = nameWidth + letterMetrics.horizontalAdvance(bar.symbol);
+            const int x = label.left() + (label.width() - total) / 2;
+            const int baseline = label.top() + (label.height() + nameMetrics.ascent() - nameMetrics.descent()) / 2;
+            p.setFont(nameFont);
+            p.drawText(x, baseline, bar.rText);
+            p.setFont(letterFont);
+            p.drawText(x + nameWidth, baseline + 5, bar.symbol);
+        }
+
+        // Bar area: the faint background, the filled part, the percentage, the outline.
+        const QRect area(riskLabelWidth - overlap, r.y, barWidth, riskBarHeight);
+        if (area.width() <= 0)
+            continue;
+        const QColor colour = r.tolerable ? tolerableColour(bar.values.tolerableColour, palette())
+                                          : riskColour(bar.values.riskColour);
+        p.save();
+        p.setClipRect(area);
+        QColor background = colour;
+        background.setAlphaF(colour.alphaF() * 0.1f);
+        p.fillRect(area, background);
+        const double fraction = std::clamp(shownFraction(r.group, r.bar, r.tolerable), 0.0, 1.0);
+        p.fillRect(QRectF(area.left(), area.top(), fraction * area.width(), area.height()), colour);
+        if (!r.tolerable) {
+            p.setPen(Qt::white);
+            p.setFont(percentFont);
+            p.drawText(area, Qt::AlignCenter, bar.values.percentText);
+        }
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+        p.restore();
+    }
+}
+
+} // namespace tavix

@@ -1,0 +1,94 @@
+#pragma once
+// The risk side panel without its widget: for each loss type one bar per case that compares the
+// risk of the case, computed from its inputs at every look, with the case's tolerable risk.
+
+#include "risk_model/riskTypes.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <vector>
+
+namespace tavix {
+
+class LpsProject;
+
+// How a risk bar is coloured: within the tolerable risk, above it, or not assessed.
+enum class RiskBarColour { Green, Red, Faint };
+// How the tolerable bar is coloured: assessed (the accent colour) or not.
+enum class TolerableBarColour { Accent, Faint };
+
+// What one bar shows, from the risk and the tolerable risk as absolute numbers.
+struct RiskBarValues {
+    double risk = 0;      // absolute; 0 when the risk is not assessed
+    double tolerable = 0; // absolute
+    bool assessed = false;
+    RiskBarColour riskColour = RiskBarColour::Faint;
+    TolerableBarColour tolerableColour = TolerableBarColour::Faint;
+    // Parts of the bar width filled, from 0 to 1: the larger of risk and tolerable risk fills it.
+    double riskFraction = 0;
+    double tolerableFraction = 1;
+    // The risk in percent of the tolerable risk ("250%"); "—" where no percentage exists.
+    QString percentText;
+};
+
+// `riskUnits` is the case's risk in units of rtDivider; `tolerable` the tolerable risk as an
+// absolute number. A risk equal to the tolerable one is within it.
+//
+// Where the ratio does not exist the bar still has to speak plainly: a tolerable risk of 0 or below
+// (or not a number) leaves the tolerable bar empty, turns any risk above it red at full width and
+// gives no percentage; a risk that is not a finite number is shown red at full width, without a
+// percentage, since an undefined risk must never read as acceptable.
+RiskBarValues riskBarValues(double riskUnits, double tolerable, bool assessed);
+
+// The subscript of the case at `position` in the bars: a blank for the basic case, then "a", "b",
+// ... as the case selector letters them.
+QString caseSubscript(int position);
+
+// Geometry of the panel (in pixels).
+inline constexpr int riskLabelWidth = 35;
+inline constexpr int riskBarHeight = 18;
+inline constexpr int riskGroupGap = 15;
+// The width of a bar area in a panel of `panelWidth`: what the label column and a margin of 20
+// leave; never below 0.
+int riskBarWidth(int panelWidth);
+
+struct RiskBarRow {
+    QUuid caseId;      // the case of the bar
+    int position = 0;  // index of the case in the project's list
+    QString rText;     // "R1" .. "R4"
+    QString symbol;    // the case subscript
+    bool basic = true; // the basic case also shows its tolerable risk
+    RiskBarValues values;
+};
+
+struct RiskBarGroup {
+    RiskLoses loss = RiskLoses::L1;
+    // 1 while the basic case assesses the risk of this loss type, else 0.3.
+    double opacity = 1;
+    std::vector<RiskBarRow> bars;
+};
+
+class RiskSidePanelModel : public QObject {
+    Q_OBJECT
+public:
+    explicit RiskSidePanelModel(LpsProject& project, QObject* parent = nullptr);
+
+    // Always four groups, L1 to L4, with one bar per case in list order; none without cases.
+    // Computed afresh at every call.
+    std::vector<RiskBarGroup> groups() const;
+
+signals:
+    // A case was added or removed, or a case published a change.
+    void changed();
+
+private:
+    void projectChanged();
+    void followCases();
+
+    LpsProject& project_;
+    std::vector<QMetaObject::Connection> caseConnections_;
+};
+
+} // namespace tavix

@@ -1,0 +1,184 @@
+#include "risk_forms/settingRiskModel.h"
+
+#include "app/lpsDoc.h"
+#include "forms/formRules.h"
+#include "forms/lockPolicy.h"
+#include "platform/localization.h"
+#include "risk_forms/riskFormRules.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+SettingRiskModel::SettingRiskModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : QObject(parent)
+    , project_(project)
+    , docState_(docState)
+{
+    connect(&project_, &Observable::changed, this, &SettingRiskModel::projectChanged);
+    followBasicCase();
+}
+
+void SettingRiskModel::followBasicCase()
+{
+    RiskObject* basic = basicCase()();
+    if (basic == followed_.data())
+        return;
+    disconnect(caseConnection_);
+    followed_ = basic;
+    if (basic)
+        caseConnection_ = connect(basic, &Observable::changed, this, &SettingRiskModel::changed);
+}
+
+void SettingRiskModel::projectChanged()
+{
+    followBasicCase();
+    // The selection always names a case of the list.
+    if (selectedCase_ && *selectedCase_ >= caseCount())
+        selectedCase_ = std::max(0, caseCount() - 1);
+    emit changed();
+}
+
+QString SettingRiskModel::casesTitle() const
+{
+    return localizedString(QStringLiteral("riskForm.settingCases"));
+}
+
+int SettingRiskModel::caseCount() const
+{
+    return static_cast<int>(project_.rsk().size());
+}
+
+QStringList SettingRiskModel::caseLabels() const
+{
+    QStringList labels;
+    for (int i = 0; i < caseCount(); ++i)
+        labels << caseLabel(i);
+    return labels;
+}
+
+void SettingRiskModel::select(std::optional<int> index)
+{
+    if (!index)
+        index = 0;
+    if (*index < 0 || *index >= caseCount())
+        return;
+    selectedCase_ = index;
+    emit changed();
+}
+
+bool SettingRiskModel::canAdd() const
+{
+    return caseCount() >= 1 && caseCount() < maxCases;
+}
+
+bool SettingRiskModel::canRemove() const
+{
+    return selectedCase_ && *selectedCase_ > 0 && *selectedCase_ < caseCount();
+}
+
+void SettingRiskModel::add()
+{
+    if (!canAdd())
+        return;
+    auto variant = std::make_shared<RiskObject>();
+    copyObject(*variant, *project_.rsk().front());
+    std::vector<RiskObjectPtr> cases = project_.rsk();
+    cases.push_back(std::move(variant));
+    project_.setRsk(std::move(cases));
+}
+
+void SettingRiskModel::remove()
+{
+    if (!canRemove())
+        return;
+    const int removed = *selectedCase_;
+    // The pages must not be left on a case that is about to go.
+    docState_.setCurrentCase(0);
+    std::vector<RiskObjectPtr> cases = project_.rsk();
+    cases.erase(cases.begin() + removed);
+    if (removed >= static_cast<int>(cases.size()))
+        selectedCase_ = static_cast<int>(cases.size()) - 1;
+    project_.setRsk(std::move(cases));
+}
+
+bool SettingRiskModel::tolerableRisksLocked() const
+{
+    return locks::tolerableRisksLocked(caseCount());
+}
+
+QString SettingRiskModel::riskGroupTitle(RiskLoses loss) const
+{
+    const RiskObject* basic = basicCase()();
+    const RiskParamPtr rt = basic ? tolerableRiskOf(*basic, loss) : RiskParamPtr();
+    // The whole title is the key; without a text of its own it reads as the prefix and the choice.
+    return localizedString(rawValue(loss) + QStringLiteral(" - ") + (rt ? rt->valueText() : QString()));
+}
+
+QString SettingRiskModel::riskSwitchText(RiskLoses loss) const
+{
+    return localizedString(QStringLiteral("riskForm.riskCalc")) + QStringLiteral(" ") + riskName(loss);
+}
+
+QString SettingRiskModel::riskHelpText(RiskLoses loss) const
+{
+    switch (loss) {
+    case RiskLoses::L1:
+        return localizedString(QStringLiteral("risk.Rt1Help"));
+    case RiskLoses::L2:
+        return localizedString(QStringLiteral("risk.Rt2Help"));
+    case RiskLoses::L3:
+        return localizedString(QStringLiteral("risk.Rt3Help"));
+    case RiskLoses::L4:
+        break;
+    }
+    return localizedString(QStringLiteral("risk.Rt4Help"));
+}
+
+bool SettingRiskModel::assessed(RiskLoses loss) const
+{
+    const RiskObject* basic = basicCase()();
+    const RiskParamPtr rt = basic ? tolerableRiskOf(*basic, loss) : RiskParamPtr();
+    return rt && rt->boolField();
+}
+
+void SettingRiskModel::setAssessed(RiskLoses loss, bool on)
+{
+    if (tolerableRisksLocked())
+        return;
+    const bool before = assessed(loss);
+    // A switch writes through its binding: the parameter goes back into the case, which publishes;
+    // nothing is recomputed and no someId is renewed.
+    edit::writeParam(tolerableRisk(loss), [on](RiskParam& p) { p.setBoolField(on); });
+    // The risk to life is always assessed: any change of its switch turns it on again. A case read
+    // from a file with the switch off keeps it off until the switch is used.
+    if (loss == RiskLoses::L1 && before != on)
+        edit::writeParam(tolerableRisk(loss), [](RiskParam& p) { p.setBoolField(true); });
+}
+
+CaseAccessor SettingRiskModel::basicCase() const
+{
+    LpsProject* project = &project_;
+    return [project]() -> RiskObject* { return project->rsk().empty() ? nullptr : project->rsk().front().get(); };
+}
+
+ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
+{
+    const CaseAccessor basic = basicCase();
+    return ParamBinding{
+        [basic, loss]() -> RiskParamPtr {
+            RiskObject* c = basic();
+            return c ? tolerableRiskOf(*c, loss) : RiskParamPtr();
+        },
+        [basic, loss](RiskParamPtr p) {
+            if (RiskObject* c = basic())
+                setTolerableRiskOf(*c, loss, std::move(p));
+        }};
+}
+
+QString SettingRiskModel::description() const
+{
+    return localizedString(QStringLiteral("riskForm.settingCasesDescription"));
+}
+
+} // namespace tavix

@@ -1,0 +1,162 @@
+// The general structure form: which groups the variants lock, when the case analysis shows, the
+// switch of the doubled flash density, and the controls bound to the case shown now.
+#include "app/lpsDoc.h"
+#include "forms/formModels.h"
+#include "platform/settings.h"
+#include "risk_forms/generalViewModel.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class GeneralForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::clearSettings();
+        settings::setString("language", "ru");
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    void casesInProject(int count)
+    {
+        std::vector<RiskObjectPtr> cases{project.rsk().front()};
+        while (static_cast<int>(cases.size()) < count) {
+            auto v = std::make_shared<RiskObject>();
+            copyObject(*v, *cases.front());
+            cases.push_back(v);
+        }
+        project.setRsk(cases);
+    }
+
+    LpsProject project;
+    UADocState docState;
+};
+
+} // namespace
+
+TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
+{
+    struct Case {
+        int cases;
+        int shown;
+        bool dimension, environment, lps, analysis; // locked / locked / locked / shown
+    };
+    const std::vector<Case> cases = {
+        {1, 0, false, false, false, false},
+        {2, 0, true, true, true, false},
+        {5, 0, true, true, true, false},
+        {2, 1, true, true, false, true},
+        {5, 4, true, true, false, true},
+    };
+    GeneralViewModel model(project, docState);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
+        casesInProject(c.cases);
+        docState.setCurrentCase(c.shown);
+        EXPECT_EQ(model.dimensionLocked(), c.dimension);
+        EXPECT_EQ(model.environmentLocked(), c.environment);
+        EXPECT_EQ(model.lpsLocked(), c.lps);
+        EXPECT_EQ(model.showsCaseAnalysis(), c.analysis);
+    }
+}
+
+TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityPublishesWithoutANewSomeId)
+{
+    GeneralViewModel model(project, docState);
+    RiskObject& rsk = *project.rsk().front();
+    const QUuid someId = rsk.someId();
+    QSignalSpy published(&rsk, &Observable::changed);
+    QSignalSpy shown(&model, &GeneralViewModel::changed);
+    model.setUseNsg(true);
+    EXPECT_TRUE(rsk.useNsg()->boolField());
+    EXPECT_TRUE(model.useNsg());
+    EXPECT_GE(published.count(), 1);
+    EXPECT_GE(shown.count(), 1);
+    EXPECT_EQ(rsk.someId(), someId);
+
+    // Locked under variants: nothing is written.
+    casesInProject(2);
+    docState.setCurrentCase(1);
+    model.setUseNsg(false);
+    EXPECT_TRUE(project.rsk()[1]->useNsg()->boolField());
+}
+
+TEST_F(GeneralForm, NgAndTdDeriveEachOther)
+{
+    GeneralViewModel model(project, docState);
+    const CaseAccessor rsk = model.shownCase();
+    NumberFieldModel ng(" ", model.Ng(), rsk, 3, QChar('.'));
+    NumberFieldModel td(" ", model.Td(), rsk, 3, QChar('.'));
+    struct Case {
+        NumberFieldModel* field;
+        const char* entered;
+        NumberFieldModel* other;
+        const char* derived;
+    };
+    const std::vector<Case> cases = {
+        {&ng, "10", &td, "83"}, {&ng, "4", &td, "40"}, {&td, "20", &ng, "1.7"}, {&td, "40", &ng, "4.03"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        const QUuid someId = rsk()->someId();
+        EXPECT_TRUE(c.field->enter(c.entered));
+        EXPECT_EQ(c.other->text(), c.derived);
+        EXPECT_NE(rsk()->someId(), someId);
+    }
+    // An emptied field leaves the other value as it is.
+    EXPECT_TRUE(ng.enter(""));
+    EXPECT_EQ(td.text(), "40");
+}
+
+TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
+{
+    casesInProject(2);
+    GeneralViewModel model(project, docState);
+    PickerModel pb(model.Pb(), model.shownCase());
+    pb.listenTo(&docState);
+    docState.setCurrentCase(1);
+    RiskObject& basic = *project.rsk()[0];
+    RiskObject& variant = *project.rsk()[1];
+    const QUuid variantId = variant.someId();
+    pb.choose(2);
+    EXPECT_EQ(variant.Pb()->index(), 2);
+    EXPECT_NE(basic.Pb()->index(), 2);
+    EXPECT_NE(variant.someId(), variantId);
+}
+
+TEST_F(GeneralForm, FollowsTheCaseShownTheProjectAndTheState)
+{
+    casesInProject(2);
+    GeneralViewModel model(project, docState);
+    QSignalSpy spy(&model, &GeneralViewModel::changed);
+    docState.setCurrentCase(1);
+    EXPECT_EQ(spy.count(), 1);
+    project.rsk()[1]->setSomeId(QUuid::createUuid());
+    EXPECT_EQ(spy.count(), 2);
+    // The case no longer shown is no longer listened to.
+    project.rsk()[0]->setSomeId(QUuid::createUuid());
+    EXPECT_EQ(spy.count(), 2);
+}
+
+TEST_F(GeneralForm, TextsAndTheHeldBuildingModel)
+{
+    GeneralViewModel model(project, docState);
+    EXPECT_EQ(model.environmentTitle(), "Окружение объекта");
+    EXPECT_EQ(model.lpsTitle(), "Система молниезащиты");
+    EXPECT_EQ(model.ngHeading(), paramNg().title);
+    EXPECT_EQ(model.tdHeading(), paramTd().title);
+    EXPECT_EQ(model.nsgHead() + model.nsgSubscript(), "NSG");
+    EXPECT_EQ(model.building()(), &project.building());
+}

@@ -1,0 +1,191 @@
+// The general structure form driven through its real controls, and the pages as the sidebar
+// builds them.
+#include "app/lpsDoc.h"
+#include "app/pageNavigation.h"
+#include "forms/dimensionView.h"
+#include "forms/formElements.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "risk_forms/generalView.h"
+#include "risk_forms/riskSidePanel.h"
+#include "risk_forms/settingRiskView.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+#include "widget_support.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+class GeneralPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::clearSettings();
+        settings::setString("language", "ru");
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    void casesInProject(int count)
+    {
+        std::vector<RiskObjectPtr> cases{project.rsk().front()};
+        while (static_cast<int>(cases.size()) < count) {
+            auto v = std::make_shared<RiskObject>();
+            copyObject(*v, *cases.front());
+            cases.push_back(v);
+        }
+        project.setRsk(cases);
+    }
+    std::unique_ptr<GeneralView> shownView()
+    {
+        auto view = std::make_unique<GeneralView>(project, docState);
+        view->resize(1000, 760);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return view;
+    }
+
+    LpsProject project;
+    UADocState docState;
+};
+
+bool groupEnabled(QWidget* group)
+{
+    return group->isEnabled();
+}
+
+} // namespace
+
+TEST_F(GeneralPage, GroupsAndCaseAnalysisByCasesAndCaseShown)
+{
+    struct Case {
+        int cases;
+        int shown;
+        bool dimension, environment, lps, analysis; // enabled / enabled / enabled / shown
+    };
+    const std::vector<Case> cases = {
+        {1, 0, true, true, true, false},
+        {2, 0, false, false, false, false},
+        {2, 1, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
+        casesInProject(c.cases);
+        docState.setCurrentCase(c.shown);
+        auto view = shownView();
+        EXPECT_EQ(groupEnabled(view->dimensionGroup()), c.dimension);
+        EXPECT_EQ(view->ngField()->field()->isEnabled(), c.environment);
+        EXPECT_EQ(view->useNsgSwitch()->isEnabled(), c.environment);
+        EXPECT_EQ(view->pickers()[0]->picker()->isEnabled(), c.environment);
+        for (int i = 2; i < 5; ++i)
+            EXPECT_EQ(view->pickers()[i]->picker()->isEnabled(), c.lps);
+        EXPECT_EQ(view->analysisDivider()->isVisible(), c.analysis);
+        EXPECT_EQ(view->caseAnalysis()->isVisible(), c.analysis);
+        if (c.analysis)
+            EXPECT_EQ(view->caseAnalysis()->height(), 100);
+        // Disabled controls still show the values of the case shown.
+        EXPECT_EQ(view->pickers()[2]->picker()->currentIndex(), project.rsk()[c.shown]->Pb()->index());
+    }
+}
+
+TEST_F(GeneralPage, NgAndTdShowEachOthersDerivedValue)
+{
+    auto view = shownView();
+    RiskObject& rsk = *project.rsk().front();
+    struct Case {
+        bool ng;
+        const char* entered;
+        const char* other;
+    };
+    const std::vector<Case> cases = {{true, "10", "83"}, {true, "4", "40"}, {false, "20", "1.7"}, {false, "40", "4.03"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        const QUuid someId = rsk.someId();
+        typeAndReturn((c.ng ? view->ngField() : view->tdField())->field(), inField(c.entered));
+        EXPECT_EQ((c.ng ? view->tdField() : view->ngField())->field()->text(), inField(c.other));
+        EXPECT_NE(rsk.someId(), someId);
+    }
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 4.03);
+}
+
+TEST_F(GeneralPage, TheFlagAndAChoiceRedrawTheRiskBars)
+{
+    auto view = shownView();
+    RiskObject& rsk = *project.rsk().front();
+    QSignalSpy bars(view->sidePanel()->model(), &RiskSidePanelModel::changed);
+    const double before = view->sidePanel()->model()->groups()[0].bars[0].values.risk;
+
+    const QUuid someId = rsk.someId();
+    QTest::mouseClick(view->useNsgSwitch(), Qt::LeftButton);
+    EXPECT_TRUE(rsk.useNsg()->boolField());
+    EXPECT_EQ(rsk.someId(), someId);
+    EXPECT_GE(bars.count(), 1);
+    EXPECT_GT(view->sidePanel()->model()->groups()[0].bars[0].values.risk, before);
+
+    bars.clear();
+    QComboBox* cd = view->pickers()[0]->picker();
+    const int index = rsk.Cd()->index();
+    cd->setFocus();
+    QTest::keyClick(cd, index + 1 < cd->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_NE(rsk.Cd()->index(), index);
+    EXPECT_EQ(cd->currentIndex(), rsk.Cd()->index());
+    EXPECT_NE(rsk.someId(), someId);
+    EXPECT_GE(bars.count(), 1);
+}
+
+TEST_F(GeneralPage, AVariantsMeasuresChangeOnlyTheVariant)
+{
+    casesInProject(2);
+    docState.setCurrentCase(1);
+    auto view = shownView();
+    QComboBox* ks1 = view->pickers()[4]->picker();
+    ks1->setFocus();
+    QTest::keyClick(ks1, Qt::Key_Down);
+    EXPECT_EQ(project.rsk()[1]->Ks1()->index(), ks1->currentIndex());
+    EXPECT_NE(project.rsk()[0]->Ks1()->index(), ks1->currentIndex());
+}
+
+TEST_F(GeneralPage, TheSideColumnKeepsItsWidth)
+{
+    auto view = shownView();
+    for (int width : {700, 1400}) {
+        view->resize(width, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(view->sideColumn()->width(), 180) << width;
+    }
+}
+
+TEST_F(GeneralPage, TextsInRussian)
+{
+    casesInProject(2);
+    docState.setCurrentCase(1);
+    auto view = shownView();
+    EXPECT_EQ(view->environmentGroup()->title(), "Окружение объекта");
+    EXPECT_EQ(view->lpsGroup()->title(), "Система молниезащиты");
+    EXPECT_EQ(view->ngHeading()->text(), paramNg().title);
+    EXPECT_EQ(view->tdHeading()->text(), paramTd().title);
+    EXPECT_EQ(view->dimensionGroup()->title(), localizedString("riskForm.building"));
+    saveScreenshot(*view, "general_view_ru");
+}
+
+TEST_F(GeneralPage, TheSidebarBuildsBothPages)
+{
+    registerPages();
+    LpsDoc doc;
+    SidebarHandler general(doc, 10);
+    EXPECT_NE(qobject_cast<GeneralView*>(general.page()), nullptr);
+    EXPECT_NE(general.caseSelector(), nullptr);
+    SidebarHandler cases(doc, 13);
+    EXPECT_NE(qobject_cast<SettingRiskView*>(cases.page()), nullptr);
+    EXPECT_EQ(cases.caseSelector(), nullptr);
+}
