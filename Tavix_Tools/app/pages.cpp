@@ -3,6 +3,8 @@
 #include "app/catalogueView.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "app/lpsDoc.h"
+#include "results/resultsView.h"
 
 namespace tavix {
 
@@ -37,6 +39,9 @@ void registerPages()
         QWidget* selector = makeEmptyPage();
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
+    });
+    setPageFactory(14, [](const PageContext& context) -> QWidget* {
+        return new ResultsView(context.doc.project(), context.doc.docState());
     });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
