@@ -2,6 +2,7 @@
 
 #include "app/lpsDoc.h"
 #include "app/uaDocState.h"
+#include "case_analysis/caseAnalysisViews.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -322,6 +323,11 @@ QStringList ResultsView::sectionHeadings() const
     return headings;
 }
 
+CaseComparisonView* ResultsView::comparison() const
+{
+    return sectionsWidget_->findChild<CaseComparisonView*>();
+}
+
 void ResultsView::refresh()
 {
     clearLayout(source_->body());
@@ -361,6 +367,8 @@ void ResultsView::refresh()
         sections_->addWidget(heading);
         sections_->addSpacing(gapLength);
         addComponentTable(sections_, componentTable(*rsk, loss, w));
+        if (loss == RiskLoses::L1)
+            sections_->addWidget(new CaseComparisonView(project_));
     }
 }
 

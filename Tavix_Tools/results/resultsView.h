@@ -15,6 +15,7 @@ class QVBoxLayout;
 
 namespace tavix {
 
+class CaseComparisonView;
 class HelpText;
 class LpsProject;
 class UADocState;
@@ -116,6 +117,7 @@ public:
     QStringList sectionHeadings() const;
     // The widget that holds the risk sections and the comparison of the cases.
     QWidget* sectionsWidget() const { return sectionsWidget_; }
+    CaseComparisonView* comparison() const;
 
     void refresh();
 
