@@ -87,6 +87,10 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_EQ(page.tableWidth(), 800);
+    page.calculatedGroup()->setOpen(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.scrollArea()->horizontalScrollBar()->isVisible()) << "800 wide tables in a narrower page scroll sideways";
+    page.calculatedGroup()->setOpen(false);
 
     // First display: the four groups closed, the R1 heading and table visible.
     for (CollapsibleGroup* group : {page.sourceGroup(), page.linesGroup(), page.zonesGroup(), page.calculatedGroup()}) {
