@@ -9,6 +9,7 @@
 #include "risk_forms/settingRiskView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "mesh_tool/meshView.h"
+#include "results/resultsView.h"
 
 namespace tavix {
 
@@ -62,6 +63,9 @@ void registerPages()
     });
     setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
     setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
+    setPageFactory(14, [](const PageContext& context) -> QWidget* {
+        return new ResultsView(context.doc.project(), context.doc.docState());
+    });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
 }

@@ -1,0 +1,212 @@
+#include "case_analysis/caseComparison.h"
+
+#include "app/lpsDoc.h"
+#include "platform/localization.h"
+#include "platform/numbers.h"
+#include "results/resultTables.h"
+#include "risk_model/riskObject.h"
+
+#include <functional>
+#include <optional>
+
+namespace tavix {
+
+namespace {
+
+// A choice that a case does not have (a variant with fewer lines, zones or per-line entries than
+// the basic case, from a damaged file) or an index outside the choices: never equal to a real one.
+constexpr int missingIndex = -1;
+
+QString choiceText(const PcVar& param, int index)
+{
+    return index >= 0 && std::size_t(index) < param.list.size() ? param.list[std::size_t(index)].text : QStringLiteral("-");
+}
+
+std::optional<CaseComparisonTable> caseRecord(const PcVar& param, const std::vector<int>& values, const QString& comment,
+                                              ParamDialog dialog, std::int64_t entity)
+{
+    CaseComparisonTable row;
+    row.dialog = dialog;
+    row.entity = entity;
+    row.symbol = param.symbol;
+    row.title = param.title + comment;
+    bool differs = false;
+    for (int v : values) {
+        row.values << choiceText(param, v);
+        differs = differs || v != values.front();
+    }
+    if (!differs)
+        return std::nullopt;
+    return row;
+}
+
+template <typename T>
+const T* at(const std::vector<std::shared_ptr<T>>& list, std::size_t i)
+{
+    return i < list.size() ? list[i].get() : nullptr;
+}
+
+int indexOf(const RiskParamPtr& p)
+{
+    return p ? p->index() : missingIndex;
+}
+
+int entryIndex(const std::vector<RiskParamPtr>& list, std::size_t i)
+{
+    return i < list.size() ? indexOf(list[i]) : missingIndex;
+}
+
+} // namespace
+
+std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDialog dialog, std::int64_t entity)
+{
+    std::vector<CaseComparisonTable> rows;
+    const auto& cases = project.rsk();
+    if (cases.empty())
+        return rows;
+    const RiskObject& basic = *cases.front();
+    const std::size_t lineCount = basic.lines().size();
+    const std::size_t zoneCount = basic.zones().size();
+
+    // The chosen index of every case for one parameter.
+    const auto gather = [&](const std::function<int(const RiskObject&)>& read) {
+        std::vector<int> values;
+        for (const RiskObjectPtr& c : cases)
+            values.push_back(read(*c));
+        return values;
+    };
+    const auto ofLine = [](std::size_t l, RiskParamPtr (*field)(const RiskLine&)) {
+        return [l, field](const RiskObject& c) {
+            const RiskLine* line = at(c.lines(), l);
+            return line ? indexOf(field(*line)) : missingIndex;
+        };
+    };
+    const auto ofZone = [](std::size_t z, std::function<int(const RiskZone&)> field) {
+        return [z, field](const RiskObject& c) {
+            const RiskZone* zone = at(c.zones(), z);
+            return zone ? field(*zone) : missingIndex;
+        };
+    };
+    const auto record = [&](const PcVar& param, const std::vector<int>& values, const QString& comment, ParamDialog d,
+                          std::int64_t e) {
+        if (auto row = caseRecord(param, values, comment, d, e))
+            rows.push_back(std::move(*row));
+    };
+    const auto selected = [entity](std::size_t position) { return entity == -1 || entity == std::int64_t(position); };
+
+    switch (dialog) {
+    case ParamDialog::general:
+        record(paramPb(), gather([](const RiskObject& c) { return indexOf(c.Pb()); }), {}, ParamDialog::general, -1);
+        record(paramPeb(), gather([](const RiskObject& c) { return indexOf(c.Peb()); }), {}, ParamDialog::general, -1);
+        record(paramKs1(), gather([](const RiskObject& c) { return indexOf(c.Ks1()); }), {}, ParamDialog::general, -1);
+        break;
+    case ParamDialog::lines:
+        for (std::size_t l = 0; l < lineCount; ++l) {
+            if (!selected(l))
+                continue;
+            const auto e = std::int64_t(l);
+            record(paramCld(), gather(ofLine(l, [](const RiskLine& x) { return x.Cld(); })), {}, ParamDialog::lines, e);
+            record(paramCli(), gather(ofLine(l, [](const RiskLine& x) { return x.Cli(); })), {}, ParamDialog::lines, e);
+            record(paramRs(), gather(ofLine(l, [](const RiskLine& x) { return x.LRs(); })), {}, ParamDialog::lines, e);
+            record(paramCi(), gather(ofLine(l, [](const RiskLine& x) { return x.Ci(); })), {}, ParamDialog::lines, e);
+        }
+        break;
+    case ParamDialog::zones:
+        for (std::size_t z = 0; z < zoneCount; ++z) {
+            if (!selected(z))
+                continue;
+            const auto e = std::int64_t(z);
+            const auto own = [&](const PcVar& param, RiskParamPtr (*field)(const RiskZone&)) {
+                record(param, gather(ofZone(z, [field](const RiskZone& x) { return indexOf(field(x)); })), {}, ParamDialog::zones, e);
+            };
+            own(paramPta(), [](const RiskZone& x) { return x.Pta(); });
+            own(paramPtu(), [](const RiskZone& x) { return x.Ptu(); });
+            own(paramLrt(), [](const RiskZone& x) { return x.rt(); });
+            own(paramLrp(), [](const RiskZone& x) { return x.rp(); });
+            own(paramKs2(), [](const RiskZone& x) { return x.Ks2(); });
+            for (std::size_t l = 0; l < lineCount; ++l) {
+                const QString comment = QStringLiteral(" (") + localizedString("case.caseIntLine") + QString::fromUtf8(" «")
+                                        + basic.lines()[l]->name() + QString::fromUtf8("»)");
+                record(paramKs3(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Ks3(), l); })), comment,
+                     ParamDialog::zones, e);
+                record(paramPspd(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Pspd(), l); })), comment,
+                     ParamDialog::zones, e);
+            }
+        }
+        break;
+    }
+    return rows;
+}
+
+ComparisonBadge comparisonBadge(double rt, double r1)
+{
+    const bool acceptable = rt > r1;
+    return {QStringLiteral("Rt (") + formatFixed(rt, 6) + QStringLiteral(") ") + (acceptable ? QStringLiteral(">") : QStringLiteral("<"))
+                + QStringLiteral(" R1 (") + formatFixed(r1, 6) + QStringLiteral(")"),
+            acceptable};
+}
+
+std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
+{
+    std::vector<ComparisonBlock> blocks;
+    const auto& cases = project.rsk();
+    if (cases.empty())
+        return blocks;
+    // A tolerable value that was cleared in its field counts as the standard's tolerable risk of
+    // loss of human life, so that the badge still measures against a number.
+    const double rt = cases.front()->Rt1()->rawDouble().value_or(Rt(RiskLoses::L1));
+    const auto valueRows = [](const std::vector<CaseComparisonTable>& rows, std::size_t i) {
+        std::vector<std::pair<QString, QString>> out;
+        for (const CaseComparisonTable& row : rows)
+            out.emplace_back(row.title + QStringLiteral(": "), i < std::size_t(row.values.size()) ? row.values[int(i)] : QString());
+        return out;
+    };
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        const RiskObject& variant = *cases[i];
+        ComparisonBlock block;
+        block.caseIndex = int(i);
+        block.title = caseTitle(int(i));
+        const double r1 = variant.calcR(RiskLoses::L1) * rtDivider;
+        block.badge = comparisonBadge(rt, r1);
+        block.generalRows = valueRows(caseCompare(project, ParamDialog::general), i);
+        for (std::size_t p = 0; p < variant.lines().size(); ++p) {
+            const auto rows = caseCompare(project, ParamDialog::lines, std::int64_t(p));
+            if (rows.empty())
+                continue;
+            block.lineGroups.push_back({localizedString("case.dialogLines") + QString::fromUtf8(" «") + variant.lines()[p]->name()
+                                            + QString::fromUtf8("»: "),
+                                        valueRows(rows, i)});
+        }
+        for (std::size_t p = 0; p < variant.zones().size(); ++p) {
+            const auto rows = caseCompare(project, ParamDialog::zones, std::int64_t(p));
+            if (rows.empty())
+                continue;
+            block.zoneGroups.push_back({localizedString("case.dialogZones") + QString::fromUtf8(" «") + variant.zones()[p]->name()
+                                            + QString::fromUtf8("»: "),
+                                        valueRows(rows, i)});
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+CaseComparisonModel::CaseComparisonModel(LpsProject& project, QObject* parent) : QObject(parent), project_(project)
+{
+    connect(&project_, &Observable::changed, this, [this] {
+        followCases();
+        emit changed();
+    });
+    followCases();
+}
+
+void CaseComparisonModel::followCases()
+{
+    for (const auto& c : connections_)
+        disconnect(c);
+    connections_.clear();
+    // A variant's edit changes its badge and rows, so every case is watched, not just the shown one.
+    for (const RiskObjectPtr& c : project_.rsk())
+        connections_.push_back(connect(c.get(), &Observable::changed, this, &CaseComparisonModel::changed));
+}
+
+} // namespace tavix

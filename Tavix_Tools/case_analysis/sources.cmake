@@ -1,0 +1,9 @@
+# The case check and the comparison of the cases: their rules and rows as data (tavix_core) and the
+# widgets that draw them (tavix_ui).
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caseAnalys.h ${CMAKE_CURRENT_LIST_DIR}/caseAnalys.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caseComparison.h ${CMAKE_CURRENT_LIST_DIR}/caseComparison.cpp
+)
+target_sources(tavix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisViews.h ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisViews.cpp
+)

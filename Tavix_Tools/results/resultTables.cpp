@@ -1,0 +1,346 @@
+#include "results/resultTables.h"
+
+#include "app/lpsDoc.h"
+#include "app/uaDocState.h"
+#include "platform/localization.h"
+#include "platform/numbers.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+namespace {
+
+QString L(const char* key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+QString suffixOf(std::size_t position)
+{
+    return QStringLiteral("_") + QString::number(position + 1);
+}
+
+ResultDataTable row(QString name, QString comment, QString symbol, QString value)
+{
+    ResultDataTable r;
+    r.name = std::move(name);
+    r.comment = std::move(comment);
+    r.symbol = std::move(symbol);
+    r.value = std::move(value);
+    return r;
+}
+
+QString dimensions(double l, double w, double h)
+{
+    return plainNumberText(l) + QStringLiteral(" x ") + plainNumberText(w) + QStringLiteral(" x ") + plainNumberText(h);
+}
+
+// The flash density with which the case computes its event frequencies.
+double flashDensityInForce(const RiskObject& rsk)
+{
+    return rsk.Ng()->value() * (rsk.useNsg()->boolField() ? 2 : 1);
+}
+
+RiskComponent riskOf(RiskLoses loss)
+{
+    switch (loss) {
+    case RiskLoses::L1: return RiskComponent::R1;
+    case RiskLoses::L2: return RiskComponent::R2;
+    case RiskLoses::L3: return RiskComponent::R3;
+    case RiskLoses::L4: return RiskComponent::R4;
+    }
+    return RiskComponent::R1;
+}
+
+const std::vector<RiskComponentData>& tableOf(const RiskObject& rsk, RiskLoses loss)
+{
+    switch (loss) {
+    case RiskLoses::L1: return rsk.riskR1();
+    case RiskLoses::L2: return rsk.riskR2();
+    case RiskLoses::L3: return rsk.riskR3();
+    case RiskLoses::L4: return rsk.riskR4();
+    }
+    return rsk.riskR1();
+}
+
+} // namespace
+
+// ---- Rows ----
+
+ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix)
+{
+    return row(item.title(), item.valueText(), item.symbol() + symbolSuffix, formatFixed(item.value(), 4));
+}
+
+ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment, const QString& symbolSuffix)
+{
+    return row(item.title(), comment, item.symbol() + symbolSuffix, plainNumberText(item.value()));
+}
+
+ResultDataTable resultDTable(const PcVar& item, const QString& symbolSuffix)
+{
+    const bool listed = item.index >= 0 && std::size_t(item.index) < item.list.size();
+    const QString text = listed ? item.list[std::size_t(item.index)].text : QString();
+    const double value = listed ? item.list[std::size_t(item.index)].value : 0.0;
+    return row(item.title, text, item.symbol + symbolSuffix, formatFixed(value, 4));
+}
+
+ResultRowWidths resultRowWidths(double width)
+{
+    const double shared = (width - 250) / 2;
+    return {shared, shared, 100, 150};
+}
+
+// ---- Input data ----
+
+ResultTableItems resultSourceTable(const RiskObject& rsk)
+{
+    ResultTableItems items;
+    items.push_back(ResultTableItem::title(L(textKey("result.sourceData"))));
+    items.push_back(ResultTableItem::space());
+    items.push_back(ResultTableItem::subtitle(L(textKey("result.objectInfo"))));
+
+    const bool doubled = rsk.useNsg()->boolField();
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Ng")), QStringLiteral(" "),
+                                            doubled ? QStringLiteral("NSG") : L(textKey("risk.Ng.symbol")),
+                                            plainNumberText(flashDensityInForce(rsk)))));
+
+    // The size row shows what the case computes its areas from: the dimensions, unless the areas
+    // are given (complex, model), where the given Ad is what counts.
+    const BuildingConfig config = rsk.building();
+    if (config == BuildingConfig::complex || config == BuildingConfig::model)
+        items.push_back(ResultTableItem::of(resultTextParamRow(*rsk.customAd(), L(textKey("result.comment.customAd")))));
+    else
+        items.push_back(ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("L x W x H"),
+                                                QStringLiteral(" "), dimensions(rsk.length(), rsk.width(), rsk.height()))));
+
+    items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Cd())));
+    items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Pb())));
+    items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Peb())));
+    return items;
+}
+
+ResultTableItems resultSourceLines(const RiskObject& rsk)
+{
+    ResultTableItems items;
+    const auto& lines = rsk.lines();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const RiskLine& line = *lines[n];
+        const QString s = suffixOf(n);
+        items.push_back(ResultTableItem::subtitle(line.name()));
+        items.push_back(ResultTableItem::of(resultTextParamRow(*line.LL(), QStringLiteral(" "), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Ci(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Ct(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Ce())));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Cld(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Cli(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Uw(), s)));
+        items.push_back(ResultTableItem::of(
+            row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"), QStringLiteral("Ks4") + s, formatFixed(line.Ks4(), 4))));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.LRs(), s)));
+        items.push_back(ResultTableItem::of(
+            row(L(textKey("risk.Pld")), QStringLiteral(" "), L(textKey("risk.Pld.symbol")) + s, formatFixed(line.Pld(), 4))));
+
+        const BuildingConfig config = line.djBuilding();
+        if (config == BuildingConfig::none)
+            continue;
+        // As for the structure: the given area only where the line computes Adj from it.
+        if (config == BuildingConfig::complex)
+            items.push_back(ResultTableItem::of(resultTextParamRow(*line.customAdj(), L(textKey("result.comment.customAd")))));
+        else
+            items.push_back(ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("Ldj x Wdj x Hdj"),
+                                                    QStringLiteral(" "), dimensions(line.Ldj(), line.Wdj(), line.Hdj()))));
+        items.push_back(ResultTableItem::of(resultListParamRow(*line.Cdj(), s)));
+    }
+    return items;
+}
+
+ResultTableItems resultSourceZones(const RiskObject& rsk)
+{
+    ResultTableItems items;
+    const auto& zones = rsk.zones();
+    const auto& lines = rsk.lines();
+    for (std::size_t m = 0; m < zones.size(); ++m) {
+        const RiskZone& zone = *zones[m];
+        const QString s = suffixOf(m);
+        items.push_back(ResultTableItem::subtitle(L(textKey("result.zone")) + QStringLiteral(" Z") + QString::number(m + 1)
+                                                  + QStringLiteral(" - ") + zone.name()));
+        items.push_back(ResultTableItem::of(resultTextParamRow(*zone.nz())));
+        items.push_back(ResultTableItem::of(resultTextParamRow(*zone.tz())));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.rt(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.rf(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.rp(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.Pta(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.Ptu(), s)));
+        items.push_back(ResultTableItem::of(resultListParamRow(*zone.hz(), s)));
+        if (zone.isLPZ0())
+            continue;
+        const auto& pspd = zone.Pspd();
+        const auto& ks3 = zone.Ks3();
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            if (n >= pspd.size())
+                break;
+            const QString lineName = QStringLiteral(" - '") + lines[n]->name() + QStringLiteral("'");
+            const QString symbolSuffix = s + suffixOf(n);
+            std::vector<const RiskParam*> pair{pspd[n].get()};
+            if (n < ks3.size()) // the editors keep both lists in step; a short KS3 list only drops its row
+                pair.push_back(ks3[n].get());
+            for (const RiskParam* p : pair)
+                items.push_back(ResultTableItem::of(row(p->title() + lineName, p->valueText(), p->symbol() + symbolSuffix,
+                                                        plainNumberText(p->value()))));
+        }
+    }
+    return items;
+}
+
+// ---- Computed values ----
+
+ResultTableItems resultCalcBasicAd(const RiskObject& rsk)
+{
+    ResultTableItems items;
+    const QString blank = QStringLiteral(" ");
+    items.push_back(ResultTableItem::subtitle(L(textKey("result.calcBasic"))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixed(rsk.Ad(), 1))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixed(rsk.Am(), 1))));
+    const auto& lines = rsk.lines();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const RiskLine& line = *lines[n];
+        const QString named = QStringLiteral(" '") + line.name() + QStringLiteral("'");
+        const QString s = suffixOf(n);
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixed(line.Al(), 1))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixed(line.Ai(), 1))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixed(line.Adj(), 1))));
+    }
+    return items;
+}
+
+ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
+{
+    ResultTableItems items;
+    const QString annual = L(textKey("result.annual"));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nd")), annual, L(textKey("risk.Nd.symbol")), formatFixed(rsk.Nd(), 4))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixed(rsk.Nm(), 4))));
+    const double ng = flashDensityInForce(rsk);
+    const double ce = rsk.Ce()->value();
+    const auto& lines = rsk.lines();
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const RiskLine& line = *lines[n];
+        const QString comment = L(textKey("resulf.forLine")) + QStringLiteral(" '") + line.name() + QStringLiteral("', ") + annual;
+        const QString s = suffixOf(n);
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s, formatFixed(line.Nl(ng, ce), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s, formatFixed(line.Ndj(ng), 4))));
+    }
+    return items;
+}
+
+// ---- Component tables ----
+
+QString riskValueText(const std::optional<double>& value)
+{
+    return value ? formatFixed(*value, 3) : QStringLiteral("-");
+}
+
+ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
+{
+    ComponentTable table;
+    const auto& zones = rsk.zones();
+    table.columnWidth = width / double(zones.size() + 3);
+    if (loss == RiskLoses::L1)
+        rsk.makeUpdate();
+    table.header << L(textKey("risk.D")) << L(textKey("text.assi"));
+    for (std::size_t z = 0; z < zones.size(); ++z)
+        table.header << QStringLiteral("Z%1").arg(z + 1);
+    table.header << L(textKey("text.total"));
+    for (const RiskComponentData& data : tableOf(rsk, loss)) {
+        ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}};
+        for (const RiskComponentValue& v : data.values)
+            r.values << riskValueText(v.value);
+        table.rows.push_back(std::move(r));
+    }
+    return table;
+}
+
+// ---- Page ----
+
+QString caseLetter(int index)
+{
+    static const char* const letters[] = {" ", "a", "b", "c", "d", "e"};
+    return index >= 0 && index < 6 ? QString::fromLatin1(letters[index]) : QString();
+}
+
+QString caseTitle(int index)
+{
+    if (index == 0)
+        return L(textKey("case.basicCase"));
+    return L(textKey("case.caseTitle")) + QStringLiteral(" ") + caseLetter(index) + QStringLiteral(")");
+}
+
+double resultTableWidth(double available)
+{
+    const double w = available - 50;
+    return w < 700 ? 800 : w;
+}
+
+ResultsPageModel::ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : QObject(parent), project_(project), docState_(docState)
+{
+    connect(&project_, &Observable::changed, this, [this] { followCase(); emit changed(); });
+    connect(&docState_, &Observable::changed, this, [this] { followCase(); emit changed(); });
+    followCase();
+}
+
+RiskObject* ResultsPageModel::shownCase() const
+{
+    const int index = docState_.currentCase();
+    const auto& cases = project_.rsk();
+    return index >= 0 && std::size_t(index) < cases.size() ? cases[std::size_t(index)].get() : nullptr;
+}
+
+void ResultsPageModel::followCase()
+{
+    RiskObject* shown = shownCase();
+    if (followed_ == shown)
+        return;
+    disconnect(caseConnection_);
+    followed_ = shown;
+    if (shown)
+        caseConnection_ = connect(shown, &Observable::changed, this, &ResultsPageModel::changed);
+}
+
+std::vector<RiskLoses> ResultsPageModel::riskSections() const
+{
+    std::vector<RiskLoses> sections{RiskLoses::L1};
+    const RiskObject* rsk = shownCase();
+    if (!rsk)
+        return sections;
+    if (rsk->Rt2()->boolField())
+        sections.push_back(RiskLoses::L2);
+    if (rsk->Rt3()->boolField())
+        sections.push_back(RiskLoses::L3);
+    if (rsk->Rt4()->boolField())
+        sections.push_back(RiskLoses::L4);
+    return sections;
+}
+
+QString ResultsPageModel::sectionText(RiskLoses loss) const
+{
+    switch (loss) {
+    case RiskLoses::L1: return L(textKey("result.tableR1"));
+    case RiskLoses::L2: return L(textKey("result.tableR2"));
+    case RiskLoses::L3: return L(textKey("result.tableR3"));
+    case RiskLoses::L4: return L(textKey("result.tableR4"));
+    }
+    return {};
+}
+
+QString ResultsPageModel::sectionHelp(RiskLoses loss) const
+{
+    return getDescription(riskOf(loss));
+}
+
+QString ResultsPageModel::sectionCaseText() const
+{
+    return QStringLiteral(" - ") + caseTitle(docState_.currentCase());
+}
+
+} // namespace tavix

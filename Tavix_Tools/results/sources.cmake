@@ -1,0 +1,7 @@
+# The result page: its rows and tables as data (tavix_core) and the widgets that draw them (tavix_ui).
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/resultTables.h ${CMAKE_CURRENT_LIST_DIR}/resultTables.cpp
+)
+target_sources(tavix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/resultsView.h ${CMAKE_CURRENT_LIST_DIR}/resultsView.cpp
+)

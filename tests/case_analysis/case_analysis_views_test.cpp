@@ -1,0 +1,148 @@
+// The widgets of the case analysis: the check panel of a variant and the comparison of the cases,
+// on their own and under the R1 table of the result page; a picture of both in Russian.
+#include "app/lpsDoc.h"
+#include "app/uaDocState.h"
+#include "case_analysis/caseAnalysisViews.h"
+#include "platform/numbers.h"
+#include "results/resultsView.h"
+#include "../results/resultsTestSupport.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace tavix;
+using test::L;
+
+namespace {
+
+class CaseAnalysisViews : public test::RussianTextsTest {};
+
+void addVariants(LpsProject& project, int count)
+{
+    std::vector<RiskObjectPtr> cases{project.rsk()[0]};
+    for (int i = 0; i < count; ++i)
+        cases.push_back(std::make_shared<RiskObject>());
+    project.setRsk(cases);
+}
+
+// The colour most pixels of a widget have: its background under the text.
+QColor backgroundOf(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    return QColor(most->first);
+}
+
+} // namespace
+
+TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
+{
+    LpsDoc doc;
+    addVariants(doc.project(), 2);
+    doc.docState().setCurrentCase(2);
+    RiskObject& shown = *doc.project().rsk()[2];
+    CaseCheckPanel panel(doc.project(), doc.docState());
+    const MaxSymbol max = getMaxSymbol(shown);
+    ASSERT_TRUE(max.symbol);
+    const QStringList lines = panel.shownLines();
+    ASSERT_EQ(lines.size(), 2 + int(componentHash(*max.symbol)->size()));
+    EXPECT_TRUE(lines[0].startsWith(L("case.competedValue") + " " + getString(*max.symbol)));
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(" – ") + formatFixed(max.maximum / max.r1Total * 100, 1) + "% " +
+                                  L("case.competedOf") + " R1b"))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], L("case.improveParam"));
+    const PcVar& first = componentHash(*max.symbol)->front();
+    EXPECT_TRUE(lines[2].startsWith(first.title + " " + first.symbol)) << lines[2].toStdString();
+
+    // Nobody in the zones: R1 is 0 and the panel empties when the case announces the edit.
+    for (const RiskZonePtr& zone : shown.zones())
+        zone->nz()->setRawDouble(0);
+    shown.setSomeId(QUuid::createUuid());
+    EXPECT_TRUE(panel.shownLines().isEmpty());
+}
+
+TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
+{
+    LpsDoc doc;
+    {
+        CaseComparisonView alone(doc.project());
+        EXPECT_TRUE(alone.shownLines().isEmpty());
+        EXPECT_TRUE(alone.badges().isEmpty());
+    }
+    addVariants(doc.project(), 2);
+    RiskObject& second = *doc.project().rsk()[2];
+    second.Pb()->setIndex(4);
+    CaseComparisonView view(doc.project());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QStringList lines = view.shownLines();
+    EXPECT_EQ(lines, QStringList({L("case.caseTitle") + " a)", paramPb().title + ": " + paramPb().list[0].text,
+                                  L("case.caseTitle") + " b)", paramPb().title + ": " + paramPb().list[4].text}));
+    ASSERT_EQ(view.badges().size(), 2);
+    const double r1 = second.calcR(RiskLoses::L1) * rtDivider;
+    EXPECT_EQ(view.badges()[1]->text(), comparisonBadge(1e-5, r1).text);
+    // The badge's colour says whether the variant meets the tolerable risk.
+    const QColor expected = r1 < 1e-5 ? QColor(0, 128, 0) : QColor(255, 59, 48);
+    EXPECT_EQ(backgroundOf(view.badges()[1]), expected);
+
+    // A variant's edit reaches the view.
+    doc.project().rsk()[1]->Ks1()->setIndex(1);
+    doc.project().rsk()[1]->setSomeId(QUuid::createUuid());
+    EXPECT_EQ(view.shownLines().size(), 6);
+}
+
+TEST_F(CaseAnalysisViews, ResultPageShowsTheComparisonUnderR1)
+{
+    LpsDoc doc;
+    addVariants(doc.project(), 1);
+    doc.project().rsk()[0]->Rt3()->setBoolField(true);
+    ResultsView page(doc.project(), doc.docState());
+    ASSERT_TRUE(page.comparison());
+    const auto* column = static_cast<QVBoxLayout*>(page.sectionsWidget()->layout());
+    const int at = column->indexOf(page.comparison());
+    // Under the last row of the R1 table, before the R3 section.
+    EXPECT_EQ(qobject_cast<ComponentRowView*>(column->itemAt(at - 1)->widget())->cellTexts().front(), "Total");
+    EXPECT_EQ(page.sectionsWidget()->findChildren<CaseComparisonView*>().size(), 1);
+    EXPECT_EQ(page.comparison()->badges().size(), 1);
+}
+
+TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
+{
+    LpsDoc doc;
+    addVariants(doc.project(), 2);
+    RiskObject& a = *doc.project().rsk()[1];
+    RiskObject& b = *doc.project().rsk()[2];
+    a.Pb()->setIndex(3);
+    a.zones()[0]->Ks3()[1]->setIndex(1);
+    a.lines()[0]->Ci()->setIndex(1);
+    a.lines()[0]->setVariableClid();
+    b.Pb()->setIndex(6);
+    b.Peb()->setIndex(2);
+    b.zones()[1]->Pta()->setIndex(1);
+    doc.docState().setCurrentCase(1);
+
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    column->addWidget(new CaseCheckPanel(doc.project(), doc.docState()));
+    column->addWidget(new CaseComparisonView(doc.project()));
+    column->addStretch();
+    page.resize(1000, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
+    EXPECT_TRUE(page.grab().save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/case-analysis-ru.png")));
+
+    ResultsView results(doc.project(), doc.docState());
+    results.resize(1300, 1100);
+    results.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));
+    EXPECT_TRUE(results.grab().save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/results-comparison-ru.png")));
+}

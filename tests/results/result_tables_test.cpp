@@ -1,0 +1,516 @@
+// The rows of the result page as data: the row builders, the input-data tables, the collection
+// areas and events, the component tables R1..R4 and the page's width, titles and sections. Run
+// under the Russian C locale, where a printf-style number would come out with a comma.
+#include "app/lpsDoc.h"
+#include "platform/numbers.h"
+#include "results/resultTables.h"
+#include "resultsTestSupport.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+using test::L;
+
+namespace {
+
+class ResultRows : public test::RussianTextsTest {};
+
+struct RowTexts {
+    QString name, comment, symbol, value;
+};
+
+RowTexts texts(const ResultDataTable& r)
+{
+    return {r.name, r.comment, r.symbol, r.value};
+}
+
+void expectRow(const ResultTableItem& item, const RowTexts& expected, const char* what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_EQ(item.kind, ResultTableItem::Kind::Row);
+    EXPECT_EQ(item.row.name, expected.name);
+    EXPECT_EQ(item.row.comment, expected.comment);
+    EXPECT_EQ(item.row.symbol, expected.symbol);
+    EXPECT_EQ(item.row.value, expected.value);
+    EXPECT_EQ(item.row.symbolStyle, 1);
+}
+
+QStringList symbolsOf(const ResultTableItems& items)
+{
+    QStringList symbols;
+    for (const ResultTableItem& item : items)
+        if (item.kind == ResultTableItem::Kind::Row)
+            symbols << item.row.symbol;
+    return symbols;
+}
+
+QStringList valueOf(const ResultTableItems& items, const QString& symbol)
+{
+    QStringList values;
+    for (const ResultTableItem& item : items)
+        if (item.kind == ResultTableItem::Kind::Row && item.row.symbol == symbol)
+            values << item.row.value;
+    return values;
+}
+
+int rowCount(const ResultTableItems& items)
+{
+    return int(std::count_if(items.begin(), items.end(), [](const ResultTableItem& i) { return i.kind == ResultTableItem::Kind::Row; }));
+}
+
+} // namespace
+
+// ---- Row builders ----
+
+TEST_F(ResultRows, BuildersTakeTitleChoiceSymbolAndValue)
+{
+    auto pb = newChoiceParam(paramPb());
+    pb->setIndex(3); // 0.1
+    auto ll = newNumberParam(paramLineLength(), 0.5);
+    auto ten = newNumberParam(paramLineLength(), 10);
+    auto tiny = newNumberParam(paramLineLength(), 0.00001);
+    auto pspd = newChoiceParam(paramPspd());
+    pspd->setIndex(1); // 0.01
+
+    struct Case {
+        const char* what;
+        ResultDataTable row;
+        RowTexts expected;
+    } cases[] = {
+        {"list row of a choice", resultListParamRow(*pb), {pb->title(), paramPb().list[3].text, "PB", "0.1000"}},
+        {"list row of a free value", resultListParamRow(*ll, "_2"), {ll->title(), "", "LL_2", "0.5000"}},
+        {"text row of 10", resultTextParamRow(*ten, "c", "_1"), {ten->title(), "c", "LL_1", "10.0"}},
+        {"text row of 1e-5", resultTextParamRow(*tiny), {tiny->title(), "", "LL", "1e-05"}},
+        {"text row of 0.01", resultTextParamRow(*pspd), {pspd->title(), "", "PSPD", "0.01"}},
+        {"default choice of an entry", resultDTable(paramUw(), "_3"), {paramUw().title, paramUw().list[1].text, "UW_3", "1.5000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RowTexts got = texts(c.row);
+        EXPECT_EQ(got.name, c.expected.name);
+        EXPECT_EQ(got.comment, c.expected.comment);
+        EXPECT_EQ(got.symbol, c.expected.symbol);
+        EXPECT_EQ(got.value, c.expected.value);
+        EXPECT_EQ(c.row.symbolStyle, 1);
+    }
+    EXPECT_NE(resultListParamRow(*pb).id, resultListParamRow(*pb).id) << "every row is new";
+}
+
+TEST_F(ResultRows, CellWidthsFillTheRow)
+{
+    for (auto [width, shared] : {std::pair{700.0, 225.0}, {1100.0, 425.0}, {800.0, 275.0}}) {
+        const ResultRowWidths w = resultRowWidths(width);
+        EXPECT_EQ(w.name, shared);
+        EXPECT_EQ(w.comment, shared);
+        EXPECT_EQ(w.symbol, 100);
+        EXPECT_EQ(w.value, 150);
+        EXPECT_EQ(w.name + w.comment + w.symbol + w.value, width);
+    }
+}
+
+// ---- Structure table ----
+
+TEST_F(ResultRows, StructureTableOfTheDefaultCase)
+{
+    RiskObject rsk;
+    const ResultTableItems items = resultSourceTable(rsk);
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_EQ(items[0].kind, ResultTableItem::Kind::Title);
+    EXPECT_EQ(items[0].text, L("result.sourceData"));
+    EXPECT_EQ(items[1].kind, ResultTableItem::Kind::Space);
+    EXPECT_EQ(items[2].kind, ResultTableItem::Kind::Subtitle);
+    EXPECT_EQ(items[2].text, L("result.objectInfo"));
+    expectRow(items[3], {L("risk.Ng"), " ", L("risk.Ng.symbol"), "4.0"}, "Ng");
+    expectRow(items[4], {L("result.text.dimension"), "L x W x H", " ", "10.0 x 10.0 x 10.0"}, "size");
+    expectRow(items[5], {rsk.Cd()->title(), rsk.Cd()->valueText(), "CD", formatFixed(rsk.Cd()->value(), 4)}, "Cd");
+    expectRow(items[6], {rsk.Pb()->title(), rsk.Pb()->valueText(), "PB", "1.0000"}, "Pb");
+    expectRow(items[7], {rsk.Peb()->title(), rsk.Peb()->valueText(), "PEB", formatFixed(rsk.Peb()->value(), 4)}, "Peb");
+}
+
+TEST_F(ResultRows, StructureTableFlashDensityAndSize)
+{
+    RiskObject rsk;
+    rsk.Ng()->setRawDouble(4);
+    rsk.dimensionL()->setRawDouble(10);
+    rsk.dimensionW()->setRawDouble(20);
+    rsk.dimensionH()->setRawDouble(5);
+    rsk.customAd()->setRawDouble(1234.5);
+
+    rsk.useNsg()->setBoolField(true);
+    expectRow(resultSourceTable(rsk)[3], {L("risk.Ng"), " ", "NSG", "8.0"}, "doubled density");
+    rsk.useNsg()->setBoolField(false);
+    expectRow(resultSourceTable(rsk)[3], {L("risk.Ng"), " ", L("risk.Ng.symbol"), "4.0"}, "density");
+
+    // The size row shows what the case computes Ad from: the dimensions unless the area is given.
+    const RowTexts dims{L("result.text.dimension"), "L x W x H", " ", "10.0 x 20.0 x 5.0"};
+    const RowTexts given{rsk.customAd()->title(), L("result.comment.customAd"), rsk.customAd()->symbol(), "1234.5"};
+    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims}, {BuildingConfig::none, dims},
+                                    {BuildingConfig::gabled, dims}, {BuildingConfig::complex, given},
+                                    {BuildingConfig::model, given}}) {
+        rsk.setBuilding(config);
+        expectRow(resultSourceTable(rsk)[4], expected, qPrintable(QString::number(rawValue(config))));
+    }
+}
+
+// ---- Line table ----
+
+TEST_F(ResultRows, LineTableOfTheDefaultCase)
+{
+    RiskObject rsk;
+    const ResultTableItems items = resultSourceLines(rsk);
+    ASSERT_EQ(items.size(), 22u); // two lines, each its name and ten rows
+    EXPECT_EQ(items[0].kind, ResultTableItem::Kind::Subtitle);
+    EXPECT_EQ(items[0].text, rsk.lines()[0]->name());
+    EXPECT_EQ(items[11].text, rsk.lines()[1]->name());
+    const RiskLine& second = *rsk.lines()[1];
+    EXPECT_EQ(symbolsOf({items.begin() + 11, items.end()}),
+              QStringList({"LL_2", "CI_2", "CT_2", "CE", "CLD_2", "CLI_2", "UW_2", "Ks4_2", "RS_2", L("risk.Pld.symbol") + "_2"}));
+    expectRow(items[12], {second.LL()->title(), " ", "LL_2", "1000.0"}, "length");
+    expectRow(items[15], {rsk.Ce()->title(), rsk.Ce()->valueText(), "CE", formatFixed(rsk.Ce()->value(), 4)}, "Ce of the case");
+    expectRow(items[19], {L("risk.Ks4"), "1/Uw", "Ks4_2", "0.6667"}, "Ks4 of 1.5 kV");
+    expectRow(items[21], {L("risk.Pld"), " ", L("risk.Pld.symbol") + "_2", formatFixed(second.Pld(), 4)}, "Pld");
+}
+
+TEST_F(ResultRows, LineTableValuesAndAdjacentStructure)
+{
+    RiskObject rsk;
+    RiskLine& line = *rsk.lines()[0];
+    line.LL()->setRawDouble(2500);
+    line.Uw()->setIndex(4); // 6 kV
+    line.dimensionLdj()->setRawDouble(12);
+    line.dimensionWdj()->setRawDouble(8);
+    line.dimensionHdj()->setRawDouble(6.5);
+    line.customAdj()->setRawDouble(420);
+
+    ResultTableItems items = resultSourceLines(rsk);
+    EXPECT_EQ(items[1].row.value, "2500.0") << "shown as entered, not cut to 1000";
+    EXPECT_EQ(items[8].row.value, "0.1667");
+    EXPECT_EQ(rowCount(items), 20) << "no adjacent structure: ten rows a line";
+
+    const RowTexts dims{L("result.text.dimension"), "Ldj x Wdj x Hdj", " ", "12.0 x 8.0 x 6.5"};
+    const RowTexts given{line.customAdj()->title(), L("result.comment.customAd"), line.customAdj()->symbol(), "420.0"};
+    // The adjacent structure's row shows what the line computes Adj from: the given area only for
+    // the complex configuration.
+    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims}, {BuildingConfig::gabled, dims},
+                                    {BuildingConfig::model, dims}, {BuildingConfig::complex, given}}) {
+        line.setDjBuilding(config);
+        items = resultSourceLines(rsk);
+        SCOPED_TRACE(rawValue(config));
+        ASSERT_EQ(rowCount(items), 22);
+        expectRow(items[11], expected, "adjacent structure");
+        expectRow(items[12], {line.Cdj()->title(), line.Cdj()->valueText(), "CDJ_1", formatFixed(line.Cdj()->value(), 4)}, "Cdj");
+        EXPECT_EQ(items[13].kind, ResultTableItem::Kind::Subtitle) << "the second line follows";
+    }
+}
+
+TEST_F(ResultRows, LineTableOfACaseWithoutLines)
+{
+    RiskObject rsk;
+    test::removeAllLines(rsk);
+    EXPECT_TRUE(resultSourceLines(rsk).empty());
+}
+
+// ---- Zone table ----
+
+TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
+{
+    RiskObject rsk;
+    const ResultTableItems items = resultSourceZones(rsk);
+    ASSERT_EQ(items.size(), 2u * (1 + 8 + 2 * 2));
+    const RiskZone& second = *rsk.zones()[1];
+    EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + second.name());
+    EXPECT_EQ(symbolsOf({items.begin() + 13, items.end()}),
+              QStringList({second.nz()->symbol(), second.tz()->symbol(), second.rt()->symbol() + "_2",
+                           second.rf()->symbol() + "_2", second.rp()->symbol() + "_2", "PTA_2", "PTU_2",
+                           second.hz()->symbol() + "_2", "PSPD_2_1", "KS3_2_1", "PSPD_2_2", "KS3_2_2"}));
+    expectRow(items[14], {second.nz()->title(), "", second.nz()->symbol(), "1.0"}, "persons");
+    expectRow(items[15], {second.tz()->title(), "", second.tz()->symbol(), "8760.0"}, "hours");
+    const QString line2 = rsk.lines()[1]->name();
+    expectRow(items[24], {second.Pspd()[1]->title() + " - '" + line2 + "'", second.Pspd()[1]->valueText(), "PSPD_2_2", "1.0"}, "PSPD");
+    expectRow(items[25], {second.Ks3()[1]->title() + " - '" + line2 + "'", second.Ks3()[1]->valueText(), "KS3_2_2", "1.0"}, "KS3");
+}
+
+TEST_F(ResultRows, ZoneTablePerLineRowsAndEdges)
+{
+    RiskObject rsk;
+    test::addLine(rsk, "L3");
+    RiskZone& first = *rsk.zones()[0];
+    RiskZone& second = *rsk.zones()[1];
+    first.setName(QString());
+    second.Pspd()[2]->setIndex(1); // 0.01
+    ResultTableItems items = resultSourceZones(rsk);
+    EXPECT_EQ(items[0].text, L("result.zone") + " Z1 - ");
+    EXPECT_EQ(valueOf(items, "PSPD_2_3"), QStringList({"0.01"}));
+    EXPECT_EQ(valueOf(items, "KS3_2_3"), QStringList({"1.0"}));
+
+    // A zone in LPZ 0 shows its title and eight rows only.
+    first.setIsLPZ0(true);
+    items = resultSourceZones(rsk);
+    EXPECT_EQ(items[9].kind, ResultTableItem::Kind::Subtitle);
+
+    // A zone with fewer PSPD entries than lines shows rows for as many lines as it has entries.
+    auto pspd = second.Pspd();
+    pspd.resize(1);
+    second.setPspd(pspd);
+    items = resultSourceZones(rsk);
+    EXPECT_EQ(symbolsOf({items.begin() + 9, items.end()}).filter("_2_"), QStringList({"PSPD_2_1", "KS3_2_1"}));
+
+    rsk.setZones({});
+    EXPECT_TRUE(resultSourceZones(rsk).empty());
+}
+
+TEST_F(ResultRows, ZoneTableOfACaseWithoutLines)
+{
+    RiskObject rsk;
+    test::removeAllLines(rsk);
+    const ResultTableItems items = resultSourceZones(rsk);
+    EXPECT_EQ(items.size(), 18u);
+}
+
+// ---- Collection areas and events ----
+
+TEST_F(ResultRows, AreasAndEventsOfTheDefaultCase)
+{
+    RiskObject rsk;
+    const ResultTableItems ad = resultCalcBasicAd(rsk);
+    ASSERT_EQ(ad.size(), 1u + 2 + 2 * 3);
+    EXPECT_EQ(ad[0].kind, ResultTableItem::Kind::Subtitle);
+    EXPECT_EQ(ad[0].text, L("result.calcBasic"));
+    // 10 x 10 x 10 m: 100 + 2*30*20 + pi*30^2 = 4127.43; 1000*20 + pi*500^2 = 805398.16
+    expectRow(ad[1], {L("risk.Ad"), " ", L("risk.Ad.symbol"), "4127.4"}, "Ad");
+    expectRow(ad[2], {L("risk.Am"), " ", L("risk.Am.symbol"), "805398.2"}, "Am");
+    const QString name1 = " '" + rsk.lines()[0]->name() + "'";
+    expectRow(ad[3], {L("risk.Al") + name1, " ", "AL_1", "40000.0"}, "Al");
+    expectRow(ad[4], {L("risk.Ai") + name1, " ", "AI_1", "4000000.0"}, "Ai");
+    expectRow(ad[5], {L("risk.Adj") + name1, " ", "ADJ_1", "0.0"}, "Adj");
+
+    const ResultTableItems nd = resultCalcBasicNd(rsk);
+    ASSERT_EQ(nd.size(), 2u + 2 * 2);
+    const QString annual = L("result.annual");
+    const double cd = rsk.Cd()->value();
+    expectRow(nd[0], {L("risk.Nd"), annual, L("risk.Nd.symbol"), formatFixed(4 * 4127.4335 * cd * 1e-6, 4)}, "Nd");
+    expectRow(nd[1], {L("risk.Nm"), annual, L("risk.Nm.symbol"), "3.2216"}, "Nm"); // 4 * 805398.16e-6
+    const QString comment = L("resulf.forLine") + name1 + ", " + annual;
+    const RiskLine& line = *rsk.lines()[0];
+    expectRow(nd[2], {L("risk.Nl"), comment, L("risk.Nl.symbol") + "_1", formatFixed(line.Nl(4, rsk.Ce()->value()), 4)}, "Nl");
+    expectRow(nd[3], {L("risk.Ndj"), comment, L("risk.Ndj.symbol") + "_1", "0.0000"}, "Ndj");
+}
+
+TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
+{
+    RiskObject rsk;
+    test::addLine(rsk, QString());
+    RiskLine& third = *rsk.lines()[2];
+    third.LL()->setRawDouble(250);
+    third.setDjBuilding(BuildingConfig::complex);
+    third.customAdj()->setRawDouble(5000);
+    third.Cdj()->setIndex(1);
+
+    const ResultTableItems ad = resultCalcBasicAd(rsk);
+    EXPECT_EQ(symbolsOf(ad), QStringList({L("risk.Ad.symbol"), L("risk.Am.symbol"), "AL_1", "AI_1", "ADJ_1", "AL_2",
+                                          "AI_2", "ADJ_2", "AL_3", "AI_3", "ADJ_3"}));
+    EXPECT_EQ(ad.back().row.name, L("risk.Adj") + " ''");
+    EXPECT_EQ(valueOf(ad, "AL_3"), QStringList({"10000.0"}));
+    EXPECT_EQ(valueOf(ad, "ADJ_3"), QStringList({"5000.0"}));
+
+    const double ce = rsk.Ce()->value();
+    for (bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled);
+        rsk.useNsg()->setBoolField(doubled);
+        const double ng = 4.0 * (doubled ? 2 : 1);
+        const ResultTableItems nd = resultCalcBasicNd(rsk);
+        ASSERT_EQ(rowCount(nd), 2 + 3 * 2);
+        EXPECT_EQ(nd[0].row.value, formatFixed(rsk.Nd(), 4));
+        EXPECT_EQ(nd[1].row.value, formatFixed(rsk.Nm(), 4));
+        EXPECT_EQ(nd[1].row.value, formatFixed(ng * rsk.Am() * 1e-6, 4));
+        EXPECT_EQ(nd[6].row.value, formatFixed(third.Nl(ng, ce), 4));
+        EXPECT_EQ(nd[7].row.value, formatFixed(ng * 5000 * third.Cdj()->value() * third.Ct()->value() * 1e-6, 4));
+        EXPECT_EQ(nd[7].row.comment, L("resulf.forLine") + " '', " + L("result.annual"));
+    }
+
+    test::removeAllLines(rsk);
+    EXPECT_EQ(resultCalcBasicAd(rsk).size(), 3u);
+    EXPECT_EQ(resultCalcBasicNd(rsk).size(), 2u);
+}
+
+// ---- Component tables ----
+
+TEST_F(ResultRows, RiskValueTexts)
+{
+    const std::pair<std::optional<double>, const char*> cases[] = {
+        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {0.0004, "0.000"}, {3.2e-6 / rtDivider, "0.320"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(riskValueText(value), text);
+}
+
+TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
+{
+    RiskObject rsk; // its result tables were never computed
+    const ComponentTable table = componentTable(rsk, RiskLoses::L1);
+    EXPECT_EQ(table.columnWidth, 220);
+    EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
+    const char* const damages[] = {"D1", "D1", "D2", "D2", "D3", "D3", "D3", "D3", "Total"};
+    const RiskComponent components[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb, RiskComponent::Rv, RiskComponent::Rc,
+                                        RiskComponent::Rm, RiskComponent::Rw, RiskComponent::Rz, RiskComponent::R1};
+    ASSERT_EQ(table.rows.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        const ComponentTableRow& row = table.rows[i];
+        EXPECT_EQ(row.damage, damages[i]);
+        EXPECT_EQ(row.symbol, getString(components[i]));
+        EXPECT_EQ(row.description, getDescription(components[i]));
+        ASSERT_EQ(row.values.size(), 3);
+        if (i < 8) {
+            QStringList expected;
+            std::optional<double> total;
+            for (std::size_t z = 0; z < 2; ++z) {
+                std::optional<double> v;
+                switch (components[i]) {
+                case RiskComponent::Ra: v = rsk.calcZRa(RiskLoses::L1, z); break;
+                case RiskComponent::Ru: v = rsk.calcZRu(RiskLoses::L1, z); break;
+                case RiskComponent::Rb: v = rsk.calcZRb(RiskLoses::L1, z); break;
+                case RiskComponent::Rv: v = rsk.calcZRv(RiskLoses::L1, z); break;
+                case RiskComponent::Rc: v = rsk.calcZRc(RiskLoses::L1, z); break;
+                case RiskComponent::Rm: v = rsk.calcZRm(RiskLoses::L1, z); break;
+                case RiskComponent::Rw: v = rsk.calcZRw(RiskLoses::L1, z); break;
+                default: v = rsk.calcZRz(RiskLoses::L1, z); break;
+                }
+                expected << riskValueText(v);
+                if (v)
+                    total = total.value_or(0) + *v;
+            }
+            expected << riskValueText(total.value_or(0));
+            EXPECT_EQ(row.values, expected);
+        } else {
+            EXPECT_EQ(row.values, QStringList({riskValueText(rsk.calcZR(RiskLoses::L1, 0)), riskValueText(rsk.calcZR(RiskLoses::L1, 1)),
+                                               riskValueText(rsk.calcR(RiskLoses::L1))}));
+        }
+    }
+}
+
+TEST_F(ResultRows, ComponentTablesOfARicherCase)
+{
+    RiskObject rsk;
+    test::addLine(rsk, "Telecom");
+    test::addZone(rsk, "Z3");
+    rsk.zones()[1]->setIsLPZ0(true);
+    rsk.zones()[2]->Pta()->setIndex(1);
+    rsk.zones()[2]->Pspd()[2]->setIndex(2);
+    rsk.Pb()->setIndex(4);
+    rsk.useNsg()->setBoolField(true);
+    rsk.Rt2()->setBoolField(true);
+    rsk.Rt4()->setBoolField(true);
+
+    const ComponentTable r1 = componentTable(rsk, RiskLoses::L1, 1200);
+    EXPECT_EQ(r1.columnWidth, 200);
+    EXPECT_EQ(r1.header.mid(2, 3), QStringList({"Z1", "Z2", "Z3"}));
+    // The total row against the engine's own risks, zone by zone.
+    const ComponentTableRow& total = r1.rows.back();
+    EXPECT_EQ(total.values, QStringList({riskValueText(rsk.calcZR(RiskLoses::L1, 0)), riskValueText(rsk.calcZR(RiskLoses::L1, 1)),
+                                         riskValueText(rsk.calcZR(RiskLoses::L1, 2)), riskValueText(rsk.calcR(RiskLoses::L1))}));
+    EXPECT_EQ(r1.rows[0].values[2], riskValueText(rsk.calcZRa(RiskLoses::L1, 2)));
+
+    // The R1 table's build recomputed the assessed tables; the others draw what the case holds.
+    const ComponentTable r2 = componentTable(rsk, RiskLoses::L2);
+    ASSERT_EQ(r2.rows.size(), 7u);
+    EXPECT_EQ(r2.columnWidth, 1100.0 / 6);
+    EXPECT_EQ(r2.rows[0].damage, "D2");
+    EXPECT_EQ(r2.rows[0].symbol, "Rb");
+    EXPECT_EQ(r2.rows[6].damage, "Total");
+    EXPECT_EQ(r2.rows[6].symbol, "R2");
+    EXPECT_EQ(r2.rows[6].values.back(), riskValueText(rsk.calcR(RiskLoses::L2)));
+    const ComponentTable r3 = componentTable(rsk, RiskLoses::L3);
+    ASSERT_EQ(r3.rows.size(), 3u);
+    EXPECT_EQ(QStringList({r3.rows[0].symbol, r3.rows[1].symbol, r3.rows[2].symbol}), QStringList({"Rb", "Rv", "R3"}));
+    for (const ComponentTableRow& row : r3.rows)
+        EXPECT_TRUE(row.values.isEmpty()) << "R3 is not assessed: its rows were never computed";
+    const ComponentTable r4 = componentTable(rsk, RiskLoses::L4);
+    ASSERT_EQ(r4.rows.size(), 10u);
+    EXPECT_EQ(r4.rows[0].damage + r4.rows[0].symbol, "D1Ra");
+    EXPECT_EQ(r4.rows[8].damage + r4.rows[8].symbol, "TotalR4");
+    EXPECT_EQ(r4.rows[9].damage + r4.rows[9].symbol, "TotalCL");
+    EXPECT_EQ(r4.rows[9].description, L("risk.Cl"));
+    EXPECT_EQ(r4.rows[9].values.size(), 4);
+}
+
+TEST_F(ResultRows, ComponentTableColumnsFollowTheZones)
+{
+    RiskObject rsk;
+    for (int i = 0; i < 6; ++i)
+        test::addZone(rsk, QString::number(i));
+    ComponentTable table = componentTable(rsk, RiskLoses::L1);
+    EXPECT_EQ(table.columnWidth, 100);
+    EXPECT_EQ(table.header.size(), 11);
+
+    rsk.setZones({});
+    table = componentTable(rsk, RiskLoses::L1, 900);
+    EXPECT_EQ(table.columnWidth, 300);
+    EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), L("text.total")}));
+    for (const ComponentTableRow& row : table.rows)
+        EXPECT_EQ(row.values, QStringList({"0.000"}));
+}
+
+TEST_F(ResultRows, AbsentComponentsShowADash)
+{
+    RiskObject rsk;
+    rsk.Rt2()->setBoolField(true);
+    rsk.zones()[1]->setIsLPZ0(true);
+    componentTable(rsk, RiskLoses::L1);
+    // Which components apply to a zone is the engine's; the table shows "-" exactly where it
+    // computed none, and the total sums the present ones.
+    const ComponentTable r2 = componentTable(rsk, RiskLoses::L2);
+    int dashes = 0;
+    for (std::size_t i = 0; i < rsk.riskR2().size(); ++i) {
+        const auto& values = rsk.riskR2()[i].values;
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            EXPECT_EQ(r2.rows[i].values[int(j)], values[j].value ? formatFixed(*values[j].value, 3) : QString("-"));
+            dashes += values[j].value ? 0 : 1;
+        }
+        EXPECT_NE(r2.rows[i].values.back(), "-") << "the total is always computed";
+    }
+    EXPECT_GT(dashes, 0) << "a zone in LPZ 0 has components that do not apply";
+}
+
+// ---- Page ----
+
+TEST_F(ResultRows, TableWidthOfThePage)
+{
+    for (auto [available, width] : {std::pair{749.0, 800.0}, {750.0, 700.0}, {1050.0, 1000.0}, {0.0, 800.0}})
+        EXPECT_EQ(resultTableWidth(available), width) << available;
+}
+
+TEST_F(ResultRows, CaseTitles)
+{
+    EXPECT_EQ(caseTitle(0), L("case.basicCase"));
+    EXPECT_EQ(caseTitle(1), L("case.caseTitle") + " a)");
+    EXPECT_EQ(caseTitle(3), L("case.caseTitle") + " c)");
+    EXPECT_EQ(caseLetter(2), "b");
+}
+
+TEST_F(ResultRows, PageSectionsFollowTheAssessedRisks)
+{
+    LpsDoc doc;
+    auto second = std::make_shared<RiskObject>();
+    doc.project().setRsk({doc.project().rsk()[0], second});
+    ResultsPageModel model(doc.project(), doc.docState());
+    EXPECT_EQ(model.riskSections(), std::vector<RiskLoses>({RiskLoses::L1}));
+    EXPECT_EQ(model.sectionCaseText(), " - " + L("case.basicCase"));
+
+    doc.docState().setCurrentCase(1);
+    second->Rt1()->setBoolField(false);
+    second->Rt4()->setBoolField(true);
+    EXPECT_EQ(model.riskSections(), std::vector<RiskLoses>({RiskLoses::L1, RiskLoses::L4}));
+    EXPECT_EQ(model.sectionCaseText(), " - " + L("case.caseTitle") + " a)");
+    EXPECT_EQ(model.sectionText(RiskLoses::L4), L("result.tableR4"));
+    EXPECT_EQ(model.sectionHelp(RiskLoses::L4), L("risk.R4"));
+
+    int changes = 0;
+    QObject::connect(&model, &ResultsPageModel::changed, [&] { ++changes; });
+    second->setSomeId(QUuid::createUuid());
+    EXPECT_GT(changes, 0) << "an edit of the shown case reaches the page";
+    changes = 0;
+    doc.project().rsk()[0]->setSomeId(QUuid::createUuid());
+    EXPECT_EQ(changes, 0) << "the basic case is not shown";
+}
