@@ -24,8 +24,9 @@ std::shared_ptr<SceneNode> coloured(const QString& name, std::shared_ptr<Geometr
 
 void addGround(Scene& scene, double size, QColor colour)
 {
+    // Its top lies 20 mm under y = 0, so that the cones' bases 1 mm above y = 0 show clean.
     auto ground = coloured(QStringLiteral("ground"), Geometry::box(size, 20, size), colour);
-    ground->setPosition(QVector3D(0, -10, 0));
+    ground->setPosition(QVector3D(0, -30, 0));
     scene.rootNode()->addChildNode(ground);
 }
 
@@ -63,7 +64,9 @@ std::shared_ptr<SceneNode> strut(const QString& name, QVector3D from, QVector3D 
 }
 
 // A translucent protection cone shape under a node of the authored cone frame (see the header).
-std::shared_ptr<SceneNode> authoredCone(const QString& name, double axisSide, QColor colour)
+// `lift` raises the base off the node's z = 0 plane (in the node's units): the roof cone's base is
+// placed 1 mm under the roof's top face, where the two would flicker against each other.
+std::shared_ptr<SceneNode> authoredCone(const QString& name, double axisSide, double lift, QColor colour)
 {
     constexpr double baseX = 54.175, baseY = 54.048, height = 56.36;
     auto node = SceneNode::make(name);
@@ -84,7 +87,7 @@ std::shared_ptr<SceneNode> authoredCone(const QString& name, double axisSide, QC
     // radius (its own z, the node's y) to baseY.
     shape->setEulerAngles(QVector3D(float(std::numbers::pi / 2), 0, 0));
     shape->setScale(QVector3D(1, 1, float(baseY / baseX)));
-    shape->setPosition(QVector3D(float(axisSide * baseX), 0, float(height / 2)));
+    shape->setPosition(QVector3D(float(axisSide * baseX), 0, float(height / 2 + lift)));
     node->addChildNode(shape);
     return node;
 }
@@ -97,9 +100,9 @@ std::shared_ptr<Scene> makeRodToolBackdropScene()
     addGround(*scene, 80000, QColor(86, 110, 70));
     // A paved patch around the rods and the box.
     auto patch = coloured(QStringLiteral("pad"), Geometry::box(6000, 20, 12000), QColor(128, 126, 118));
-    patch->setPosition(QVector3D(0, -8, 4500));
+    patch->setPosition(QVector3D(0, -12, 4500));
     scene->rootNode()->addChildNode(patch);
-    addCamera(*scene, QVector3D(17000, 9000, -7000), QVector3D(0, 2200, 4500), 50, 500000);
+    addCamera(*scene, QVector3D(23000, 13000, -12000), QVector3D(0, 1500, 4500), 200, 500000);
     addLight(*scene, QVector3D(20000, 30000, -20000));
     addLight(*scene, QVector3D(-25000, 18000, 30000), QColor(150, 150, 160));
     return scene;
@@ -152,9 +155,9 @@ std::shared_ptr<Scene> makeFlatBuildingScene()
     building->setPosition(QVector3D(0, 7501, 0));
     scene->rootNode()->addChildNode(building);
     addGround(*scene, 400000, QColor(86, 110, 70));
-    scene->rootNode()->addChildNode(authoredCone(QStringLiteral("cone2"), -1, toolColors::cyan()));
-    scene->rootNode()->addChildNode(authoredCone(QStringLiteral("cone1"), +1, toolColors::purple()));
-    addCamera(*scene, QVector3D(-62000, 52000, -88000), QVector3D(0, 9000, -14000), 100, 2000000);
+    scene->rootNode()->addChildNode(authoredCone(QStringLiteral("cone2"), -1, 0.1, toolColors::cyan()));
+    scene->rootNode()->addChildNode(authoredCone(QStringLiteral("cone1"), +1, 0, toolColors::purple()));
+    addCamera(*scene, QVector3D(-62000, 52000, -88000), QVector3D(0, 9000, -14000), 1000, 1000000);
     addLight(*scene, QVector3D(-60000, 90000, -80000));
     addLight(*scene, QVector3D(70000, 50000, 60000), QColor(150, 150, 160));
     return scene;

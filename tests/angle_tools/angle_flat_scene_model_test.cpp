@@ -212,8 +212,10 @@ TEST(FlatRoofToolScene, TheAssetsConesStandOnTheRodWithTheComputedRadii)
             EXPECT_NEAR((lo.z() + hi.z()) / 2, e.z, tolerance) << at;
             EXPECT_NEAR((hi.x() - lo.x()) / 2, e.radius, tolerance) << at;
             EXPECT_NEAR((hi.z() - lo.z()) / 2, e.radius, tolerance) << at;
-            EXPECT_NEAR(lo.y(), e.base, 1) << at;
-            EXPECT_NEAR(hi.y(), e.top, 1) << at;
+            // The roof cone sits a few millimetres high, clear of the roof's face.
+            const double lift = (e.top - e.base) * 0.002 + 1;
+            EXPECT_NEAR(lo.y(), e.base, lift) << at;
+            EXPECT_NEAR(hi.y(), e.top, lift) << at;
             // The apex, not the base, is up: a ray out from the axis meets the cone's surface at
             // the radius of its height.
             for (double frac : {0.1, 0.9}) {
