@@ -55,7 +55,7 @@ AngleFlatToolPage::AngleFlatToolPage(AngleFlatSceneObjects* model, QWidget* pare
         steppers_.push_back(stepper);
         connect(stepper, &AngleStepper::valueStepped, this, [this, write](double v) {
             (model_->*write)(v);
-            update();
+            updateModel();
         });
     };
     const QString lengthCaption = localizedString(QStringLiteral("angle.objectL"));
@@ -77,19 +77,19 @@ AngleFlatToolPage::AngleFlatToolPage(AngleFlatSceneObjects* model, QWidget* pare
         if (level == model_->lpsClass())
             return;
         model_->writeLpsClass(level);
-        update();
+        updateModel();
     });
     connect(topBar_, &AngleTopBar::rodHeightMoved, this, [this](double h) {
         if (h == model_->rodHeight())
             return;
         model_->writeRodHeight(h);
-        update();
+        updateModel();
     });
     connect(model_, &Observable::changed, this, &AngleFlatToolPage::refresh);
     refresh();
 }
 
-void AngleFlatToolPage::update() { model_->setBoxDistance(); }
+void AngleFlatToolPage::updateModel() { model_->setBoxDistance(); }
 
 void AngleFlatToolPage::refresh()
 {

@@ -125,6 +125,9 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
             emit classChosen(*level);
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { emit rodHeightMoved(double(v)); });
+    // A height between whole metres (the models' initial 3.5 m) shows at the nearest mark; letting
+    // go of the handle there must still set that whole height.
+    connect(slider_, &QSlider::sliderReleased, this, [this] { emit rodHeightMoved(double(slider_->value())); });
 }
 
 void AngleTopBar::showValues(LpsLevel level, double rodHeight, const std::vector<double>& angles)

@@ -78,7 +78,7 @@ AngleToolPage::AngleToolPage(AngleSceneObjects* model, QWidget* parent)
         if (level == model_->lpsClass())
             return;
         model_->writeLpsClass(level);
-        update();
+        updateModel();
     });
     connect(topBar_, &AngleTopBar::rodHeightMoved, this, [this](double h) {
         if (h == model_->rodHeight())
@@ -90,7 +90,7 @@ AngleToolPage::AngleToolPage(AngleSceneObjects* model, QWidget* parent)
     refresh();
 }
 
-void AngleToolPage::update() { model_->setRodHeight(); }
+void AngleToolPage::updateModel() { model_->setRodHeight(); }
 
 void AngleToolPage::refresh()
 {

@@ -33,7 +33,7 @@ public:
     const std::vector<AngleStepper*>& steppers() const { return steppers_; }
 
     // Asks the model to recompute after a change of class: setRodHeight().
-    void update();
+    void updateModel();
     // Asks for a file and writes the 3D view's picture to it as TIFF. No command calls it.
     void saveModelImage();
     // The 3D view's picture as a TIFF file; false (and a line on stderr) when it fails.

@@ -73,8 +73,9 @@ TEST(FlatRoofToolModel, BothConesFollowClassRodAndBuilding)
         EXPECT_DOUBLE_EQ(m.heightRadius2(), c.height2) << at;
         EXPECT_LE(m.heightRadius2(), m.bottomRadius2()) << at << ": a cone is narrower higher up";
         testing::internal::CaptureStdout();
-        EXPECT_EQ(m.isProtected1(), c.protected1) << at;
+        const bool protected1 = m.isProtected1();
         testing::internal::GetCapturedStdout();
+        EXPECT_EQ(protected1, c.protected1) << at;
         EXPECT_EQ(m.isProtected2(), c.protected2) << at;
         const QColor green = toolColors::green(), red = toolColors::red();
         EXPECT_EQ(m.boxNode1()->geometry()->firstMaterial()->diffuse(), c.protected1 ? green : red) << at;

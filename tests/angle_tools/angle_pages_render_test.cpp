@@ -106,7 +106,6 @@ TEST_F(AnglePagesRendering, RodPagesShowRodsConesAndTheBox)
 
 TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
 {
-    testing::internal::CaptureStdout();
     AngleFlatToolPage page(new AngleFlatSceneObjects);
     page.resize(900, 900);
     showAndWaitForFrame(page, *page.sceneView());
@@ -118,9 +117,8 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
 
     // A taller rod protects box 1 too.
     page.model().writeRodHeight(10);
-    page.update();
+    page.updateModel();
     const QImage both = grabbed(page, *page.sceneView(), "flat_roof_tool_10m.png");
     EXPECT_LT(countRedBox(page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32)), 20);
     (void)both;
-    testing::internal::GetCapturedStdout();
 }

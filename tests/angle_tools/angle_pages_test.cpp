@@ -135,7 +135,6 @@ TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
 
 TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachControl)
 {
-    testing::internal::CaptureStdout();
     AngleFlatToolPage page(new AngleFlatSceneObjects);
     AngleFlatSceneObjects& m = page.model();
     QSignalSpy published(&m, &Observable::changed);
@@ -189,12 +188,10 @@ TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachContr
     click(page.steppers()[2], true);
     EXPECT_NEAR(std::get<BoxShape>(m.boxNode1()->geometry()->shape()).height, 2800, 1e-6);
     EXPECT_NEAR(std::get<BoxShape>(m.boxNode2()->geometry()->shape()).height, 2800, 1e-6);
-    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
 {
-    testing::internal::CaptureStdout();
     AngleToolPage rods(new AngleSceneObjects);
     AngleFlatToolPage flat(new AngleFlatSceneObjects);
     rods.resize(300, 300);
@@ -212,5 +209,4 @@ TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(flat.writeModelImage(dir.filePath("missing/flat.jpg")));
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
-    testing::internal::GetCapturedStdout();
 }
