@@ -1,8 +1,7 @@
 #include "app/Tavix2App.h"
 
-#include "platform/localization.h"
-
-#include <QMainWindow>
+#include "app/DocumentWindow.h"
+#include "app/pageNavigation.h"
 
 namespace tavix {
 
@@ -11,15 +10,34 @@ void setApplicationIdentity()
     QCoreApplication::setOrganizationName(QStringLiteral("Tavix"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("tavix.tools"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavix Tools"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavix-tools"));
+}
+
+bool openLaunchWindows(const QStringList& files)
+{
+    if (files.isEmpty())
+        return DocumentWindow::openWindow() != nullptr;
+    bool any = false;
+    for (const QString& file : files)
+        any = DocumentWindow::openWindow(file) != nullptr || any;
+    return any;
+}
+
+void prepareApplication(QApplication& app)
+{
+    registerPages();
+    // A Linux application ends with its last window; there is no menu bar left to reopen one from.
+    app.setQuitOnLastWindowClosed(true);
 }
 
 int runApplication(QApplication& app)
 {
-    auto* window = new QMainWindow;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(localizedString(QStringLiteral("app.untitled")) + QStringLiteral(" — Tavix Tools"));
-    window->resize(1200, 800);
-    window->show();
+    prepareApplication(app);
+    QStringList files = app.arguments();
+    files.removeFirst();
+    // Files none of which could be read leave no window: there is nothing to run for.
+    if (!openLaunchWindows(files))
+        return 1;
     return app.exec();
 }
 

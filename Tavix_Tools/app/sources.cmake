@@ -1,3 +1,48 @@
-target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/Tavix2App.h ${CMAKE_CURRENT_LIST_DIR}/Tavix2App.cpp
+set(_d ${CMAKE_CURRENT_LIST_DIR})
+# The document model and the sidebar's data: no widget.
+target_sources(tavix_core PRIVATE
+  ${_d}/sidebarData.h ${_d}/sidebarData.cpp
+  ${_d}/uaDocState.h ${_d}/uaDocState.cpp
+  ${_d}/utils.h ${_d}/utils.cpp
+  ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
+  ${_d}/documentController.h ${_d}/documentController.cpp
 )
+# The windows, pages and preferences.
+target_sources(tavix_ui PRIVATE
+  ${_d}/Tavix2App.h ${_d}/Tavix2App.cpp
+  ${_d}/images.h ${_d}/images.cpp
+  ${_d}/catalogueView.h ${_d}/catalogueView.cpp
+  ${_d}/passwordStore.h ${_d}/passwordStore.cpp
+  ${_d}/preferences.h ${_d}/preferences.cpp
+  ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
+  ${_d}/ContentView.h ${_d}/ContentView.cpp
+  ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
+)
+
+# Pictures of the windows and the dimension panel (our own drawings).
+file(GLOB _images CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/Resources/images/*.svg")
+qt_add_resources(tavix_ui tavix_images PREFIX /images BASE "${PROJECT_SOURCE_DIR}/Resources/images" FILES ${_images})
+
+# The two catalogue PDF files are written at build time by a small program of ours.
+add_executable(tavix_make_catalogues "${PROJECT_SOURCE_DIR}/Resources/catalogues/makeCatalogues.cpp")
+target_link_libraries(tavix_make_catalogues PRIVATE Qt6::Gui)
+set(_catalogue_dir "${CMAKE_BINARY_DIR}/catalogues")
+set(_catalogues "${_catalogue_dir}/veltrano2020-ru-ua.pdf" "${_catalogue_dir}/veltrano2021-ru-tech.pdf")
+add_custom_command(OUTPUT ${_catalogues}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:tavix_make_catalogues> "${_catalogue_dir}"
+  DEPENDS tavix_make_catalogues VERBATIM)
+foreach(_pdf ${_catalogues})
+  get_filename_component(_name "${_pdf}" NAME)
+  set_source_files_properties("${_pdf}" PROPERTIES QT_RESOURCE_ALIAS "${_name}" GENERATED TRUE)
+endforeach()
+qt_add_resources(tavix_ui tavix_catalogues PREFIX /catalogues FILES ${_catalogues})
+
+# Desktop integration: the project file type and the application's entry, installed with
+# `cmake --install`.
+include(GNUInstallDirs)
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools-lps.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${PROJECT_SOURCE_DIR}/Resources/images/logo.veltrano-red.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME tavix-tools.svg)

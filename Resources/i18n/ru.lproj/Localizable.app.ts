@@ -7,5 +7,181 @@
             <source>app.untitled</source>
             <translation>Без имени</translation>
         </message>
+        <message id="risk.sidebarItem0">
+            <source>risk.sidebarItem0</source>
+            <translation>Общие данные объекта</translation>
+        </message>
+        <message id="risk.sidebarItem1">
+            <source>risk.sidebarItem1</source>
+            <translation>Коммуникации</translation>
+        </message>
+        <message id="risk.sidebarItem2">
+            <source>risk.sidebarItem2</source>
+            <translation>Зоны</translation>
+        </message>
+        <message id="risk.sidebarItem3">
+            <source>risk.sidebarItem3</source>
+            <translation>Варианты и допустимый риск</translation>
+        </message>
+        <message id="risk.sidebarItem4">
+            <source>risk.sidebarItem4</source>
+            <translation>Результаты расчёта</translation>
+        </message>
+        <message id="tools.sidebarItem0">
+            <source>tools.sidebarItem0</source>
+            <translation>Модель здания</translation>
+        </message>
+        <message id="calcmodel.sidebarItem0">
+            <source>calcmodel.sidebarItem0</source>
+            <translation>Защитный угол: один молниеприёмник</translation>
+        </message>
+        <message id="calcmodel.sidebarItem1">
+            <source>calcmodel.sidebarItem1</source>
+            <translation>Защитный угол: два молниеприёмника</translation>
+        </message>
+        <message id="calcmodel.sidebarItem2">
+            <source>calcmodel.sidebarItem2</source>
+            <translation>Молниеприёмник на плоской кровле</translation>
+        </message>
+        <message id="calcmodel.sidebarItem3">
+            <source>calcmodel.sidebarItem3</source>
+            <translation>Метод защитной сетки</translation>
+        </message>
+        <message id="info.sidebarItem0">
+            <source>info.sidebarItem0</source>
+            <translation>Классы СМЗ</translation>
+        </message>
+        <message id="Product catalogue">
+            <source>Product catalogue</source>
+            <translation>Каталог продукции</translation>
+        </message>
+        <message id="Designer catalogue">
+            <source>Designer catalogue</source>
+            <translation>Каталог проектировщика</translation>
+        </message>
+        <message id="LPS Project">
+            <source>LPS Project</source>
+            <translation>Проект СМЗ</translation>
+        </message>
+        <message id="Models">
+            <source>Models</source>
+            <translation>Расчётные модели</translation>
+        </message>
+        <message id="Additional information">
+            <source>Additional information</source>
+            <translation>Справочная информация</translation>
+        </message>
+        <message id="Catalogues">
+            <source>Catalogues</source>
+            <translation>Каталоги</translation>
+        </message>
+        <message id="preference.General">
+            <source>preference.General</source>
+            <translation>Общие</translation>
+        </message>
+        <message id="preference.Language">
+            <source>preference.Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message id="preference.e-mail">
+            <source>preference.e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="preference.password">
+            <source>preference.password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message id="preference.language">
+            <source>preference.language</source>
+            <translation>Язык интерфейса:</translation>
+        </message>
+        <message id="preference.languageComment">
+            <source>preference.languageComment</source>
+            <translation>Новый язык применяется к текстам, которые будут показаны после изменения. Названия разделов боковой панели изменятся после перезапуска программы.</translation>
+        </message>
+        <message id="preference.passwordUnavailable">
+            <source>preference.passwordUnavailable</source>
+            <translation>Пароль не может быть сохранён: в этом сеансе нет доступного хранилища ключей (Secret Service).</translation>
+        </message>
+        <message id="menu.file">
+            <source>menu.file</source>
+            <translation>Файл</translation>
+        </message>
+        <message id="menu.new">
+            <source>menu.new</source>
+            <translation>Новый</translation>
+        </message>
+        <message id="menu.open">
+            <source>menu.open</source>
+            <translation>Открыть…</translation>
+        </message>
+        <message id="menu.save">
+            <source>menu.save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message id="menu.saveAs">
+            <source>menu.saveAs</source>
+            <translation>Сохранить как…</translation>
+        </message>
+        <message id="menu.close">
+            <source>menu.close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message id="menu.quit">
+            <source>menu.quit</source>
+            <translation>Выход</translation>
+        </message>
+        <message id="menu.edit">
+            <source>menu.edit</source>
+            <translation>Правка</translation>
+        </message>
+        <message id="menu.view">
+            <source>menu.view</source>
+            <translation>Вид</translation>
+        </message>
+        <message id="menuButton.openSidebar">
+            <source>menuButton.openSidebar</source>
+            <translation>Показать или скрыть боковую панель</translation>
+        </message>
+        <message id="Preferences...">
+            <source>Preferences...</source>
+            <translation>Настройки…</translation>
+        </message>
+        <message id="document.fileFilter">
+            <source>document.fileFilter</source>
+            <translation>Проекты СМЗ</translation>
+        </message>
+        <message id="document.saveChangesQuestion">
+            <source>document.saveChangesQuestion</source>
+            <translation>Сохранить изменения в документе «%1»?</translation>
+        </message>
+        <message id="document.saveChangesInfo">
+            <source>document.saveChangesInfo</source>
+            <translation>Если не сохранить, изменения будут потеряны.</translation>
+        </message>
+        <message id="document.discard">
+            <source>document.discard</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message id="document.cancel">
+            <source>document.cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message id="document.saveFailed">
+            <source>document.saveFailed</source>
+            <translation>Не удалось сохранить файл «%1»: %2. Прежний файл не изменён.</translation>
+        </message>
+        <message id="document.openFailed">
+            <source>document.openFailed</source>
+            <translation>Не удалось открыть файл «%1»: %2</translation>
+        </message>
+        <message id="document.notAProject">
+            <source>document.notAProject</source>
+            <translation>файл не содержит проекта</translation>
+        </message>
+        <message id="document.noFile">
+            <source>document.noFile</source>
+            <translation>документ ещё не сохранён в файл</translation>
+        </message>
     </context>
 </TS>

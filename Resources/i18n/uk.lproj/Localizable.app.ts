@@ -7,5 +7,181 @@
             <source>app.untitled</source>
             <translation>Без назви</translation>
         </message>
+        <message id="risk.sidebarItem0">
+            <source>risk.sidebarItem0</source>
+            <translation>Загальні дані об'єкта</translation>
+        </message>
+        <message id="risk.sidebarItem1">
+            <source>risk.sidebarItem1</source>
+            <translation>Комунікації</translation>
+        </message>
+        <message id="risk.sidebarItem2">
+            <source>risk.sidebarItem2</source>
+            <translation>Зони</translation>
+        </message>
+        <message id="risk.sidebarItem3">
+            <source>risk.sidebarItem3</source>
+            <translation>Варіанти та допустимий ризик</translation>
+        </message>
+        <message id="risk.sidebarItem4">
+            <source>risk.sidebarItem4</source>
+            <translation>Результати розрахунку</translation>
+        </message>
+        <message id="tools.sidebarItem0">
+            <source>tools.sidebarItem0</source>
+            <translation>Модель будівлі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem0">
+            <source>calcmodel.sidebarItem0</source>
+            <translation>Захисний кут: один блискавкоприймач</translation>
+        </message>
+        <message id="calcmodel.sidebarItem1">
+            <source>calcmodel.sidebarItem1</source>
+            <translation>Захисний кут: два блискавкоприймачі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem2">
+            <source>calcmodel.sidebarItem2</source>
+            <translation>Блискавкоприймач на пласкій покрівлі</translation>
+        </message>
+        <message id="calcmodel.sidebarItem3">
+            <source>calcmodel.sidebarItem3</source>
+            <translation>Метод захисної сітки</translation>
+        </message>
+        <message id="info.sidebarItem0">
+            <source>info.sidebarItem0</source>
+            <translation>Класи СБЗ</translation>
+        </message>
+        <message id="Product catalogue">
+            <source>Product catalogue</source>
+            <translation>Каталог продукції</translation>
+        </message>
+        <message id="Designer catalogue">
+            <source>Designer catalogue</source>
+            <translation>Каталог проєктувальника</translation>
+        </message>
+        <message id="LPS Project">
+            <source>LPS Project</source>
+            <translation>Проєкт СБЗ</translation>
+        </message>
+        <message id="Models">
+            <source>Models</source>
+            <translation>Розрахункові моделі</translation>
+        </message>
+        <message id="Additional information">
+            <source>Additional information</source>
+            <translation>Довідкова інформація</translation>
+        </message>
+        <message id="Catalogues">
+            <source>Catalogues</source>
+            <translation>Каталоги</translation>
+        </message>
+        <message id="preference.General">
+            <source>preference.General</source>
+            <translation>Загальні</translation>
+        </message>
+        <message id="preference.Language">
+            <source>preference.Language</source>
+            <translation>Мова</translation>
+        </message>
+        <message id="preference.e-mail">
+            <source>preference.e-mail</source>
+            <translation>E-mail</translation>
+        </message>
+        <message id="preference.password">
+            <source>preference.password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message id="preference.language">
+            <source>preference.language</source>
+            <translation>Мова інтерфейсу:</translation>
+        </message>
+        <message id="preference.languageComment">
+            <source>preference.languageComment</source>
+            <translation>Нова мова застосовується до текстів, які буде показано після зміни. Назви розділів бічної панелі зміняться після перезапуску програми.</translation>
+        </message>
+        <message id="preference.passwordUnavailable">
+            <source>preference.passwordUnavailable</source>
+            <translation>Пароль не може бути збережено: у цьому сеансі немає доступного сховища ключів (Secret Service).</translation>
+        </message>
+        <message id="menu.file">
+            <source>menu.file</source>
+            <translation>Файл</translation>
+        </message>
+        <message id="menu.new">
+            <source>menu.new</source>
+            <translation>Новий</translation>
+        </message>
+        <message id="menu.open">
+            <source>menu.open</source>
+            <translation>Відкрити…</translation>
+        </message>
+        <message id="menu.save">
+            <source>menu.save</source>
+            <translation>Зберегти</translation>
+        </message>
+        <message id="menu.saveAs">
+            <source>menu.saveAs</source>
+            <translation>Зберегти як…</translation>
+        </message>
+        <message id="menu.close">
+            <source>menu.close</source>
+            <translation>Закрити</translation>
+        </message>
+        <message id="menu.quit">
+            <source>menu.quit</source>
+            <translation>Вихід</translation>
+        </message>
+        <message id="menu.edit">
+            <source>menu.edit</source>
+            <translation>Редагування</translation>
+        </message>
+        <message id="menu.view">
+            <source>menu.view</source>
+            <translation>Вигляд</translation>
+        </message>
+        <message id="menuButton.openSidebar">
+            <source>menuButton.openSidebar</source>
+            <translation>Показати або сховати бічну панель</translation>
+        </message>
+        <message id="Preferences...">
+            <source>Preferences...</source>
+            <translation>Налаштування…</translation>
+        </message>
+        <message id="document.fileFilter">
+            <source>document.fileFilter</source>
+            <translation>Проєкти СБЗ</translation>
+        </message>
+        <message id="document.saveChangesQuestion">
+            <source>document.saveChangesQuestion</source>
+            <translation>Зберегти зміни в документі «%1»?</translation>
+        </message>
+        <message id="document.saveChangesInfo">
+            <source>document.saveChangesInfo</source>
+            <translation>Якщо не зберегти, зміни буде втрачено.</translation>
+        </message>
+        <message id="document.discard">
+            <source>document.discard</source>
+            <translation>Не зберігати</translation>
+        </message>
+        <message id="document.cancel">
+            <source>document.cancel</source>
+            <translation>Скасувати</translation>
+        </message>
+        <message id="document.saveFailed">
+            <source>document.saveFailed</source>
+            <translation>Не вдалося зберегти файл «%1»: %2. Попередній файл не змінено.</translation>
+        </message>
+        <message id="document.openFailed">
+            <source>document.openFailed</source>
+            <translation>Не вдалося відкрити файл «%1»: %2</translation>
+        </message>
+        <message id="document.notAProject">
+            <source>document.notAProject</source>
+            <translation>файл не містить проєкту</translation>
+        </message>
+        <message id="document.noFile">
+            <source>document.noFile</source>
+            <translation>документ ще не збережено у файл</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,87 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name />
+        <message id="riskForm.basicCase">
+            <source>riskForm.basicCase</source>
+            <translation>Базовий варіант</translation>
+        </message>
+        <message id="riskForm.caseABC">
+            <source>riskForm.caseABC</source>
+            <translation>Варіант</translation>
+        </message>
+        <message id="riskForm.settingCases">
+            <source>riskForm.settingCases</source>
+            <translation>Варіанти розрахунку</translation>
+        </message>
+        <message id="riskForm.building">
+            <source>riskForm.building</source>
+            <translation>Розміри споруди</translation>
+        </message>
+        <message id="riskForm.djBuilding">
+            <source>riskForm.djBuilding</source>
+            <translation>Суміжна споруда</translation>
+        </message>
+        <message id="riskForm.noBuilding">
+            <source>riskForm.noBuilding</source>
+            <translation>Суміжної споруди немає</translation>
+        </message>
+        <message id="riskForm.gabledBuilding">
+            <source>riskForm.gabledBuilding</source>
+            <translation>Будівля з двосхилим дахом</translation>
+        </message>
+        <message id="riskForm.flatBuilding">
+            <source>riskForm.flatBuilding</source>
+            <translation>Прямокутна споруда з плоским дахом</translation>
+        </message>
+        <message id="riskForm.complexBuilding">
+            <source>riskForm.complexBuilding</source>
+            <translation>Споруда складної форми: площі збирання задаються вручну</translation>
+        </message>
+        <message id="riskForm.modelBuilding">
+            <source>riskForm.modelBuilding</source>
+            <translation>Площі збирання за моделлю будівлі</translation>
+        </message>
+        <message id="riskForm.modelHelp">
+            <source>riskForm.modelHelp</source>
+            <translation>Еквівалентні площі збирання Ad та Am розраховуються за моделлю будівлі з редактора будівлі. Результат записується в поля споруди складної форми.</translation>
+        </message>
+        <message id="riskForm.modelPrecision">
+            <source>riskForm.modelPrecision</source>
+            <translation>Точність розрахунку</translation>
+        </message>
+        <message id="riskForm.modelPrecisionBad">
+            <source>riskForm.modelPrecisionBad</source>
+            <translation>грубо, швидко</translation>
+        </message>
+        <message id="riskForm.modelPrecisionGood">
+            <source>riskForm.modelPrecisionGood</source>
+            <translation>точно, повільно</translation>
+        </message>
+        <message id="riskForm.modelButton">
+            <source>riskForm.modelButton</source>
+            <translation>Розрахувати</translation>
+        </message>
+        <message id="riskForm.modelResultAd">
+            <source>riskForm.modelResultAd</source>
+            <translation>Площа збирання Ad, м²</translation>
+        </message>
+        <message id="riskForm.modelResultAm">
+            <source>riskForm.modelResultAm</source>
+            <translation>Площа збирання Am, м²</translation>
+        </message>
+        <message id="riskForm.modalAdCalcTitle">
+            <source>riskForm.modalAdCalcTitle</source>
+            <translation>Розрахунок площ збирання за моделлю будівлі</translation>
+        </message>
+        <message id="riskForm.modalAdCalcText">
+            <source>riskForm.modalAdCalcText</source>
+            <translation>Розрахунок може тривати деякий час; за високої точності програма не відповідає до його завершення. Результати Ad та Am замінять значення, задані для споруди складної форми.</translation>
+        </message>
+        <message id="riskForm.modelCalcFailed">
+            <source>riskForm.modelCalcFailed</source>
+            <translation>Площі збирання не вдалося розрахувати за моделлю будівлі: у моделі немає блоків, їхні розміри неприпустимі або модель завелика для обраної точності. Значення Ad та Am не змінено.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,149 @@
+#include "app/ContentView.h"
+
+#include "app/images.h"
+#include "app/lpsDoc.h"
+#include "app/pageNavigation.h"
+#include "app/sidebarData.h"
+#include "platform/localization.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kSectionRole = Qt::UserRole + 2;
+} // namespace
+
+ContentView::ContentView(LpsDoc& doc, QWidget* parent)
+    : QWidget(parent)
+    , doc_(doc)
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setChildrenCollapsible(false);
+    layout->addWidget(splitter_);
+
+    sidebar_ = new QWidget;
+    sidebar_->setObjectName(QStringLiteral("sidebar"));
+    sidebar_->setMinimumWidth(200);
+    auto* side = new QVBoxLayout(sidebar_);
+    side->setContentsMargins(6, 6, 0, 6);
+    auto* logo = new QLabel;
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setPixmap(imagePixmap(QStringLiteral("logo.veltrano-red"), QSize(150, 60)));
+    logo->setAlignment(Qt::AlignCenter);
+    side->addWidget(logo);
+
+    list_ = new QTreeWidget;
+    list_->setObjectName(QStringLiteral("sidebarList"));
+    list_->setHeaderHidden(true);
+    list_->setRootIsDecorated(false);
+    list_->setIndentation(8);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const SideBar& section : appSidebar()) {
+        auto* header = new QTreeWidgetItem(list_);
+        header->setData(0, kSectionRole, section.sectionTitle);
+        header->setFlags(Qt::ItemIsEnabled);
+        QFont bold = header->font(0);
+        bold.setBold(true);
+        header->setFont(0, bold);
+        for (const SideTitles& entry : section.links) {
+            auto* item = new QTreeWidgetItem(header);
+            item->setData(0, kTagRole, tagOf(section, entry).value_or(-1));
+            item->setData(0, kSectionRole, entry.title);
+        }
+    }
+    list_->expandAll();
+    side->addWidget(list_, 1);
+    splitter_->addWidget(sidebar_);
+
+    detail_ = new QWidget;
+    detail_->setObjectName(QStringLiteral("detail"));
+    auto* detailLayout = new QVBoxLayout(detail_);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    splitter_->addWidget(detail_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({300, 900});
+
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto selected = list_->selectedItems();
+        if (selected.isEmpty())
+            return;
+        const QVariant tag = selected.first()->data(0, kTagRole);
+        if (tag.isValid() && doc_.docState().currentView() != tag.toInt())
+            doc_.docState().setCurrentView(tag.toInt());
+    });
+    connect(&doc_, &LpsDoc::replaced, this, [this] {
+        shownTag_ = -1;
+        showState();
+    });
+    connect(&doc_.docState(), &UADocState::changed, this, [this] { showState(); });
+
+    refreshTexts();
+    showState();
+}
+
+QTreeWidgetItem* ContentView::itemForTag(int tag) const
+{
+    for (int s = 0; s < list_->topLevelItemCount(); ++s) {
+        QTreeWidgetItem* header = list_->topLevelItem(s);
+        for (int e = 0; e < header->childCount(); ++e)
+            if (header->child(e)->data(0, kTagRole).toInt() == tag)
+                return header->child(e);
+    }
+    return nullptr;
+}
+
+void ContentView::refreshTexts()
+{
+    // Section headers follow the language in force; the entries hold texts looked up once, when
+    // the lists were made, and are looked up again only in case they are keys themselves.
+    for (int s = 0; s < list_->topLevelItemCount(); ++s) {
+        QTreeWidgetItem* header = list_->topLevelItem(s);
+        header->setText(0, localizedString(header->data(0, kSectionRole).toString()));
+        for (int e = 0; e < header->childCount(); ++e) {
+            QTreeWidgetItem* item = header->child(e);
+            item->setText(0, localizedString(item->data(0, kSectionRole).toString()));
+        }
+    }
+}
+
+void ContentView::showState()
+{
+    const std::optional<int> view = doc_.docState().currentView();
+    {
+        QSignalBlocker block(list_);
+        list_->clearSelection();
+        if (view) {
+            if (QTreeWidgetItem* item = itemForTag(*view)) {
+                item->setSelected(true);
+                list_->setCurrentItem(item);
+            }
+        }
+    }
+    const int tag = view.value_or(-1);
+    if (tag == shownTag_ && handler_)
+        return;
+    delete handler_;
+    handler_ = nullptr;
+    shownTag_ = tag;
+    // No entry selected: the detail column stays empty. A tag without an entry (16) still has its page.
+    if (view) {
+        handler_ = new SidebarHandler(doc_, *view, detail_);
+        detail_->layout()->addWidget(handler_);
+    }
+}
+
+void ContentView::toggleSidebar()
+{
+    sidebar_->setVisible(!sidebar_->isVisible());
+}
+
+} // namespace tavix

@@ -1,0 +1,47 @@
+#pragma once
+// The content of a document window: the sidebar (the logo and the four sections of entries) beside
+// the page of the selected entry. Choosing an entry stores its tag in the document state; the page
+// follows the state's currentView.
+
+#include <QWidget>
+
+class QLabel;
+class QSplitter;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace tavix {
+
+class LpsDoc;
+class SidebarHandler;
+
+class ContentView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ContentView(LpsDoc& doc, QWidget* parent = nullptr);
+
+    QTreeWidget* sidebarList() const { return list_; }
+    QWidget* sidebar() const { return sidebar_; }
+    // The page of the selected entry; none when no entry is selected.
+    SidebarHandler* currentPage() const { return handler_; }
+    // The sidebar item of a tag, or none.
+    QTreeWidgetItem* itemForTag(int tag) const;
+
+    // Shows or hides the sidebar.
+    void toggleSidebar();
+    // Looks the section headers and entry labels up again (after a change of language).
+    void refreshTexts();
+
+private:
+    void showState();
+
+    LpsDoc& doc_;
+    QSplitter* splitter_ = nullptr;
+    QWidget* sidebar_ = nullptr;
+    QTreeWidget* list_ = nullptr;
+    QWidget* detail_ = nullptr;
+    SidebarHandler* handler_ = nullptr;
+    int shownTag_ = -1;
+};
+
+} // namespace tavix

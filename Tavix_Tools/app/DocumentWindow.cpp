@@ -1,0 +1,245 @@
+#include "app/DocumentWindow.h"
+
+#include "app/ContentView.h"
+#include "app/documentController.h"
+#include "app/images.h"
+#include "app/lpsDoc.h"
+#include "app/preferences.h"
+#include "platform/localization.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace tavix {
+
+namespace {
+
+QString fileFilter()
+{
+    return systemLocalizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
+}
+
+WindowPrompts dialogPrompts()
+{
+    WindowPrompts p;
+    p.askSaveChanges = [](QWidget* parent, const QString& name) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+            systemLocalizedString(QStringLiteral("document.saveChangesQuestion")).arg(name), QMessageBox::NoButton, parent);
+        box.setInformativeText(systemLocalizedString(QStringLiteral("document.saveChangesInfo")));
+        QPushButton* save = box.addButton(systemLocalizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(systemLocalizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
+        box.addButton(systemLocalizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.exec();
+        if (box.clickedButton() == save)
+            return WindowPrompts::SaveChoice::save;
+        if (box.clickedButton() == discard)
+            return WindowPrompts::SaveChoice::discard;
+        return WindowPrompts::SaveChoice::cancel;
+    };
+    p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
+        const QString path = QFileDialog::getOpenFileName(parent, systemLocalizedString(QStringLiteral("menu.open")), QString(), fileFilter());
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    };
+    p.askSavePath = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
+        QString path = QFileDialog::getSaveFileName(parent, systemLocalizedString(QStringLiteral("menu.saveAs")), suggested, fileFilter());
+        if (path.isEmpty())
+            return std::nullopt;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".lps");
+        return path;
+    };
+    p.showError = [](QWidget* parent, const QString& message) {
+        QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+    };
+    return p;
+}
+
+QPointer<PreferencesWindow>& openPreferences()
+{
+    static QPointer<PreferencesWindow> window;
+    return window;
+}
+
+} // namespace
+
+WindowPrompts& windowPrompts()
+{
+    static WindowPrompts prompts = dialogPrompts();
+    return prompts;
+}
+
+void setWindowPrompts(WindowPrompts prompts)
+{
+    windowPrompts() = std::move(prompts);
+}
+
+DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, QWidget* parent)
+    : QMainWindow(parent)
+    , controller_(std::move(controller))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("documentWindow"));
+    content_ = new ContentView(controller_->doc(), this);
+    setCentralWidget(content_);
+    buildMenus();
+    connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
+    connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
+    updateTitle();
+    resize(1200, 800);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+void DocumentWindow::buildMenus()
+{
+    const auto text = [](const char* key) { return systemLocalizedString(QString::fromUtf8(key)); };
+
+    QMenu* file = menuBar()->addMenu(text("menu.file"));
+    QAction* newAction = file->addAction(text("menu.new"), this, [] { openWindow(); });
+    newAction->setShortcut(QKeySequence::New);
+    QAction* openAction = file->addAction(text("menu.open"), this, [this] {
+        if (const auto path = windowPrompts().askOpenPath(this))
+            openWindow(*path, this);
+    });
+    openAction->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    QAction* saveAction = file->addAction(text("menu.save"), this, [this] { save(); });
+    saveAction->setShortcut(QKeySequence::Save);
+    QAction* saveAsAction = file->addAction(text("menu.saveAs"), this, [this] { saveAs(); });
+    saveAsAction->setShortcut(QKeySequence::SaveAs);
+    file->addSeparator();
+    QAction* closeAction = file->addAction(text("menu.close"), this, &QWidget::close);
+    closeAction->setShortcut(QKeySequence::Close);
+    QAction* quitAction = file->addAction(text("menu.quit"), qApp, [] {
+        // Every window asks about its own changes; one "cancel" keeps the application running.
+        QApplication::closeAllWindows();
+    });
+    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setMenuRole(QAction::QuitRole);
+
+    QMenu* edit = menuBar()->addMenu(text("menu.edit"));
+    QAction* preferences = edit->addAction(text("Preferences..."), this, [] { showPreferences(); });
+    preferences->setObjectName(QStringLiteral("preferencesAction"));
+    preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    preferences->setShortcutContext(Qt::ApplicationShortcut);
+    preferences->setMenuRole(QAction::PreferencesRole);
+
+    QMenu* view = menuBar()->addMenu(text("menu.view"));
+    QAction* sidebarAction = view->addAction(text("menuButton.openSidebar"), this, [] { toggleSidebar(); });
+    sidebarAction->setObjectName(QStringLiteral("openSidebarAction"));
+
+    QToolBar* toolbar = addToolBar(text("menu.view"));
+    toolbar->setObjectName(QStringLiteral("windowToolbar"));
+    toolbar->setMovable(false);
+    QAction* toggle = toolbar->addAction(imageIcon(QStringLiteral("sidebar.toggle")), text("menuButton.openSidebar"), this, [] { toggleSidebar(); });
+    toggle->setObjectName(QStringLiteral("sidebarButton"));
+}
+
+void DocumentWindow::updateTitle()
+{
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(controller_->displayName(), QCoreApplication::applicationName()));
+    setWindowModified(controller_->isModified());
+}
+
+bool DocumentWindow::save()
+{
+    if (!controller_->filePath())
+        return saveAs();
+    const auto outcome = controller_->save();
+    if (!outcome.ok)
+        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed")).arg(*controller_->filePath(), outcome.error));
+    return outcome.ok;
+}
+
+bool DocumentWindow::saveAs()
+{
+    const QString suggested = controller_->filePath().value_or(controller_->displayName() + QStringLiteral(".lps"));
+    const auto path = windowPrompts().askSavePath(this, suggested);
+    if (!path)
+        return false;
+    const auto outcome = controller_->saveAs(*path);
+    if (!outcome.ok)
+        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed")).arg(*path, outcome.error));
+    return outcome.ok;
+}
+
+bool DocumentWindow::maySaveChanges()
+{
+    if (!controller_->isModified())
+        return true;
+    switch (windowPrompts().askSaveChanges(this, controller_->displayName())) {
+    case WindowPrompts::SaveChoice::save:
+        return save();
+    case WindowPrompts::SaveChoice::discard:
+        return true;
+    case WindowPrompts::SaveChoice::cancel:
+        break;
+    }
+    return false;
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event)
+{
+    if (maySaveChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void DocumentWindow::changeEvent(QEvent* event)
+{
+    // A language chosen in the preferences reaches the section headers when the window is
+    // active again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        content_->refreshTexts();
+    QMainWindow::changeEvent(event);
+}
+
+DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, QWidget* messageParent)
+{
+    auto controller = std::make_unique<DocumentController>();
+    if (path) {
+        const auto outcome = controller->open(*path);
+        if (!outcome.ok) {
+            windowPrompts().showError(messageParent,
+                systemLocalizedString(QStringLiteral("document.openFailed")).arg(*path, outcome.error));
+            return nullptr;
+        }
+    }
+    auto* window = new DocumentWindow(std::move(controller));
+    window->show();
+    return window;
+}
+
+void toggleSidebar()
+{
+    auto* window = qobject_cast<DocumentWindow*>(QApplication::activeWindow());
+    if (window)
+        window->contentView()->toggleSidebar();
+}
+
+void showPreferences()
+{
+    // The panes are made anew each time, so that their titles follow the language in force; the
+    // window from an earlier use gives way to the new one.
+    if (PreferencesWindow* old = openPreferences())
+        old->close();
+    auto* window = new PreferencesWindow({makeGeneralPane(), makeLanguagePane()});
+    openPreferences() = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace tavix

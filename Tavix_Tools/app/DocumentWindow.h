@@ -1,0 +1,67 @@
+#pragma once
+// A document window: the menus, the sidebar toolbar button and the content view of one document.
+// The title shows the file's name and the modified mark; closing a modified document asks whether
+// to save it.
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tavix {
+
+class ContentView;
+class DocumentController;
+
+// The questions a window asks the user. The application uses message boxes and file dialogs;
+// tests answer them themselves.
+struct WindowPrompts {
+    enum class SaveChoice { save, discard, cancel };
+    std::function<SaveChoice(QWidget* parent, const QString& documentName)> askSaveChanges;
+    std::function<std::optional<QString>(QWidget* parent)> askOpenPath;
+    std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> askSavePath;
+    std::function<void(QWidget* parent, const QString& message)> showError;
+};
+
+// The prompts every window uses (dialogs unless a test set others).
+WindowPrompts& windowPrompts();
+void setWindowPrompts(WindowPrompts prompts);
+
+class DocumentWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit DocumentWindow(std::unique_ptr<DocumentController> controller, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    DocumentController& controller() const { return *controller_; }
+    ContentView* contentView() const { return content_; }
+
+    // The File menu's commands. Each returns whether it did what it was asked.
+    bool save();
+    bool saveAs();
+
+    // Opens a new window; with a path, the file's document in it. A file that cannot be read
+    // opens nothing and tells the user. Returns the window, or none.
+    static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt, QWidget* messageParent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void updateTitle();
+    // Asks about unsaved changes; true when the window may close.
+    bool maySaveChanges();
+
+    std::unique_ptr<DocumentController> controller_;
+    ContentView* content_ = nullptr;
+};
+
+// Shows or hides the sidebar of the active document window; nothing without one.
+void toggleSidebar();
+
+// Opens the preferences window with its two panes, made anew.
+void showPreferences();
+
+} // namespace tavix

@@ -1,0 +1,222 @@
+#include "app/lpsDoc.h"
+
+#include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
+#include "platform/localization.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+namespace tavix {
+
+namespace {
+
+const QString kCasePrefix = QStringLiteral("case_");
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// The index of a key "case_<i>" with i in decimal without leading zeros, as the writer makes it.
+std::optional<std::int64_t> caseIndexOf(const QString& key)
+{
+    if (!key.startsWith(kCasePrefix))
+        return std::nullopt;
+    const QStringView digits = QStringView(key).mid(kCasePrefix.size());
+    if (digits.isEmpty() || (digits.size() > 1 && digits.front() == QLatin1Char('0')))
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const int digit = c.unicode() - '0';
+        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10)
+            return std::nullopt; // beyond any count a file can hold
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+} // namespace
+
+LpsProject::LpsProject()
+    : building_(std::make_shared<BuildingObject>())
+    , rsk_{std::make_shared<RiskObject>()}
+{
+}
+
+LpsProject::~LpsProject() = default;
+
+void LpsProject::encode(KeyedArchiver& coder) const
+{
+    coder.encodeString(QStringLiteral("name"), name_);
+    coder.encodeUuid(QStringLiteral("projectId"), projectId_);
+    coder.encodeDate(QStringLiteral("projectCreated"), projectCreated_);
+    coder.encodeObject(QStringLiteral("building"), building_.get());
+    coder.encodeInteger(QStringLiteral("cases"), static_cast<std::int64_t>(rsk_.size()));
+    for (std::size_t i = 0; i < rsk_.size(); ++i)
+        coder.encodeObject(kCasePrefix + QString::number(i), rsk_[i].get());
+}
+
+std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
+{
+    auto project = std::make_shared<LpsProject>();
+    const std::int64_t count = coder.decodeInteger(QStringLiteral("cases"));
+    // A project without cases stays new, whatever else the file holds.
+    if (count < 1)
+        return project;
+    project->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
+    if (const auto stored = coder.decodeUuid(QStringLiteral("projectId")))
+        project->projectId_ = *stored;
+    if (const auto stored = coder.decodeDate(QStringLiteral("projectCreated")))
+        project->projectCreated_ = *stored;
+    if (const auto stored = coder.decodeObject<BuildingObject>(QStringLiteral("building")))
+        project->building_->copyBuilding(*stored);
+
+    // The cases are found among the keys the file holds, in index order, never by counting up to
+    // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
+    // count are not the project's.
+    std::map<std::int64_t, QString> present;
+    for (const QString& key : coder.allKeys()) {
+        if (const auto index = caseIndexOf(key); index && *index < count)
+            present.emplace(*index, key);
+    }
+    std::vector<RiskObjectPtr> cases;
+    for (const auto& [index, key] : present) {
+        if (auto c = coder.decodeObject<RiskObject>(key))
+            cases.push_back(std::move(c));
+    }
+    // The pages need a case to show: a file none of whose cases can be read keeps the new one.
+    if (!cases.empty())
+        project->rsk_ = std::move(cases);
+    return project;
+}
+
+QByteArray LpsProject::archivedData() const
+{
+    return KeyedArchiver::archivedData(*this);
+}
+
+bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText)
+{
+    const QByteArray bytes = project.archivedData();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+ProjectReading readProject(const QByteArray& bytes)
+{
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes);
+    ProjectReading reading;
+    if (!result.ok()) {
+        reading.error = result.error;
+    } else if (!result.root) {
+        reading.error = localizedString(QStringLiteral("document.notAProject"));
+    } else {
+        reading.project = result.root;
+        return reading;
+    }
+    printError(reading.error);
+    return reading;
+}
+
+bool LpsProject::saveProject(const QString& path, QString* errorText)
+{
+    setFilePath(path);
+    QString error;
+    if (!writeProjectFile(*this, path, &error)) {
+        printError(error);
+        if (errorText)
+            *errorText = error;
+        return false;
+    }
+    return true;
+}
+
+bool LpsProject::loadProject(const QString& path, QString* errorText)
+{
+    QFile file(path);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        printError(error);
+    } else {
+        const ProjectReading reading = readProject(file.readAll());
+        if (reading.project) {
+            const LpsProject& stored = *reading.project;
+            setName(stored.name());
+            setProjectId(stored.projectId());
+            setProjectCreated(stored.projectCreated());
+            setFilePath(path);
+            setRsk(stored.rsk());
+            building_->copyBuilding(stored.building());
+            return true;
+        }
+        error = reading.error;
+    }
+    if (errorText)
+        *errorText = error;
+    return false;
+}
+
+LpsDoc::LpsDoc(QObject* parent)
+    : LpsDoc(std::make_shared<LpsProject>(), parent)
+{
+}
+
+LpsDoc::LpsDoc(std::shared_ptr<LpsProject> project, QObject* parent)
+    : Observable(parent)
+    , project_(std::move(project))
+    , docState_(std::make_unique<UADocState>())
+{
+}
+
+void LpsDoc::setProject(std::shared_ptr<LpsProject> project)
+{
+    project_ = std::move(project);
+    emit replaced();
+    emit changed();
+}
+
+std::optional<QString> LpsDoc::read(const QByteArray& bytes)
+{
+    const ProjectReading reading = readProject(bytes);
+    if (!reading.project)
+        return reading.error;
+    const LpsProject& stored = *reading.project;
+    // The document keeps its own project object and fills it in place; the stored identity (name,
+    // identifier, creation date) travels on, so that saving again writes what was read.
+    project_->setName(stored.name());
+    project_->setProjectId(stored.projectId());
+    project_->setProjectCreated(stored.projectCreated());
+    // The stored cases were made by this reading and belong to nobody else: they are taken as they
+    // are, with every field the file held.
+    project_->setRsk(stored.rsk());
+    project_->building().copyBuilding(stored.building());
+    // An opened window starts on the general form of the basic case, with nothing selected that
+    // belonged to another project.
+    UADocState& state = *docState_;
+    state.setCurrentView(10);
+    state.setCurrentCase(0);
+    state.setZoneSelection(0);
+    state.setZoneSelectionTemp(-1);
+    state.setLineSelection(0);
+    state.setLineSelectionTemp(-1);
+    return std::nullopt;
+}
+
+} // namespace tavix

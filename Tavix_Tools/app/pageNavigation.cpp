@@ -1,0 +1,192 @@
+#include "app/pageNavigation.h"
+
+#include "app/lpsDoc.h"
+#include "risk_model/riskObject.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+namespace tavix {
+
+namespace {
+
+std::map<int, PageFactory>& factories()
+{
+    static std::map<int, PageFactory> table;
+    return table;
+}
+
+PageFactory& selectorFactory()
+{
+    static PageFactory factory;
+    return factory;
+}
+
+} // namespace
+
+const std::vector<PageRoute>& navigationTable()
+{
+    // tag, case selector, scroll, recompute every case, shows the current case
+    static const std::vector<PageRoute> table = {
+        {10, true, false, false, true},  // general form of the current case
+        {11, true, false, false, true},  // service lines of the current case
+        {12, true, false, false, true},  // zones of the current case
+        {13, false, true, false, false}, // cases with their tolerable risks
+        {14, true, false, true, true},   // results of the current case
+        {15, false, false, false, false}, // building editor
+        {16, false, false, false, false}, // LPS layout editor (no sidebar entry)
+        {50, false, true, false, false},  // protection angle, one rod
+        {51, false, true, false, false},  // protection angle, two rods
+        {52, false, true, false, false},  // rod on a flat roof
+        {53, false, true, false, false},  // mesh method
+        {100, false, false, false, false}, // LPS class reference
+        {150, false, false, false, false}, // product catalogue
+        {151, false, false, false, false}, // designer catalogue
+    };
+    return table;
+}
+
+std::optional<PageRoute> routeFor(int tag)
+{
+    const auto& table = navigationTable();
+    const auto it = std::find_if(table.begin(), table.end(), [tag](const PageRoute& r) { return r.tag == tag; });
+    if (it == table.end())
+        return std::nullopt;
+    return *it;
+}
+
+void setPageFactory(int tag, PageFactory factory)
+{
+    if (routeFor(tag))
+        factories()[tag] = std::move(factory);
+}
+
+PageFactory pageFactory(int tag)
+{
+    const auto it = factories().find(tag);
+    return it == factories().end() ? PageFactory() : it->second;
+}
+
+void setCaseSelectorFactory(PageFactory factory)
+{
+    selectorFactory() = std::move(factory);
+}
+
+PageFactory caseSelectorFactory()
+{
+    return selectorFactory();
+}
+
+QWidget* makeEmptyPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("emptyPage"));
+    return page;
+}
+
+std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc)
+{
+    const auto& cases = doc.project().rsk();
+    if (cases.empty())
+        return std::nullopt;
+    // The pages index the cases with currentCase; an index a file or a removed case left behind
+    // must not reach them.
+    const int wanted = doc.docState().currentCase();
+    return static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<int>(cases.size()) - 1));
+}
+
+SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
+    : QWidget(parent)
+    , doc_(doc)
+    , tag_(tag)
+{
+    setObjectName(QStringLiteral("sidebarHandler"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    watchState();
+    connect(&doc_, &LpsDoc::replaced, this, [this] {
+        // A new project object: listen to it instead of the old one.
+        watchState();
+        rebuild();
+    });
+    rebuild();
+}
+
+void SidebarHandler::watchState()
+{
+    // Only a change of the shown case rebuilds the page: another index, or another case object at
+    // the index (a case list replaced). The pages follow every other change themselves, and
+    // rebuilding them would throw away what the user is doing there.
+    const auto rebuildIfOtherCase = [this] {
+        if (shownCase() != builtForCase_.lock())
+            rebuild();
+    };
+    watcher_ = std::make_unique<QObject>();
+    connect(&doc_.docState(), &UADocState::changed, watcher_.get(), rebuildIfOtherCase);
+    connect(&doc_.project(), &LpsProject::changed, watcher_.get(), rebuildIfOtherCase);
+}
+
+RiskObjectPtr SidebarHandler::shownCase() const
+{
+    const auto index = shownCaseIndex(doc_);
+    return index ? doc_.project().rsk()[*index] : nullptr;
+}
+
+void SidebarHandler::rebuild()
+{
+    delete content_;
+    content_ = nullptr;
+    page_ = nullptr;
+    caseSelector_ = nullptr;
+
+    const RiskObjectPtr shownPtr = shownCase();
+    builtForCase_ = shownPtr;
+    RiskObject* shown = shownPtr.get();
+    const PageContext context{doc_, shown};
+
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("pageContent"));
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    layout()->addWidget(content_);
+
+    const auto route = routeFor(tag_);
+    const PageFactory factory = route ? pageFactory(tag_) : PageFactory();
+    if (!route || !factory || (route->needsCase && !shown)) {
+        page_ = makeEmptyPage();
+        column->addWidget(page_);
+        return;
+    }
+    if (route->recomputeCases) {
+        // The result page shows freshly computed tables of every case (the comparison of cases
+        // reads the others too).
+        for (const RiskObjectPtr& c : doc_.project().rsk())
+            c->makeUpdate();
+    }
+    if (route->caseSelector) {
+        if (const PageFactory selector = caseSelectorFactory()) {
+            caseSelector_ = selector(context);
+            if (caseSelector_)
+                column->addWidget(caseSelector_);
+        }
+    }
+    page_ = factory(context);
+    if (!page_)
+        page_ = makeEmptyPage();
+    if (route->scroll) {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("pageScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        scroll->setWidget(page_);
+        column->addWidget(scroll, 1);
+    } else {
+        column->addWidget(page_, 1);
+    }
+}
+
+} // namespace tavix

@@ -1,0 +1,88 @@
+#pragma once
+// The page of a sidebar tag. The navigation table maps every tag to the factory of its page and
+// says how the page is framed: under the case selector, inside a vertical scroll area, and whether
+// every case recomputes its result tables before the page is built. A tag without a row gives an
+// empty page.
+//
+// Pages of other subsystems plug in here: each row's factory starts as an empty page, and the
+// subsystem that builds the page sets it with setPageFactory(tag, factory) in registerPages()
+// (pages.cpp), the one place that knows every page.
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tavix {
+
+class LpsDoc;
+class RiskObject;
+
+struct PageContext {
+    LpsDoc& doc;
+    // The case at the document state's currentCase, clamped into the project's cases; null only
+    // when the project holds no case.
+    RiskObject* currentCase = nullptr;
+};
+
+using PageFactory = std::function<QWidget*(const PageContext&)>;
+
+struct PageRoute {
+    int tag = 0;
+    bool caseSelector = false;     // the case selector above the page
+    bool scroll = false;           // the page inside a vertical scroll area
+    bool recomputeCases = false;   // every case runs makeUpdate() before the page is built
+    bool needsCase = false;        // the page shows the current case
+};
+
+// The rows of the navigation table, in tag order.
+const std::vector<PageRoute>& navigationTable();
+std::optional<PageRoute> routeFor(int tag);
+
+// The factory of a tag's page; tags without a row have none.
+void setPageFactory(int tag, PageFactory factory);
+PageFactory pageFactory(int tag);
+// The case selector shown above the risk pages.
+void setCaseSelectorFactory(PageFactory factory);
+PageFactory caseSelectorFactory();
+
+// Installs the factories of the pages the application has (called once at start-up; the tests
+// call it too). Idempotent.
+void registerPages();
+
+// An empty page: nothing on it. Named "emptyPage".
+QWidget* makeEmptyPage();
+
+// The index of the case the pages show: currentCase clamped into the project's cases, none when
+// the project holds no case.
+std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc);
+
+// The page of one tag for one document window. It is built when made, and built again when the
+// shown case changes (index or object) or the document's project object is replaced.
+class SidebarHandler : public QWidget {
+    Q_OBJECT
+public:
+    SidebarHandler(LpsDoc& doc, int tag, QWidget* parent = nullptr);
+
+    int tag() const { return tag_; }
+    // The page itself (inside the scroll area where there is one) and the case selector, if any.
+    QWidget* page() const { return page_; }
+    QWidget* caseSelector() const { return caseSelector_; }
+    // Builds the page anew.
+    void rebuild();
+
+private:
+    void watchState();
+    std::shared_ptr<RiskObject> shownCase() const;
+
+    LpsDoc& doc_;
+    int tag_;
+    std::weak_ptr<RiskObject> builtForCase_;
+    std::unique_ptr<QObject> watcher_;
+    QWidget* content_ = nullptr;
+    QWidget* page_ = nullptr;
+    QWidget* caseSelector_ = nullptr;
+};
+
+} // namespace tavix

@@ -1,0 +1,45 @@
+// Every page of the application, by tag. A page that its subsystem has not built yet is an empty
+// page named after its tag; the subsystem replaces that factory here with its own.
+#include "app/catalogueView.h"
+#include "app/pageNavigation.h"
+#include "app/utils.h"
+
+namespace tavix {
+
+namespace {
+
+PageFactory placeholder(int tag)
+{
+    return [tag](const PageContext&) {
+        QWidget* page = makeEmptyPage();
+        page->setObjectName(QStringLiteral("page%1").arg(tag));
+        return page;
+    };
+}
+
+PageFactory catalogue(const QString& name)
+{
+    return [name](const PageContext&) -> QWidget* {
+        const auto location = catalogueLocation(name);
+        if (!location)
+            return makeEmptyPage();
+        return new CatalogueView(location);
+    };
+}
+
+} // namespace
+
+void registerPages()
+{
+    for (const PageRoute& route : navigationTable())
+        setPageFactory(route.tag, placeholder(route.tag));
+    setCaseSelectorFactory([](const PageContext&) {
+        QWidget* selector = makeEmptyPage();
+        selector->setObjectName(QStringLiteral("caseSelector"));
+        return selector;
+    });
+    setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
+    setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
+}
+
+} // namespace tavix

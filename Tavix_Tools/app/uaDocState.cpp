@@ -1,0 +1,10 @@
+#include "app/uaDocState.h"
+
+namespace tavix {
+
+UADocState::UADocState(QObject* parent)
+    : Observable(parent)
+{
+}
+
+} // namespace tavix

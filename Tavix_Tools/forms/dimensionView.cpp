@@ -1,0 +1,246 @@
+#include "forms/dimensionView.h"
+
+#include "app/images.h"
+#include "platform/localization.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+// ---- DimensionView ----
+
+DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                             BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
+    : QGroupBox(parent)
+{
+    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), std::move(bindings), this);
+    alert_ = [this](const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
+        box.setInformativeText(text);
+        box.exec();
+    };
+    // The title is a bold headline; the content keeps the application's font, set explicitly so
+    // that it does not inherit the title's.
+    QFont headline = QApplication::font();
+    headline.setBold(true);
+    headline.setPointSizeF(headline.pointSizeF() * 1.15);
+    setFont(headline);
+    QFont body = QApplication::font();
+    body.setBold(false);
+    body.setPointSizeF(QApplication::font().pointSizeF());
+
+    auto* inner = new QWidget(this);
+    inner->setFont(body);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(3, 3, 3, 3);
+    outer->addWidget(inner);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* buttonRow = new QHBoxLayout();
+    for (const auto& b : model_->buttons()) {
+        auto* button = new QToolButton(inner);
+        // The no-structure picture has a fixed frame; the others are 60 high and as wide as their
+        // aspect ratio asks.
+        const bool fixedFrame = b.config == BuildingConfig::none;
+        const QPixmap picture = imagePixmap(b.image, QSize(fixedFrame ? 80 : 400, 60));
+        const int width = fixedFrame || picture.isNull() ? 80 : qRound(picture.width() / picture.devicePixelRatio());
+        const QSize frame(width, 60);
+        button->setIcon(QIcon(picture));
+        // The background shows as a frame around the picture: the accent colour marks the choice.
+        button->setIconSize(frame - QSize(6, 6));
+        button->setFixedSize(frame);
+        button->setAutoRaise(true);
+        button->setCheckable(true); // checked = marked with the accent colour
+        button->setProperty("config", rawValue(b.config));
+        connect(button, &QToolButton::clicked, model_, [this, c = b.config] { model_->choose(c); });
+        buttonRow->addWidget(button);
+        buttons_ << button;
+    }
+    buttonRow->addStretch();
+    column->addLayout(buttonRow);
+
+    column->addStretch();
+    pageTitle_ = plainLabel(QString(), inner);
+    QFont titleFont = pageTitle_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    pageTitle_->setFont(titleFont);
+    column->addWidget(pageTitle_);
+    column->addWidget(divider(inner));
+
+    pages_ = new QStackedWidget(inner);
+    emptyPage_ = new QWidget(pages_);
+    const DimensionBindings& bound = model_->bindings();
+    for (const ParamBinding* p : {&bound.L, &bound.W, &bound.H})
+        flatFields_ << new FormDoubleParam(QString(), *p, rsk, 3, false, Qt::Horizontal);
+    complexFields_ << new FormDoubleParam(QString(), bound.Ad, rsk);
+    if (bound.Am)
+        complexFields_ << new FormDoubleParam(QString(), *bound.Am, rsk);
+    flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
+    complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
+    modelPage_ = modelPage();
+    for (QWidget* page : {emptyPage_, flatPage_, complexPage_, modelPage_})
+        pages_->addWidget(page);
+    column->addWidget(pages_);
+
+    connect(model_, &FormControlModel::changed, this, &DimensionView::refresh);
+    refresh();
+}
+
+void DimensionView::listenTo(Observable* source)
+{
+    model_->listenTo(source);
+    for (FormDoubleParam* f : flatFields_ + complexFields_)
+        f->model()->listenTo(source);
+}
+
+QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)
+{
+    auto* page = new QWidget(pages_);
+    QBoxLayout* box = rowOrColumn == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(page))
+                                                    : static_cast<QBoxLayout*>(new QVBoxLayout(page));
+    box->setContentsMargins(0, 0, 0, 0);
+    for (FormDoubleParam* f : fields) {
+        f->setParent(page);
+        box->addWidget(f);
+    }
+    return page;
+}
+
+QWidget* DimensionView::modelPage()
+{
+    auto* page = new QWidget(pages_);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    help_ = plainLabel(QString(), page);
+    help_->setWordWrap(true);
+    column->addWidget(help_);
+    column->addStretch();
+    column->addWidget(divider(page));
+
+    auto* row = new QHBoxLayout();
+    precisionLabel_ = plainLabel(QString(), page);
+    precisionBad_ = plainLabel(QString(), page);
+    row->addWidget(precisionLabel_);
+    row->addWidget(precisionBad_);
+    slider_ = new QSlider(Qt::Horizontal, page);
+    slider_->setRange(modelPrecisionMin, modelPrecisionMax);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(1);
+    slider_->setTickPosition(QSlider::TicksBelow);
+    slider_->setMinimumWidth(160);
+    row->addWidget(slider_, 1);
+    precisionGood_ = plainLabel(QString(), page);
+    row->addWidget(precisionGood_);
+    row->addStretch();
+    compute_ = new QPushButton(page);
+    row->addWidget(compute_);
+    column->addLayout(row);
+    column->addWidget(divider(page));
+    resultAd_ = plainLabel(QString(), page);
+    resultAm_ = plainLabel(QString(), page);
+    column->addWidget(resultAd_);
+    column->addWidget(resultAm_);
+    connect(slider_, &QSlider::valueChanged, model_, &DimensionPanelModel::setModelPrecision);
+    connect(compute_, &QPushButton::clicked, this, &DimensionView::computePressed);
+    return page;
+}
+
+void DimensionView::computePressed()
+{
+    if (!model_->beginComputation())
+        return;
+    // The user is warned before anything changes; the answer is not asked for.
+    alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
+           localizedString(QStringLiteral("riskForm.modalAdCalcText")));
+    if (model_->finishComputation() == DimensionPanelModel::Outcome::Failed)
+        alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
+               localizedString(QStringLiteral("riskForm.modelCalcFailed")));
+}
+
+QList<FormDoubleParam*> DimensionView::visibleFields() const
+{
+    if (pages_->currentWidget() == flatPage_)
+        return flatFields_;
+    if (pages_->currentWidget() == complexPage_)
+        return complexFields_;
+    return {};
+}
+
+void DimensionView::refresh()
+{
+    setTitle(model_->title());
+    const auto buttons = model_->buttons();
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const QColor back = buttons[i].selected ? palette().color(QPalette::Highlight)
+                                                : palette().color(QPalette::WindowText);
+        buttons_[i]->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }")
+                                       .arg(back.name()));
+        const QSignalBlocker block(buttons_[i]);
+        buttons_[i]->setChecked(buttons[i].selected);
+    }
+    pageTitle_->setText(model_->pageTitle());
+    switch (model_->selected()) {
+    case BuildingConfig::simpleFlat:
+        pages_->setCurrentWidget(flatPage_);
+        break;
+    case BuildingConfig::complex:
+        pages_->setCurrentWidget(complexPage_);
+        break;
+    case BuildingConfig::model:
+        pages_->setCurrentWidget(modelPage_);
+        break;
+    default:
+        pages_->setCurrentWidget(emptyPage_);
+        break;
+    }
+    // The panel takes the height of the page shown, not of the tallest page.
+    for (int i = 0; i < pages_->count(); ++i) {
+        QWidget* page = pages_->widget(i);
+        const bool current = page == pages_->currentWidget();
+        page->setSizePolicy(current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                            current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    pages_->updateGeometry();
+    help_->setText(localizedString(QStringLiteral("riskForm.modelHelp")));
+    precisionLabel_->setText(localizedString(QStringLiteral("riskForm.modelPrecision")));
+    precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));
+    precisionGood_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionGood")));
+    compute_->setText(localizedString(QStringLiteral("riskForm.modelButton")));
+    const QSignalBlocker block(slider_);
+    slider_->setValue(model_->modelPrecision());
+    resultAd_->setText(model_->resultAdText());
+    resultAm_->setText(model_->resultAmText());
+    resultAm_->setVisible(model_->hasAm());
+}
+
+} // namespace tavix

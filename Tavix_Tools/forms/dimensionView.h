@@ -1,0 +1,72 @@
+#pragma once
+// The structure dimension panel: configuration buttons, the dimension fields, the typed areas and
+// the model page that computes Ad and Am from the building model.
+
+#include "forms/dimensionModel.h"
+#include "forms/formElements.h"
+
+#include <QGroupBox>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QSlider;
+class QStackedWidget;
+class QToolButton;
+
+namespace tavix {
+
+// The structure dimension panel.
+class DimensionView : public QGroupBox {
+    Q_OBJECT
+public:
+    // Shows a modal message (title, text) and returns once the user has dismissed it.
+    using Alert = std::function<void(const QString& title, const QString& text)>;
+
+    DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk, BuildingAccessor building,
+                  DimensionBindings bindings, QWidget* parent = nullptr);
+
+    DimensionPanelModel* model() const { return model_; }
+    // Another object whose publishing may change what the panel shows (the document state, whose
+    // change of the current case switches the case).
+    void listenTo(Observable* source);
+    // Tests answer the alerts themselves; the default shows a warning box.
+    void setAlert(Alert alert) { alert_ = std::move(alert); }
+
+    QList<QToolButton*> configButtons() const { return buttons_; }
+    QLabel* pageTitleLabel() const { return pageTitle_; }
+    QStackedWidget* pages() const { return pages_; }
+    QList<FormDoubleParam*> visibleFields() const;
+    QSlider* precisionSlider() const { return slider_; }
+    QPushButton* computeButton() const { return compute_; }
+    QLabel* resultAdLabel() const { return resultAd_; }
+    QLabel* resultAmLabel() const { return resultAm_; }
+    void refresh();
+
+private:
+    void computePressed();
+    QWidget* fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn);
+    QWidget* modelPage();
+
+    DimensionPanelModel* model_;
+    Alert alert_;
+    QList<QToolButton*> buttons_;
+    QLabel* pageTitle_;
+    QStackedWidget* pages_;
+    QWidget* emptyPage_;
+    QWidget* flatPage_;
+    QWidget* complexPage_;
+    QWidget* modelPage_;
+    QList<FormDoubleParam*> flatFields_;
+    QList<FormDoubleParam*> complexFields_;
+    QLabel* help_ = nullptr;
+    QLabel* precisionLabel_ = nullptr;
+    QLabel* precisionBad_ = nullptr;
+    QLabel* precisionGood_ = nullptr;
+    QSlider* slider_ = nullptr;
+    QPushButton* compute_ = nullptr;
+    QLabel* resultAd_ = nullptr;
+    QLabel* resultAm_ = nullptr;
+};
+
+} // namespace tavix

@@ -1,0 +1,344 @@
+#include "forms/formModels.h"
+
+#include "app/lpsDoc.h"
+#include "app/uaDocState.h"
+#include "platform/localization.h"
+#include "platform/observable.h"
+#include "risk_model/riskObject.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tavix {
+
+CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState)
+{
+    return [&project, &docState]() -> RiskObject* {
+        const auto& cases = project.rsk();
+        const int i = docState.currentCase();
+        return i >= 0 && i < static_cast<int>(cases.size()) ? cases[static_cast<std::size_t>(i)].get() : nullptr;
+    };
+}
+
+// ---- FormControlModel ----
+
+FormControlModel::FormControlModel(CaseAccessor rsk, QObject* parent)
+    : QObject(parent)
+    , rsk_(std::move(rsk))
+{
+    followCase();
+}
+
+RiskObject* FormControlModel::currentCase() const
+{
+    return rsk_ ? rsk_() : nullptr;
+}
+
+void FormControlModel::listenTo(Observable* source)
+{
+    if (source)
+        connect(source, &Observable::changed, this, &FormControlModel::sourceChanged);
+}
+
+void FormControlModel::followCase()
+{
+    RiskObject* now = currentCase();
+    if (now == followed_.data())
+        return;
+    disconnect(caseConnection_);
+    followed_ = now;
+    if (now)
+        caseConnection_ = connect(now, &Observable::changed, this, &FormControlModel::sourceChanged);
+}
+
+void FormControlModel::sourceChanged()
+{
+    followCase();
+    if (!editing_)
+        modelChanged();
+    emit changed();
+}
+
+void FormControlModel::applyEdit(const std::function<void()>& write)
+{
+    editing_ = true;
+    write();
+    editing_ = false;
+    sourceChanged();
+}
+
+// ---- ParamControlModel ----
+
+ParamControlModel::ParamControlModel(ParamBinding param, CaseAccessor rsk, QObject* parent)
+    : FormControlModel(std::move(rsk), parent)
+    , binding_(std::move(param))
+{
+}
+
+RiskParamPtr ParamControlModel::param() const
+{
+    return binding_.get ? binding_.get() : RiskParamPtr();
+}
+
+bool ParamControlModel::showsSymbol() const
+{
+    const RiskParamPtr p = param();
+    return p && p->param().symbolStyle != -1;
+}
+
+QString ParamControlModel::symbol() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->symbol() : QString();
+}
+
+int ParamControlModel::symbolStyle() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->param().symbolStyle : -1;
+}
+
+// ---- PickerModel ----
+
+PickerModel::PickerModel(ParamBinding param, CaseAccessor rsk, QString customLabel, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , customLabel_(std::move(customLabel))
+{
+    modelChanged(); // the first look only takes the index in
+}
+
+QString PickerModel::label() const
+{
+    if (!customLabel_.isEmpty())
+        return customLabel_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString PickerModel::valueText() const
+{
+    const RiskParamPtr p = param();
+    return p ? valueLabelText(p->value()) : QString();
+}
+
+bool PickerModel::hasPicker() const
+{
+    const RiskParamPtr p = param();
+    return p && !p->fieldTextType();
+}
+
+QStringList PickerModel::choices() const
+{
+    QStringList out;
+    if (const RiskParamPtr p = param())
+        for (const PcType& choice : p->param().list)
+            out << choice.text;
+    return out;
+}
+
+int PickerModel::selectedIndex() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->index() : -1;
+}
+
+void PickerModel::choose(int index)
+{
+    const RiskParamPtr p = param();
+    if (!p || p->fieldTextType() || index < 0 || index >= static_cast<int>(p->param().list.size()))
+        return;
+    if (index == p->index())
+        return;
+    applyEdit([&] { edit::writeParam(binding_, [index](RiskParam& rp) { rp.setIndex(index); }); });
+}
+
+void PickerModel::appear()
+{
+    const RiskParamPtr p = param();
+    if (!p || p->fieldTextType())
+        return;
+    // Changed directly, not through the binding: the change handler announces it.
+    if (p->index() >= static_cast<int>(p->param().list.size())) {
+        applyEdit([&] { p->setIndex(0); });
+    }
+}
+
+void PickerModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    const bool watched = p && !p->fieldTextType();
+    if (watch_.changed(p.get(), watched ? std::optional<int>(p->index()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- NumberFieldModel ----
+
+NumberFieldModel::NumberFieldModel(QString label, ParamBinding param, CaseAccessor rsk, int digits,
+                                   std::optional<QChar> decimalSeparator, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , label_(std::move(label))
+    , digits_(digits)
+    , separator_(decimalSeparator)
+{
+    modelChanged();
+}
+
+QString NumberFieldModel::title() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString NumberFieldModel::text() const
+{
+    const RiskParamPtr p = param();
+    return p ? fieldText(p->rawDouble(), fieldFormatter(digits_, separator_)) : QString();
+}
+
+bool NumberFieldModel::enter(const QString& text)
+{
+    const FieldEntry entry = readFieldEntry(text, fieldFormatter(digits_, separator_));
+    if (entry.kind == FieldEntry::Unreadable) {
+        emit changed(); // the field shows the stored number again
+        return false;
+    }
+    const std::optional<double> number =
+        entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
+    applyEdit([&] { edit::writeParam(binding_, [number](RiskParam& rp) { rp.setRawDouble(number); }); });
+    return true;
+}
+
+void NumberFieldModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    if (watch_.changed(p.get(), p ? std::optional(p->rawDouble()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- TextParamModel ----
+
+TextParamModel::TextParamModel(QString label, ParamBinding param, CaseAccessor rsk, QObject* parent)
+    : ParamControlModel(std::move(param), std::move(rsk), parent)
+    , label_(std::move(label))
+{
+    modelChanged();
+}
+
+QString TextParamModel::title() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString TextParamModel::text() const
+{
+    const RiskParamPtr p = param();
+    return p ? p->textField() : QString();
+}
+
+void TextParamModel::edit(const QString& text)
+{
+    applyEdit([&] { edit::writeParam(binding_, [&text](RiskParam& rp) { rp.setTextField(text); }); });
+}
+
+void TextParamModel::modelChanged()
+{
+    const RiskParamPtr p = param();
+    if (watch_.changed(p.get(), p ? std::optional(p->textField()) : std::nullopt))
+        edit::caseUpdated(currentCase());
+}
+
+// ---- TextFieldModel ----
+
+TextFieldModel::TextFieldModel(QString label, TextBinding field, CaseAccessor rsk, QObject* parent)
+    : FormControlModel(std::move(rsk), parent)
+    , label_(std::move(label))
+    , field_(std::move(field))
+{
+    modelChanged();
+}
+
+QString TextFieldModel::text() const
+{
+    return field_.get ? field_.get() : QString();
+}
+
+void TextFieldModel::edit(const QString& text)
+{
+    applyEdit([&] {
+        if (field_.set)
+            field_.set(text);
+    });
+}
+
+void TextFieldModel::modelChanged()
+{
+    const void* owner = field_.owner ? field_.owner() : static_cast<const void*>(currentCase());
+    if (watch_.changed(owner, field_.get ? std::optional(field_.get()) : std::nullopt))
+        edit::caseChanged(currentCase());
+}
+
+// ---- CasePanelModel ----
+
+CasePanelModel::CasePanelModel(std::function<int()> caseCount, Observable* project, UADocState& docState,
+                               QObject* parent)
+    : QObject(parent)
+    , caseCount_(std::move(caseCount))
+    , docState_(docState)
+    , lastCase_(docState.currentCase())
+{
+    if (project)
+        connect(project, &Observable::changed, this, &CasePanelModel::changed);
+    connect(&docState_, &Observable::changed, this, &CasePanelModel::docStateChanged);
+}
+
+CasePanelModel::CasePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : CasePanelModel([&project] { return static_cast<int>(project.rsk().size()); }, &project, docState, parent)
+{
+}
+
+QString CasePanelModel::title() const
+{
+    return localizedString(QStringLiteral("riskForm.settingCases"));
+}
+
+QStringList CasePanelModel::labels() const
+{
+    QStringList out;
+    const int n = caseCount_ ? caseCount_() : 0;
+    for (int i = 0; i < n; ++i)
+        out << caseLabel(i);
+    return out;
+}
+
+int CasePanelModel::currentCase() const
+{
+    return docState_.currentCase();
+}
+
+void CasePanelModel::choose(int index)
+{
+    const int n = caseCount_ ? caseCount_() : 0;
+    if (index < 0 || index >= n || index == docState_.currentCase())
+        return;
+    docState_.setCurrentCase(index);
+}
+
+void CasePanelModel::docStateChanged()
+{
+    const int now = docState_.currentCase();
+    if (now != lastCase_) {
+        lastCase_ = now; // first, since the writes below publish again
+        const std::optional<int> zone = docState_.zoneSelection();
+        const std::optional<int> line = docState_.lineSelection();
+        docState_.setZoneSelectionTemp(zone);
+        docState_.setLineSelectionTemp(line);
+    }
+    emit changed();
+}
+
+} // namespace tavix

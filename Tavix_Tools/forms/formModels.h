@@ -1,0 +1,201 @@
+#pragma once
+// The view-models of the form controls: what each control shows and what a user's edit does,
+// with no widget in them. The widgets of formElements fill themselves from these in refresh() and
+// hand every user edit to them.
+
+#include "forms/editProtocol.h"
+#include "forms/formRules.h"
+#include "risk_model/riskTypes.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tavix {
+
+class Observable;
+class LpsProject;
+class RiskObject;
+class UADocState;
+
+// The case the risk pages show: the project's case at the document state's current index, looked
+// up at every call; none when the index lies outside the list.
+CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState);
+
+// The common part of every control's model: the case it works on, asked for afresh at each use,
+// and one changed() signal, emitted whenever that case (or another source the page names, such as
+// the document state, whose change of the current case switches the case) publishes.
+class FormControlModel : public QObject {
+    Q_OBJECT
+public:
+    explicit FormControlModel(CaseAccessor rsk, QObject* parent = nullptr);
+
+    // The case shown now.
+    RiskObject* currentCase() const;
+    // Another object whose publishing may change what the control shows.
+    void listenTo(Observable* source);
+
+signals:
+    void changed();
+
+protected:
+    // Runs the control's change handler: the model has published something.
+    virtual void modelChanged() {}
+    // Makes an edit of the control's own. The change handler waits until the write is complete
+    // (an owner's setter may still be deriving other values while it publishes), then runs once.
+    void applyEdit(const std::function<void()>& write);
+
+private:
+    void sourceChanged();
+    void followCase();
+
+    CaseAccessor rsk_;
+    bool editing_ = false;
+    QPointer<RiskObject> followed_;
+    QMetaObject::Connection caseConnection_;
+};
+
+// A control bound to one parameter, with the label line of the pickers and number fields: the
+// title (or a label of the page's own), then, unless the catalogue hides it, the symbol.
+class ParamControlModel : public FormControlModel {
+    Q_OBJECT
+public:
+    ParamControlModel(ParamBinding param, CaseAccessor rsk, QObject* parent = nullptr);
+
+    // The parameter the page binds now (none when its owner is gone).
+    RiskParamPtr param() const;
+    bool showsSymbol() const;
+    QString symbol() const;
+    int symbolStyle() const;
+
+protected:
+    ParamBinding binding_;
+};
+
+// The choice picker: label line with "=" and the value, and a picker over the choices.
+class PickerModel : public ParamControlModel {
+    Q_OBJECT
+public:
+    PickerModel(ParamBinding param, CaseAccessor rsk, QString customLabel = {}, QObject* parent = nullptr);
+
+    QString label() const;
+    // The value as the label line writes it ("%g").
+    QString valueText() const;
+    // A typed value has no picker.
+    bool hasPicker() const;
+    QStringList choices() const;
+    int selectedIndex() const;
+
+    // The user chose entry `index`: written in place when it differs and lies within the choices.
+    void choose(int index);
+    // The picker is shown: an index past the choices (from a damaged file) falls back to the first.
+    void appear();
+
+protected:
+    void modelChanged() override;
+
+private:
+    QString customLabel_;
+    ChangeWatch<int> watch_;
+};
+
+// The number field: label line, then a field that shows rawDouble through the number formatter.
+class NumberFieldModel : public ParamControlModel {
+    Q_OBJECT
+public:
+    NumberFieldModel(QString label, ParamBinding param, CaseAccessor rsk, int digits = 3,
+                     std::optional<QChar> decimalSeparator = std::nullopt, QObject* parent = nullptr);
+
+    // The line's title: the page's label, or the parameter's title when the label is empty.
+    QString title() const;
+    // The placeholder is the label as the page passed it, never the title.
+    QString placeholder() const { return label_; }
+    QString text() const;
+    int digits() const { return digits_; }
+
+    // The user ended editing with `text`. A number is stored as read, an empty field removes the
+    // number, unreadable text stores nothing. False only for unreadable text.
+    bool enter(const QString& text);
+
+protected:
+    void modelChanged() override;
+
+private:
+    QString label_;
+    int digits_;
+    std::optional<QChar> separator_;
+    ChangeWatch<std::optional<double>> watch_;
+};
+
+// The labelled text field bound to a parameter's free text. Its change only asks the case for an
+// update; it renews no someId.
+class TextParamModel : public ParamControlModel {
+    Q_OBJECT
+public:
+    TextParamModel(QString label, ParamBinding param, CaseAccessor rsk, QObject* parent = nullptr);
+
+    QString title() const;
+    QString placeholder() const { return label_; }
+    QString text() const;
+    // Every keystroke is written.
+    void edit(const QString& text);
+
+protected:
+    void modelChanged() override;
+
+private:
+    QString label_;
+    ChangeWatch<QString> watch_;
+};
+
+// The labelled text field bound to a text of an owner; every change renews the case.
+class TextFieldModel : public FormControlModel {
+    Q_OBJECT
+public:
+    TextFieldModel(QString label, TextBinding field, CaseAccessor rsk, QObject* parent = nullptr);
+
+    QString label() const { return label_; }
+    QString text() const;
+    void edit(const QString& text);
+
+protected:
+    void modelChanged() override;
+
+private:
+    QString label_;
+    TextBinding field_;
+    ChangeWatch<QString> watch_;
+};
+
+// The case selector: one segment per case of the project, labelled by its place in the list, bound
+// to the document state's current case. A change of the current case while the selector is shown
+// saves the zone and line selections of the case shown before, for the editors to take up again.
+class CasePanelModel : public QObject {
+    Q_OBJECT
+public:
+    // `caseCount` gives the number of cases of the project; `project` is what publishes when a case
+    // is added or removed.
+    CasePanelModel(std::function<int()> caseCount, Observable* project, UADocState& docState,
+                   QObject* parent = nullptr);
+    CasePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+
+    QString title() const;
+    QStringList labels() const;
+    int currentCase() const;
+    void choose(int index);
+
+signals:
+    void changed();
+
+private:
+    void docStateChanged();
+
+    std::function<int()> caseCount_;
+    UADocState& docState_;
+    int lastCase_;
+};
+
+} // namespace tavix

@@ -1,0 +1,87 @@
+#include "forms/formRules.h"
+
+#include "platform/localization.h"
+#include "platform/numbers.h"
+
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <cmath>
+
+namespace tavix {
+
+std::optional<SymbolParts> splitSymbol(const QString& symbol, int symbolStyle)
+{
+    if (symbol.isEmpty() || symbolStyle < 0)
+        return std::nullopt;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, symbol);
+    qsizetype cut = 0;
+    for (int n = 0; n < symbolStyle; ++n) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0) {
+            cut = symbol.size();
+            break;
+        }
+        cut = next;
+    }
+    return SymbolParts{symbol.left(cut), symbol.mid(cut)};
+}
+
+QString valueLabelText(double value)
+{
+    return formatG(value);
+}
+
+QString caseLetters(int index)
+{
+    QString letters;
+    // Bijective base 26: a..z, aa..az, ba.. so no two indexes share a label.
+    for (long long n = index; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(u'a' + static_cast<char16_t>((n - 1) % 26)));
+    return letters;
+}
+
+QString caseLabel(int index)
+{
+    if (index <= 0)
+        return localizedString(QStringLiteral("riskForm.basicCase")) + QStringLiteral(" ");
+    return localizedString(QStringLiteral("riskForm.caseABC")) + QStringLiteral(" ") + caseLetters(index)
+        + QStringLiteral(") ");
+}
+
+AreaPrecisions areaPrecisions(double sliderSetting)
+{
+    double s = std::isfinite(sliderSetting) ? std::round(sliderSetting) : modelPrecisionMin;
+    s = std::clamp(s, double(modelPrecisionMin), double(modelPrecisionMax));
+    return AreaPrecisions{2 * s, s};
+}
+
+double roundToHundredths(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+QString areaResultText(double value)
+{
+    return plainNumberText(value);
+}
+
+NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator)
+{
+    return NumberFieldFormatter(digits, separator.value_or(NumberFieldFormatter::systemDecimalSeparator()));
+}
+
+QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter)
+{
+    return number ? formatter.format(*number) : QString();
+}
+
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter)
+{
+    if (text.trimmed().isEmpty())
+        return FieldEntry{FieldEntry::Empty, 0};
+    if (const auto number = formatter.parse(text))
+        return FieldEntry{FieldEntry::Number, *number};
+    return FieldEntry{FieldEntry::Unreadable, 0};
+}
+
+} // namespace tavix

@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the form controls that need no widget: how a symbol is split into its normal part
+// and its subscript, how values and case labels are written, and how the slider of the dimension
+// panel turns into raster precisions. The widgets in formElements only show what these give.
+
+#include "platform/numbers.h"
+
+#include <QString>
+#include <optional>
+
+namespace tavix {
+
+// A symbol as the formulas write it: `head` in the normal size, `tail` as a lowered subscript.
+struct SymbolParts {
+    QString head;
+    QString tail;
+    bool operator==(const SymbolParts&) const = default;
+};
+
+// Splits `symbol` after its first `symbolStyle` user-perceived characters (grapheme clusters, so a
+// character made of several code units is never cut). None when nothing is drawn: an empty symbol,
+// or a style of -1 (the catalogue's "no symbol"); a style below -1 is treated as -1, and a style past
+// the end puts the whole symbol in the head.
+std::optional<SymbolParts> splitSymbol(const QString& symbol, int symbolStyle);
+
+// The value in the label line of a picker: printf "%g" with a point, whatever the locale.
+QString valueLabelText(double value);
+
+// The label of the case at `index` in the project's list: the basic case first, then the variants
+// lettered a, b, c ... Every label ends with a blank. Indexes past the sixth (only a file can hold
+// so many cases) go on with the letters, and past "z" with two letters ("aa", "ab", ...), so every
+// case keeps a label of its own. A negative index gets the basic-case label.
+QString caseLabel(int index);
+// The letters alone: 1 -> "a", 26 -> "z", 27 -> "aa"; empty for 0 and below.
+QString caseLetters(int index);
+
+// The raster precisions (pixels per metre) of one model computation at a slider setting: Ad at twice
+// the setting, Am at the setting. The setting is taken in whole steps from 1 to 10.
+struct AreaPrecisions {
+    double ad = 2;
+    double am = 1;
+    bool operator==(const AreaPrecisions&) const = default;
+};
+AreaPrecisions areaPrecisions(double sliderSetting);
+constexpr int modelPrecisionMin = 1;
+constexpr int modelPrecisionMax = 10;
+
+// A computed area as it is stored: rounded to two decimals, halves away from zero (0.125 -> 0.13).
+double roundToHundredths(double value);
+
+// A computed area as the result line writes it after its key's text and " ≈ ": the shortest decimal
+// form that reads back as the same number, with ".0" after a whole number (1500 -> "1500.0").
+QString areaResultText(double value);
+
+// What a number field makes of the text the user leaves in it.
+struct FieldEntry {
+    enum Kind { Number, Empty, Unreadable } kind = Empty;
+    double number = 0;
+};
+
+// The number field's formatter: at most `digits` fraction digits (half to even, no trailing zeros),
+// the system locale's decimal separator unless one is given.
+NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator = std::nullopt);
+// The text a number field shows for a parameter's number: empty when there is none.
+QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter);
+// Reads what the user left in a field with the same formatter. Blank text is Empty (the number is
+// removed); text the formatter cannot read is Unreadable (nothing is stored).
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter);
+
+} // namespace tavix

@@ -1,0 +1,231 @@
+#include "lps_classes/lpsClassTableModel.h"
+
+#include "forms/formRules.h"
+#include "platform/localization.h"
+#include "platform/numbers.h"
+
+namespace tavix {
+
+namespace {
+
+// Both number fields show and read at most two fraction digits.
+constexpr int kFieldDigits = 2;
+
+QString meter()
+{
+    return localizedString(QStringLiteral("text.meterSymbol"));
+}
+
+// The ring above (U+02DA) follows every angle on the class page and its chart.
+const QString kAngleSign = QString(QChar(0x02DA));
+
+QString angleValueText(double degrees)
+{
+    return formatFixed(degrees, 2) + kAngleSign;
+}
+
+} // namespace
+
+QString metreText(const QString& number)
+{
+    return number + meter();
+}
+
+LpsClassTableModel::LpsClassTableModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void LpsClassTableModel::setLpsClass(LpsLevel level)
+{
+    if (level == lpsClass_)
+        return;
+    lpsClass_ = level;
+    calculate();
+}
+
+void LpsClassTableModel::chooseClass(int index)
+{
+    const auto& all = LpsLevel::allCases();
+    if (index < 0 || index >= static_cast<int>(all.size()))
+        return;
+    setLpsClass(all[static_cast<std::size_t>(index)]);
+}
+
+void LpsClassTableModel::setRodHeight(double metres)
+{
+    rodHeight_ = metres;
+    emit changed();
+}
+
+void LpsClassTableModel::setRo(double ohmMetres)
+{
+    ro_ = ohmMetres;
+    emit changed();
+}
+
+bool LpsClassTableModel::enter(const QString& text, double& field)
+{
+    const std::optional<double> number = fieldFormatter(kFieldDigits).parse(text);
+    if (number)
+        field = *number;
+    emit changed(); // also for unreadable text: the field shows the kept value again
+    return number.has_value();
+}
+
+bool LpsClassTableModel::enterRodHeight(const QString& text) { return enter(text, rodHeight_); }
+bool LpsClassTableModel::enterRo(const QString& text) { return enter(text, ro_); }
+
+void LpsClassTableModel::calculate()
+{
+    sphereSize_ = lpsClass_.sphereSize();
+    fillDataSet();
+    fillEarthSet();
+    emit changed();
+}
+
+void LpsClassTableModel::fillDataSet()
+{
+    dataset_.clear();
+    const QString height = localizedString(QStringLiteral("text.Height"));
+    for (int h = 0; h <= sphereSize_; ++h) {
+        const QString digits = QString::number(h);
+        dataset_.push_back({lpsClass_.angle(h), digits, height + QLatin1Char(' ') + metreText(digits)});
+    }
+}
+
+void LpsClassTableModel::fillEarthSet()
+{
+    earthset_.clear();
+    const QString roText = localizedString(QStringLiteral("lpsinfo.ro"));
+    const QString unit = localizedString(QStringLiteral("lpsinfo.roUnit"));
+    for (int rho = 100; rho <= 3000; rho += 100) {
+        const QString digits = QString::number(rho);
+        earthset_.push_back({lpsClass_.earthMinLength(rho), digits,
+                             roText + QLatin1Char(' ') + digits + QLatin1Char(' ') + unit});
+    }
+}
+
+// ---- texts ----
+
+QString LpsClassTableModel::pageTitle() const { return localizedString(QStringLiteral("lpsinfo.class")); }
+QString LpsClassTableModel::classBoxTitle() const { return systemLocalizedString(QStringLiteral("lpsinfо.title")); }
+QString LpsClassTableModel::classPickerCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.class")); }
+
+QStringList LpsClassTableModel::classChoices() const
+{
+    QStringList out;
+    for (const LpsLevel& level : LpsLevel::allCases())
+        out << level.className();
+    return out;
+}
+
+int LpsClassTableModel::classIndex() const { return lpsClass_.rawValue() - 1; }
+QString LpsClassTableModel::classNameText() const { return lpsClass_.className(); }
+
+QString LpsClassTableModel::sphereCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.sphere")); }
+QString LpsClassTableModel::sphereText() const
+{
+    return QString::number(lpsClass_.sphereSize()) + QLatin1Char(' ') + meter();
+}
+
+QString LpsClassTableModel::maxRodCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.maxRod")); }
+QString LpsClassTableModel::maxRodText() const { return QStringLiteral("<") + sphereText(); }
+
+QString LpsClassTableModel::meshCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.mesh")); }
+QString LpsClassTableModel::meshText() const
+{
+    const QString side = QString::number(lpsClass_.meshSize());
+    // The Cyrillic letter "х" serves as the multiplication sign of the mesh size.
+    return side + QChar(0x0445) + side + QLatin1Char(' ') + meter();
+}
+
+QString LpsClassTableModel::distanceCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.distanceDC"));
+}
+QString LpsClassTableModel::distanceText() const
+{
+    return QString::number(lpsClass_.downDistance()) + QLatin1Char(' ') + meter();
+}
+
+QString LpsClassTableModel::currentCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.current")); }
+QString LpsClassTableModel::currentText() const
+{
+    // The class values are kiloamperes: 3 kA for class I up to 16 kA for class IV.
+    return formatFixed(lpsClass_.minPeakCurrent(), 0) + QLatin1Char(' ')
+        + systemLocalizedString(QStringLiteral("lpsinfo.currentUnit"));
+}
+
+QString LpsClassTableModel::calcBoxTitle() const { return systemLocalizedString(QStringLiteral("lpsinfо.calc")); }
+QString LpsClassTableModel::rodHeightCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.rodHeight"));
+}
+QString LpsClassTableModel::rodHeightFieldText() const { return fieldFormatter(kFieldDigits).format(rodHeight_); }
+
+bool LpsClassTableModel::angleApplies() const
+{
+    // The class data and the charts use the class's own radius, whatever calculate() last copied.
+    return !(rodHeight_ > lpsClass_.sphereSize());
+}
+
+QString LpsClassTableModel::angleText() const
+{
+    const QString head = localizedString(QStringLiteral("lpsinfo.angleProtect")) + QStringLiteral(" - ");
+    if (!angleApplies())
+        return head + localizedString(QStringLiteral("lpsinfo.angleNotApplicable"));
+    return head + angleValueText(lpsClass_.angle(rodHeight_));
+}
+
+QString LpsClassTableModel::roCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.ro")); }
+QString LpsClassTableModel::roFieldText() const { return fieldFormatter(kFieldDigits).format(ro_); }
+
+QString LpsClassTableModel::deepHCaption() const { return localizedString(QStringLiteral("lpsinfo.deepH")); }
+QString LpsClassTableModel::deepHText() const { return metreText(formatFixed(lpsClass_.earthMinLength(ro_), 2)); }
+QString LpsClassTableModel::deepVCaption() const { return localizedString(QStringLiteral("lpsinfo.deepV")); }
+QString LpsClassTableModel::deepVText() const
+{
+    // A vertical electrode may be half as long as a horizontal one.
+    return metreText(formatFixed(lpsClass_.earthMinLength(ro_) * 0.5, 2));
+}
+
+// ---- charts ----
+
+ChartData LpsClassTableModel::angleChart() const
+{
+    ChartData c;
+    c.points = dataset_;
+    c.title = localizedString(QStringLiteral("lpsinfo.angleProtect"));
+    c.subtitle = localizedString(QStringLiteral("lpsinfo.onHeight"));
+    c.horizontalTitle = localizedString(QStringLiteral("lpsinfo.height"));
+    c.verticalTitle = localizedString(QStringLiteral("lpsinfo.angle"));
+    c.verticalGridLines = 7;
+    c.horizontalGridLines = 7;
+    c.verticalAxisLabels = 7;
+    c.floor = 10;
+    c.ceiling = 85;
+    c.valueFormat = angleValueText;
+    return c;
+}
+
+ChartData LpsClassTableModel::earthChart() const
+{
+    ChartData c;
+    c.points = earthset_;
+    c.title = localizedString(QStringLiteral("lpsinfo.deepGRod"));
+    c.subtitle = localizedString(QStringLiteral("lpsinfo.onRo"));
+    c.horizontalTitle = localizedString(QStringLiteral("lpsinfo.ro")) + QStringLiteral(", ")
+        + localizedString(QStringLiteral("lpsinfo.roUnit"));
+    c.verticalTitle = localizedString(QStringLiteral("lpsinfo.deep")) + QStringLiteral(", ") + meter();
+    c.verticalGridLines = 12;
+    c.horizontalGridLines = 8;
+    c.verticalAxisLabels = 8;
+    c.floor = 0;
+    c.ceiling = 80;
+    // The metre symbol is appended as text, never made part of a format.
+    c.valueFormat = [](double metres) { return formatFixed(metres, 2) + QLatin1Char(' ') + meter(); };
+    return c;
+}
+
+} // namespace tavix

@@ -1,0 +1,115 @@
+// The main window's sidebar: its sections and entries, the selection stored in the document
+// state, and the page shown for it.
+#include "app/ContentView.h"
+#include "app/lpsDoc.h"
+#include "app/pageNavigation.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "support/test_support.h"
+
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+class Sidebar : public ::testing::Test {
+protected:
+    void SetUp() override { registerPages(); }
+};
+
+std::vector<int> tagsOfSection(QTreeWidget* list, int section)
+{
+    std::vector<int> tags;
+    QTreeWidgetItem* header = list->topLevelItem(section);
+    for (int i = 0; i < header->childCount(); ++i)
+        tags.push_back(header->child(i)->data(0, Qt::UserRole + 1).toInt());
+    return tags;
+}
+} // namespace
+
+TEST_F(Sidebar, ShowsTheFourSectionsWithTheirTagsInOrder)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    QTreeWidget* list = view.sidebarList();
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), localizedString("LPS Project"));
+    EXPECT_EQ(list->topLevelItem(3)->text(0), localizedString("Catalogues"));
+    EXPECT_EQ(tagsOfSection(list, 0), (std::vector<int>{10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(tagsOfSection(list, 1), (std::vector<int>{50, 51, 52, 53}));
+    EXPECT_EQ(tagsOfSection(list, 2), (std::vector<int>{100}));
+    EXPECT_EQ(tagsOfSection(list, 3), (std::vector<int>{150, 151}));
+    EXPECT_EQ(view.itemForTag(151)->text(0), localizedString("Designer catalogue"));
+}
+
+TEST_F(Sidebar, ANewWindowShowsTheFirstEntrySelected)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    ASSERT_EQ(view.sidebarList()->selectedItems().size(), 1);
+    EXPECT_EQ(view.sidebarList()->selectedItems().first(), view.itemForTag(10));
+    ASSERT_NE(view.currentPage(), nullptr);
+    EXPECT_EQ(view.currentPage()->tag(), 10);
+}
+
+TEST_F(Sidebar, ChoosingAnEntryStoresItsTagAndShowsItsPage)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    view.sidebarList()->setCurrentItem(view.itemForTag(151));
+    EXPECT_EQ(doc.docState().currentView(), 151);
+    ASSERT_NE(view.currentPage(), nullptr);
+    EXPECT_EQ(view.currentPage()->tag(), 151);
+    EXPECT_EQ(view.currentPage()->page()->objectName(), "catalogueView");
+}
+
+TEST_F(Sidebar, TagsWithoutAnEntryLeaveEveryEntryUnselected)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    doc.docState().setCurrentView(16);
+    EXPECT_TRUE(view.sidebarList()->selectedItems().isEmpty());
+    ASSERT_NE(view.currentPage(), nullptr);
+    EXPECT_EQ(view.currentPage()->page()->objectName(), "page16");
+    doc.docState().setCurrentView(std::nullopt);
+    EXPECT_TRUE(view.sidebarList()->selectedItems().isEmpty());
+    EXPECT_EQ(view.currentPage(), nullptr);
+}
+
+TEST_F(Sidebar, TwoWindowsKeepSeparateSelections)
+{
+    LpsDoc first;
+    LpsDoc second;
+    ContentView a(first);
+    ContentView b(second);
+    a.sidebarList()->setCurrentItem(a.itemForTag(50));
+    EXPECT_EQ(first.docState().currentView(), 50);
+    EXPECT_EQ(second.docState().currentView(), 10);
+    EXPECT_EQ(b.sidebarList()->selectedItems().first(), b.itemForTag(10));
+}
+
+TEST_F(Sidebar, SectionHeadersFollowTheLanguageEntriesKeepTheirFirstText)
+{
+    settings::setString("language", "ru");
+    LpsDoc doc;
+    ContentView view(doc);
+    const QString entry = view.itemForTag(10)->text(0);
+    settings::setString("language", "uk");
+    view.refreshTexts();
+    EXPECT_EQ(view.sidebarList()->topLevelItem(1)->text(0), lookupText("uk", "Models"));
+    EXPECT_EQ(view.itemForTag(10)->text(0), entry);
+    settings::setString("language", "ru");
+}
+
+TEST_F(Sidebar, ToggleHidesAndShowsTheSidebar)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    view.show();
+    ASSERT_TRUE(view.sidebar()->isVisible());
+    view.toggleSidebar();
+    EXPECT_FALSE(view.sidebar()->isVisible());
+    view.toggleSidebar();
+    EXPECT_TRUE(view.sidebar()->isVisible());
+}

@@ -1,0 +1,362 @@
+// The project document: a new document, the file's keys, reading a file back (with the files a
+// user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
+#include "app/documentController.h"
+#include "app/lpsDoc.h"
+#include "building_model/buildingModel.h"
+#include "platform/keyedArchive.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/keyed_archive_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace tavix;
+using tavix::test::Bplist;
+
+namespace {
+
+// A root object recorded as a project, whose keys a test writes as it likes.
+struct ProjectShape {
+    static constexpr const char* archiveClassName = "LpsProject";
+    std::function<void(KeyedArchiver&)> write;
+    void encode(KeyedArchiver& coder) const { write(coder); }
+    static std::shared_ptr<ProjectShape> decode(KeyedUnarchiver&) { return nullptr; }
+};
+
+QByteArray shapedFile(std::function<void(KeyedArchiver&)> write)
+{
+    return KeyedArchiver::archivedData(ProjectShape{std::move(write)});
+}
+
+RiskObjectPtr namedCase(const QString& name)
+{
+    auto c = std::make_shared<RiskObject>();
+    c->setName(name);
+    return c;
+}
+
+QStringList caseNames(const LpsProject& p)
+{
+    QStringList names;
+    for (const auto& c : p.rsk())
+        names << c->name();
+    return names;
+}
+
+class Document : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Document, ANewDocumentStartsOnTheFirstPageWithOneCaseAndTheSampleBuilding)
+{
+    DocumentController controller;
+    const LpsDoc& doc = controller.doc();
+    const UADocState& s = doc.docState();
+    EXPECT_EQ(s.currentView(), 10);
+    EXPECT_EQ(s.currentCase(), 0);
+    EXPECT_EQ(s.zoneSelection(), 0);
+    EXPECT_EQ(s.lineSelection(), 0);
+    EXPECT_EQ(s.zoneSelectionTemp(), -1);
+    EXPECT_EQ(s.lineSelectionTemp(), -1);
+    EXPECT_EQ(doc.project().name(), QString());
+    EXPECT_EQ(doc.project().rsk().size(), 1u);
+    EXPECT_EQ(doc.project().building().name(), "Building");
+    EXPECT_EQ(doc.project().building().blocks().size(), BuildingObject().blocks().size());
+    EXPECT_FALSE(controller.filePath().has_value());
+    EXPECT_FALSE(controller.isModified());
+}
+
+TEST_F(Document, TheFileHoldsTheProjectKeysInOrderAndOneKeyPerCase)
+{
+    LpsProject project;
+    std::vector<RiskObjectPtr> cases;
+    for (int i = 0; i < 12; ++i)
+        cases.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+    project.setRsk(cases);
+    const Bplist file = Bplist::parse(project.archivedData());
+    ASSERT_TRUE(file.valid());
+    const auto root = file.uid({"$top", "root"});
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(file.className(*root), "Tavix_Tools.LpsProject");
+    EXPECT_EQ(file.objectInteger(*root, "cases"), 12);
+    EXPECT_EQ(file.objectKeyType(*root, "name"), "uid");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "building")), "Tavix_Tools.BuildingObject");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "projectId")), "NSUUID");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "projectCreated")), "NSDate");
+    for (int i = 0; i < 12; ++i) {
+        const std::string key = "case_" + std::to_string(i);
+        const auto uid = file.objectUid(*root, key.c_str());
+        ASSERT_TRUE(uid.has_value()) << key;
+        EXPECT_EQ(file.className(*uid), "Tavix_Tools.RiskObject");
+    }
+    EXPECT_EQ(file.objectKeyType(*root, "case_12"), "");
+    EXPECT_EQ(file.objectKeyType(*root, "case_01"), "");
+}
+
+TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
+{
+    DocumentController first;
+    LpsProject& p = first.doc().project();
+    p.setName("Склад №3");
+    p.setRsk({namedCase("Базовый"), namedCase("Вариант 1"), namedCase("Вариант 2")});
+    p.building().setName("Корпус");
+    const QString path = dir.filePath("project.lps");
+    ASSERT_TRUE(first.saveAs(path).ok);
+    const QByteArray saved = contents(path);
+
+    DocumentController second;
+    ASSERT_TRUE(second.open(path).ok);
+    const LpsProject& opened = second.doc().project();
+    // The stored identity travels on (it used to be dropped, so every open and save lost it).
+    EXPECT_EQ(opened.name(), "Склад №3");
+    EXPECT_EQ(opened.projectId(), p.projectId());
+    EXPECT_EQ(opened.projectCreated(), p.projectCreated());
+    EXPECT_EQ(caseNames(opened), (QStringList{"Базовый", "Вариант 1", "Вариант 2"}));
+    EXPECT_EQ(opened.building().name(), "Корпус");
+    EXPECT_EQ(opened.building().blocks().size(), p.building().blocks().size());
+    EXPECT_FALSE(second.isModified());
+    EXPECT_EQ(second.filePath(), path);
+
+    const QString again = dir.filePath("again.lps");
+    ASSERT_TRUE(second.saveAs(again).ok);
+    EXPECT_EQ(contents(again), saved);
+}
+
+TEST_F(Document, OpeningStartsOnTheFirstPageWithTheBasicCase)
+{
+    LpsProject p;
+    p.setRsk({namedCase("a"), namedCase("b")});
+    const QString path = write("p.lps", p.archivedData());
+    DocumentController controller;
+    controller.doc().docState().setCurrentView(51);
+    controller.doc().docState().setCurrentCase(1);
+    controller.doc().docState().setZoneSelection(std::nullopt);
+    ASSERT_TRUE(controller.open(path).ok);
+    EXPECT_EQ(controller.doc().docState().currentView(), 10);
+    EXPECT_EQ(controller.doc().docState().currentCase(), 0);
+    EXPECT_EQ(controller.doc().docState().zoneSelection(), 0);
+}
+
+TEST_F(Document, StoredCasesAreFoundAmongTheKeysThatArePresent)
+{
+    const auto sample = BuildingObject().blocks().size();
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList names; // empty: the one new case
+        QString building;
+    };
+    auto other = std::make_shared<BuildingObject>(QStringLiteral("Other"));
+    // The writer records one object once, by its address: every case stays alive while the files
+    // are written.
+    std::vector<RiskObjectPtr> keep;
+    const auto named = [&keep](const char* name) {
+        keep.push_back(namedCase(QString::fromUtf8(name)));
+        return keep.back().get();
+    };
+    const std::vector<Case> cases = {
+        {"count 3, case_1 missing", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 3);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_2", named("two"));
+         }), {"zero", "two"}, "Building"},
+        {"keys beyond the count are not the project's", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), {"zero"}, "Building"},
+        {"a huge count reads the two present cases", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", std::int64_t(1) << 62);
+             c.encodeObject("case_1", named("one"));
+             c.encodeObject("case_4611686018427387903", named("last"));
+         }), {"one", "last"}, "Building"},
+        {"leading zeros are no case key", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeObject("case_01", named("x"));
+             c.encodeObject("case_1", named("one"));
+         }), {"one"}, "Building"},
+        {"no readable case keeps one new case", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeString("case_0", "not a case");
+         }), {}, "Building"},
+        {"cases 0 ignores the stored building", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 0);
+             c.encodeObject("building", other.get());
+             c.encodeObject("case_0", named("zero"));
+         }), {}, "Building"},
+        {"a negative count is no project content", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", -4);
+             c.encodeObject("case_0", named("zero"));
+         }), {}, "Building"},
+        {"the stored building is taken", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("building", other.get());
+             c.encodeObject("case_0", named("zero"));
+         }), {"zero"}, "Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentController controller;
+        ASSERT_TRUE(controller.open(write("case.lps", c.file)).ok);
+        const LpsProject& p = controller.doc().project();
+        ASSERT_EQ(p.rsk().size(), std::max<qsizetype>(1, c.names.size()));
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(caseNames(p), c.names);
+        } else {
+            EXPECT_EQ(p.rsk().front()->name(), RiskObject().name());
+        }
+        EXPECT_EQ(p.building().name(), c.building);
+        if (c.building == "Building") {
+            EXPECT_EQ(p.building().blocks().size(), sample);
+        }
+    }
+}
+
+TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
+{
+    auto building = std::make_shared<BuildingObject>();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool errorLine;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", QByteArray(), true},
+        {"not a keyed archive", QByteArray("<?xml version=\"1.0\"?><plist><dict/></plist>"), true},
+        {"damaged archive", LpsProject().archivedData().left(200), true},
+        {"root is a building", KeyedArchiver::archivedData(*building), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write("user.lps", c.bytes);
+        DocumentController controller;
+        controller.doc().project().setName("mine");
+        controller.setModified(false);
+        testing::internal::CaptureStderr();
+        const auto outcome = controller.open(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_EQ(err.rfind("ERROR: ", 0) == 0, c.errorLine) << err;
+        // Nothing bound: a save cannot reach the user's file, and the document is as it was.
+        EXPECT_FALSE(controller.filePath().has_value());
+        EXPECT_FALSE(controller.save().ok);
+        EXPECT_EQ(contents(path), c.bytes);
+        EXPECT_EQ(controller.doc().project().name(), "mine");
+    }
+}
+
+TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
+{
+    DocumentController controller;
+    controller.doc().project().setName("changed");
+    ASSERT_TRUE(controller.isModified());
+    // A folder where the file should be: nothing can be written there.
+    const QString folder = dir.filePath("taken.lps");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto outcome = controller.saveAs(folder);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_TRUE(controller.isModified());
+    EXPECT_FALSE(controller.filePath().has_value());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A save into a missing folder fails and leaves an existing file of the same name elsewhere alone.
+    EXPECT_FALSE(controller.saveAs(dir.filePath("missing/p.lps")).ok);
+}
+
+TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
+{
+    const QString path = dir.filePath("m.lps");
+    struct Case {
+        const char* what;
+        std::function<void(LpsDoc&)> change;
+        bool modifies;
+    };
+    const std::vector<Case> cases = {
+        {"project name", [](LpsDoc& d) { d.project().setName("n"); }, true},
+        {"a new case", [](LpsDoc& d) {
+             auto list = d.project().rsk();
+             list.push_back(std::make_shared<RiskObject>());
+             d.project().setRsk(list);
+         }, true},
+        {"an edit in a case", [](LpsDoc& d) { d.project().rsk().front()->setSomeId(QUuid::createUuid()); }, true},
+        {"a zone of a case", [](LpsDoc& d) { d.project().rsk().front()->zones().front()->setName("Z"); }, true},
+        {"a line of a case", [](LpsDoc& d) { d.project().rsk().front()->lines().front()->setName("L"); }, true},
+        {"the building", [](LpsDoc& d) { d.project().building().setName("B"); }, true},
+        {"a block of the building", [](LpsDoc& d) { d.project().building().blocks().front()->setName("b"); }, true},
+        {"the window state", [](LpsDoc& d) {
+             d.docState().setCurrentView(14);
+             d.docState().setCurrentCase(0);
+         }, false},
+        {"showing results", [](LpsDoc& d) { d.project().rsk().front()->makeUpdate(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentController controller;
+        ASSERT_TRUE(controller.saveAs(path).ok);
+        ASSERT_FALSE(controller.isModified());
+        c.change(controller.doc());
+        EXPECT_EQ(controller.isModified(), c.modifies);
+        ASSERT_TRUE(controller.save().ok);
+        EXPECT_FALSE(controller.isModified());
+    }
+}
+
+TEST_F(Document, ACaseAddedLaterIsWatchedToo)
+{
+    DocumentController controller;
+    auto added = std::make_shared<RiskObject>();
+    auto list = controller.doc().project().rsk();
+    list.push_back(added);
+    controller.doc().project().setRsk(list);
+    ASSERT_TRUE(controller.saveAs(dir.filePath("w.lps")).ok);
+    added->setSomeId(QUuid::createUuid());
+    EXPECT_TRUE(controller.isModified());
+}
+
+TEST_F(Document, LoadAndSaveProjectKeepTheStoredValues)
+{
+    LpsProject stored;
+    stored.setName("stored");
+    stored.setRsk({namedCase("a"), namedCase("b")});
+    const QString path = dir.filePath("s.lps");
+    ASSERT_TRUE(stored.saveProject(path));
+    EXPECT_EQ(stored.filePath(), path);
+
+    LpsProject loaded;
+    ASSERT_TRUE(loaded.loadProject(path));
+    EXPECT_EQ(loaded.name(), "stored");
+    EXPECT_EQ(loaded.projectId(), stored.projectId());
+    EXPECT_EQ(loaded.projectCreated(), stored.projectCreated());
+    EXPECT_EQ(loaded.filePath(), path);
+    EXPECT_EQ(caseNames(loaded), (QStringList{"a", "b"}));
+
+    LpsProject untouched;
+    const QString before = untouched.name();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(untouched.loadProject(dir.filePath("nothing.lps")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
+    EXPECT_EQ(untouched.name(), before);
+    EXPECT_FALSE(untouched.filePath().has_value());
+}

@@ -1,0 +1,159 @@
+// The preference panes: the language choice drives the text lookup, the e-mail goes to the
+// settings at once, and the password goes to the session's keyring and never to the settings file.
+#include "app/passwordStore.h"
+#include "app/preferences.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "support/test_support.h"
+#include "wait.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+const QString kService = QStringLiteral("Tavix Tools preferences test");
+
+class Preferences : public ::testing::Test {
+protected:
+    void SetUp() override { test::clearSettings(); }
+    void TearDown() override { test::clearSettings(); }
+};
+
+// Every byte the settings folder holds, to look for a secret in it.
+QByteArray settingsFiles()
+{
+    settings::sync();
+    QByteArray all;
+    QDirIterator it(test::settingsFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            all += f.readAll();
+    }
+    return all;
+}
+
+bool settled(GeneralSettingsView& view)
+{
+    return view.passwordStore()->state() != PasswordStore::State::unknown && !view.passwordStore()->isBusy();
+}
+
+} // namespace
+
+TEST_F(Preferences, PickerShowsTheStoredLanguage)
+{
+    const std::vector<std::pair<QString, QString>> cases = {{"ru", "Русский"}, {"uk", "Українська"}};
+    for (const auto& [code, shown] : cases) {
+        settings::setString("language", code);
+        LanguageSettingsView view;
+        EXPECT_EQ(view.languagePicker()->currentData().toString(), code);
+        EXPECT_EQ(view.languagePicker()->currentText(), shown);
+    }
+}
+
+TEST_F(Preferences, ChoosingUkrainianSwitchesTheNextLookups)
+{
+    settings::setString("language", "ru");
+    const QString kept = localizedString("preference.General");
+    LanguageSettingsView view;
+    QComboBox* picker = view.languagePicker();
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(settings::string("language"), QStringLiteral("uk"));
+    EXPECT_EQ(localizedString("preference.General"), lookupText("uk", "preference.General"));
+    EXPECT_NE(localizedString("preference.General"), kept);
+    EXPECT_EQ(kept, lookupText("ru", "preference.General"));
+}
+
+TEST_F(Preferences, PanesComeInOrderWithTitlesOfTheLanguageInForce)
+{
+    for (const QString lang : {"uk", "ru"}) {
+        settings::setString("language", lang);
+        PreferencesWindow window({makeGeneralPane(), makeLanguagePane()});
+        ASSERT_EQ(window.panes().size(), 2u);
+        EXPECT_EQ(window.panes()[0].identifier, "general");
+        EXPECT_EQ(window.panes()[0].title, lookupText(lang, "preference.General"));
+        EXPECT_EQ(window.panes()[1].identifier, "language");
+        EXPECT_EQ(window.panes()[1].title, lookupText(lang, "preference.Language"));
+        EXPECT_EQ(window.currentPane(), "general");
+        window.showPane("language");
+        EXPECT_EQ(window.currentPane(), "language");
+    }
+}
+
+TEST_F(Preferences, AccountIsWrittenAtOnceAndShownAgain)
+{
+    {
+        GeneralSettingsView view(kService);
+        QTest::keyClicks(view.accountField(), "engineer@example.org");
+        EXPECT_EQ(settings::string("account"), QStringLiteral("engineer@example.org"));
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+    }
+    {
+        GeneralSettingsView view(kService);
+        EXPECT_EQ(view.accountField()->text(), "engineer@example.org");
+        view.accountField()->selectAll();
+        QTest::keyClick(view.accountField(), Qt::Key_Backspace);
+        EXPECT_EQ(settings::string("account"), QString());
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+    }
+}
+
+// Runs inside the private keyring that the test script starts.
+TEST_F(Preferences, PasswordGoesToTheKeyringNeverToTheSettings)
+{
+    const QString secret = QStringLiteral("Gr0za-%1").arg(QCoreApplication::applicationPid());
+    {
+        GeneralSettingsView view(kService);
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+        ASSERT_EQ(view.passwordStore()->state(), PasswordStore::State::available)
+            << "no keyring in this session: " << view.passwordStore()->errorText().toStdString();
+        EXPECT_TRUE(view.passwordNote()->isHidden());
+        EXPECT_EQ(view.passwordField()->echoMode(), QLineEdit::Password);
+        QLineEdit* field = view.passwordField();
+        field->clear();
+        QTest::keyClicks(field, secret);
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+        EXPECT_EQ(view.passwordStore()->password(), secret);
+    }
+    EXPECT_FALSE(settingsFiles().contains(secret.toUtf8()));
+    EXPECT_FALSE(settings::string("password").has_value());
+    {
+        GeneralSettingsView view(kService);
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+        EXPECT_EQ(view.passwordField()->text(), secret);
+        // Emptying the field removes the entry.
+        view.passwordField()->selectAll();
+        QTest::keyClick(view.passwordField(), Qt::Key_Backspace);
+        ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+    }
+    PasswordStore store(kService);
+    store.load();
+    ASSERT_TRUE(test::waitUntil([&] { return store.state() != PasswordStore::State::unknown; }));
+    EXPECT_EQ(store.password(), QString());
+}
+
+TEST_F(Preferences, QuickTypingEndsWithTheLastValueStored)
+{
+    PasswordStore store(kService);
+    store.load();
+    ASSERT_TRUE(test::waitUntil([&] { return store.state() != PasswordStore::State::unknown; }));
+    ASSERT_EQ(store.state(), PasswordStore::State::available);
+    for (const QString v : {"a", "ab", "abc", "abcd"})
+        store.store(v);
+    ASSERT_TRUE(test::waitUntil([&] { return !store.isBusy(); }));
+    PasswordStore reader(kService);
+    reader.load();
+    ASSERT_TRUE(test::waitUntil([&] { return reader.state() != PasswordStore::State::unknown; }));
+    EXPECT_EQ(reader.password(), "abcd");
+    store.store(QString());
+    ASSERT_TRUE(test::waitUntil([&] { return !store.isBusy(); }));
+}

@@ -1,0 +1,29 @@
+set(_d ${CMAKE_CURRENT_LIST_DIR})
+find_package(Qt6 REQUIRED COMPONENTS Test)
+tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/document_test.cpp
+  ${_d}/../support/keyed_archive_support.cpp)
+tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
+  ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp LIBS Qt6::Test)
+# A session bus that does not exist: no keyring can answer.
+tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp)
+set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tavix-bus")
+
+# cmake --install puts the file type and the desktop entry where the desktop finds them.
+set(_prefix "${CMAKE_CURRENT_BINARY_DIR}/install-test")
+add_test(NAME app_install COMMAND "${CMAKE_COMMAND}" -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${_prefix}
+  -P ${_d}/install_check.cmake)
+set_tests_properties(app_install PROPERTIES FIXTURES_SETUP tavix_installed)
+tavix_add_test(app_desktop_test SOURCES ${_d}/desktop_test.cpp)
+target_compile_definitions(app_desktop_test PRIVATE TAVIX_INSTALL_PREFIX="${_prefix}")
+set_property(TEST app_desktop_test APPEND PROPERTY ENVIRONMENT "XDG_DATA_DIRS=${_prefix}/share:/usr/share")
+set_tests_properties(app_desktop_test PROPERTIES FIXTURES_REQUIRED tavix_installed)
+
+# The windows on a real display, once per interface language (the sidebar's entries are looked up
+# once per process, so each language needs a process of its own).
+tavix_add_test(app_screens_test SOURCES ${_d}/screenshot_test.cpp GL LIBS Qt6::Test)
+set_property(TEST app_screens_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
+add_test(NAME app_screens_test_uk COMMAND app_screens_test)
+get_test_property(app_screens_test ENVIRONMENT _screens_env)
+list(FILTER _screens_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
+set_tests_properties(app_screens_test_uk PROPERTIES LABELS gl
+  ENVIRONMENT "${_screens_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_screens_test_uk")

@@ -1,0 +1,196 @@
+// Document windows: launching, the title with the modified mark, saving, closing with unsaved
+// changes, the sidebar command and the preferences shortcut.
+#include "app/ContentView.h"
+#include "app/DocumentWindow.h"
+#include "app/Tavix2App.h"
+#include "app/documentController.h"
+#include "app/lpsDoc.h"
+#include "app/preferences.h"
+#include "risk_model/riskObject.h"
+#include "wait.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+// Answers the window's questions as the test says and records them.
+struct FakePrompts {
+    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::cancel;
+    std::optional<QString> savePath;
+    int saveQuestions = 0;
+    QStringList errors;
+
+    void install()
+    {
+        WindowPrompts p;
+        p.askSaveChanges = [this](QWidget*, const QString&) {
+            ++saveQuestions;
+            return choice;
+        };
+        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
+        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
+        p.showError = [this](QWidget*, const QString& message) { errors << message; };
+        setWindowPrompts(p);
+    }
+};
+
+QList<DocumentWindow*> documentWindows()
+{
+    QList<DocumentWindow*> list;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<DocumentWindow*>(w); d && d->isVisible())
+            list << d;
+    return list;
+}
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prepareApplication(*qApp);
+        prompts.install();
+    }
+    void TearDown() override
+    {
+        prompts.choice = WindowPrompts::SaveChoice::discard;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString projectFile(const QString& name)
+    {
+        LpsProject p;
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(p.saveProject(path));
+        return path;
+    }
+    FakePrompts prompts;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
+{
+    EXPECT_TRUE(qApp->quitOnLastWindowClosed());
+    ASSERT_TRUE(openLaunchWindows({}));
+    ASSERT_EQ(documentWindows().size(), 1);
+    EXPECT_FALSE(documentWindows().front()->controller().filePath().has_value());
+    documentWindows().front()->close();
+
+    QFile broken(dir.filePath("broken.lps"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no archive");
+    broken.close();
+    ASSERT_TRUE(openLaunchWindows({projectFile("a.lps"), broken.fileName(), projectFile("b.lps")}));
+    QStringList opened;
+    for (DocumentWindow* w : documentWindows())
+        opened << w->controller().displayName();
+    opened.sort();
+    EXPECT_EQ(opened, (QStringList{"a.lps", "b.lps"}));
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_TRUE(prompts.errors.front().contains("broken.lps"));
+}
+
+TEST_F(Windows, TitleShowsTheFileNameAndTheModifiedMark)
+{
+    DocumentWindow* window = DocumentWindow::openWindow(projectFile("site.lps"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->windowTitle().startsWith("site.lps[*]"));
+    EXPECT_FALSE(window->isWindowModified());
+    window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_TRUE(window->save());
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
+{
+    DocumentWindow* window = DocumentWindow::openWindow();
+    window->controller().doc().project().setName("new");
+    prompts.savePath = std::nullopt;
+    EXPECT_FALSE(window->save());
+    EXPECT_TRUE(window->isWindowModified());
+    prompts.savePath = dir.filePath("chosen.lps");
+    EXPECT_TRUE(window->save());
+    EXPECT_EQ(window->controller().filePath(), dir.filePath("chosen.lps"));
+    EXPECT_TRUE(window->windowTitle().startsWith("chosen.lps"));
+    EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
+}
+
+TEST_F(Windows, ClosingWithUnsavedChangesAsks)
+{
+    struct Case {
+        WindowPrompts::SaveChoice choice;
+        bool closes;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {WindowPrompts::SaveChoice::cancel, false, false},
+        {WindowPrompts::SaveChoice::discard, true, false},
+        {WindowPrompts::SaveChoice::save, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.choice));
+        const QString path = projectFile("c.lps");
+        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        DocumentWindow* window = DocumentWindow::openWindow(path);
+        window->controller().doc().project().setName("edited");
+        prompts.choice = c.choice;
+        prompts.saveQuestions = 0;
+        EXPECT_EQ(window->close(), c.closes);
+        EXPECT_EQ(prompts.saveQuestions, 1);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll() != before, c.written);
+        if (!c.closes) {
+            prompts.choice = WindowPrompts::SaveChoice::discard;
+            window->close();
+        }
+    }
+    // Without changes nothing is asked.
+    DocumentWindow* window = DocumentWindow::openWindow();
+    prompts.saveQuestions = 0;
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(prompts.saveQuestions, 0);
+}
+
+TEST_F(Windows, SidebarCommandTogglesTheActiveWindowsSidebar)
+{
+    // Without an active window the command does nothing.
+    toggleSidebar();
+    DocumentWindow* window = DocumentWindow::openWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
+    QWidget* sidebar = window->contentView()->sidebar();
+    ASSERT_TRUE(sidebar->isVisible());
+    window->findChild<QAction*>("openSidebarAction")->trigger();
+    EXPECT_FALSE(sidebar->isVisible());
+    window->findChild<QAction*>("sidebarButton")->trigger();
+    EXPECT_TRUE(sidebar->isVisible());
+}
+
+TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirst)
+{
+    DocumentWindow* window = DocumentWindow::openWindow();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
+    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+    PreferencesWindow* prefs = nullptr;
+    ASSERT_TRUE(test::waitUntil([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
+                prefs = p;
+        return prefs != nullptr;
+    }));
+    ASSERT_EQ(prefs->panes().size(), 2u);
+    EXPECT_EQ(prefs->panes()[0].identifier, "general");
+    EXPECT_EQ(prefs->panes()[1].identifier, "language");
+    EXPECT_EQ(prefs->currentPane(), "general");
+}

@@ -1,0 +1,259 @@
+// The structure dimension panel driven with QTest: configuration buttons, the pages they show, and
+// the computation of Ad and Am from the building model with its alert, rounding and failure.
+#include "app/uaDocState.h"
+#include "building_model/buildingModel.h"
+#include "forms/dimensionView.h"
+#include "forms_test_util.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+QString text(const char* key)
+{
+    return localizedString(QString::fromLatin1(key));
+}
+
+class DimensionPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::clearSettings();
+        settings::setString("language", "ru");
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    std::unique_ptr<DimensionView> generalForm()
+    {
+        auto view = std::make_unique<DimensionView>(textKey("riskForm.building"), false, acc, buildingAcc,
+                                                    caseDimensionBindings(acc));
+        view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+        view->show();
+        return view;
+    }
+    std::unique_ptr<DimensionView> lineDialog()
+    {
+        auto view = std::make_unique<DimensionView>(textKey("riskForm.djBuilding"), true, acc, buildingAcc,
+                                                    lineDimensionBindings([this] { return shown->lines().front().get(); }));
+        view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+        view->show();
+        return view;
+    }
+    QList<int> buttonConfigs(const DimensionView& view) const
+    {
+        QList<int> out;
+        for (QToolButton* b : view.configButtons())
+            out << b->property("config").toInt();
+        return out;
+    }
+    int markedButtons(const DimensionView& view) const
+    {
+        int n = 0;
+        for (QToolButton* b : view.configButtons())
+            n += b->isChecked() ? 1 : 0;
+        return n;
+    }
+
+    RiskObject rsk;
+    RiskObject* shown = &rsk;
+    CaseAccessor acc = [this] { return shown; };
+    BuildingObject building; // the sample building
+    BuildingAccessor buildingAcc = [this] { return &building; };
+    QStringList alerts;
+    std::function<void()> onAlert = [] {};
+};
+
+} // namespace
+
+TEST_F(DimensionPanel, ButtonRowOfEachPage)
+{
+    auto general = generalForm();
+    EXPECT_EQ(general->title(), text("riskForm.building"));
+    EXPECT_EQ(buttonConfigs(*general), (QList<int>{2, 3, 4})); // flat, complex, model (gabled picture)
+    auto line = lineDialog();
+    EXPECT_EQ(line->title(), text("riskForm.djBuilding"));
+    EXPECT_EQ(buttonConfigs(*line), (QList<int>{0, 2, 3})); // no structure, flat, complex
+    for (QToolButton* b : general->configButtons()) {
+        EXPECT_EQ(b->height(), 60);
+        EXPECT_FALSE(b->icon().isNull());
+    }
+}
+
+TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
+{
+    auto view = generalForm();
+    EXPECT_EQ(view->pageTitleLabel()->text(), text("riskForm.flatBuilding"));
+    ASSERT_EQ(view->visibleFields().size(), 3);
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
+    const QUuid someId = rsk.someId();
+
+    const struct { int button; BuildingConfig config; const char* title; int fields; } steps[] = {
+        {1, BuildingConfig::complex, "riskForm.complexBuilding", 2},
+        {2, BuildingConfig::model, "riskForm.modelBuilding", 0},
+        {0, BuildingConfig::simpleFlat, "riskForm.flatBuilding", 3},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(view->configButtons()[s.button], Qt::LeftButton);
+        EXPECT_EQ(rsk.building(), s.config);
+        EXPECT_EQ(view->pageTitleLabel()->text(), text(s.title));
+        EXPECT_EQ(view->visibleFields().size(), s.fields);
+        EXPECT_EQ(markedButtons(*view), 1);
+        EXPECT_TRUE(view->configButtons()[s.button]->isChecked());
+    }
+    EXPECT_EQ(rsk.someId(), someId); // a configuration button renews nothing
+    // Back on the flat page the same dimensions show.
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
+    EXPECT_EQ(rsk.dimensionL()->rawDouble(), 10.0);
+}
+
+TEST_F(DimensionPanel, AConfigurationNoButtonOffers)
+{
+    const struct { bool line; BuildingConfig config; const char* title; } cases[] = {
+        {false, BuildingConfig::gabled, "riskForm.gabledBuilding"},
+        {false, BuildingConfig::none, "riskForm.noBuilding"},
+        {true, BuildingConfig::gabled, "riskForm.gabledBuilding"},
+        {true, BuildingConfig::model, "riskForm.modelBuilding"},
+    };
+    for (const auto& c : cases) {
+        rsk.setBuilding(c.config);
+        rsk.lines().front()->setDjBuilding(c.config);
+        auto view = c.line ? lineDialog() : generalForm();
+        EXPECT_EQ(view->pageTitleLabel()->text(), text(c.title));
+        EXPECT_EQ(view->visibleFields().size(), 0);
+        EXPECT_EQ(markedButtons(*view), 0);
+    }
+}
+
+TEST_F(DimensionPanel, LineDialogComplexPageHasOnlyTheAdjacentArea)
+{
+    RiskLine& line = *rsk.lines().front();
+    line.setDjBuilding(BuildingConfig::complex);
+    line.customAdj()->setRawDouble(321.5);
+    auto view = lineDialog();
+    ASSERT_EQ(view->visibleFields().size(), 1);
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), inField("321.5"));
+    QLineEdit* field = view->visibleFields()[0]->field();
+    field->selectAll();
+    QTest::keyClicks(field, "400");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(line.customAdj()->rawDouble(), 400.0);
+}
+
+TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
+{
+    rsk.setBuilding(BuildingConfig::model);
+    rsk.customAd()->setRawDouble(1);
+    rsk.customAm()->setRawDouble(2);
+    auto view = generalForm();
+    EXPECT_EQ(view->precisionSlider()->value(), 1);
+    const QString adBefore = view->resultAdLabel()->text();
+    EXPECT_EQ(adBefore, text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1.0"));
+    EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ 2.0"));
+
+    for (int setting : {1, 3}) {
+        view->precisionSlider()->setValue(setting);
+        const QUuid someId = rsk.someId();
+        // The alert comes first: nothing has changed while it is shown, and a second press then
+        // starts nothing.
+        onAlert = [&] {
+            EXPECT_EQ(rsk.customAd()->rawDouble(), setting == 1 ? 1.0 : std::round(*building.calcArea(AreaType::Ad, 2) * 100) / 100);
+            QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+        };
+        QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+        onAlert = [] {};
+        ASSERT_EQ(alerts.size(), setting == 1 ? 1 : 2);
+        EXPECT_EQ(alerts.last(), text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modalAdCalcText"));
+
+        const double ad = roundToHundredths(*building.calcArea(AreaType::Ad, 2.0 * setting));
+        const double am = roundToHundredths(*building.calcArea(AreaType::Am, setting));
+        EXPECT_EQ(rsk.customAd()->rawDouble(), ad) << setting;
+        EXPECT_EQ(rsk.customAm()->rawDouble(), am) << setting;
+        EXPECT_NE(rsk.someId(), someId);
+        EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
+        EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
+        EXPECT_FALSE(view->model()->computing());
+    }
+
+    // The complex page of the same case shows the computed areas.
+    QTest::mouseClick(view->configButtons()[1], Qt::LeftButton);
+    ASSERT_EQ(view->visibleFields().size(), 2);
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), fieldText(rsk.customAd()->rawDouble(), fieldFormatter(3)));
+    EXPECT_EQ(view->visibleFields()[1]->field()->text(), fieldText(rsk.customAm()->rawDouble(), fieldFormatter(3)));
+
+    // A panel made anew starts again at 1.
+    auto again = generalForm();
+    EXPECT_EQ(again->precisionSlider()->value(), 1);
+    EXPECT_EQ(again->model()->modelPrecision(), 1);
+}
+
+TEST_F(DimensionPanel, FailedComputationKeepsTheAreasAndTellsTheUser)
+{
+    rsk.setBuilding(BuildingConfig::model);
+    rsk.customAd()->setRawDouble(111);
+    rsk.customAm()->setRawDouble(222);
+    building.blocks().front()->setLength(std::nan(""));
+    auto view = generalForm();
+    const QUuid someId = rsk.someId();
+    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.size(), 2);
+    EXPECT_EQ(alerts[1], text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modelCalcFailed"));
+    EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
+    EXPECT_EQ(rsk.customAm()->rawDouble(), 222.0);
+    EXPECT_EQ(rsk.someId(), someId);
+    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 111.0"));
+    EXPECT_FALSE(view->model()->computing());
+}
+
+TEST_F(DimensionPanel, LineDialogComputationWritesOnlyTheLinesArea)
+{
+    // A line read from a file may hold the model configuration; its panel must never overwrite the
+    // structure's own areas.
+    RiskLine& line = *rsk.lines().front();
+    line.setDjBuilding(BuildingConfig::model);
+    line.customAdj()->setRawDouble(5);
+    rsk.customAd()->setRawDouble(111);
+    rsk.customAm()->setRawDouble(222);
+    auto view = lineDialog();
+    EXPECT_FALSE(view->resultAmLabel()->isVisible());
+    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+    EXPECT_EQ(line.customAdj()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
+    EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
+    EXPECT_EQ(rsk.customAm()->rawDouble(), 222.0);
+}
+
+TEST_F(DimensionPanel, FollowsTheCaseShownNow)
+{
+    RiskObject other;
+    UADocState docState;
+    rsk.setBuilding(BuildingConfig::model);
+    other.setBuilding(BuildingConfig::complex);
+    other.customAd()->setRawDouble(7);
+    rsk.customAd()->setRawDouble(111);
+    auto view = generalForm();
+    view->listenTo(&docState);
+
+    shown = &other;
+    docState.setCurrentCase(1);
+    ASSERT_EQ(view->visibleFields().size(), 2);
+    EXPECT_EQ(view->visibleFields()[0]->field()->text(), "7");
+
+    QTest::mouseClick(view->configButtons()[2], Qt::LeftButton);
+    EXPECT_EQ(other.building(), BuildingConfig::model);
+    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+    EXPECT_EQ(other.customAd()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
+    EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
+}

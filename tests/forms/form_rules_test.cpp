@@ -1,0 +1,181 @@
+// The widget-free rules of the form controls: symbol splits, value labels, the number field's
+// formatter, case labels and the dimension panel's precisions and result texts.
+#include "forms/formRules.h"
+#include "forms/lockPolicy.h"
+#include "platform/settings.h"
+#include "support/test_support.h"
+#include "forms_test_util.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+TEST(SymbolSplit, HeadAndSubscript)
+{
+    const struct { const char* symbol; int style; std::optional<SymbolParts> parts; } cases[] = {
+        {"KS1", 1, SymbolParts{"K", "S1"}},
+        {"PSPD", 1, SymbolParts{"P", "SPD"}},
+        {"rt", 1, SymbolParts{"r", "t"}},
+        {"L", 1, SymbolParts{"L", ""}},
+        {"KS1", 0, SymbolParts{"", "KS1"}},
+        {"KS1", 3, SymbolParts{"KS1", ""}},
+        {"R1a", 2, SymbolParts{"R1", "a"}},
+        {"Cldx", -1, std::nullopt},
+        {"", 1, std::nullopt},
+        {"", -1, std::nullopt},
+        {"", 0, std::nullopt},
+        // Never passed by a page; the view must still do something sensible.
+        {"KS1", 7, SymbolParts{"KS1", ""}},
+        {"KS1", -4, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitSymbol(QString::fromUtf8(c.symbol), c.style), c.parts) << c.symbol << " " << c.style;
+}
+
+TEST(SymbolSplit, CountsUserPerceivedCharacters)
+{
+    // "é" as e + combining acute, a flag of two regional indicators, a letter outside the BMP: each
+    // is one character of several code units and must never be cut.
+    const QString eAcute = QStringLiteral("e\u0301");
+    const QString flag = QString::fromUtf8("\U0001F1FA\U0001F1E6");
+    const QString fraktur = QString::fromUtf8("\U0001D504");
+    const struct { QString symbol; int style; QString head; QString tail; } cases[] = {
+        {eAcute + "x", 1, eAcute, "x"},
+        {"K" + eAcute + "1", 2, "K" + eAcute, "1"},
+        {flag + "S", 1, flag, "S"},
+        {fraktur + "t", 1, fraktur, "t"},
+        {"r" + fraktur, 1, "r", fraktur},
+    };
+    for (const auto& c : cases) {
+        const auto parts = splitSymbol(c.symbol, c.style);
+        ASSERT_TRUE(parts.has_value());
+        EXPECT_EQ(parts->head, c.head);
+        EXPECT_EQ(parts->tail, c.tail);
+    }
+}
+
+TEST(ValueLabel, PrintfGWithAPoint)
+{
+    test::ScopedCLocale ru("ru_RU.UTF-8");
+    const struct { double value; const char* text; } cases[] = {
+        {1, "1"}, {0.5, "0.5"}, {0.012, "0.012"}, {0.0001, "0.0001"}, {1e-05, "1e-05"}, {2.5, "2.5"},
+        {1e6, "1e+06"}, {123456, "123456"}, {1234567, "1.23457e+06"}, {0, "0"}, {-0.25, "-0.25"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(valueLabelText(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST(NumberField, ShowsTheNumberThroughTheFormatter)
+{
+    const struct { int digits; char sep; std::optional<double> number; const char* text; } cases[] = {
+        {3, '.', 4.56789, "4.568"},
+        {3, '.', 40, "40"},
+        {3, '.', 2.5, "2.5"},
+        {3, '.', 0.0001, "0"},
+        {3, '.', 0.0625, "0.062"}, // half to even
+        {3, '.', -5, "-5"},
+        {3, '.', 1234567.5, "1234567.5"}, // no grouping
+        {7, '.', 0.00001, "0.00001"},
+        {0, '.', 12.4, "12"},
+        {0, '.', 12.7, "13"},
+        {3, ',', 4.56789, "4,568"},
+        {3, '.', std::nullopt, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fieldText(c.number, fieldFormatter(c.digits, QChar(c.sep))), QString::fromLatin1(c.text))
+            << c.digits << " " << c.text;
+}
+
+TEST(NumberField, ReadsWhatTheUserLeft)
+{
+    const struct { char sep; const char* text; FieldEntry::Kind kind; double number; } cases[] = {
+        {'.', "12.7", FieldEntry::Number, 12.7},
+        {'.', "-5", FieldEntry::Number, -5},
+        {'.', " 40 ", FieldEntry::Number, 40},
+        {'.', "0.123456789", FieldEntry::Number, 0.123456789}, // stored as read; digits limit only the display
+        {',', "0,5", FieldEntry::Number, 0.5},
+        {'.', "", FieldEntry::Empty, 0},
+        {'.', "   ", FieldEntry::Empty, 0},
+        {'.', "abc", FieldEntry::Unreadable, 0},
+        {'.', "12 m", FieldEntry::Unreadable, 0},
+        {',', "0.5", FieldEntry::Unreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)));
+        EXPECT_EQ(e.kind, c.kind) << c.text;
+        if (c.kind == FieldEntry::Number) {
+            EXPECT_DOUBLE_EQ(e.number, c.number) << c.text;
+        }
+    }
+}
+
+TEST(CaseLabels, FollowTheIndexAndTheInterfaceLanguage)
+{
+    test::clearSettings();
+    const struct { const char* lang; int index; const char* label; } cases[] = {
+        {"ru", 0, "Базовый вариант "},
+        {"ru", 1, "Вариант a) "},
+        {"ru", 4, "Вариант d) "},
+        {"ru", 5, "Вариант e) "},
+        // Only a file holds so many cases: the letters go on instead of failing.
+        {"ru", 6, "Вариант f) "},
+        {"ru", 26, "Вариант z) "},
+        {"ru", 27, "Вариант aa) "},
+        {"uk", 0, "Базовий варіант "},
+        {"uk", 2, "Варіант b) "},
+    };
+    for (const auto& c : cases) {
+        settings::setString("language", c.lang);
+        EXPECT_EQ(caseLabel(c.index), QString::fromUtf8(c.label)) << c.lang << " " << c.index;
+    }
+    test::clearSettings();
+}
+
+TEST(CaseLabels, EveryIndexHasItsOwnLetters)
+{
+    QStringList seen;
+    for (int i = 1; i <= 800; ++i) {
+        const QString letters = caseLetters(i);
+        ASSERT_FALSE(letters.isEmpty()) << i;
+        ASSERT_FALSE(seen.contains(letters)) << i;
+        seen << letters;
+    }
+    EXPECT_EQ(caseLetters(52), "az");
+    EXPECT_EQ(caseLetters(53), "ba");
+}
+
+TEST(ModelPrecision, SliderGivesAdTwiceTheSettingAndAmTheSetting)
+{
+    const struct { double setting; double ad; double am; } cases[] = {
+        {1, 2, 1}, {4, 8, 4}, {10, 20, 10},
+        // The slider moves in whole steps within 1..10.
+        {3.4, 6, 3}, {0, 2, 1}, {-3, 2, 1}, {12, 20, 10},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(areaPrecisions(c.setting), (AreaPrecisions{c.ad, c.am})) << c.setting;
+}
+
+TEST(ModelResult, RoundedToHundredthsAndWrittenShortest)
+{
+    const struct { double computed; double stored; const char* shown; } cases[] = {
+        {1234.5678, 1234.57, "1234.57"},
+        {1500, 1500, "1500.0"},
+        {0.125, 0.13, "0.13"},
+        {-0.125, -0.13, "-0.13"},
+        {0, 0, "0.0"},
+        {2.004999, 2, "2.0"},
+        {98765.4321, 98765.43, "98765.43"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(roundToHundredths(c.computed), c.stored) << c.computed;
+        EXPECT_EQ(areaResultText(roundToHundredths(c.computed)), QString::fromLatin1(c.shown)) << c.computed;
+    }
+}
+
+TEST(Locks, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
+{
+    const struct { int cases; bool locked; } cases[] = {{1, false}, {2, true}, {5, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(locks::dimensionPanelLocked(c.cases), c.locked) << c.cases;
+}

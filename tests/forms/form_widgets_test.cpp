@@ -1,0 +1,368 @@
+// The form controls driven as a user drives them (QTest on the real widgets, offscreen), reading
+// back both what the model holds and what the control shows.
+#include "app/uaDocState.h"
+#include "forms/formElements.h"
+#include "forms_test_util.h"
+#include "platform/settings.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+// Every distinct someId a case takes, in order.
+class SomeIdLog {
+public:
+    explicit SomeIdLog(RiskObject& rsk)
+        : rsk_(rsk)
+    {
+        ids_ << rsk.someId();
+        QObject::connect(&rsk, &Observable::changed, &guard_, [this] {
+            if (rsk_.someId() != ids_.last())
+                ids_ << rsk_.someId();
+        });
+    }
+    int renewals() const { return int(ids_.size()) - 1; }
+
+private:
+    RiskObject& rsk_;
+    QObject guard_;
+    QList<QUuid> ids_;
+};
+
+PcVar choiceEntry(int symbolStyle = 1, const char* symbol = "KS1")
+{
+    return PcVar({PcType("первый", 1), PcType("второй", 0.5), PcType("третий", 1e-5), PcType("четвёртый", 1e6)},
+                 QString::fromUtf8("Коэффициент экранирования"), {}, QString::fromLatin1(symbol), symbolStyle, 0);
+}
+
+PcVar freeEntry(int symbolStyle = 1, const char* symbol = "NG")
+{
+    return PcVar({}, QString::fromUtf8("Плотность разрядов"), {}, QString::fromLatin1(symbol), symbolStyle, 0);
+}
+
+// A binding to the case's Ks1 that counts the assignments back to the case.
+struct CountedBinding {
+    int sets = 0;
+    ParamBinding binding;
+    CountedBinding(CaseAccessor acc, const RiskParamPtr& (RiskObject::*get)() const, void (RiskObject::*set)(RiskParamPtr))
+    {
+        const ParamBinding plain = ParamBinding::to<RiskObject>(acc, get, set);
+        binding.get = plain.get;
+        binding.set = [this, s = plain.set](RiskParamPtr p) {
+            ++sets;
+            s(std::move(p));
+        };
+    }
+};
+
+void chooseInPopup(QComboBox* combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+}
+
+void typeAndReturn(QLineEdit* field, const QString& text)
+{
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+class FormControls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::clearSettings();
+        settings::setString("language", "ru");
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    RiskObject rsk;
+    RiskObject* shown = &rsk;
+    CaseAccessor acc = [this] { return shown; };
+};
+
+} // namespace
+
+TEST(SymbolView, SplitsIntoHeadAndASubscriptAtLeastTwentyHigh)
+{
+    const struct { const char* symbol; int style; const char* prefix; bool content; const char* head; const char* tail; } cases[] = {
+        {"KS1", 1, "", true, "K", "S1"},
+        {"L", 1, "", true, "L", ""},
+        {"KS1", 0, "", true, "", "KS1"},
+        {"KS1", 3, "", true, "KS1", ""},
+        {"Cldx", -1, "x", false, "", ""},
+        {"", 1, "x", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        QWidget page;
+        auto* layout = new QVBoxLayout(&page);
+        auto* view = new FormattedSymbolView(c.symbol, c.style, c.prefix, c.prefix);
+        layout->addWidget(view);
+        page.show();
+        EXPECT_EQ(view->hasContent(), c.content) << c.symbol;
+        EXPECT_EQ(view->isVisible(), c.content) << c.symbol;
+        EXPECT_EQ(view->headText(), QString::fromLatin1(c.head)) << c.symbol;
+        EXPECT_EQ(view->subscriptText(), QString::fromLatin1(c.tail)) << c.symbol;
+        if (c.content) {
+            EXPECT_GE(view->sizeHint().height(), 20) << c.symbol;
+            EXPECT_EQ(view->subscriptLabel()->font().pointSizeF(), 8) << c.symbol;
+        }
+    }
+}
+
+TEST(HelpMark, OnlyTheMarkCarriesTheExplanation)
+{
+    HelpText help(QString::fromUtf8("Расчёт риска R1"), QString::fromUtf8("Допустимый риск"));
+    help.show();
+    EXPECT_EQ(help.captionLabel()->text(), QString::fromUtf8("Расчёт риска R1"));
+    EXPECT_TRUE(help.captionLabel()->toolTip().isEmpty());
+    EXPECT_EQ(help.markLabel()->toolTip(), QString::fromUtf8("Допустимый риск"));
+    EXPECT_FALSE(help.markLabel()->pixmap().isNull());
+
+    help.setTexts(QString(), QString());
+    EXPECT_FALSE(help.captionLabel()->isVisible());
+    EXPECT_TRUE(help.markLabel()->isVisible());
+    EXPECT_TRUE(help.markLabel()->toolTip().isEmpty());
+
+    help.setTexts("R2", QString::fromUtf8("Другое"));
+    EXPECT_EQ(help.captionLabel()->text(), "R2");
+    EXPECT_EQ(help.markLabel()->toolTip(), QString::fromUtf8("Другое"));
+}
+
+TEST_F(FormControls, PickerLabelLineShowsTitleSymbolAndValue)
+{
+    const struct { PcVar entry; int index; const char* customLabel; const char* line; } cases[] = {
+        {choiceEntry(), 0, "", "Коэффициент экранирования  KS1=1"},
+        {choiceEntry(), 1, "", "Коэффициент экранирования  KS1=0.5"},
+        {choiceEntry(), 2, "", "Коэффициент экранирования  KS1=1e-05"},
+        {choiceEntry(), 3, "", "Коэффициент экранирования  KS1=1e+06"},
+        {choiceEntry(), 1, "Свой текст", "Свой текст  KS1=0.5"},
+        {choiceEntry(-1, "Cldx"), 1, "", "Коэффициент экранирования"},
+        {choiceEntry(1, ""), 1, "", "Коэффициент экранирования  =0.5"},
+    };
+    for (const auto& c : cases) {
+        rsk.setKs1(std::make_shared<RiskParam>(c.entry, QString(), false, c.index, std::nullopt));
+        FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, false,
+                              QString::fromUtf8(c.customLabel));
+        picker.show();
+        EXPECT_EQ(picker.labelLine()->shownText(), QString::fromUtf8(c.line)) << c.line;
+        EXPECT_TRUE(picker.picker()->isVisible());
+        EXPECT_EQ(picker.picker()->count(), 4);
+        EXPECT_EQ(picker.picker()->currentText(), c.entry.list[c.index].text);
+    }
+}
+
+TEST_F(FormControls, PickerChoiceWritesInPlaceAndRenewsTheCaseOnce)
+{
+    rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
+    const RiskParamPtr held = rsk.Ks1();
+    CountedBinding counted(acc, &RiskObject::Ks1, &RiskObject::setKs1);
+    FormPickerView picker(counted.binding, acc);
+    picker.show();
+    SomeIdLog log(rsk);
+
+    chooseInPopup(picker.picker(), 2);
+    EXPECT_EQ(rsk.Ks1(), held); // the very object the case holds
+    EXPECT_EQ(held->index(), 2);
+    EXPECT_EQ(counted.sets, 1);
+    EXPECT_EQ(log.renewals(), 1);
+    EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "1e-05");
+
+    // The entry already selected: nothing changes.
+    chooseInPopup(picker.picker(), 2);
+    EXPECT_EQ(counted.sets, 1);
+    EXPECT_EQ(log.renewals(), 1);
+
+    // Keyboard: the next entry.
+    picker.picker()->setFocus();
+    QTest::keyClick(picker.picker(), Qt::Key_Down);
+    EXPECT_EQ(held->index(), 3);
+    EXPECT_EQ(log.renewals(), 2);
+    EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "1e+06");
+}
+
+TEST_F(FormControls, PickerOfATypedValueOrDisabled)
+{
+    rsk.setKs1(std::make_shared<RiskParam>(freeEntry(), QString("2.5"), false, 0, std::nullopt));
+    ASSERT_TRUE(rsk.Ks1()->fieldTextType());
+    SomeIdLog log(rsk);
+    {
+        FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+        picker.show();
+        EXPECT_FALSE(picker.picker()->isVisible());
+        EXPECT_EQ(picker.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов  NG=2.5"));
+    }
+    EXPECT_EQ(log.renewals(), 0);
+
+    rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
+    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, true);
+    picker.show();
+    EXPECT_FALSE(picker.picker()->isEnabled());
+    QTest::keyClick(picker.picker(), Qt::Key_Down);
+    EXPECT_EQ(rsk.Ks1()->index(), 1);
+    EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "0.5");
+}
+
+TEST_F(FormControls, PickerResetsAnIndexPastTheChoicesWhenShown)
+{
+    rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 4, std::nullopt));
+    SomeIdLog log(rsk);
+    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "0"); // the value of an index past the choices
+    EXPECT_EQ(log.renewals(), 0);
+    picker.show();
+    EXPECT_EQ(rsk.Ks1()->index(), 0);
+    EXPECT_EQ(log.renewals(), 1);
+    EXPECT_EQ(picker.picker()->currentIndex(), 0);
+    EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "1");
+}
+
+TEST_F(FormControls, ControlsEditTheCaseShownNow)
+{
+    // A page stays on screen while the user picks another case: the controls built for the first
+    // case must now edit and renew the second one, and the switch itself is no edit.
+    RiskObject other;
+    UADocState docState;
+    rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
+    other.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
+    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    FormDoubleParam length(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+    picker.model()->listenTo(&docState);
+    length.model()->listenTo(&docState);
+    picker.show();
+    length.show();
+    other.dimensionL()->setRawDouble(77);
+    SomeIdLog logFirst(rsk);
+    SomeIdLog logOther(other);
+
+    shown = &other;
+    docState.setCurrentCase(1);
+    EXPECT_EQ(picker.picker()->currentIndex(), 1);
+    EXPECT_EQ(length.field()->text(), "77");
+    EXPECT_EQ(logOther.renewals(), 0);
+
+    chooseInPopup(picker.picker(), 3);
+    typeAndReturn(length.field(), "12");
+    EXPECT_EQ(other.Ks1()->index(), 3);
+    EXPECT_EQ(other.dimensionL()->rawDouble(), 12.0);
+    EXPECT_EQ(logOther.renewals(), 2);
+    EXPECT_EQ(rsk.Ks1()->index(), 0);
+    EXPECT_EQ(rsk.dimensionL()->rawDouble(), 10.0);
+    EXPECT_EQ(logFirst.renewals(), 0);
+}
+
+TEST_F(FormControls, NumberFieldShowsThroughTheFormatter)
+{
+    const struct { int digits; std::optional<double> number; const char* shown; } cases[] = {
+        {3, 4.56789, "4.568"}, {3, 40, "40"}, {3, 0.0001, "0"}, {7, 0.00001, "0.00001"}, {0, 12.4, "12"},
+        {3, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        rsk.dimensionL()->setRawDouble(c.number);
+        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+                              acc, c.digits);
+        EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.shown;
+    }
+}
+
+TEST_F(FormControls, NumberFieldLabelAndPlaceholder)
+{
+    rsk.setNg(std::make_shared<RiskParam>(freeEntry(), std::optional<double>(4)));
+    const struct { const char* label; const char* line; const char* placeholder; } cases[] = {
+        {"", "Плотность разрядов  NG", ""},
+        {" ", "   NG", " "},
+        {"Своя подпись", "Своя подпись  NG", "Своя подпись"},
+    };
+    for (const auto& c : cases) {
+        FormDoubleParam field(QString::fromUtf8(c.label), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+        EXPECT_EQ(field.labelLine()->shownText(), QString::fromUtf8(c.line));
+        EXPECT_EQ(field.field()->placeholderText(), QString::fromUtf8(c.placeholder));
+    }
+    rsk.setNg(std::make_shared<RiskParam>(freeEntry(-1), std::optional<double>(4)));
+    FormDoubleParam hidden(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    EXPECT_EQ(hidden.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов"));
+}
+
+TEST_F(FormControls, NumberFieldEdits)
+{
+    const struct { int digits; const char* typed; std::optional<double> stored; const char* shown; int renewals; } cases[] = {
+        {0, "12.7", 12.7, "13", 1},
+        {3, "-5", -5.0, "-5", 1},
+        {3, "", std::nullopt, "", 1},
+        {3, "abc", 10.0, "10", 0},   // unreadable: nothing stored, the number shows again
+        {3, "10", 10.0, "10", 0},    // the number already stored: no change
+        {3, "1e3", 10.0, "10", 0},   // not the formatter's form
+    };
+    for (const auto& c : cases) {
+        rsk.dimensionL()->setRawDouble(10);
+        const RiskParamPtr held = rsk.dimensionL();
+        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+                              acc, c.digits);
+        field.show();
+        SomeIdLog log(rsk);
+        typeAndReturn(field.field(), inField(c.typed));
+        EXPECT_EQ(rsk.dimensionL(), held) << c.typed;
+        EXPECT_EQ(held->rawDouble(), c.stored) << c.typed;
+        EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.typed;
+        EXPECT_EQ(log.renewals(), c.renewals) << c.typed;
+    }
+}
+
+TEST_F(FormControls, EditingTdAlsoRunsTheHandlerOfTheNgField)
+{
+    SomeIdLog log(rsk); // first to hear the case, so that a renewal made inside another is seen too
+    FormDoubleParam ng(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormDoubleParam td(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    ng.show();
+    td.show();
+    typeAndReturn(td.field(), "25");
+    EXPECT_EQ(rsk.Td()->rawDouble(), 25.0);
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 2.24); // ceil(25^1.25 * 0.04 * 100) / 100
+    EXPECT_EQ(ng.field()->text(), inField("2.24"));
+    EXPECT_EQ(log.renewals(), 2);
+
+    // Emptying Ng leaves Td as it was and must not fail.
+    typeAndReturn(ng.field(), "");
+    EXPECT_FALSE(rsk.Ng()->rawDouble().has_value());
+    EXPECT_EQ(rsk.Td()->rawDouble(), 25.0);
+    EXPECT_EQ(td.field()->text(), "25");
+}
+
+TEST_F(FormControls, TextFields)
+{
+    rsk.setNg(std::make_shared<RiskParam>(freeEntry(), std::optional<double>(4)));
+    SomeIdLog log(rsk);
+    FormTextParam textParam(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    textParam.show();
+    QTest::keyClicks(textParam.field(), "ab");
+    EXPECT_EQ(rsk.Ng()->textField(), "ab");
+    EXPECT_EQ(log.renewals(), 0); // the free-text control only asks for an update
+
+    FormTextField name(QString::fromUtf8("Имя"),
+                       TextBinding{[this] { return shown->name(); }, [this](QString t) { shown->setName(std::move(t)); }, {}},
+                       acc);
+    name.show();
+    QTest::keyClicks(name.field(), "xyz");
+    EXPECT_EQ(rsk.name().right(3), "xyz");
+    EXPECT_EQ(log.renewals(), 3); // one per keystroke
+    EXPECT_EQ(name.field()->placeholderText(), QString::fromUtf8("Имя"));
+}
