@@ -111,14 +111,28 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
     showAndWaitForFrame(page, *page.sceneView());
     const QImage shown = grabbed(page, *page.sceneView(), "flat_roof_tool.png");
     const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
-    EXPECT_GT(countRedBox(scene), 50) << "box 1 on the roof is red";
-    EXPECT_GT(countGreenBox(scene), 50) << "box 2 on the ground is green";
     EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";
+    EXPECT_GT(countBluish(scene), 5000) << "the cones over the green ground";
+
+    // The boxes' own colours, with the cones out of the way.
+    auto boxesAlone = [&page](const QString& name) {
+        for (const auto& cone : page.model().coneNodes())
+            cone->setHidden(true);
+        grabbed(page, *page.sceneView(), name);
+        const QImage img = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        page.model().coneNodes()[0]->setHidden(false);
+        page.model().coneNodes()[1]->setHidden(false);
+        return img;
+    };
+    const QImage boxes = boxesAlone("flat_roof_tool_boxes.png");
+    EXPECT_GT(countRedBox(boxes), 50) << "box 1 on the roof is red";
+    EXPECT_GT(countGreenBox(boxes), 50) << "box 2 on the ground is green";
 
     // A taller rod protects box 1 too.
     page.model().writeRodHeight(10);
     page.updateModel();
-    const QImage both = grabbed(page, *page.sceneView(), "flat_roof_tool_10m.png");
-    EXPECT_LT(countRedBox(page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32)), 20);
-    (void)both;
+    grabbed(page, *page.sceneView(), "flat_roof_tool_10m.png");
+    const QImage bothGreen = boxesAlone("flat_roof_tool_10m_boxes.png");
+    EXPECT_LT(countRedBox(bothGreen), 20);
+    EXPECT_GT(countGreenBox(bothGreen), 100);
 }
