@@ -1,0 +1,138 @@
+// Renders the protection-angle pages through Quick 3D (xcb under Xvfb) and saves the pictures
+// under the build folder, test-output/angle_tools/, for people to look at.
+#include "angle_tools/angleFlatView.h"
+#include "angle_tools/angleView.h"
+#include "platform/settings.h"
+#include "scene/sceneView.h"
+
+#include <QDir>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+QString outputPath(const QString& name)
+{
+    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/angle_tools");
+    QDir().mkpath(dir);
+    return dir + '/' + name;
+}
+
+void showAndWaitForFrame(QWidget& page, SceneView& view)
+{
+    QSignalSpy frames(view.quickWindow(), &QQuickWindow::afterFrameEnd);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    if (frames.isEmpty()) {
+        ASSERT_TRUE(frames.wait(10000)) << "a first frame after showing";
+    }
+}
+
+QImage grabbed(QWidget& page, SceneView& view, const QString& name)
+{
+    view.sync();
+    QCoreApplication::processEvents();
+    QImage img = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    img.save(outputPath(name));
+    return img;
+}
+
+int countRedBox(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qRed(p) > 120 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p);
+        }
+    return n;
+}
+
+int countGreenBox(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qGreen(p) > 110 && qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 30;
+        }
+    return n;
+}
+
+// The ground is green with little blue; seen through a cyan cone it turns blue-green.
+int countBluish(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += qBlue(p) > qRed(p) + 30;
+        }
+    return n;
+}
+
+class AnglePagesRendering : public ::testing::Test {
+protected:
+    void SetUp() override { settings::setString("language", "ru"); }
+};
+
+} // namespace
+
+TEST_F(AnglePagesRendering, RodPagesShowRodsConesAndTheBox)
+{
+    for (int rods : {1, 2}) {
+        AngleToolPage page(new AngleSceneObjects(nullptr, rods));
+        page.resize(900, 900);
+        showAndWaitForFrame(page, *page.sceneView());
+        const QString name = QStringLiteral("rod_tool_%1.png").arg(rods);
+        const QImage shown = grabbed(page, *page.sceneView(), name);
+        const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(countRedBox(scene), 500) << "the unprotected box is red: " << rods;
+        EXPECT_GT(countBluish(scene), 5000) << "the cyan cone over the green ground: " << rods;
+        EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";
+
+        // A 5 m rod protects the box: it turns black.
+        page.model().writeRodHeight(5);
+        page.model().setRodHeight();
+        const QImage protectedBox = grabbed(page, *page.sceneView(), QStringLiteral("rod_tool_%1_5m.png").arg(rods));
+        EXPECT_LT(countRedBox(protectedBox), 50) << rods;
+    }
+}
+
+TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
+{
+    AngleFlatToolPage page(new AngleFlatSceneObjects);
+    page.resize(900, 900);
+    showAndWaitForFrame(page, *page.sceneView());
+    const QImage shown = grabbed(page, *page.sceneView(), "flat_roof_tool.png");
+    const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";
+    EXPECT_GT(countBluish(scene), 5000) << "the cones over the green ground";
+
+    // The boxes' own colours, with the cones out of the way.
+    auto boxesAlone = [&page](const QString& name) {
+        for (const auto& cone : page.model().coneNodes())
+            cone->setHidden(true);
+        grabbed(page, *page.sceneView(), name);
+        const QImage img = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        page.model().coneNodes()[0]->setHidden(false);
+        page.model().coneNodes()[1]->setHidden(false);
+        return img;
+    };
+    const QImage boxes = boxesAlone("flat_roof_tool_boxes.png");
+    EXPECT_GT(countRedBox(boxes), 50) << "box 1 on the roof is red";
+    EXPECT_GT(countGreenBox(boxes), 50) << "box 2 on the ground is green";
+
+    // A taller rod protects box 1 too.
+    page.model().writeRodHeight(10);
+    page.updateModel();
+    grabbed(page, *page.sceneView(), "flat_roof_tool_10m.png");
+    const QImage bothGreen = boxesAlone("flat_roof_tool_10m_boxes.png");
+    EXPECT_LT(countRedBox(bothGreen), 20);
+    EXPECT_GT(countGreenBox(bothGreen), 100);
+}

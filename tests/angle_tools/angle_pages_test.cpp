@@ -1,0 +1,212 @@
+// The two protection-angle pages under the offscreen platform: what they show, what each control
+// writes into the model and which rebuild follows, and where the panels lie.
+#include "angle_tools/angleFlatView.h"
+#include "angle_tools/angleView.h"
+#include "platform/settings.h"
+#include "scene/sceneView.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImageReader>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+void click(AngleStepper* s, bool up, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(up ? s->upButton() : s->downButton(), Qt::LeftButton);
+}
+
+class AnglePages : public ::testing::Test {
+protected:
+    void SetUp() override { settings::setString("language", "ru"); }
+};
+
+template <typename Page>
+void expectSquareLayout(Page& page)
+{
+    page.resize(900, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.sceneView()->geometry(), QRect(0, 0, 900, 900)) << "a square as wide as the page";
+    EXPECT_EQ(page.topBar()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(page.topBar()->width(), 900);
+    EXPECT_EQ(page.resultsPanel()->geometry().right(), 899) << "results at the right edge";
+    EXPECT_EQ(page.resultsPanel()->y(), 60);
+    EXPECT_EQ(page.objectPanel()->geometry().topLeft(), QPoint(0, 60)) << "object panel at the left";
+    EXPECT_GT(page.topBar()->height(), 10);
+    EXPECT_LT(page.topBar()->geometry().bottom(), 60) << "the panels lie below the top bar";
+}
+
+} // namespace
+
+TEST_F(AnglePages, RodPageShowsTheModelAndRebuildsAfterEachControl)
+{
+    AngleToolPage page(new AngleSceneObjects(nullptr, 1));
+    page.show();
+    expectSquareLayout(page);
+    AngleSceneObjects& m = page.model();
+    AngleTopBar* bar = page.topBar();
+
+    QStringList classes;
+    for (int i = 0; i < bar->classChoice()->count(); ++i)
+        classes << bar->classChoice()->itemText(i);
+    EXPECT_EQ(classes, QStringList({"LPS I", "LPS II", "LPS III", "LPS IV"}));
+    EXPECT_EQ(bar->classChoice()->currentText(), "LPS IV");
+    EXPECT_EQ(bar->classChoice()->width(), 120);
+    EXPECT_EQ(bar->heightLabel()->text(), u("3.5м"));
+    ASSERT_EQ(bar->angleLabels().size(), 1u);
+    EXPECT_EQ(bar->angleLabels()[0]->text(), u("75.20˚"));
+    EXPECT_EQ(page.bottomRadiusLabel()->text(), u("13.240м"));
+    EXPECT_EQ(page.heightRadiusLabel()->text(), u("3.400м"));
+    EXPECT_EQ(page.maxRadiusLabel()->text(), u("5.099м"));
+    QStringList values;
+    for (AngleStepper* s : page.steppers())
+        values << s->valueLabel()->text();
+    EXPECT_EQ(values, QStringList({"3", "2", "2.6", "2"}));
+
+    // A class: the angle, radii and cones change, the box stays.
+    const auto box = m.boxNode()->geometry();
+    const auto cone = m.coneNodes()[0]->geometry();
+    bar->classChoice()->setFocus();
+    QTest::keyClick(bar->classChoice(), Qt::Key_Home);
+    EXPECT_EQ(m.lpsClass(), LpsLevel::LPS1);
+    EXPECT_EQ(bar->angleLabels()[0]->text(), u("64.20˚"));
+    EXPECT_EQ(page.bottomRadiusLabel()->text(), u("7.240м"));
+    EXPECT_NE(m.coneNodes()[0]->geometry(), cone);
+    EXPECT_EQ(m.boxNode()->geometry(), box);
+
+    // The slider sets whole metres.
+    QTest::keyClick(bar->slider(), Qt::Key_End);
+    EXPECT_EQ(m.rodHeight(), 10);
+    EXPECT_EQ(bar->heightLabel()->text(), u("10.0м"));
+    EXPECT_EQ(bar->angleLabels()[0]->text(), u("45.20˚"));
+    EXPECT_EQ(page.heightRadiusLabel()->text(), u("7.450м"));
+    EXPECT_EQ(m.boxNode()->geometry(), box);
+    QTest::keyClick(bar->slider(), Qt::Key_Home);
+    EXPECT_EQ(bar->heightLabel()->text(), u("1.0м"));
+
+    // A rod lower than the box: LPS IV, 2 m.
+    bar->classChoice()->setCurrentIndex(0);
+    QTest::keyClick(bar->classChoice(), Qt::Key_End);
+    QTest::keyClick(bar->slider(), Qt::Key_Right);
+    EXPECT_EQ(m.rodHeight(), 2);
+    EXPECT_EQ(page.heightRadiusLabel()->text(), u("-3.040м"));
+
+    // The box steppers rebuild the box; the arrows stop at the ends and then ask for nothing.
+    AngleStepper* length = page.steppers()[0];
+    click(length, false, 13);
+    EXPECT_DOUBLE_EQ(m.boxLength(), 0.4);
+    EXPECT_EQ(length->valueLabel()->text(), "0.4");
+    EXPECT_NE(m.boxNode()->geometry(), box);
+    QSignalSpy published(&m, &Observable::changed);
+    click(length, false);
+    EXPECT_EQ(published.count(), 0);
+    AngleStepper* height = page.steppers()[2];
+    click(height, false, 3);
+    EXPECT_EQ(height->valueLabel()->text(), "2");
+    EXPECT_NEAR(std::get<BoxShape>(m.boxNode()->geometry()->shape()).height, 2000, 1e-6);
+    AngleStepper* distance = page.steppers()[3];
+    click(distance, false, 6);
+    EXPECT_DOUBLE_EQ(m.boxDistance(), 1);
+    EXPECT_EQ(distance->valueLabel()->text(), "1");
+    click(distance, true, 50);
+    EXPECT_EQ(distance->valueLabel()->text(), "10");
+}
+
+TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
+{
+    std::unique_ptr<QWidget> page(makeAngleToolPage(2));
+    auto* rods = dynamic_cast<AngleToolPage*>(page.get());
+    ASSERT_TRUE(rods);
+    EXPECT_EQ(rods->model().rodNodes().size(), 2u);
+    EXPECT_EQ(rods->maxRadiusLabel()->text(), u("3.640м"));
+}
+
+TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachControl)
+{
+    AngleFlatToolPage page(new AngleFlatSceneObjects);
+    AngleFlatSceneObjects& m = page.model();
+    QSignalSpy published(&m, &Observable::changed);
+    page.show();
+    expectSquareLayout(page);
+    EXPECT_EQ(published.count(), 0) << "the model is complete from its creation";
+
+    AngleTopBar* bar = page.topBar();
+    EXPECT_EQ(bar->heightLabel()->text(), u("3.5м"));
+    ASSERT_EQ(bar->angleLabels().size(), 2u);
+    EXPECT_EQ(bar->angleLabels()[0]->text(), u("75.20˚"));
+    EXPECT_EQ(bar->angleLabels()[1]->text(), u(" 55.40˚"));
+    EXPECT_NE(bar->angleLabels()[0]->styleSheet(), bar->angleLabels()[1]->styleSheet());
+    QStringList radii;
+    for (QLabel* l : page.radiusLabels())
+        radii << l->text();
+    EXPECT_EQ(radii, QStringList({u("13.240м"), u(" 26.810м"), u("3.400м"), u(" 23.040м"), u("5.099м")}));
+    QStringList values;
+    for (AngleStepper* s : page.steppers())
+        values << s->valueLabel()->text();
+    EXPECT_EQ(values, QStringList({"3", "2", "2.6", "50", "50", "15", "2"}));
+
+    // The building's sides start at the top of their range.
+    click(page.steppers()[3], true);
+    EXPECT_EQ(published.count(), 0);
+    click(page.steppers()[3], false);
+    EXPECT_EQ(page.steppers()[3]->valueLabel()->text(), "49.8");
+    EXPECT_DOUBLE_EQ(std::get<BoxShape>(m.buildingNode()->geometry()->shape()).length, 49800);
+    EXPECT_NEAR(m.boxNode1()->position().z(), -24900 + 2000 + 1500, 0.01);
+
+    // The building height down to its lower end.
+    AngleStepper* buildingHeight = page.steppers()[5];
+    click(buildingHeight, false, 60);
+    EXPECT_EQ(buildingHeight->valueLabel()->text(), "5");
+    EXPECT_NEAR(m.boxNode1()->position().y(), 5000 + 1300, 0.01);
+
+    // Class and rod height rebuild the boxes as well.
+    auto box1 = m.boxNode1()->geometry();
+    bar->classChoice()->setFocus();
+    QTest::keyClick(bar->classChoice(), Qt::Key_Home);
+    EXPECT_EQ(m.lpsClass(), LpsLevel::LPS1);
+    EXPECT_NE(m.boxNode1()->geometry(), box1);
+    box1 = m.boxNode1()->geometry();
+    QTest::keyClick(bar->slider(), Qt::Key_End);
+    EXPECT_EQ(m.rodHeight(), 10);
+    EXPECT_NE(m.boxNode1()->geometry(), box1);
+    // LPS I, 10 m above a 5 m roof: 45.2 and, for 15 m, 33.7 degrees.
+    EXPECT_EQ(bar->angleLabels()[0]->text(), u("45.20˚"));
+    EXPECT_EQ(bar->angleLabels()[1]->text(), u(" 33.70˚"));
+    // One box size serves both boxes.
+    click(page.steppers()[2], true);
+    EXPECT_NEAR(std::get<BoxShape>(m.boxNode1()->geometry()->shape()).height, 2800, 1e-6);
+    EXPECT_NEAR(std::get<BoxShape>(m.boxNode2()->geometry()->shape()).height, 2800, 1e-6);
+}
+
+TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
+{
+    AngleToolPage rods(new AngleSceneObjects);
+    AngleFlatToolPage flat(new AngleFlatSceneObjects);
+    rods.resize(300, 300);
+    flat.resize(300, 300);
+    rods.show();
+    flat.show();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(rods.writeModelImage(dir.filePath("rods.tiff")));
+    EXPECT_TRUE(flat.writeModelImage(dir.filePath("flat.jpg")));
+    EXPECT_EQ(QImageReader(dir.filePath("rods.tiff")).format(), "tiff");
+    EXPECT_EQ(QImageReader(dir.filePath("flat.jpg")).format(), "jpeg");
+    EXPECT_FALSE(QImageReader(dir.filePath("rods.tiff")).read().isNull());
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(flat.writeModelImage(dir.filePath("missing/flat.jpg")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
+}
