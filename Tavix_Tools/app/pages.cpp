@@ -4,6 +4,10 @@
 #include "app/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "angle_tools/angleFlatView.h"
+#include "angle_tools/angleView.h"
+#include "case_analysis/caseAnalysisViews.h"
+#include "risk_forms/caseAnalysisSlot.h"
 #include "forms/formElements.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/settingRiskView.h"
@@ -61,10 +65,18 @@ void registerPages()
     setPageFactory(13, [](const PageContext& c) -> QWidget* {
         return new SettingRiskView(c.doc.project(), c.doc.docState());
     });
+    setPageFactory(50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }));
+    setPageFactory(51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }));
+    setPageFactory(52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }));
     setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
     setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
     setPageFactory(14, [](const PageContext& context) -> QWidget* {
         return new ResultsView(context.doc.project(), context.doc.docState());
+    });
+    setCaseAnalysisFactory([](LpsProject& project, UADocState& state) -> QWidget* {
+        auto* panel = new CaseCheckPanel(project, state);
+        panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
+        return panel;
     });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));

@@ -107,8 +107,10 @@ void CaseCheckModel::followCase()
 
 CaseCheckContent CaseCheckModel::content() const
 {
+    // The panel speaks of variants only: on the basic case it is not shown, and it must not
+    // recompute the case's tables behind the pages' backs.
     RiskObject* rsk = shownCase();
-    if (!rsk)
+    if (!rsk || docState_.currentCase() <= 0)
         return {};
     return caseCheckContent(getMaxSymbol(*rsk), *rsk, docState_.currentCase());
 }

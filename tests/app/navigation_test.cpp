@@ -72,7 +72,7 @@ TEST_F(Navigation, EveryTagShowsItsPageInItsFrame)
         {10, "generalView", true, false}, {11, "page11", true, false}, {12, "page12", true, false},
         {13, "settingRiskView", false, true}, {14, "resultsView", true, false}, {15, "page15", false, false},
         {16, "page16", false, false},
-        {50, "page50", false, true}, {51, "page51", false, true}, {52, "page52", false, true}, {53, "meshToolPage", false, true},
+        {50, "angleToolPage1", false, true}, {51, "angleToolPage2", false, true}, {52, "angleFlatToolPage", false, true}, {53, "meshToolPage", false, true},
         {100, "lpsClassTablePage", false, false},
         {150, "catalogueView", false, false}, {151, "catalogueView", false, false},
         {0, "emptyPage", false, false}, {17, "emptyPage", false, false}, {54, "emptyPage", false, false},
@@ -192,7 +192,7 @@ TEST_F(Navigation, AProjectWithoutCasesShowsEmptyRiskPages)
         EXPECT_EQ(handler.page()->objectName(), "emptyPage") << tag;
     }
     SidebarHandler tool(doc, 50);
-    EXPECT_EQ(tool.page()->objectName(), "page50");
+    EXPECT_EQ(tool.page()->objectName(), "angleToolPage1");
 }
 
 TEST_F(Navigation, ResultPageRecomputesEveryCaseAtEachBuild)
