@@ -1,8 +1,11 @@
 // Every page of the application, by tag. A page that its subsystem has not built yet is an empty
 // page named after its tag; the subsystem replaces that factory here with its own.
 #include "app/catalogueView.h"
+#include "app/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "zones_lines/comView.h"
+#include "zones_lines/zonesView.h"
 
 namespace tavix {
 
@@ -37,6 +40,13 @@ void registerPages()
         QWidget* selector = makeEmptyPage();
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
+    });
+    setPageFactory(11, [](const PageContext& context) -> QWidget* {
+        LpsProject& project = context.doc.project();
+        return new CommunicationView(project, context.doc.docState(), [&project] { return &project.building(); });
+    });
+    setPageFactory(12, [](const PageContext& context) -> QWidget* {
+        return new ZonesView(context.doc.project(), context.doc.docState());
     });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
