@@ -14,6 +14,9 @@
 #include "lps_classes/lpsClassTableView.h"
 #include "mesh_tool/meshView.h"
 #include "results/resultsView.h"
+#include "risk_forms/riskSidePanel.h"
+#include "zones_lines/comView.h"
+#include "zones_lines/zonesView.h"
 
 namespace tavix {
 
@@ -48,6 +51,15 @@ PageFactory named(const char* name, PageFactory factory)
     };
 }
 
+// The side panel of risk bars and the case check that the zone and line editors show.
+EditorPanels editorPanels()
+{
+    EditorPanels panels;
+    panels.sidePanel = [](LpsProject& project, UADocState&) -> QWidget* { return new RiskSidePanel(project); };
+    panels.analysisPanel = [](LpsProject& project, UADocState& state) { return makeCaseAnalysisPanel(project, state); };
+    return panels;
+}
+
 } // namespace
 
 void registerPages()
@@ -77,6 +89,14 @@ void registerPages()
         auto* panel = new CaseCheckPanel(project, state);
         panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
         return panel;
+    });
+    setPageFactory(11, [](const PageContext& context) -> QWidget* {
+        LpsProject& project = context.doc.project();
+        return new CommunicationView(project, context.doc.docState(), [&project] { return &project.building(); },
+                                     editorPanels());
+    });
+    setPageFactory(12, [](const PageContext& context) -> QWidget* {
+        return new ZonesView(context.doc.project(), context.doc.docState(), editorPanels());
     });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));

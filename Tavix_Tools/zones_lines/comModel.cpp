@@ -1,0 +1,246 @@
+#include "zones_lines/comModel.h"
+
+#include "app/lpsDoc.h"
+#include "app/uaDocState.h"
+#include "forms/formModels.h"
+#include "forms/lockPolicy.h"
+#include "platform/localization.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+namespace {
+
+// A zone's per-line list with entry `index` taken out (where the zone holds it) and then exactly
+// `lineCount` entries: a list that a damaged file left out of step with the lines is brought back
+// into step rather than left to pair entries with the wrong lines.
+std::vector<RiskParamPtr> withoutEntry(const std::vector<RiskParamPtr>& list, int index, std::size_t lineCount,
+                                       const PcVar& entry)
+{
+    std::vector<RiskParamPtr> out = list;
+    if (index >= 0 && index < int(out.size()))
+        out.erase(out.begin() + index);
+    if (out.size() > lineCount)
+        out.resize(lineCount);
+    while (out.size() < lineCount)
+        out.push_back(newChoiceParam(entry));
+    return out;
+}
+
+} // namespace
+
+// ---- LineListModel ----
+
+LineListModel::LineListModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : ListEditorModel(project, docState, parent)
+{
+    start();
+}
+
+int LineListModel::entryCount(const RiskObject& rsk) const
+{
+    return int(rsk.lines().size());
+}
+
+QStringList LineListModel::entryNames(const RiskObject& rsk) const
+{
+    QStringList names;
+    for (const RiskLinePtr& line : rsk.lines())
+        names << line->name();
+    return names;
+}
+
+std::vector<Observable*> LineListModel::entryObjects(const RiskObject& rsk) const
+{
+    std::vector<Observable*> out;
+    for (const RiskLinePtr& line : rsk.lines())
+        out.push_back(line.get());
+    return out;
+}
+
+void LineListModel::addEntry(RiskObject& rsk)
+{
+    const std::size_t lineCount = rsk.lines().size() + 1;
+    // The zones take their entries for the new line first, so that no view of the case ever sees
+    // a line without its entries. A zone that a damaged file left out of step is brought to one
+    // entry per line.
+    for (const RiskZonePtr& zone : rsk.zones()) {
+        std::vector<RiskParamPtr> pspd = zone->Pspd();
+        std::vector<RiskParamPtr> ks3 = zone->Ks3();
+        pspd.resize(std::min(pspd.size(), lineCount - 1));
+        ks3.resize(std::min(ks3.size(), lineCount - 1));
+        while (pspd.size() < lineCount)
+            pspd.push_back(newChoiceParam(paramPspd()));
+        while (ks3.size() < lineCount)
+            ks3.push_back(newChoiceParam(paramKs3()));
+        zone->setPspd(std::move(pspd));
+        zone->setKs3(std::move(ks3));
+    }
+    std::vector<RiskLinePtr> lines = rsk.lines();
+    lines.push_back(std::make_shared<RiskLine>(localizedString(textKey("comView.newLine"))));
+    rsk.setLines(std::move(lines));
+}
+
+void LineListModel::removeEntry(RiskObject& rsk, int index)
+{
+    std::vector<RiskLinePtr> lines = rsk.lines();
+    if (index < 0 || index >= int(lines.size()))
+        return;
+    lines.erase(lines.begin() + index);
+    const std::size_t lineCount = lines.size();
+    rsk.setLines(std::move(lines));
+    for (const RiskZonePtr& zone : rsk.zones()) {
+        zone->setPspd(withoutEntry(zone->Pspd(), index, lineCount, paramPspd()));
+        zone->setKs3(withoutEntry(zone->Ks3(), index, lineCount, paramKs3()));
+    }
+}
+
+std::optional<int> LineListModel::readSelection() const
+{
+    return docState().lineSelection();
+}
+
+void LineListModel::writeSelection(std::optional<int> value)
+{
+    docState().setLineSelection(value);
+}
+
+std::optional<int> LineListModel::readSavedSelection() const
+{
+    return docState().lineSelectionTemp();
+}
+
+void LineListModel::writeSavedSelection(std::optional<int> value)
+{
+    docState().setLineSelectionTemp(value);
+}
+
+// ---- LineDialogModel ----
+
+LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : QObject(parent)
+    , project_(project)
+    , docState_(docState)
+{
+    connect(&project_, &Observable::changed, this, &LineDialogModel::sourceChanged);
+    connect(&docState_, &Observable::changed, this, &LineDialogModel::sourceChanged);
+    follow();
+}
+
+LineDialogModel::~LineDialogModel()
+{
+    for (const auto& c : followed_)
+        disconnect(c);
+}
+
+RiskObject* LineDialogModel::currentCase() const
+{
+    return currentCaseOf(project_, docState_)();
+}
+
+CaseAccessor LineDialogModel::caseAccessor() const
+{
+    return currentCaseOf(project_, docState_);
+}
+
+RiskLine* LineDialogModel::line() const
+{
+    const RiskObject* rsk = currentCase();
+    const int s = docState_.lineSelection().value_or(0);
+    if (!rsk || !docState_.lineSelection() || s < 0 || s >= int(rsk->lines().size()))
+        return nullptr;
+    return rsk->lines()[std::size_t(s)].get();
+}
+
+std::function<RiskLine*()> LineDialogModel::lineAccessor() const
+{
+    return [this] { return line(); };
+}
+
+ParamBinding LineDialogModel::lineParam(const RiskParamPtr& (RiskLine::*getter)() const,
+                                        void (RiskLine::*setter)(RiskParamPtr)) const
+{
+    return ParamBinding::to<RiskLine>(lineAccessor(), getter, setter);
+}
+
+ParamBinding LineDialogModel::cdj() const
+{
+    auto lineAt = lineAccessor();
+    auto rskAt = caseAccessor();
+    return ParamBinding{
+        [lineAt]() -> RiskParamPtr {
+            const RiskLine* l = lineAt();
+            return l ? l->Cdj() : RiskParamPtr();
+        },
+        [lineAt, rskAt](RiskParamPtr p) {
+            RiskLine* l = lineAt();
+            RiskObject* rsk = rskAt();
+            if (!l)
+                return;
+            l->setCdj(std::move(p));
+            if (rsk)
+                rsk->setLines(rsk->lines());
+        }};
+}
+
+DimensionBindings LineDialogModel::adjacentStructure() const
+{
+    return lineDimensionBindings(lineAccessor());
+}
+
+QString LineDialogModel::title() const
+{
+    const RiskLine* l = line();
+    return l ? l->name() : QString();
+}
+
+void LineDialogModel::setName(const QString& name)
+{
+    RiskObject* rsk = currentCase();
+    RiskLine* l = line();
+    if (!rsk || !l || !enabled(Control::Name))
+        return;
+    l->setName(name);
+    rsk->setLines(rsk->lines());
+}
+
+bool LineDialogModel::enabled(Control control) const
+{
+    const int cases = int(project_.rsk().size());
+    switch (control) {
+    case Control::Name:
+    case Control::Ct:
+    case Control::Uw:
+    case Control::AdjacentStructure:
+        return !locks::severalCases(cases);
+    case Control::Ci:
+    case Control::Cldx:
+    case Control::Clix:
+    case Control::LRs:
+        return !locks::basicCaseWithVariants(cases, docState_.currentCase());
+    case Control::LL:
+        return true;
+    }
+    return false;
+}
+
+void LineDialogModel::follow()
+{
+    for (const auto& c : followed_)
+        disconnect(c);
+    followed_.clear();
+    RiskObject* rsk = currentCase();
+    if (!rsk)
+        return;
+    followed_.push_back(connect(rsk, &Observable::changed, this, &LineDialogModel::sourceChanged));
+    if (RiskLine* l = line())
+        followed_.push_back(connect(l, &Observable::changed, this, &LineDialogModel::changed));
+}
+
+void LineDialogModel::sourceChanged()
+{
+    follow();
+    emit changed();
+}
+
+} // namespace tavix

@@ -1,0 +1,161 @@
+#include "zones_lines/comView.h"
+
+#include "app/uaDocState.h"
+#include "forms/dimensionView.h"
+#include "forms/formElements.h"
+#include "platform/localization.h"
+#include "risk_model/riskLine.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+using Control = LineDialogModel::Control;
+
+// ---- ComDialogView ----
+
+ComDialogView::ComDialogView(LineDialogModel* model, BuildingAccessor building, QWidget* parent)
+    : QWidget(parent)
+    , model_(model)
+    , building_(std::move(building))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* inner = new QWidget();
+    scroll->setWidget(inner);
+    auto* innerLayout = new QVBoxLayout(inner);
+    auto* titleBox = new QGroupBox(inner);
+    titleBox->setObjectName(QStringLiteral("lineTitleBox"));
+    innerLayout->addWidget(titleBox);
+    innerLayout->addStretch();
+    auto* column = new QVBoxLayout(titleBox);
+    title_ = new QLabel(titleBox);
+    QFont large = title_->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    large.setBold(true);
+    title_->setFont(large);
+    title_->setTextFormat(Qt::PlainText);
+    column->addWidget(title_);
+    content_ = new QWidget(titleBox);
+    column->addWidget(content_);
+    connect(model_, &LineDialogModel::changed, this, &ComDialogView::refresh);
+    refresh();
+}
+
+void ComDialogView::build()
+{
+    const CaseAccessor rsk = model_->caseAccessor();
+    auto* layout = new QVBoxLayout(content_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(localizedString(textKey("text.name"))));
+    name_ = new QLineEdit();
+    name_->setPlaceholderText(localizedString(textKey("text.name")));
+    layout->addWidget(name_);
+    controls_[Control::Name] = name_;
+    connect(name_, &QLineEdit::textEdited, model_, &LineDialogModel::setName);
+
+    const RiskLine* line = model_->line();
+    length_ = new FormDoubleParam(line ? line->LL()->title() : QString(),
+                                  model_->lineParam(&RiskLine::LL, &RiskLine::setLL), rsk, 0);
+    controls_[Control::LL] = length_;
+    layout->addWidget(length_);
+
+    auto* divider = new QFrame();
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(divider);
+
+    auto* detail = new QGroupBox(localizedString(textKey("riskForm.lineDetail")));
+    auto* detailLayout = new QVBoxLayout(detail);
+    using Getter = const RiskParamPtr& (RiskLine::*)() const;
+    using Setter = void (RiskLine::*)(RiskParamPtr);
+    const std::tuple<Control, Getter, Setter> rows[] = {
+        {Control::Ct, &RiskLine::Ct, &RiskLine::setCt},       {Control::Ci, &RiskLine::Ci, &RiskLine::setCi},
+        {Control::Cldx, &RiskLine::Cldx, &RiskLine::setCldx}, {Control::Clix, &RiskLine::Clix, &RiskLine::setClix},
+        {Control::LRs, &RiskLine::LRs, &RiskLine::setLRs},    {Control::Uw, &RiskLine::Uw, &RiskLine::setUw}};
+    for (const auto& [which, get, set] : rows) {
+        auto* p = new FormPickerView(model_->lineParam(get, set), rsk);
+        controls_[which] = p;
+        pickers_ << p;
+        detailLayout->addWidget(p);
+    }
+    layout->addWidget(detail);
+
+    // The adjacent structure and its location factor are one locked group.
+    auto* adjacent = new QWidget();
+    auto* adjacentLayout = new QVBoxLayout(adjacent);
+    // The margin of 3 lies around the panel; the panel's own margins keep room for its title.
+    adjacentLayout->setContentsMargins(3, 3, 3, 3);
+    adjacent_ = new DimensionView(textKey("riskForm.djBuilding"), true, rsk, building_, model_->adjacentStructure());
+    adjacent_->listenTo(&model_->docStateObject());
+    cdj_ = new FormPickerView(model_->cdj(), rsk);
+    pickers_ << cdj_;
+    adjacentLayout->addWidget(adjacent_);
+    adjacentLayout->addWidget(cdj_);
+    controls_[Control::AdjacentStructure] = adjacent;
+    layout->addWidget(adjacent);
+}
+
+QWidget* ComDialogView::control(Control which) const
+{
+    const auto it = controls_.find(which);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void ComDialogView::refresh()
+{
+    const bool hasLine = model_->line() != nullptr;
+    title_->setText(model_->title());
+    // The controls take their symbols from the line's values when they are made, so they are made
+    // once a line is there.
+    if (hasLine && !name_)
+        build();
+    content_->setVisible(hasLine);
+    if (!hasLine)
+        return;
+    if (name_->text() != model_->title()) {
+        const QSignalBlocker block(name_);
+        name_->setText(model_->title());
+    }
+    for (auto& [which, widget] : controls_)
+        if (widget->isEnabled() != model_->enabled(which))
+            widget->setEnabled(model_->enabled(which));
+    length_->refresh();
+    for (FormPickerView* p : pickers_)
+        p->refresh();
+    adjacent_->refresh();
+    for (FormDoubleParam* field : adjacent_->visibleFields())
+        field->refresh();
+}
+
+// ---- CommunicationView ----
+
+CommunicationView::CommunicationView(LpsProject& project, UADocState& docState, BuildingAccessor building,
+                                     const EditorPanels& panels, QWidget* parent)
+    : QWidget(parent)
+{
+    list_ = new LineListModel(project, docState, this);
+    auto* dialogModel = new LineDialogModel(project, docState, this);
+    // The building model is taken once, when the page is made, and held for the page's life.
+    BuildingObject* held = building ? building() : nullptr;
+    dialog_ = new ComDialogView(dialogModel, [held] { return held; });
+    frame_ = new ListEditorFrame(list_, textKey("comView.listCom"), textKey("comView.newLine"),
+                                 textKey("comView.deleteLine"), dialog_, panels, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame_);
+    setObjectName(QStringLiteral("communicationView"));
+}
+
+} // namespace tavix

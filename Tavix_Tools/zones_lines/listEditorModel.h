@@ -1,0 +1,91 @@
+#pragma once
+// The rules shared by the zone list and the line list of the shown case: which rows there are,
+// which one is selected, when adding and removing are allowed, and how a selection saved by the
+// case selector is taken up again.
+
+#include "forms/editProtocol.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace tavix {
+
+class LpsProject;
+class Observable;
+class RiskObject;
+class UADocState;
+
+class ListEditorModel : public QObject {
+    Q_OBJECT
+public:
+    ListEditorModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    ~ListEditorModel() override;
+
+    // The case shown now (none when the current index lies outside the cases).
+    RiskObject* currentCase() const;
+    CaseAccessor caseAccessor() const;
+    LpsProject& project() const { return project_; }
+    UADocState& docState() const { return docState_; }
+
+    // The rows: the names of the entries, in list order, shown as stored.
+    QStringList rowNames() const;
+    // The stored selection, and the row it selects: none while it names no row.
+    std::optional<int> selection() const { return readSelection(); }
+    std::optional<int> selectedRow() const;
+
+    // Entries are added and removed only while the project holds the basic case alone; the last
+    // entry is never removed.
+    bool canAdd() const;
+    bool canRemove() const;
+    // The case-analysis panel stands below the editor for every case but the basic case.
+    bool showsAnalysis() const;
+    // The width of the middle column of an editor `pageWidth` wide: what the list (200) and the
+    // side panel (200) leave, never below zero.
+    static int panelWidth(int pageWidth);
+
+    // A row was clicked.
+    void select(int row);
+    // The add button: appends an entry and selects it.
+    void requestAdd();
+    // The remove button: removes the selected entry and selects the one that took its place (or
+    // the new last one). Without a selection nothing is removed and the first row is selected.
+    void requestRemove();
+    // The list came into view: an empty selection takes up the saved one.
+    void appear();
+
+signals:
+    void changed();
+
+protected:
+    // Called by the concrete list once it can answer the questions below.
+    void start();
+
+    virtual int entryCount(const RiskObject& rsk) const = 0;
+    virtual QStringList entryNames(const RiskObject& rsk) const = 0;
+    // The objects whose publishing changes a row (the zones, the lines).
+    virtual std::vector<Observable*> entryObjects(const RiskObject& rsk) const = 0;
+    virtual void addEntry(RiskObject& rsk) = 0;
+    // Removes entry `index` when the rules allow it.
+    virtual void removeEntry(RiskObject& rsk, int index) = 0;
+    virtual std::optional<int> readSelection() const = 0;
+    virtual void writeSelection(std::optional<int> value) = 0;
+    virtual std::optional<int> readSavedSelection() const = 0;
+    virtual void writeSavedSelection(std::optional<int> value) = 0;
+
+private:
+    void sourceChanged();
+    void follow();
+    void restoreSelection();
+    // The selection after a removal request that read `before`.
+    void settleSelection(std::optional<int> before);
+
+    LpsProject& project_;
+    UADocState& docState_;
+    std::optional<int> lastSelection_;
+    std::vector<QMetaObject::Connection> followed_;
+};
+
+} // namespace tavix

@@ -1,0 +1,11 @@
+# The zone and line editors: their rules in tavix_core, their thin widgets in tavix_ui.
+target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.h ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zonesModel.h ${CMAKE_CURRENT_LIST_DIR}/zonesModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comModel.h ${CMAKE_CURRENT_LIST_DIR}/comModel.cpp
+)
+target_sources(tavix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/editorFrame.h ${CMAKE_CURRENT_LIST_DIR}/editorFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zonesView.h ${CMAKE_CURRENT_LIST_DIR}/zonesView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comView.h ${CMAKE_CURRENT_LIST_DIR}/comView.cpp
+)

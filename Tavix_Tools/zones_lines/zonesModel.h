@@ -1,0 +1,94 @@
+#pragma once
+// The view-models of the zone editor: the zone list of the shown case and the panel of its
+// selected zone with the loss tabs.
+
+#include "forms/editProtocol.h"
+#include "risk_model/riskTypes.h"
+#include "zones_lines/listEditorModel.h"
+
+#include <QMetaObject>
+#include <vector>
+
+namespace tavix {
+
+class RiskZone;
+
+// The zone list. A new zone gets one PSPD and one KS3 per line of the case, so that entry i of
+// every zone still belongs to line i; removing a zone touches no line.
+class ZoneListModel : public ListEditorModel {
+    Q_OBJECT
+public:
+    ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+
+protected:
+    int entryCount(const RiskObject& rsk) const override;
+    QStringList entryNames(const RiskObject& rsk) const override;
+    std::vector<Observable*> entryObjects(const RiskObject& rsk) const override;
+    void addEntry(RiskObject& rsk) override;
+    void removeEntry(RiskObject& rsk, int index) override;
+    std::optional<int> readSelection() const override;
+    void writeSelection(std::optional<int> value) override;
+    std::optional<int> readSavedSelection() const override;
+    void writeSavedSelection(std::optional<int> value) override;
+};
+
+// The panel of the selected zone of the shown case, with its loss tabs.
+class ZonePanelModel : public QObject {
+    Q_OBJECT
+public:
+    // The controls of the panel as the lock rules see them.
+    enum class Control {
+        Name, LfL1, LPZ0, rt, rf, rp, Pta, Ptu, hz, Ks2, InternalLines, // the groups of the zone
+        nz, tz, LoL1, nzL2, LfL2, LoL2, cz, L4Values                   // the loss tabs
+    };
+
+    ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    ~ZonePanelModel() override;
+
+    RiskObject* currentCase() const;
+    CaseAccessor caseAccessor() const;
+    // The zone of the shown case at the zone selection; none while the selection names no zone.
+    RiskZone* zone() const;
+    std::function<RiskZone*()> zoneAccessor() const;
+    // A binding to one parameter of the selected zone.
+    ParamBinding zoneParam(const RiskParamPtr& (RiskZone::*getter)() const, void (RiskZone::*setter)(RiskParamPtr)) const;
+
+    // The title of the panel: the zone's name as stored.
+    QString title() const;
+    // The name field writes each keystroke through the case's zone list, so that the case
+    // publishes as well as the zone; it asks for no update.
+    void setName(const QString& name);
+
+    bool isLPZ0() const;
+    // The LPZ 0 switch: written through the case's zone list, then an update without
+    // recomputation.
+    void setLPZ0(bool on);
+    // The shielding and internal-lines groups stand only for a zone outside LPZ 0.
+    bool showsShielding() const;
+
+    bool enabled(Control control) const;
+
+    // One tab per line of the case, labelled with the line's name.
+    QStringList lineTabs() const;
+    // Entry `line` of the zone's PSPD and KS3: none where the zone holds no such entry.
+    ParamBinding pspd(int line) const;
+    ParamBinding ks3(int line) const;
+
+    // The loss tabs: L1 always, L2 to L4 while the case assesses R2 to R4.
+    std::vector<RiskLoses> lossTabs() const;
+    static QString lossTabLabel(RiskLoses loss);
+
+signals:
+    void changed();
+
+private:
+    void sourceChanged();
+    void follow();
+    ParamBinding perLine(int line, bool isPspd) const;
+
+    LpsProject& project_;
+    UADocState& docState_;
+    std::vector<QMetaObject::Connection> followed_;
+};
+
+} // namespace tavix

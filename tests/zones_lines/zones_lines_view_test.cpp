@@ -1,0 +1,532 @@
+// The zone editor and the line editor on screen: the real buttons, rows, fields and pickers are
+// driven with QTest, and both the model and what the page shows are read back. Each page is also
+// grabbed in Russian into a PNG under the build folder for people to look at.
+#include "app/lpsDoc.h"
+#include "app/pageNavigation.h"
+#include "app/uaDocState.h"
+#include "forms/dimensionView.h"
+#include "forms/formElements.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+#include "zones_lines/comView.h"
+#include "zones_lines/zonesView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Types text into a widget key by key, as a keyboard with any layout does.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Chooses the next entry of a picker with the keyboard, as a user does.
+void chooseNext(FormPickerView* picker)
+{
+    ASSERT_NE(picker, nullptr);
+    QTest::keyClick(picker->picker(), Qt::Key_Down);
+}
+
+class EditorPages : public test::RussianLocaleTest {
+protected:
+    void SetUp() override
+    {
+        test::RussianLocaleTest::SetUp();
+        test::clearSettings();
+        settings::setString("language", "ru");
+    }
+    void TearDown() override { test::clearSettings(); }
+
+    RiskObject& basic() { return *doc.project().rsk().front(); }
+    UADocState& state() { return doc.docState(); }
+
+    void addVariant()
+    {
+        auto variant = std::make_shared<RiskObject>();
+        copyObject(*variant, basic());
+        auto cases = doc.project().rsk();
+        cases.push_back(variant);
+        doc.project().setRsk(cases);
+    }
+
+    template <typename Page>
+    void showPage(Page& page, int width = 1000)
+    {
+        page.resize(width, 760);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    void saveShot(QWidget& page, const char* name)
+    {
+        const QPixmap shot = page.grab();
+        ASSERT_FALSE(shot.isNull());
+        QDir().mkpath(TAVIX_BUILD_DIR "/screenshots");
+        EXPECT_TRUE(shot.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1").arg(QLatin1String(name))));
+    }
+
+    LpsDoc doc;
+};
+
+} // namespace
+
+// ---- Zone editor ----
+
+TEST_F(EditorPages, ZoneButtonsAddAndRemoveZones)
+{
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    ListEditorFrame* frame = page.frame();
+    const int lines = int(basic().lines().size());
+    ASSERT_EQ(frame->list()->count(), 2);
+
+    QTest::mouseClick(frame->addButton(), Qt::LeftButton);
+    ASSERT_EQ(basic().zones().size(), 3u);
+    EXPECT_EQ(frame->list()->count(), 3);
+    EXPECT_EQ(frame->list()->currentRow(), 2);
+    EXPECT_EQ(frame->list()->item(2)->text(), QString::fromUtf8("Новая зона"));
+    EXPECT_EQ(page.panel()->titleLabel()->text(), QString::fromUtf8("Новая зона"));
+    EXPECT_EQ(basic().zones()[2]->Pspd().size(), std::size_t(lines));
+    EXPECT_EQ(page.panel()->lineTabs()->count(), lines);
+
+    clickRow(frame->list(), 0);
+    EXPECT_EQ(state().zoneSelection(), 0);
+    const QUuid second = basic().zones()[1]->id();
+    QTest::mouseClick(frame->removeButton(), Qt::LeftButton);
+    ASSERT_EQ(basic().zones().size(), 2u);
+    EXPECT_EQ(basic().zones()[0]->id(), second);
+    EXPECT_EQ(frame->list()->currentRow(), 0);
+
+    QTest::mouseClick(frame->removeButton(), Qt::LeftButton);
+    ASSERT_EQ(basic().zones().size(), 1u);
+    EXPECT_FALSE(frame->removeButton()->isEnabled());
+    QTest::mouseClick(frame->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(basic().zones().size(), 1u);
+    EXPECT_TRUE(frame->addButton()->isEnabled());
+}
+
+TEST_F(EditorPages, ClickedRowShowsItsZoneAndNoRowShowsNothing)
+{
+    basic().zones()[1]->setName(QString::fromUtf8("Склад"));
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    clickRow(page.frame()->list(), 1);
+    EXPECT_EQ(state().zoneSelection(), 1);
+    EXPECT_EQ(page.panel()->titleLabel()->text(), QString::fromUtf8("Склад"));
+    EXPECT_TRUE(page.panel()->content()->isVisible());
+    state().setZoneSelectionTemp(std::nullopt);
+    state().setZoneSelection(std::nullopt);
+    EXPECT_EQ(page.frame()->list()->selectedItems().size(), 0);
+    EXPECT_FALSE(page.panel()->content()->isVisible());
+    EXPECT_EQ(page.panel()->titleLabel()->text(), QString());
+}
+
+TEST_F(EditorPages, ColumnsAndAnalysisPanel)
+{
+    ZonesView zones(doc.project(), state());
+    CommunicationView lines(doc.project(), state(), [this] { return &doc.project().building(); });
+    for (ListEditorFrame* frame : {zones.frame(), lines.frame()}) {
+        QWidget& page = *frame->parentWidget();
+        showPage(page, 1000);
+        EXPECT_LE(frame->list()->width(), 200);
+        EXPECT_EQ(frame->sidePanel()->width(), 200);
+        EXPECT_EQ(frame->middle()->width(), 600);
+        EXPECT_FALSE(frame->divider()->isVisible());
+        EXPECT_FALSE(frame->analysisPanel()->isVisible());
+    }
+    addVariant();
+    state().setCurrentCase(1);
+    for (ListEditorFrame* frame : {zones.frame(), lines.frame()}) {
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->divider()->isVisible());
+        EXPECT_TRUE(frame->analysisPanel()->isVisible());
+        EXPECT_EQ(frame->analysisPanel()->height(), 100);
+        EXPECT_FALSE(frame->addButton()->isEnabled());
+        EXPECT_FALSE(frame->removeButton()->isEnabled());
+    }
+}
+
+TEST_F(EditorPages, ZonePanelControlsFollowTheLocks)
+{
+    using C = ZonePanelModel::Control;
+    const std::vector<C> structural{C::Name, C::LfL1, C::LPZ0, C::rf, C::hz, C::nz, C::tz, C::LoL1, C::cz, C::L4Values};
+    const std::vector<C> measures{C::rt, C::rp, C::Pta, C::Ptu, C::Ks2, C::InternalLines, C::nzL2, C::LfL2, C::LoL2};
+    basic().Rt2()->setBoolField(true);
+    basic().Rt3()->setBoolField(true);
+    basic().Rt4()->setBoolField(true);
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    ZoneParamPanel* panel = page.panel();
+    struct Step {
+        int cases;
+        int current;
+        bool structuralEnabled;
+        bool measuresEnabled;
+    };
+    for (const Step& s : {Step{2, 0, false, false}, Step{2, 1, false, true}, Step{1, 0, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << s.cases << " cases, case " << s.current);
+        while (int(doc.project().rsk().size()) < s.cases)
+            addVariant();
+        if (int(doc.project().rsk().size()) > s.cases) {
+            state().setCurrentCase(0);
+            doc.project().setRsk({doc.project().rsk().front()});
+        }
+        state().setCurrentCase(s.current);
+        for (C c : structural) {
+            ASSERT_NE(panel->control(c), nullptr) << int(c);
+            EXPECT_EQ(panel->control(c)->isEnabled(), s.structuralEnabled) << int(c);
+        }
+        for (C c : measures) {
+            ASSERT_NE(panel->control(c), nullptr) << int(c);
+            EXPECT_EQ(panel->control(c)->isEnabled(), s.measuresEnabled) << int(c);
+        }
+        // The real controls inside take the lock of their row.
+        EXPECT_EQ(panel->pspdPicker(0)->picker()->isEnabled(), s.measuresEnabled);
+        EXPECT_EQ(panel->nameField()->isEnabled(), s.structuralEnabled);
+    }
+}
+
+TEST_F(EditorPages, NameFieldRenamesTheZoneAtEveryKeystroke)
+{
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    QLineEdit* name = page.panel()->nameField();
+    ASSERT_TRUE(name->isVisible());
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    const QUuid someId = basic().someId();
+    QString typed;
+    for (const QChar ch : QString::fromUtf8("Зал")) {
+        typeText(name, QString(ch));
+        typed += ch;
+        EXPECT_EQ(basic().zones()[0]->name(), typed);
+        EXPECT_EQ(page.panel()->titleLabel()->text(), typed);
+        EXPECT_EQ(page.frame()->list()->item(0)->text(), typed);
+    }
+    EXPECT_EQ(basic().someId(), someId);
+}
+
+TEST_F(EditorPages, ChoiceInThePanelRenewsTheCaseWithoutRecomputing)
+{
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    basic().update(true);
+    const auto tables = basic().riskR1().size();
+    const QUuid someId = basic().someId();
+    auto* ks2 = qobject_cast<FormPickerView*>(page.panel()->control(ZonePanelModel::Control::Ks2));
+    const int before = basic().zones()[0]->Ks2()->index();
+    chooseNext(ks2);
+    EXPECT_EQ(basic().zones()[0]->Ks2()->index(), before + 1);
+    EXPECT_NE(basic().someId(), someId);
+    EXPECT_EQ(basic().riskR1().size(), tables);
+    EXPECT_EQ(ks2->picker()->currentIndex(), before + 1);
+}
+
+TEST_F(EditorPages, LpzZeroSwitchHidesShieldingAndInternalLines)
+{
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    ZoneParamPanel* panel = page.panel();
+    EXPECT_TRUE(panel->shieldingBox()->isVisible());
+    EXPECT_TRUE(panel->internalLinesBox()->isVisible());
+    QTest::mouseClick(panel->lpz0Switch(), Qt::LeftButton, {}, QPoint(8, panel->lpz0Switch()->height() / 2));
+    EXPECT_TRUE(basic().zones()[0]->isLPZ0());
+    EXPECT_FALSE(panel->shieldingBox()->isVisible());
+    EXPECT_FALSE(panel->internalLinesBox()->isVisible());
+    EXPECT_TRUE(panel->lossTabs()->isVisible());
+    QTest::mouseClick(panel->lpz0Switch(), Qt::LeftButton, {}, QPoint(8, panel->lpz0Switch()->height() / 2));
+    EXPECT_FALSE(basic().zones()[0]->isLPZ0());
+    EXPECT_TRUE(panel->shieldingBox()->isVisible());
+}
+
+TEST_F(EditorPages, LineTabsEditTheEntryOfTheirLine)
+{
+    CommunicationView linesPage(doc.project(), state(), [this] { return &doc.project().building(); });
+    linesPage.listModel()->requestAdd();
+    for (int i = 0; i < 3; ++i)
+        basic().lines()[std::size_t(i)]->setName(QStringLiteral("line %1").arg(i));
+    state().setZoneSelection(1);
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    ZoneParamPanel* panel = page.panel();
+    QTabWidget* tabs = panel->lineTabs();
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            labels << tabs->tabText(i);
+    EXPECT_EQ(labels, (QStringList{"line 0", "line 1", "line 2"}));
+    tabs->setCurrentIndex(1);
+    chooseNext(panel->pspdPicker(1));
+    chooseNext(panel->ks3Picker(1));
+    const RiskZone& zone = *basic().zones()[1];
+    EXPECT_EQ(zone.Pspd()[1]->index(), 1);
+    EXPECT_EQ(zone.Ks3()[1]->index(), 1);
+    EXPECT_EQ(zone.Pspd()[0]->index(), 0);
+    EXPECT_EQ(zone.Pspd()[2]->index(), 0);
+    EXPECT_EQ(basic().zones()[0]->Pspd()[1]->index(), 0);
+    // Removing a line takes its tab away.
+    state().setLineSelection(0);
+    linesPage.listModel()->requestRemove();
+    labels.clear();
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i))
+            labels << tabs->tabText(i);
+    EXPECT_EQ(labels, (QStringList{"line 1", "line 2"}));
+    EXPECT_EQ(panel->pspdPicker(0)->picker()->currentIndex(), 1);
+}
+
+TEST_F(EditorPages, LossTabsAndTheirFields)
+{
+    ZonesView page(doc.project(), state());
+    showPage(page);
+    ZoneLossTabs* loss = page.panel()->lossTabs();
+    const QString l1 = localizedString("riskForm.L1"), l2 = localizedString("riskForm.L2"),
+                  l3 = localizedString("riskForm.L3"), l4 = localizedString("riskForm.L4");
+    EXPECT_EQ(loss->shownTabs(), QStringList{l1});
+    basic().Rt3()->setBoolField(true);
+    basic().setRt3(basic().Rt3());
+    EXPECT_EQ(loss->shownTabs(), (QStringList{l1, l3}));
+    basic().Rt2()->setBoolField(true);
+    basic().Rt4()->setBoolField(true);
+    basic().setRt4(basic().Rt4());
+    EXPECT_EQ(loss->shownTabs(), (QStringList{l1, l2, l3, l4}));
+
+    using C = ZonePanelModel::Control;
+    auto text = [&](C c) { return qobject_cast<FormDoubleParam*>(loss->control(c))->field()->text(); };
+    EXPECT_EQ(text(C::nz), "1");
+    EXPECT_EQ(text(C::tz), "8760");
+    EXPECT_EQ(text(C::nzL2), "1");
+    EXPECT_EQ(text(C::cz), "0");
+    ASSERT_EQ(loss->unitLabels().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(loss->unitLabels()[i]->text(), QString::fromUtf8("млрд"));
+        EXPECT_EQ(loss->currencyLabels()[i]->text(), loss->currencyLabels()[0]->text());
+    }
+    // A typed number is shown with the field's digits and stored; the case is renewed.
+    auto* tz = qobject_cast<FormDoubleParam*>(loss->control(C::tz));
+    const QUuid someId = basic().someId();
+    tz->field()->setFocus();
+    tz->field()->selectAll();
+    QTest::keyClicks(tz->field(), QString("12") + NumberFieldFormatter::systemDecimalSeparator() + "5");
+    QTest::keyClick(tz->field(), Qt::Key_Return);
+    EXPECT_EQ(basic().zones()[0]->tz()->rawDouble(), 12.5);
+    EXPECT_NE(basic().someId(), someId);
+    // Switching R3 off takes its tab away and leaves the value in the zone.
+    basic().zones()[0]->cz()->setRawDouble(7);
+    basic().Rt3()->setBoolField(false);
+    basic().setRt3(basic().Rt3());
+    EXPECT_EQ(loss->shownTabs(), (QStringList{l1, l2, l4}));
+    EXPECT_EQ(basic().zones()[0]->cz()->rawDouble(), 7);
+}
+
+TEST_F(EditorPages, ZonePageInRussian)
+{
+    basic().Rt2()->setBoolField(true);
+    basic().Rt3()->setBoolField(true);
+    basic().Rt4()->setBoolField(true);
+    basic().zones()[0]->setName(QString::fromUtf8("Офисные помещения"));
+    basic().zones()[1]->setName(QString::fromUtf8("Серверная"));
+    basic().lines()[0]->setName(QString::fromUtf8("Электропитание 0,4 кВ"));
+    basic().lines()[1]->setName(QString::fromUtf8("Телефонная линия"));
+    addVariant();
+    state().setCurrentCase(1);
+    ZonesView page(doc.project(), state());
+    showPage(page, 1200);
+    page.resize(1200, 1500);
+    QApplication::processEvents();
+    saveShot(page, "zones_page_ru.png");
+}
+
+// ---- Line editor ----
+
+TEST_F(EditorPages, LineButtonsAddAndRemoveLinesAndEntries)
+{
+    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    showPage(page);
+    ListEditorFrame* frame = page.frame();
+    EXPECT_EQ(frame->header()->text(), localizedString("comView.listCom"));
+    EXPECT_EQ(frame->addButton()->toolTip(), systemLocalizedString("comView.newLine"));
+    QTest::mouseClick(frame->addButton(), Qt::LeftButton);
+    ASSERT_EQ(basic().lines().size(), 3u);
+    for (const auto& zone : basic().zones()) {
+        EXPECT_EQ(zone->Pspd().size(), 3u);
+        EXPECT_EQ(zone->Ks3().size(), 3u);
+    }
+    EXPECT_EQ(frame->list()->currentRow(), 2);
+    EXPECT_EQ(page.dialog()->titleLabel()->text(), QString::fromUtf8("Новая линия"));
+
+    clickRow(frame->list(), 1);
+    EXPECT_EQ(state().lineSelection(), 1);
+    const QUuid third = basic().lines()[2]->id();
+    QTest::mouseClick(frame->removeButton(), Qt::LeftButton);
+    ASSERT_EQ(basic().lines().size(), 2u);
+    EXPECT_EQ(basic().lines()[1]->id(), third);
+    EXPECT_EQ(frame->list()->currentRow(), 1);
+    for (const auto& zone : basic().zones())
+        EXPECT_EQ(zone->Pspd().size(), 2u);
+    QTest::mouseClick(frame->removeButton(), Qt::LeftButton);
+    EXPECT_EQ(basic().lines().size(), 1u);
+    EXPECT_EQ(state().lineSelection(), 0);
+    EXPECT_FALSE(frame->removeButton()->isEnabled());
+}
+
+TEST_F(EditorPages, LineDialogControlsFollowTheLocks)
+{
+    using C = LineDialogModel::Control;
+    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    showPage(page);
+    ComDialogView* dialog = page.dialog();
+    const std::vector<C> all{C::Name, C::LL, C::Ct, C::Ci, C::Cldx, C::Clix, C::LRs, C::Uw, C::AdjacentStructure};
+    struct Step {
+        int cases;
+        int current;
+        std::vector<C> enabled;
+    };
+    const Step steps[] = {
+        {1, 0, all},
+        {2, 0, {C::LL}},
+        {2, 1, {C::LL, C::Ci, C::Cldx, C::Clix, C::LRs}},
+        {1, 0, all},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.cases << " cases, case " << s.current);
+        while (int(doc.project().rsk().size()) < s.cases)
+            addVariant();
+        if (int(doc.project().rsk().size()) > s.cases) {
+            state().setCurrentCase(0);
+            doc.project().setRsk({doc.project().rsk().front()});
+        }
+        state().setCurrentCase(s.current);
+        for (C c : all) {
+            const bool expected = std::find(s.enabled.begin(), s.enabled.end(), c) != s.enabled.end();
+            ASSERT_NE(dialog->control(c), nullptr) << int(c);
+            EXPECT_EQ(dialog->control(c)->isEnabled(), expected) << int(c);
+        }
+        EXPECT_EQ(dialog->lengthField()->field()->isEnabled(), true);
+        EXPECT_EQ(dialog->cdjPicker()->picker()->isEnabled(), s.cases == 1);
+        EXPECT_EQ(dialog->adjacentStructure()->configButtons().front()->isEnabled(), s.cases == 1);
+    }
+}
+
+TEST_F(EditorPages, LineNameFollowsEveryKeystroke)
+{
+    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    showPage(page);
+    QLineEdit* name = page.dialog()->nameField();
+    ASSERT_TRUE(name->isVisible());
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QString typed;
+    for (const QChar ch : QString::fromUtf8("ЛЭП")) {
+        typeText(name, QString(ch));
+        typed += ch;
+        EXPECT_EQ(basic().lines()[0]->name(), typed);
+        EXPECT_EQ(page.dialog()->titleLabel()->text(), typed);
+        EXPECT_EQ(page.frame()->list()->item(0)->text(), typed);
+    }
+}
+
+TEST_F(EditorPages, AdjacentStructureAndLineFactors)
+{
+    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    showPage(page);
+    ComDialogView* dialog = page.dialog();
+    RiskLine& line = *basic().lines()[0];
+    DimensionView* adjacent = dialog->adjacentStructure();
+    // A fresh line has no adjacent structure.
+    EXPECT_EQ(line.djBuilding(), BuildingConfig::none);
+    EXPECT_EQ(adjacent->pageTitleLabel()->text(), localizedString("riskForm.noBuilding"));
+    ASSERT_EQ(adjacent->configButtons().size(), 3);
+    line.dimensionLdj()->setRawDouble(20);
+    QTest::mouseClick(adjacent->configButtons()[1], Qt::LeftButton);
+    EXPECT_EQ(line.djBuilding(), BuildingConfig::simpleFlat);
+    EXPECT_EQ(adjacent->visibleFields().size(), 3);
+    EXPECT_EQ(adjacent->visibleFields()[0]->field()->text(), "20");
+    QTest::mouseClick(adjacent->configButtons()[2], Qt::LeftButton);
+    EXPECT_EQ(line.djBuilding(), BuildingConfig::complex);
+    EXPECT_EQ(adjacent->visibleFields().size(), 1); // Ad only: the adjacent structure has no Am
+    QTest::mouseClick(adjacent->configButtons()[0], Qt::LeftButton);
+    EXPECT_EQ(line.djBuilding(), BuildingConfig::none);
+    EXPECT_EQ(line.dimensionLdj()->rawDouble(), 20);
+
+    // CLDX and CLIX show their title and picker, without symbol and value.
+    for (auto c : {LineDialogModel::Control::Cldx, LineDialogModel::Control::Clix}) {
+        auto* picker = qobject_cast<FormPickerView*>(dialog->control(c));
+        ASSERT_NE(picker, nullptr);
+        EXPECT_FALSE(picker->labelLine()->symbolView()->isVisible());
+        EXPECT_TRUE(picker->picker()->isVisible());
+    }
+    // The length in whole metres.
+    EXPECT_EQ(dialog->lengthField()->field()->text(), "1000");
+    // A factor choice renews the case.
+    const QUuid someId = basic().someId();
+    chooseNext(qobject_cast<FormPickerView*>(dialog->control(LineDialogModel::Control::Ct)));
+    EXPECT_EQ(line.Ct()->index(), 1);
+    EXPECT_NE(basic().someId(), someId);
+}
+
+TEST_F(EditorPages, LinePageInRussian)
+{
+    basic().lines()[0]->setName(QString::fromUtf8("Электропитание 0,4 кВ"));
+    basic().lines()[1]->setName(QString::fromUtf8("Телефонная линия"));
+    basic().lines()[0]->setDjBuilding(BuildingConfig::simpleFlat);
+    basic().lines()[0]->dimensionLdj()->setRawDouble(30);
+    basic().lines()[0]->dimensionWdj()->setRawDouble(12);
+    basic().lines()[0]->dimensionHdj()->setRawDouble(9);
+    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    showPage(page, 1200);
+    page.resize(1200, 1250);
+    QApplication::processEvents();
+    saveShot(page, "lines_page_ru.png");
+}
+
+// ---- Sidebar ----
+
+TEST_F(EditorPages, SidebarBuildsBothEditors)
+{
+    registerPages();
+    const PageContext context{doc, &basic()};
+    std::unique_ptr<QWidget> lines(pageFactory(11)(context));
+    std::unique_ptr<QWidget> zones(pageFactory(12)(context));
+    EXPECT_NE(qobject_cast<CommunicationView*>(lines.get()), nullptr);
+    EXPECT_NE(qobject_cast<ZonesView*>(zones.get()), nullptr);
+}
