@@ -3,6 +3,8 @@
 #include "app/catalogueView.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
+#include "building_editor/buildingEditorView.h"
+#include "app/lpsDoc.h"
 
 namespace tavix {
 
@@ -37,6 +39,10 @@ void registerPages()
         QWidget* selector = makeEmptyPage();
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
+    });
+    // The building editor of the project's building; every page made brings a new editor state.
+    setPageFactory(15, [](const PageContext& context) -> QWidget* {
+        return new BuildingEditorView(context.doc.project().building());
     });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
