@@ -12,6 +12,8 @@ BuildingEditorModel::BuildingEditorModel(BuildingObject& building, BuildingBlock
     connect(&building, &BuildingObject::changed, this, [this] {
         // The list may have shrunk under the selection (a building file read in): a selection
         // past the end would make the panel and the remove button reach for a block that is gone.
+        if (!state_ || !building_)
+            return;
         if (const auto s = state_->selector(); s && (*s < 0 || *s >= int(building_->blocks().size())))
             state_->setSelector(std::nullopt);
         watchBlocks();
