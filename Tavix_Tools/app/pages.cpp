@@ -1,20 +1,21 @@
 // Every page of the application, by tag. A page that its subsystem has not built yet is an empty
 // page named after its tag; the subsystem replaces that factory here with its own.
+#include "angle_tools/angleFlatView.h"
+#include "angle_tools/angleView.h"
 #include "app/catalogueView.h"
 #include "app/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "building_editor/buildingEditorView.h"
 #include "case_analysis/caseAnalysisViews.h"
-#include "risk_forms/caseAnalysisSlot.h"
 #include "forms/formElements.h"
-#include "risk_forms/generalView.h"
-#include "risk_forms/settingRiskView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "mesh_tool/meshView.h"
 #include "results/resultsView.h"
+#include "risk_forms/caseAnalysisSlot.h"
+#include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
+#include "risk_forms/settingRiskView.h"
 #include "zones_lines/comView.h"
 #include "zones_lines/zonesView.h"
 
@@ -71,24 +72,14 @@ void registerPages()
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
     });
-    setPageFactory(10, [](const PageContext& c) -> QWidget* {
-        return new GeneralView(c.doc.project(), c.doc.docState());
-    });
-    setPageFactory(13, [](const PageContext& c) -> QWidget* {
-        return new SettingRiskView(c.doc.project(), c.doc.docState());
-    });
-    setPageFactory(50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }));
-    setPageFactory(51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }));
-    setPageFactory(52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }));
-    setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
-    setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
-    setPageFactory(14, [](const PageContext& context) -> QWidget* {
-        return new ResultsView(context.doc.project(), context.doc.docState());
-    });
     setCaseAnalysisFactory([](LpsProject& project, UADocState& state) -> QWidget* {
         auto* panel = new CaseCheckPanel(project, state);
         panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
         return panel;
+    });
+
+    setPageFactory(10, [](const PageContext& c) -> QWidget* {
+        return new GeneralView(c.doc.project(), c.doc.docState());
     });
     setPageFactory(11, [](const PageContext& context) -> QWidget* {
         LpsProject& project = context.doc.project();
@@ -98,6 +89,21 @@ void registerPages()
     setPageFactory(12, [](const PageContext& context) -> QWidget* {
         return new ZonesView(context.doc.project(), context.doc.docState(), editorPanels());
     });
+    setPageFactory(13, [](const PageContext& c) -> QWidget* {
+        return new SettingRiskView(c.doc.project(), c.doc.docState());
+    });
+    setPageFactory(14, [](const PageContext& context) -> QWidget* {
+        return new ResultsView(context.doc.project(), context.doc.docState());
+    });
+    // The building editor of the project's building; every page made brings a new editor state.
+    setPageFactory(15, [](const PageContext& context) -> QWidget* {
+        return new BuildingEditorView(context.doc.project().building());
+    });
+    setPageFactory(50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }));
+    setPageFactory(51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }));
+    setPageFactory(52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }));
+    setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
+    setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
 }
