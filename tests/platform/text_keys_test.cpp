@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 using namespace tavix;
@@ -34,4 +35,27 @@ TEST(TextKeys, EveryKeyInTheCodeHasBothTexts)
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << "keys without text: " << missing.join(", ").toStdString();
+}
+
+// A key belongs to one part of one table: two parts with the same key would show whichever text
+// the part order happens to pick.
+TEST(TextKeys, NoKeyStandsInTwoPartsOfALanguage)
+{
+    const QRegularExpression id(QStringLiteral(R"re(<message id="([^"]+)")re"));
+    for (const char* lang : {"ru", "uk"}) {
+        std::map<QString, QString> seen;
+        QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang)), {"*.ts"}, QDir::Files);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            auto m = id.globalMatch(QString::fromUtf8(f.readAll()));
+            while (m.hasNext()) {
+                const QString key = m.next().captured(1);
+                const auto [pos, fresh] = seen.emplace(key, file);
+                EXPECT_TRUE(fresh) << lang << ": " << key.toStdString() << " in " << pos->second.toStdString()
+                                   << " and " << file.toStdString();
+            }
+        }
+    }
 }

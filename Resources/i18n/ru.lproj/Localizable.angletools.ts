@@ -59,9 +59,5 @@
             <source>text.building</source>
             <translation>Здание</translation>
         </message>
-        <message id="text.meterSymbol">
-            <source>text.meterSymbol</source>
-            <translation>м</translation>
-        </message>
     </context>
 </TS>

@@ -3,22 +3,6 @@
 <TS version="2.1" language="ru">
     <context>
         <name />
-        <message id="text.building">
-            <source>text.building</source>
-            <translation>Здание</translation>
-        </message>
-        <message id="angle.objectL">
-            <source>angle.objectL</source>
-            <translation>Длина</translation>
-        </message>
-        <message id="angle.objectW">
-            <source>angle.objectW</source>
-            <translation>Ширина</translation>
-        </message>
-        <message id="angle.objectH">
-            <source>angle.objectH</source>
-            <translation>Высота</translation>
-        </message>
         <message id="meshModel.maxsize">
             <source>meshModel.maxsize</source>
             <translation>Макс. размер ячейки сетки:</translation>

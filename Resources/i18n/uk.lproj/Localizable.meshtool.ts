@@ -3,22 +3,6 @@
 <TS version="2.1" language="uk">
     <context>
         <name />
-        <message id="text.building">
-            <source>text.building</source>
-            <translation>Будівля</translation>
-        </message>
-        <message id="angle.objectL">
-            <source>angle.objectL</source>
-            <translation>Довжина</translation>
-        </message>
-        <message id="angle.objectW">
-            <source>angle.objectW</source>
-            <translation>Ширина</translation>
-        </message>
-        <message id="angle.objectH">
-            <source>angle.objectH</source>
-            <translation>Висота</translation>
-        </message>
         <message id="meshModel.maxsize">
             <source>meshModel.maxsize</source>
             <translation>Макс. розмір комірки сітки:</translation>
