@@ -4,6 +4,8 @@
 #include "app/pageNavigation.h"
 #include "app/utils.h"
 #include "lps_classes/lpsClassTableView.h"
+#include "building_editor/buildingEditorView.h"
+#include "app/lpsDoc.h"
 
 namespace tavix {
 
@@ -50,6 +52,10 @@ void registerPages()
         return selector;
     });
     setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
+    // The building editor of the project's building; every page made brings a new editor state.
+    setPageFactory(15, [](const PageContext& context) -> QWidget* {
+        return new BuildingEditorView(context.doc.project().building());
+    });
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The rules of the block property panel: which rows it shows (a round block's or a rectangular
+// block's), the texts of its number fields and what a committed entry writes. Every entry writes
+// straight into the block or its roof. A committed number that differs from the value held renews
+// the editor state's someId, which makes the plan and the 3D view follow; the name is written at
+// every keystroke and renews nothing. The panel checks no ranges; text that is not a number
+// changes nothing.
+
+#include "platform/numbers.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+namespace tavix {
+
+class BuildingBlock;
+class BuildingBlockControlData;
+
+class BlockPropertiesModel : public QObject {
+    Q_OBJECT
+public:
+    enum class Field { positionX, positionY, radius, length, width, height, offsetW, offsetL1, offsetL2, gableHeight };
+
+    // `disabled`: every input is read-only (the LPS layout editor shows the panel so).
+    BlockPropertiesModel(std::shared_ptr<BuildingBlock> block, BuildingBlockControlData& state, bool disabled = false,
+                         QObject* parent = nullptr);
+
+    const std::shared_ptr<BuildingBlock>& block() const { return block_; }
+    // The page shows the panel for another block.
+    void setBlock(std::shared_ptr<BuildingBlock> block);
+    bool disabled() const { return disabled_; }
+
+    // The rows of a round block (radius above 0, strictly); else those of a rectangular block.
+    bool isRound() const;
+
+    QString name() const;
+    void setName(const QString& name);
+
+    // The field's value as shown: at most three fraction digits, the system's decimal separator,
+    // no grouping.
+    QString text(Field field) const;
+    double value(Field field) const;
+    // A committed entry. Text the formatter cannot read changes nothing (the field shows the
+    // value held again). A value that differs from the one held is written and renews someId; the
+    // roof height of a rectangular block first sets the roof's type (flat for 0, gabled
+    // otherwise). Nothing while disabled.
+    void commit(Field field, const QString& text);
+
+    bool roofRotate90() const;
+    void setRoofRotate90(bool on);
+
+    // The formatter of the number fields.
+    static NumberFieldFormatter formatter();
+
+signals:
+    void changed();
+
+private:
+    void write(Field field, double v);
+
+    std::shared_ptr<BuildingBlock> block_;
+    QPointer<BuildingBlockControlData> state_;
+    bool disabled_;
+    QMetaObject::Connection blockConnection_;
+};
+
+} // namespace tavix

@@ -1,0 +1,38 @@
+#pragma once
+// The plan canvas: a hand-drawn widget that paints what planDrawing() lists for its size. It only
+// draws; blocks are chosen in the page's list, not on the plan.
+//
+// The first canvas made for an editor state registers itself there; whenever the building or the
+// state announces a change, the registered canvas is asked to redraw. A canvas stays bound to the
+// building and state it was made with.
+
+#include <QPointer>
+#include <QWidget>
+
+namespace tavix {
+
+class BuildingObject;
+class BuildingBlockControlData;
+
+class BuildingCanvasView : public QWidget {
+    Q_OBJECT
+public:
+    BuildingCanvasView(BuildingObject& building, BuildingBlockControlData& selection, QWidget* parent = nullptr);
+
+    BuildingObject* building() const { return building_; }
+    BuildingBlockControlData* selection() const { return selection_; }
+
+    QSize sizeHint() const override { return {400, 300}; }
+    QSize minimumSizeHint() const override { return {50, 50}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void redrawRegistered();
+
+    QPointer<BuildingObject> building_;
+    QPointer<BuildingBlockControlData> selection_;
+};
+
+} // namespace tavix

@@ -1,0 +1,65 @@
+#pragma once
+// The rules of the building editor page: the block list with its selection, the block the property
+// panel shows, adding a rectangular or a round block and removing the selected one, and the Ad
+// switch. It computes nothing; its actions change the building's block list through the building
+// model and the editor state's selection, and changed() follows every change of the building, of
+// one of its blocks or of the editor state.
+
+#include "building_editor/buildingControlData.h"
+#include "building_model/buildingModel.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tavix {
+
+class BuildingObject;
+class BuildingBlock;
+
+class BuildingEditorModel : public QObject {
+    Q_OBJECT
+public:
+    BuildingEditorModel(BuildingObject& building, BuildingBlockControlData& state, QObject* parent = nullptr);
+
+    BuildingObject& building() const { return *building_; }
+    BuildingBlockControlData& state() const { return *state_; }
+
+    // The rows of the list: the blocks' names as they stand, in list order.
+    std::vector<QString> rows() const;
+    // The highlighted row: the selection when it names a block of the list, else none.
+    std::optional<int> selectedRow() const;
+    // Choosing a row (none clears the selection); an index outside the list clears it too.
+    void select(std::optional<int> row);
+
+    // The block the property panel shows: the selected one, or the first when nothing is
+    // selected; none only for a building without blocks (which only a file can bring).
+    std::shared_ptr<BuildingBlock> shownBlock() const;
+
+    // New blocks, both named "New Block", appended at the end; the selection stays.
+    void addRectBlock();  // 2 x 2 m, walls 2 m, corner at the plan origin, flat roof
+    void addRoundBlock(); // radius 2 m, walls 2 m, centred on the plan origin, flat roof
+    // The remove button: enabled while a block is selected and the building holds two or more.
+    bool canRemove() const;
+    // Removes the selected block; the selection moves to the preceding row (stays at 0 when the
+    // first was removed). Nothing happens where canRemove() is false.
+    void removeSelected();
+
+    bool showAd() const { return state_->showAd(); }
+    void setShowAd(bool on) { state_->setShowAd(on); }
+
+signals:
+    void changed();
+
+private:
+    void watchBlocks();
+
+    QPointer<BuildingObject> building_;
+    QPointer<BuildingBlockControlData> state_;
+    std::vector<QMetaObject::Connection> blockConnections_;
+};
+
+} // namespace tavix

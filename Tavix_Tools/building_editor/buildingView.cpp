@@ -1,0 +1,41 @@
+#include "building_editor/buildingView.h"
+
+#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingViewController.h"
+#include "building_model/buildingModel.h"
+#include "scene/sceneView.h"
+
+#include <QVBoxLayout>
+
+namespace tavix {
+
+BuildingView::BuildingView(BuildingObject& building, BuildingBlockControlData& controlData, QWidget* parent,
+                           BuildingViewController* controller)
+    : QWidget(parent)
+    , controlData_(&controlData)
+    , controller_(controller ? controller : new BuildingViewController(building, controlData))
+    , sceneView_(new SceneView(this))
+{
+    setObjectName(QStringLiteral("buildingView"));
+    controller_->setParent(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sceneView_);
+    sceneView_->setBackgroundColor(BuildingViewController::backgroundColor());
+    connect(controller_, &BuildingViewController::sceneReplaced, this,
+            [this] { sceneView_->setScene(controller_->scene()); });
+    controlData.setController(controller_);
+    controller_->viewDidLoad();
+    connect(&building, &BuildingObject::changed, this, &BuildingView::rebuildRegistered);
+    connect(&controlData, &BuildingBlockControlData::changed, this, &BuildingView::rebuildRegistered);
+}
+
+void BuildingView::rebuildRegistered()
+{
+    if (!controlData_)
+        return;
+    if (auto* c = controlData_->controller())
+        c->updateCustomGeometry();
+}
+
+} // namespace tavix

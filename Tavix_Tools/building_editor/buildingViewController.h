@@ -1,0 +1,73 @@
+#pragma once
+// The 3D scene of the building: one node per block, made by the block itself (walls and roof),
+// named "BuildingBlock", placed at the block's plan position and turned by its rotation, the
+// selected block's walls green; a camera straight above the building and two omni lights.
+//
+// Axes: one scene unit is one metre, y points up, and a plan point (x, y) at height z lies at the
+// scene point (-y, z, x).
+//
+// The controller holds the scene graph only; the widget that shows it (buildingView.h) asks the
+// registered controller to rebuild whenever the building or the editor state announces a change.
+// The LPS layout editor derives from it and replaces addCustomGeometry(); the scene set-up and the
+// rebuild stay as they are here.
+
+#include "building_model/buildingModel.h"
+#include "scene/sceneGraph.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+namespace tavix {
+
+class BuildingObject;
+class BuildingBlockControlData;
+
+class BuildingViewController : public QObject {
+    Q_OBJECT
+public:
+    BuildingViewController(BuildingObject& building, BuildingBlockControlData& controlData, QObject* parent = nullptr);
+
+    BuildingObject& building() const { return *building_; }
+    BuildingBlockControlData& controlData() const { return *controlData_; }
+    const std::shared_ptr<SceneNode>& cameraNode() const { return cameraNode_; }
+    // The scene shown; none until the view is loaded.
+    const std::shared_ptr<Scene>& scene() const { return scene_; }
+    // The background of the 3D view: standard gray (50 % white).
+    static QColor backgroundColor();
+
+    // Sets up the scene and builds its content: addCameraAndLight(), then addCustomGeometry().
+    void viewDidLoad();
+
+    // An omni light at a scene position, added to the scene's root (nothing without a scene).
+    virtual void addLight(QVector3D position);
+    // A new empty scene holding the camera (far clipping 100000 m); no light.
+    virtual void addCameraAndLight();
+    // The block nodes, the camera's place and aim, the two lights.
+    virtual void addCustomGeometry();
+    // Removes every node named "BuildingBlock" and the lights of the last build, then builds the
+    // content again.
+    virtual void updateCustomGeometry();
+
+    // The green of the selected block's walls.
+    static QColor selectedColor();
+    // The name of a block node.
+    static QString blockNodeName();
+
+signals:
+    // A new scene was set up (the view shows it from now on).
+    void sceneReplaced();
+
+protected:
+    QPointer<BuildingObject> building_;
+    QPointer<BuildingBlockControlData> controlData_;
+    std::shared_ptr<SceneNode> cameraNode_ = SceneNode::make();
+    std::shared_ptr<Scene> scene_;
+    // The lights added by the builds since the scene was set up. A rebuild takes them away before
+    // it adds its own two, so the scene never holds more than the two of the latest build.
+    std::vector<std::shared_ptr<SceneNode>> lights_;
+};
+
+} // namespace tavix

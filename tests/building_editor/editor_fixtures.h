@@ -1,0 +1,43 @@
+#pragma once
+// Small buildings for the editor tests.
+#include "building_model/buildingModel.h"
+
+#include <memory>
+
+namespace tavix::test {
+
+struct RectSpec {
+    double L, W, H;
+    double X = 0, Y = 0;
+    double gable = 0;
+};
+
+inline std::shared_ptr<BuildingBlock> rectBlock(const RectSpec& s, const QString& name = QStringLiteral("Block"))
+{
+    auto b = BuildingBlock::rectangular(name, s.L, s.W, s.H);
+    b->setPosition(s.X, s.Y);
+    b->roof()->gableHeight = s.gable;
+    if (s.gable != 0)
+        b->roof()->setType(BuildingRoofType::gabled);
+    return b;
+}
+
+// A building holding exactly the given blocks.
+inline std::unique_ptr<BuildingObject> buildingOf(std::initializer_list<std::shared_ptr<BuildingBlock>> blocks)
+{
+    auto building = BuildingObject::empty();
+    for (const auto& b : blocks)
+        building->addBlock(b);
+    return building;
+}
+
+// A building of n rectangular blocks named "B0", "B1", ...
+inline std::unique_ptr<BuildingObject> numberedBuilding(int n)
+{
+    auto building = BuildingObject::empty();
+    for (int i = 0; i < n; ++i)
+        building->addBlock(rectBlock({10, 10, 5, double(20 * i), 0}, QStringLiteral("B%1").arg(i)));
+    return building;
+}
+
+} // namespace tavix::test

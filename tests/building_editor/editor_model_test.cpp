@@ -1,0 +1,145 @@
+#include "building_editor/buildingEditorModel.h"
+#include "editor_fixtures.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+using namespace tavix::test;
+
+TEST(BuildingEditorModel, AFreshPageShowsTheFirstBlockWithNothingSelected)
+{
+    auto building = numberedBuilding(4);
+    BuildingBlockControlData state;
+    BuildingEditorModel model(*building, state);
+    EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "B1", "B2", "B3"}));
+    EXPECT_FALSE(model.selectedRow());
+    EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
+    EXPECT_FALSE(model.canRemove());
+    EXPECT_FALSE(model.showAd());
+
+    model.select(2);
+    EXPECT_EQ(model.shownBlock(), building->blocks()[2]);
+    EXPECT_EQ(state.selector(), 2);
+    model.select(std::nullopt);
+    EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
+    EXPECT_FALSE(model.canRemove());
+}
+
+TEST(BuildingEditorModel, AddedBlocksComeLastAndKeepTheSelection)
+{
+    struct Case {
+        const char* what;
+        void (BuildingEditorModel::*add)();
+        double radius, length, width;
+    };
+    const Case cases[] = {
+        {"rectangular", &BuildingEditorModel::addRectBlock, 0, 2, 2},
+        {"round", &BuildingEditorModel::addRoundBlock, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto building = numberedBuilding(4);
+        BuildingBlockControlData state;
+        BuildingEditorModel model(*building, state);
+        model.select(1);
+        QSignalSpy spy(&model, &BuildingEditorModel::changed);
+        (model.*c.add)();
+        (model.*c.add)();
+        EXPECT_GE(spy.count(), 2);
+        ASSERT_EQ(building->blocks().size(), 6u);
+        EXPECT_EQ(model.rows()[4], "New Block");
+        EXPECT_EQ(model.rows()[5], "New Block");
+        EXPECT_EQ(state.selector(), 1);
+        const auto& b = *building->blocks()[5];
+        EXPECT_EQ(b.radius(), c.radius);
+        EXPECT_EQ(b.length(), c.length);
+        EXPECT_EQ(b.width(), c.width);
+        EXPECT_EQ(b.height(), 2);
+        EXPECT_EQ(b.positionX(), 0);
+        EXPECT_EQ(b.positionY(), 0);
+        EXPECT_EQ(b.roof()->type(), BuildingRoofType::flat);
+        EXPECT_EQ(b.parentBuilding(), building.get());
+    }
+}
+
+TEST(BuildingEditorModel, RemovalMovesTheSelectionBack)
+{
+    struct Case {
+        int blocks;
+        std::optional<int> selected;
+        bool enabled;
+        std::vector<QString> after;
+        std::optional<int> selectedAfter;
+    };
+    const std::vector<Case> cases = {
+        {4, 2, true, {"B0", "B1", "B3"}, 1},
+        {4, 3, true, {"B0", "B1", "B2"}, 2},
+        {4, 0, true, {"B1", "B2", "B3"}, 0},
+        {4, std::nullopt, false, {"B0", "B1", "B2", "B3"}, std::nullopt},
+        {1, 0, false, {"B0"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.blocks << " blocks, selected " << c.selected.value_or(-1));
+        auto building = numberedBuilding(c.blocks);
+        BuildingBlockControlData state;
+        BuildingEditorModel model(*building, state);
+        model.select(c.selected);
+        EXPECT_EQ(model.canRemove(), c.enabled);
+        model.removeSelected();
+        EXPECT_EQ(model.rows(), c.after);
+        EXPECT_EQ(state.selector(), c.selectedAfter);
+    }
+}
+
+TEST(BuildingEditorModel, ASelectionPastTheListIsDropped)
+{
+    // A building file read in may hold fewer blocks than the row that was selected.
+    auto building = numberedBuilding(4);
+    BuildingBlockControlData state;
+    BuildingEditorModel model(*building, state);
+    model.select(3);
+    auto shorter = numberedBuilding(2);
+    building->setBlocks(shorter->blocks());
+    EXPECT_FALSE(state.selector());
+    EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
+    EXPECT_FALSE(model.canRemove());
+
+    model.select(7);
+    EXPECT_FALSE(state.selector());
+}
+
+TEST(BuildingEditorModel, ABuildingWithoutBlocksShowsNoBlockAndCanGrow)
+{
+    auto building = BuildingObject::empty();
+    BuildingBlockControlData state;
+    BuildingEditorModel model(*building, state);
+    EXPECT_EQ(model.shownBlock(), nullptr);
+    EXPECT_FALSE(model.canRemove());
+    model.removeSelected();
+    model.addRectBlock();
+    EXPECT_EQ(model.rows(), std::vector<QString>{"New Block"});
+    EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
+}
+
+TEST(BuildingEditorModel, ARenameOrASwitchAnnouncesAChange)
+{
+    auto building = numberedBuilding(2);
+    BuildingBlockControlData state;
+    BuildingEditorModel model(*building, state);
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"rename", [&] { building->blocks()[1]->setName("Hall"); }},
+        {"Ad switch", [&] { model.setShowAd(true); }},
+        {"someId", [&] { state.renewSomeId(); }},
+        {"block list", [&] { model.addRoundBlock(); }},
+        {"rename of an added block", [&] { building->blocks()[2]->setName("Silo"); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        QSignalSpy spy(&model, &BuildingEditorModel::changed);
+        edit();
+        EXPECT_GE(spy.count(), 1);
+    }
+    EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "Hall", "Silo"}));
+    EXPECT_TRUE(state.showAd());
+}
