@@ -6,6 +6,7 @@
 #include "lps_classes/lpsClassTableView.h"
 #include "building_editor/buildingEditorView.h"
 #include "app/lpsDoc.h"
+#include "lps_editor/lpsEditor.h"
 
 namespace tavix {
 
@@ -56,6 +57,10 @@ void registerPages()
     setPageFactory(15, [](const PageContext& context) -> QWidget* {
         return new BuildingEditorView(context.doc.project().building());
     });
+    // The LPS layout editor over the project's building; no sidebar entry leads here.
+    setPageFactory(16, named("lpsEditor", [](const PageContext& context) -> QWidget* {
+        return new LpsEditorView(context.doc.project(), context.doc.project().building());
+    }));
     setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
     setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
 }

@@ -71,7 +71,7 @@ TEST_F(Navigation, EveryTagShowsItsPageInItsFrame)
     const std::vector<Case> cases = {
         {10, "page10", true, false}, {11, "page11", true, false}, {12, "page12", true, false},
         {13, "page13", false, true}, {14, "page14", true, false}, {15, "buildingEditor", false, false},
-        {16, "page16", false, false},
+        {16, "lpsEditor", false, false},
         {50, "page50", false, true}, {51, "page51", false, true}, {52, "page52", false, true}, {53, "page53", false, true},
         {100, "lpsClassTablePage", false, false},
         {150, "catalogueView", false, false}, {151, "catalogueView", false, false},
