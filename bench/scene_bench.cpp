@@ -213,6 +213,7 @@ BENCHMARK(BM_RebuildToFrame)->UseManualTime()->Iterations(50)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+    tavix::SceneView::prepareApplication();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -10,6 +10,7 @@
 #include "case_analysis/caseAnalysisViews.h"
 #include "forms/formElements.h"
 #include "lps_classes/lpsClassTableView.h"
+#include "lps_editor/lpsEditor.h"
 #include "mesh_tool/meshView.h"
 #include "results/resultsView.h"
 #include "risk_forms/caseAnalysisSlot.h"
@@ -99,6 +100,10 @@ void registerPages()
     setPageFactory(15, [](const PageContext& context) -> QWidget* {
         return new BuildingEditorView(context.doc.project().building());
     });
+    // The LPS layout editor over the project's building; no sidebar entry leads here.
+    setPageFactory(16, named("lpsEditor", [](const PageContext& context) -> QWidget* {
+        return new LpsEditorView(context.doc.project(), context.doc.project().building());
+    }));
     setPageFactory(50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }));
     setPageFactory(51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }));
     setPageFactory(52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }));

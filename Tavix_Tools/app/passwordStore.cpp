@@ -56,7 +56,10 @@ void PasswordStore::setState(State s)
 
 void PasswordStore::load()
 {
-    auto* job = new QKeychain::ReadPasswordJob(service_, this);
+    // The job belongs to the application, not to this store: the keyring answers asynchronously,
+    // and a job deleted while its answer is on the way crashes inside the keyring library when
+    // the pane is closed quickly. The connection below ends with this store.
+    auto* job = new QKeychain::ReadPasswordJob(service_, QCoreApplication::instance());
     job->setAutoDelete(true);
     // Never fall back to a file in the clear.
     job->setInsecureFallback(false);

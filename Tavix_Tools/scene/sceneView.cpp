@@ -124,6 +124,8 @@ void applyMaterial(QObject* model, const Material& m)
 
 } // namespace
 
+void SceneView::prepareApplication() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
+
 SceneView::SceneView(QWidget* parent)
     : QQuickWidget(parent)
 {

@@ -31,6 +31,12 @@ class SceneInstanceTable;
 
 class SceneView : public QQuickWidget {
     Q_OBJECT
+public:
+    // To be called before the QApplication is made. Without it a scene view whose top-level
+    // window changes (a page made on its own and then placed into the main window) gets a new
+    // offscreen window from QQuickWidget, the 3D content keeps the old window's scene manager, and
+    // the next change of the scene crashes. Shared GL contexts let the widget keep its window.
+    static void prepareApplication();
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY viewChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY viewChanged)
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY viewChanged)

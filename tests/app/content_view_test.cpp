@@ -71,7 +71,7 @@ TEST_F(Sidebar, TagsWithoutAnEntryLeaveEveryEntryUnselected)
     doc.docState().setCurrentView(16);
     EXPECT_TRUE(view.sidebarList()->selectedItems().isEmpty());
     ASSERT_NE(view.currentPage(), nullptr);
-    EXPECT_EQ(view.currentPage()->page()->objectName(), "page16");
+    EXPECT_EQ(view.currentPage()->page()->objectName(), "lpsEditor");
     doc.docState().setCurrentView(std::nullopt);
     EXPECT_TRUE(view.sidebarList()->selectedItems().isEmpty());
     EXPECT_EQ(view.currentPage(), nullptr);

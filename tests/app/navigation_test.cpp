@@ -71,7 +71,7 @@ TEST_F(Navigation, EveryTagShowsItsPageInItsFrame)
     const std::vector<Case> cases = {
         {10, "generalView", true, false}, {11, "communicationView", true, false}, {12, "zonesView", true, false},
         {13, "settingRiskView", false, true}, {14, "resultsView", true, false}, {15, "buildingEditor", false, false},
-        {16, "page16", false, false},
+        {16, "lpsEditor", false, false},
         {50, "angleToolPage1", false, true}, {51, "angleToolPage2", false, true}, {52, "angleFlatToolPage", false, true}, {53, "meshToolPage", false, true},
         {100, "lpsClassTablePage", false, false},
         {150, "catalogueView", false, false}, {151, "catalogueView", false, false},

@@ -70,19 +70,6 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     EXPECT_GT(redPixels(window->grab().toImage()), 100); // the logo
     window->grab().save(shotPath("main"));
 
-    // Every entry, clicked as a user clicks it, in sidebar order; each page is drawn for a while
-    // (the 3D views render) and kept as a picture.
-    for (int tag : {10, 11, 12, 13, 14, 15, 50, 51, 52, 53, 100, 10}) {
-        SCOPED_TRACE(tag);
-        QTreeWidgetItem* item = window->contentView()->itemForTag(tag);
-        ASSERT_NE(item, nullptr);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-        ASSERT_EQ(window->contentView()->currentPage()->tag(), tag);
-        QTest::qWait(600);
-        window->grab().save(shotPath(QStringLiteral("page%1").arg(tag)));
-    }
-
     list->setCurrentItem(window->contentView()->itemForTag(150));
     auto* page = qobject_cast<CatalogueView*>(window->contentView()->currentPage()->page());
     ASSERT_NE(page, nullptr);
@@ -104,5 +91,18 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     prefs->grab().save(shotPath("preferences-language"));
 
     prefs->close();
+
+    // Every entry, clicked as a user clicks it, in sidebar order; each page is drawn for a while
+    // (the 3D views render) and kept as a picture.
+    for (int tag : {10, 11, 12, 13, 14, 15, 50, 51, 52, 53, 100, 10}) {
+        SCOPED_TRACE(tag);
+        QTreeWidgetItem* item = window->contentView()->itemForTag(tag);
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        ASSERT_EQ(window->contentView()->currentPage()->tag(), tag);
+        QTest::qWait(600);
+        window->grab().save(shotPath(QStringLiteral("page%1").arg(tag)));
+    }
     window->close();
 }

@@ -1,0 +1,79 @@
+// Renders the LPS layout editor page with the sample building through Quick 3D (xcb under Xvfb).
+// The images are saved under the build folder, test-output/lps_editor/, for people to look at.
+#include "app/lpsDoc.h"
+#include "building_editor/buildingView.h"
+#include "building_editor/buildingViewController.h"
+#include "lps_editor/lpsEditor.h"
+#include "scene/sceneView.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+QString outputPath(const QString& name)
+{
+    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/lps_editor");
+    QDir().mkpath(dir);
+    return dir + '/' + name;
+}
+
+// Share of the picture's pixels that differ from the background grey.
+double shareOffBackground(const QImage& img)
+{
+    const QColor bg = BuildingViewController::backgroundColor();
+    long n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            n += std::abs(p.red() - bg.red()) > 12 || std::abs(p.green() - bg.green()) > 12
+                 || std::abs(p.blue() - bg.blue()) > 12;
+        }
+    return double(n) / double(img.width() * img.height());
+}
+
+QImage frameOf(BuildingView* view)
+{
+    view->sceneView()->sync();
+    QTest::qWait(300);
+    return view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST(LpsEditorRender, SampleBuildingInBothViews)
+{
+    LpsProject project; // holds the sample building of four blocks
+    // Made on its own and then placed into a frame, as the navigation places its pages: the 3D
+    // views change their top-level window before they are first shown.
+    auto* made = new LpsEditorView(project, project.building());
+    QWidget frame;
+    auto* frameLayout = new QVBoxLayout(&frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(made);
+    LpsEditorView& page = *made;
+    frame.resize(1400, 900);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+
+    const QImage allLps = frameOf(page.lpsView());
+    const QImage allBuilding = frameOf(page.buildingView());
+    page.grab().toImage().save(outputPath("lps_editor_page.png"));
+    ASSERT_FALSE(allLps.isNull());
+    // Both views show the building over their grey ground.
+    EXPECT_GT(shareOffBackground(allLps), 0.01);
+    EXPECT_GT(shareOffBackground(allBuilding), 0.01);
+
+    // One block chosen: the LPS view shows less of the building, the other view all of it.
+    page.blockList()->setCurrentRow(2);
+    const QImage oneLps = frameOf(page.lpsView());
+    const QImage stillAll = frameOf(page.buildingView());
+    page.grab().toImage().save(outputPath("lps_editor_page_one_block.png"));
+    EXPECT_LT(shareOffBackground(oneLps), shareOffBackground(allLps));
+    EXPECT_NEAR(shareOffBackground(stillAll), shareOffBackground(allBuilding), 0.01);
+}

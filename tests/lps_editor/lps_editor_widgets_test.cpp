@@ -1,0 +1,178 @@
+// The LPS layout editor's widgets driven through their controls (offscreen): what the user
+// chooses reaches the editor state, and the two 3D scenes show what the state says.
+#include "app/lpsDoc.h"
+#include "building_editor/blockPropertiesView.h"
+#include "building_editor/buildingView.h"
+#include "building_editor/editor_fixtures.h"
+#include "lps_editor/lpsCanvas.h"
+#include "lps_editor/lpsEditor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace tavix;
+using namespace tavix::test;
+using Field = BlockPropertiesModel::Field;
+
+namespace {
+
+struct QuietProbes {
+    QString text;
+    QTextStream stream{&text};
+    QuietProbes() { LpsStructure::setProbeOutput(&stream); }
+    ~QuietProbes() { LpsStructure::setProbeOutput(nullptr); }
+};
+
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, r.center());
+}
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// The plan x of every block node in a view's scene.
+std::vector<float> blocksIn(const BuildingView* view)
+{
+    std::vector<float> out;
+    for (const auto& n : view->controller()->scene()->rootNode()->childNodes())
+        if (n->name() == "BuildingBlock")
+            out.push_back(n->position().z());
+    return out;
+}
+
+struct Page {
+    QuietProbes quiet;
+    LpsProject project;
+    std::unique_ptr<BuildingObject> building;
+    std::unique_ptr<LpsEditorView> view;
+
+    explicit Page(std::unique_ptr<BuildingObject> b)
+        : building(std::move(b))
+        , view(std::make_unique<LpsEditorView>(project, *building))
+    {
+        view->resize(1000, 800);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+};
+
+} // namespace
+
+TEST(LpsEditorPage, ChoosingABlockRestrictsOnlyTheLpsView)
+{
+    Page p(numberedBuilding(4));
+    // The left column keeps between 190 and 220 points whatever the page's width.
+    for (int width : {600, 1000, 1600}) {
+        p.view->resize(width, 800);
+        QApplication::processEvents();
+        const QWidget* left = p.view->findChild<QWidget*>("lpsLeftColumn");
+        ASSERT_TRUE(left);
+        EXPECT_GE(left->width(), 190) << width;
+        EXPECT_LE(left->width(), 220) << width << " min " << left->minimumWidth() << " max " << left->maximumWidth() << " " << left->minimumSizeHint().width();
+    }
+    EXPECT_EQ(texts(p.view->blockList()), (QStringList{"B0", "B1", "B2", "B3"}));
+    EXPECT_TRUE(p.view->blockList()->selectedItems().isEmpty());
+    const std::vector<float> all{0, 20, 40, 60};
+    EXPECT_EQ(blocksIn(p.view->lpsView()), all);
+    EXPECT_EQ(blocksIn(p.view->buildingView()), all);
+
+    clickRow(p.view->blockList(), 2);
+    EXPECT_EQ(p.view->model()->selection().blockFilter(), 2);
+    EXPECT_EQ(blocksIn(p.view->lpsView()), std::vector<float>{40});
+    EXPECT_EQ(blocksIn(p.view->buildingView()), all);
+    // The panel still shows the first block.
+    ASSERT_TRUE(p.view->properties());
+    EXPECT_EQ(p.view->properties()->nameField()->text(), "B0");
+
+    // Deselecting the row shows every block again.
+    clickRow(p.view->blockList(), 2, Qt::ControlModifier);
+    EXPECT_FALSE(p.view->model()->selection().blockFilter());
+    EXPECT_EQ(blocksIn(p.view->lpsView()), all);
+
+    // The building editor's view still follows the building.
+    p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B4"));
+    EXPECT_EQ(blocksIn(p.view->buildingView()), (std::vector<float>{0, 20, 40, 60, 80}));
+    EXPECT_EQ(blocksIn(p.view->lpsView()), (std::vector<float>{0, 20, 40, 60, 80}));
+    EXPECT_EQ(texts(p.view->blockList()).size(), 5);
+}
+
+TEST(LpsEditorPage, ThePropertiesAreReadOnly)
+{
+    Page p(numberedBuilding(2));
+    ASSERT_TRUE(p.view->properties());
+    QLineEdit* length = p.view->properties()->field(Field::length);
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, "7");
+    QTest::keyClick(length, Qt::Key_Return);
+    QTest::keyClicks(p.view->properties()->nameField(), "zz");
+    EXPECT_EQ(p.building->blocks()[0]->length(), 10);
+    EXPECT_EQ(p.building->blocks()[0]->name(), "B0");
+}
+
+TEST(LpsEditorPage, TheClassPickerChangesOnlyItself)
+{
+    Page p(numberedBuilding(2));
+    QComboBox* picker = p.view->classPicker();
+    ASSERT_EQ(picker->count(), 4);
+    EXPECT_EQ(picker->itemText(0), "LPS I");
+    EXPECT_EQ(picker->itemText(3), "LPS IV");
+    EXPECT_EQ(picker->currentIndex(), 3);
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(picker->currentText(), "LPS III");
+    EXPECT_EQ(p.view->model()->lpsClass().id(), LpsLevel::LPS3);
+    EXPECT_EQ(p.view->model()->lps().lpsClass().id(), LpsLevel::LPS4);
+    EXPECT_FALSE(p.view->model()->selection().blockFilter());
+}
+
+TEST(LpsEditorPage, TheElementListStaysEmptyAfterComingOnScreen)
+{
+    for (int n : {0, 1, 4}) {
+        SCOPED_TRACE(n);
+        Page p(numberedBuilding(n));
+        EXPECT_EQ(&p.view->model()->lps().building(), p.building.get());
+        EXPECT_EQ(p.view->elementList()->count(), 0);
+        EXPECT_EQ(p.view->elementList()->width(), 150);
+        // A building without blocks shows a note in place of the properties.
+        EXPECT_EQ(p.view->properties() == nullptr, n == 0);
+        EXPECT_EQ(p.view->findChild<QWidget*>("lpsNoBlock") != nullptr, n == 0);
+    }
+}
+
+TEST(BuildingLpsCanvas, TheFirstCanvasStaysRegistered)
+{
+    auto building = numberedBuilding(2);
+    BuildingLpsControlData state;
+    BuildingLpsCanvasView first(*building, state);
+    BuildingLpsCanvasView second(*building, state);
+    EXPECT_EQ(state.view(), &first);
+    first.resize(400, 300);
+    first.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+    // The selected outline is drawn green.
+    const auto greens = [&] {
+        const QImage img = first.grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+            }
+        return n;
+    };
+    EXPECT_EQ(greens(), 0);
+    state.setSelector(1);
+    EXPECT_GT(greens(), 0);
+}
