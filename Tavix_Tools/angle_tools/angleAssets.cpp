@@ -76,12 +76,7 @@ std::shared_ptr<SceneNode> authoredCone(const QString& name, double axisSide, do
     g->setRadialSegmentCount(120);
     auto m = g->firstMaterial();
     m->setDiffuse(colour);
-    m->setLightingModel(LightingModel::lambert);
-    m->setDoubleSided(true);
-    m->setTransparency(0.3);
-    m->setTransparencyMode(TransparencyMode::singleLayer);
-    m->setWritesToDepthBuffer(false);
-    m->setLitPerPixel(false);
+    setProtectionConeLook(*m);
     auto shape = SceneNode::make(name + QStringLiteral(".shape"), g);
     // The cone geometry points along its own y: turn that to the node's z and squeeze its other
     // radius (its own z, the node's y) to baseY.
@@ -93,6 +88,17 @@ std::shared_ptr<SceneNode> authoredCone(const QString& name, double axisSide, do
 }
 
 } // namespace
+
+void setProtectionConeLook(Material& m)
+{
+    m.setLightingModel(LightingModel::lambert);
+    m.setDoubleSided(true);
+    m.setTransparency(0.3);
+    m.setTransparencyMode(TransparencyMode::singleLayer);
+    // Drawn over what lies behind without hiding it, and the inside seen through the outside.
+    m.setWritesToDepthBuffer(false);
+    m.setLitPerPixel(false);
+}
 
 std::shared_ptr<Scene> makeRodToolBackdropScene()
 {

@@ -1,8 +1,9 @@
 #pragma once
-// The scene assets of the protection-angle tools (and of the mesh tool), built in code. The tools
-// look nodes up in them by name, so the names and the tree shape below are what the models rely
-// on; the look (ground, lights, camera, the stand and base models) is ours. Lengths in millimetres,
-// y up, ground at y = 0.
+// The scene assets of the protection-angle tools and of the mesh tool, built in code, one builder
+// per asset (the mesh tool loads the flat-roof building through loadMeshSceneAsset() and hides its
+// cones). The tools look nodes up in them by name, so the names and the tree shape below are what
+// the models rely on; the look (ground, lights, camera, the stand and base models) is ours. Lengths
+// in millimetres, y up, ground at y = 0.
 
 #include "scene/sceneGraph.h"
 
@@ -27,6 +28,9 @@ std::shared_ptr<Scene> makeRodStandsScene();
 // along local -x ("cone2") or +x ("cone1"), its base in the node's local z = 0 plane: the tools
 // place a cone by scaling it to its radius and height and moving the node by that radius.
 std::shared_ptr<Scene> makeFlatBuildingScene();
+
+// The look of a protection cone: translucent, both faces lit, the colour left to the caller.
+void setProtectionConeLook(Material& material);
 
 // The colours of the tool pages and scenes.
 namespace toolColors {

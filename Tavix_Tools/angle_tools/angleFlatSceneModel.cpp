@@ -11,16 +11,9 @@
 namespace tavix {
 
 AngleFlatSceneObjects::AngleFlatSceneObjects(std::shared_ptr<Scene> scene, int rodNumber, QObject* parent)
-    : Observable(parent)
-    , scene_(scene ? std::move(scene) : makeFlatBuildingScene())
+    : AngleToolSceneObjects(scene ? std::move(scene) : makeFlatBuildingScene(), parent)
 {
-    int n = rodNumber;
-    if (n > 4)
-        n = 2;
-    if (n < 1)
-        n = 1;
-    if (n == 3)
-        n = 2;
+    const int n = rodCount(rodNumber);
 
     const auto& root = scene_->rootNode();
     Q_ASSERT(!root->childNodes().empty());

@@ -11,56 +11,33 @@
 // millimetres, the origin at the centre of the building's footprint, the building's length along
 // z, the rod on the roof edge at z = -length/2.
 
-#include "lps_classes/lpsLevel.h"
-#include "platform/observable.h"
-#include "scene/sceneGraph.h"
+#include "angle_tools/angleToolSceneModel.h"
 
 #include <QUuid>
 
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace tavix {
 
-class AngleFlatSceneObjects : public Observable {
+class AngleFlatSceneObjects : public AngleToolSceneObjects {
     Q_OBJECT
 public:
-    using NodeList = std::vector<std::shared_ptr<SceneNode>>;
-
     // Draws into `scene`, or into a new flat-building scene when none is given. rodNumber above 4
     // becomes 2, below 1 becomes 1, 3 becomes 2; every rod stands at the same place.
     explicit AngleFlatSceneObjects(std::shared_ptr<Scene> scene = {}, int rodNumber = 1, QObject* parent = nullptr);
 
     const QUuid& id() const { return id_; }
-    const std::shared_ptr<Scene>& scene() const { return scene_; }
-    const NodeList& tripodNodes() const { return tripodNodes_; }
-    const NodeList& aloneNodes() const { return aloneNodes_; }
-    const NodeList& rodNodes() const { return rodNodes_; }
     const std::shared_ptr<SceneNode>& buildingNode() const { return buildingNode_; }
     const std::shared_ptr<SceneNode>& boxNode1() const { return boxNode1_; }
     const std::shared_ptr<SceneNode>& boxNode2() const { return boxNode2_; }
-    // Entry 0 shows angle 1 (the asset's "cone2"), entry 1 angle 2 ("cone1").
-    const NodeList& coneNodes() const { return coneNodes_; }
+    // coneNodes(): entry 0 shows angle 1 (the asset's "cone2"), entry 1 angle 2 ("cone1").
 
-    LpsLevel lpsClass() const { return lpsClass_; }
-    double rodHeight() const { return rodHeight_; }
     double buildingLength() const { return buildingLength_; }
     double buildingWidth() const { return buildingWidth_; }
     double buildingHeight() const { return buildingHeight_; }
-    double boxLength() const { return boxLength_; }
-    double boxWidth() const { return boxWidth_; }
-    double boxHeight() const { return boxHeight_; }
-    double boxDistance() const { return boxDistance_; }
-    void writeLpsClass(LpsLevel v) { publish(lpsClass_, v); }
-    void writeRodHeight(double v) { publish(rodHeight_, v); }
     void writeBuildingLength(double v) { publish(buildingLength_, v); }
     void writeBuildingWidth(double v) { publish(buildingWidth_, v); }
     void writeBuildingHeight(double v) { publish(buildingHeight_, v); }
-    void writeBoxLength(double v) { publish(boxLength_, v); }
-    void writeBoxWidth(double v) { publish(boxWidth_, v); }
-    void writeBoxHeight(double v) { publish(boxHeight_, v); }
-    void writeBoxDistance(double v) { publish(boxDistance_, v); }
 
     // Angles floored to 0.1 degree, radii to the centimetre (towards minus infinity).
     double protectionAngle1() const { return protectionAngle1_; }
@@ -82,25 +59,16 @@ public:
     std::array<double, 3> calcRodPosition(int rodIndex) const;
 
     // Recomputes both angles, the radii and the colours, and updates the building, rods and cones.
-    void setRodHeight();
+    void setRodHeight() override;
     // Rebuilds and places both boxes, then setRodHeight().
-    void setBoxDistance();
+    void setBoxDistance() override;
 
 private:
     QUuid id_ = QUuid::createUuid();
-    std::shared_ptr<Scene> scene_;
-    NodeList tripodNodes_;
-    NodeList aloneNodes_;
-    double rodHeight_ = 3.5;
-    NodeList rodNodes_;
     double buildingLength_ = 50;
     double buildingWidth_ = 50;
     double buildingHeight_ = 15;
     std::shared_ptr<SceneNode> buildingNode_;
-    double boxLength_ = 3;
-    double boxWidth_ = 2;
-    double boxHeight_ = 2.6;
-    double boxDistance_ = 2;
     std::shared_ptr<SceneNode> boxNode1_;
     std::shared_ptr<SceneNode> boxNode2_;
     double bottomRadius1_ = 0;
@@ -109,8 +77,6 @@ private:
     double heightRadius2_ = 0;
     double protectionAngle1_ = 0;
     double protectionAngle2_ = 0;
-    NodeList coneNodes_;
-    LpsLevel lpsClass_ = LpsLevel::LPS4;
 };
 
 } // namespace tavix

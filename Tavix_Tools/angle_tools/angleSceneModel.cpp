@@ -31,16 +31,9 @@ std::shared_ptr<SceneNode> requiredNode(const Scene& scene, const QString& name)
 } // namespace
 
 AngleSceneObjects::AngleSceneObjects(std::shared_ptr<Scene> scene, int rodNumber, QObject* parent)
-    : Observable(parent)
-    , scene_(scene ? std::move(scene) : makeRodToolBackdropScene())
+    : AngleToolSceneObjects(scene ? std::move(scene) : makeRodToolBackdropScene(), parent)
 {
-    int n = rodNumber;
-    if (n > 4)
-        n = 2;
-    if (n < 1)
-        n = 1;
-    if (n == 3)
-        n = 2;
+    const int n = rodCount(rodNumber);
 
     const auto& root = scene_->rootNode();
     auto box = SceneNode::make({}, Geometry::box(boxWidth_ * 1000, boxHeight_ * 1000, boxLength_ * 1000, 0.5));
@@ -123,12 +116,7 @@ void AngleSceneObjects::setRodHeight()
         cone->setRadialSegmentCount(120);
         cone->setHeightSegmentCount(1);
         const auto& m = cone->firstMaterial();
-        m->setLightingModel(LightingModel::lambert);
-        m->setDoubleSided(true);
-        m->setTransparency(0.3);
-        m->setTransparencyMode(TransparencyMode::singleLayer);
-        m->setWritesToDepthBuffer(false);
-        m->setLitPerPixel(false);
+        setProtectionConeLook(*m);
         m->setMultiply(coneColourOfRod(int(i)));
         coneNodes_[i]->setGeometry(cone);
         coneNodes_[i]->setPosition(QVector3D(float(p[0]), float(rodHeight_ * 1000 / 2), float(p[2])));

@@ -2,60 +2,39 @@
 // The page of the protection-angle tool for one or two free-standing rods beside a box: the tool's
 // 3D scene with three translucent panels over it (top bar with class, rod height and protection
 // angle; the protected radii at the right; the box and its distance at the left). The page keeps
-// no values: it shows the model and sends every edit to it.
+// no values: it shows the model and sends every edit to it. Pictures are written as TIFF.
 
 #include "angle_tools/angleSceneModel.h"
-#include "angle_tools/angleToolWidgets.h"
-
-#include <QWidget>
+#include "angle_tools/angleToolPage.h"
 
 class QLabel;
 
 namespace tavix {
 
-class SceneView;
-
-class AngleToolPage : public QWidget {
+class AngleToolPage : public AngleToolPageBase {
     Q_OBJECT
 public:
     // Takes the model over; without one the page makes a one-rod model of its own.
     explicit AngleToolPage(AngleSceneObjects* model = nullptr, QWidget* parent = nullptr);
 
     AngleSceneObjects& model() const { return *model_; }
-    SceneView* sceneView() const { return view_; }
-    AngleTopBar* topBar() const { return topBar_; }
-    AnglePanel* resultsPanel() const { return results_; }
-    AnglePanel* objectPanel() const { return object_; }
     QLabel* bottomRadiusLabel() const { return bottom_; }
     QLabel* heightRadiusLabel() const { return height_; }
     QLabel* maxRadiusLabel() const { return max_; }
-    // Box length, width, height and distance.
-    const std::vector<AngleStepper*>& steppers() const { return steppers_; }
+    // steppers(): box length, width, height and distance.
 
-    // Asks the model to recompute after a change of class: setRodHeight().
-    void updateModel();
-    // Asks for a file and writes the 3D view's picture to it as TIFF. No command calls it.
-    void saveModelImage();
-    // The 3D view's picture as a TIFF file; false (and a line on stderr) when it fails.
-    bool writeModelImage(const QString& path);
+    // Asks the model to recompute after a change of class or rod height: setRodHeight().
+    void updateModel() override;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void refresh() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void refresh();
-    void layOut();
-
     AngleSceneObjects* model_;
-    SceneView* view_;
-    AngleTopBar* topBar_;
-    AnglePanel* results_;
-    AnglePanel* object_;
     QLabel* bottom_;
     QLabel* height_;
     QLabel* max_;
-    std::vector<AngleStepper*> steppers_;
     bool shownOnce_ = false;
 };
 

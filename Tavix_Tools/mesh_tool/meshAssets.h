@@ -1,9 +1,9 @@
 #pragma once
-// The scene assets of the mesh tool, made in code: loadMeshSceneAsset("flatBuilding.scn") gives a
-// new scene whose root's first child is the building (a box standing on the ground), with the
-// cone nodes "cone1" and "cone2" (hidden: the mesh tool draws no protection cones), a ground, two
-// omni lights and a camera that looks at a building of the tool's sizes from above one corner.
-// Lengths are millimetres, y up, the ground's top at y = 0.
+// The scene assets of the mesh tool: loadMeshSceneAsset("flatBuilding.scn") gives a new copy of
+// the tools' flat-roof building scene (makeFlatBuildingScene(): the root's first child is the
+// building, a box standing on the ground, with the cone nodes "cone1" and "cone2", a ground, lights
+// and a camera). The mesh tool draws no protection cones, so both come hidden, and the camera
+// looks from above one corner at a building of the tool's sizes. Lengths are millimetres, y up.
 
 #include "scene/sceneGraph.h"
 

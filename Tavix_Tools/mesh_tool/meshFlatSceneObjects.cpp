@@ -1,5 +1,6 @@
 #include "mesh_tool/meshFlatSceneObjects.h"
 
+#include "angle_tools/angleAssets.h"
 #include "mesh_tool/meshAssets.h"
 
 #include <QColor>
@@ -54,8 +55,8 @@ double holderSpacing(double s)
     return ceil3(s / double(wholeUp(s / MeshFlatSceneObjects::holderMaxDistanceH + 1)));
 }
 
-// The platform's system red of the conductors.
-const QColor conductorRed(255, 59, 48);
+// The conductors are red as on the protection-angle tools' pages.
+const QColor conductorRed = toolColors::red();
 const QColor holderBlack(0, 0, 0);
 const QColor holderDarkGray(85, 85, 85);
 const QColor buildingLightGray(170, 170, 170);

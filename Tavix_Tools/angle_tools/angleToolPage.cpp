@@ -1,0 +1,121 @@
+#include "angle_tools/angleToolPage.h"
+
+#include "platform/localization.h"
+#include "scene/sceneView.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+AngleToolPageBase::AngleToolPageBase(AngleToolSceneObjects* model, int angleCount, ImageFormat imageFormat,
+                                     QWidget* parent)
+    : QWidget(parent)
+    , model_(model)
+    , imageFormat_(std::move(imageFormat))
+{
+    model_->setParent(this);
+    view_ = new SceneView(this);
+    view_->setScene(model_->scene());
+
+    topBar_ = new AngleTopBar(angleCount, view_);
+
+    results_ = new AnglePanel(view_);
+    rows_ = new QVBoxLayout(results_);
+    rows_->setContentsMargins(4, 4, 4, 4);
+    auto* title = new QLabel(localizedString(QStringLiteral("angle.protectedRadius")), results_);
+    title->setAlignment(Qt::AlignCenter);
+    rows_->addWidget(title);
+
+    object_ = new AnglePanel(view_);
+    lines_ = new QVBoxLayout(object_);
+    lines_->setContentsMargins(4, 4, 4, 4);
+
+    connect(topBar_, &AngleTopBar::classChosen, this, [this](LpsLevel level) {
+        if (level == model_->lpsClass())
+            return;
+        model_->writeLpsClass(level);
+        updateModel();
+    });
+    connect(topBar_, &AngleTopBar::rodHeightMoved, this, [this](double h) {
+        if (h == model_->rodHeight())
+            return;
+        model_->writeRodHeight(h);
+        updateModel();
+    });
+    connect(model_, &Observable::changed, this, [this] { refresh(); });
+}
+
+std::vector<QLabel*> AngleToolPageBase::addResultRow(const QString& caption, const QStringList& colours)
+{
+    std::vector<QLabel*> values;
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(caption, results_));
+    for (const QString& colour : colours) {
+        values.push_back(boldValueLabel(colour, results_));
+        row->addWidget(values.back());
+    }
+    rows_->addLayout(row);
+    rows_->setAlignment(row, Qt::AlignHCenter);
+    return values;
+}
+
+void AngleToolPageBase::addObjectTitle(const QString& text)
+{
+    auto* label = new QLabel(text, object_);
+    label->setAlignment(Qt::AlignCenter);
+    lines_->addWidget(label);
+}
+
+void AngleToolPageBase::addStepper(const QString& caption, const StepperRange& range,
+                                   std::function<void(double)> write)
+{
+    auto* stepper = new AngleStepper(caption, range, object_);
+    lines_->addWidget(stepper, 0, Qt::AlignHCenter);
+    steppers_.push_back(stepper);
+    connect(stepper, &AngleStepper::valueStepped, this, [this, write = std::move(write)](double v) {
+        write(v);
+        model_->setBoxDistance();
+    });
+}
+
+void AngleToolPageBase::layOut()
+{
+    // The layers form a square as wide as the page, from its top-left corner.
+    const int side = width();
+    view_->setGeometry(0, 0, side, side);
+    topBar_->setGeometry(0, 0, side, topBar_->sizeHint().height());
+    const QSize r = results_->sizeHint();
+    results_->setGeometry(side - r.width(), 60, r.width(), r.height());
+    const QSize o = object_->sizeHint();
+    object_->setGeometry(0, 60, o.width(), o.height());
+}
+
+void AngleToolPageBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void AngleToolPageBase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    layOut();
+}
+
+void AngleToolPageBase::saveModelImage()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Choose a file"), {}, imageFormat_.filter);
+    if (!path.isEmpty())
+        writeModelImage(path);
+}
+
+bool AngleToolPageBase::writeModelImage(const QString& path)
+{
+    // The view on screen is the one whose picture the user means.
+    return writeImageFile(view_->grabFramebuffer(), path, imageFormat_.format);
+}
+
+} // namespace tavix
