@@ -1,24 +1,15 @@
 // Writing and reading back a project-sized keyed archive: five cases of 10 zones and 10 lines
 // each, stored as the project stores them ("cases" and "case_0" .. "case_4").
-#include "app/Tavix2App.h"
+#include "benchSupport.h"
+
 #include "platform/keyedArchive.h"
 #include "risk_model/riskArchive.h"
-
-#include <QCoreApplication>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <memory>
-#include <vector>
 
 using namespace tavix;
 
 namespace {
 
-RiskParamPtr choice(const PcVar& entry, int index)
-{
-    return std::make_shared<RiskParam>(entry, QString(), false, index, std::nullopt);
-}
+using bench::choice;
 
 std::shared_ptr<RiskObject> makeCase(int number, int zoneCount, int lineCount)
 {
@@ -109,15 +100,5 @@ BENCHMARK(BM_ReadFiveCases)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The catalogue looks its texts up on first use, which reads (and may write) the language
-    // setting: keep that away from the user's real settings.
-    QCoreApplication app(argc, argv);
-    setApplicationIdentity();
-    QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithPrivateSettings(argc, argv);
 }

@@ -1,6 +1,7 @@
 #include "building_editor/blockPropertiesView.h"
 
 #include "app/images.h"
+#include "forms/separator.h"
 #include "platform/localization.h"
 
 #include <QCheckBox>
@@ -34,14 +35,6 @@ QString fieldName(Field f)
     case Field::gableHeight: return QStringLiteral("gableHeight");
     }
     return {};
-}
-
-QFrame* divider()
-{
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 QWidget* fieldRow(std::initializer_list<QLineEdit*> fields)
@@ -112,7 +105,7 @@ BlockPropertiesView::BlockPropertiesView(std::shared_ptr<BuildingBlock> block, B
         v->addWidget(numberField(Field::radius, true));
         v->addWidget(labelRow(textKey("buildingEditor.blockHeight"), textKey("buildingEditor.blockHeightHelp")));
         v->addWidget(numberField(Field::height, true));
-        v->addWidget(divider());
+        v->addWidget(sunkenLine());
         auto* roofTitle = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofProperties")));
         roofTitle->setAlignment(Qt::AlignHCenter);
         roofTitle->setContentsMargins(0, 0, 0, 10);
@@ -133,7 +126,7 @@ BlockPropertiesView::BlockPropertiesView(std::shared_ptr<BuildingBlock> block, B
         v->addWidget(labelRow(textKey("buildingEditor.blockLWH"), textKey("buildingEditor.blockLWHHelp")));
         v->addWidget(fieldRow({numberField(Field::length, false), numberField(Field::width, false),
                                numberField(Field::height, false)}));
-        v->addWidget(divider());
+        v->addWidget(sunkenLine());
         auto* roofTitle = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofProperties")));
         roofTitle->setAlignment(Qt::AlignHCenter);
         v->addWidget(roofTitle);

@@ -80,29 +80,8 @@ MaxSymbol maxSymbolOf(const std::vector<RiskComponentData>& riskR1, const std::v
 }
 
 CaseCheckModel::CaseCheckModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent), project_(project), docState_(docState)
+    : ShownCaseModel(project, docState, parent)
 {
-    connect(&project_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    connect(&docState_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    followCase();
-}
-
-RiskObject* CaseCheckModel::shownCase() const
-{
-    const int index = docState_.currentCase();
-    const auto& cases = project_.rsk();
-    return index >= 0 && std::size_t(index) < cases.size() ? cases[std::size_t(index)].get() : nullptr;
-}
-
-void CaseCheckModel::followCase()
-{
-    RiskObject* shown = shownCase();
-    if (followed_ == shown)
-        return;
-    disconnect(caseConnection_);
-    followed_ = shown;
-    if (shown)
-        caseConnection_ = connect(shown, &Observable::changed, this, &CaseCheckModel::changed);
 }
 
 CaseCheckContent CaseCheckModel::content() const

@@ -3,6 +3,7 @@
 // that influence it with the form where each is set. Everything the case check panel shows is
 // decided here; the panel's widget only draws it.
 
+#include "forms/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskZone.h"
@@ -73,25 +74,13 @@ struct CaseCheckContent {
 CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, int currentCase);
 
 // The panel's model: the case at the current index of the window, read afresh at every use.
-class CaseCheckModel : public QObject {
+class CaseCheckModel : public ShownCaseModel {
     Q_OBJECT
 public:
     CaseCheckModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
 
-    RiskObject* shownCase() const;
     // Builds the content; the case recomputes its result tables.
     CaseCheckContent content() const;
-
-signals:
-    void changed();
-
-private:
-    void followCase();
-
-    LpsProject& project_;
-    UADocState& docState_;
-    QPointer<QObject> followed_;
-    QMetaObject::Connection caseConnection_;
 };
 
 } // namespace tavix

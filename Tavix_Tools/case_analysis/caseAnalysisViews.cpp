@@ -3,6 +3,7 @@
 #include "app/lpsDoc.h"
 #include "app/uaDocState.h"
 #include "forms/formElements.h"
+#include "forms/separator.h"
 #include "results/resultsView.h"
 
 #include <QFrame>
@@ -151,10 +152,7 @@ void CaseComparisonView::refresh()
     constexpr int gap = 8;
     for (const ComparisonBlock& block : model_->blocks()) {
         column_->addSpacing(gap);
-        auto* divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Sunken);
-        column_->addWidget(divider);
+        column_->addWidget(sunkenLine());
 
         QLabel* title = textLabel(block.title);
         title->setFont(styled(title->font(), false, false, true, 1.7));

@@ -1,6 +1,7 @@
 #include "forms/dimensionView.h"
 
 #include "app/images.h"
+#include "forms/separator.h"
 #include "platform/localization.h"
 
 #include <QApplication>
@@ -24,14 +25,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -95,7 +88,7 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     pageTitle_->setFont(titleFont);
     column->addWidget(pageTitle_);
-    column->addWidget(divider(inner));
+    column->addWidget(sunkenLine(QFrame::HLine, inner));
 
     pages_ = new QStackedWidget(inner);
     emptyPage_ = new QWidget(pages_);
@@ -145,7 +138,7 @@ QWidget* DimensionView::modelPage()
     help_->setWordWrap(true);
     column->addWidget(help_);
     column->addStretch();
-    column->addWidget(divider(page));
+    column->addWidget(sunkenLine(QFrame::HLine, page));
 
     auto* row = new QHBoxLayout();
     precisionLabel_ = plainLabel(QString(), page);
@@ -165,7 +158,7 @@ QWidget* DimensionView::modelPage()
     compute_ = new QPushButton(page);
     row->addWidget(compute_);
     column->addLayout(row);
-    column->addWidget(divider(page));
+    column->addWidget(sunkenLine(QFrame::HLine, page));
     resultAd_ = plainLabel(QString(), page);
     resultAm_ = plainLabel(QString(), page);
     column->addWidget(resultAd_);

@@ -11,13 +11,16 @@
 
 namespace tavix {
 
+RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState)
+{
+    const auto& cases = project.rsk();
+    const int i = docState.currentCase();
+    return i >= 0 && i < static_cast<int>(cases.size()) ? cases[static_cast<std::size_t>(i)].get() : nullptr;
+}
+
 CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState)
 {
-    return [&project, &docState]() -> RiskObject* {
-        const auto& cases = project.rsk();
-        const int i = docState.currentCase();
-        return i >= 0 && i < static_cast<int>(cases.size()) ? cases[static_cast<std::size_t>(i)].get() : nullptr;
-    };
+    return [&project, &docState] { return shownCaseOf(project, docState); };
 }
 
 // ---- FormControlModel ----
@@ -42,13 +45,7 @@ void FormControlModel::listenTo(Observable* source)
 
 void FormControlModel::followCase()
 {
-    RiskObject* now = currentCase();
-    if (now == followed_.data())
-        return;
-    disconnect(caseConnection_);
-    followed_ = now;
-    if (now)
-        caseConnection_ = connect(now, &Observable::changed, this, &FormControlModel::sourceChanged);
+    followed_.follow(currentCase(), this, &FormControlModel::sourceChanged);
 }
 
 void FormControlModel::sourceChanged()

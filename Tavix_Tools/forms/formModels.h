@@ -3,6 +3,7 @@
 // with no widget in them. The widgets of formElements fill themselves from these in refresh() and
 // hand every user edit to them.
 
+#include "forms/caseFollower.h"
 #include "forms/editProtocol.h"
 #include "forms/formRules.h"
 #include "risk_model/riskTypes.h"
@@ -21,8 +22,10 @@ class LpsProject;
 class RiskObject;
 class UADocState;
 
-// The case the risk pages show: the project's case at the document state's current index, looked
-// up at every call; none when the index lies outside the list.
+// The case the risk pages show: the project's case at the document state's current index; none
+// when the index lies outside the list.
+RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState);
+// The same, looked up at every call.
 CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState);
 
 // The common part of every control's model: the case it works on, asked for afresh at each use,
@@ -54,8 +57,7 @@ private:
 
     CaseAccessor rsk_;
     bool editing_ = false;
-    QPointer<RiskObject> followed_;
-    QMetaObject::Connection caseConnection_;
+    CaseFollower followed_;
 };
 
 // A control bound to one parameter, with the label line of the pickers and number fields: the

@@ -1,5 +1,6 @@
 #include "lps_classes/lpsClassTableView.h"
 
+#include "forms/separator.h"
 #include "lps_classes/lpsChartView.h"
 
 #include <QComboBox>
@@ -17,14 +18,6 @@ namespace tavix {
 namespace {
 
 constexpr int kClassColumnWidth = 250;
-
-QFrame* divider(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QLabel* caption(QWidget* parent, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -118,7 +111,7 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
     pickerRow->addWidget(classCaption_);
     pickerRow->addWidget(classPicker_, 1);
     classStack->addLayout(pickerRow);
-    classStack->addWidget(divider(classBox_));
+    classStack->addWidget(sunkenLine(QFrame::HLine, classBox_));
 
     auto* classColumnWidget = new QWidget(classBox_);
     classColumnWidget->setFixedWidth(kClassColumnWidth);
@@ -139,7 +132,7 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
                        static_cast<QWidget*>(mesh_), static_cast<QWidget*>(distanceCaption_),
                        static_cast<QWidget*>(distance_)})
         classColumn->addWidget(w);
-    classColumn->addWidget(divider(classColumnWidget));
+    classColumn->addWidget(sunkenLine(QFrame::HLine, classColumnWidget));
     classStack->addWidget(classColumnWidget);
 
     auto* currentRow = new QHBoxLayout;
@@ -162,7 +155,7 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
     calcStack->addWidget(rodHeightCaption_);
     calcStack->addWidget(rodHeight_, 0, Qt::AlignHCenter);
     calcStack->addWidget(angle_);
-    calcStack->addWidget(divider(calcBox_));
+    calcStack->addWidget(sunkenLine(QFrame::HLine, calcBox_));
     roCaption_ = caption(calcBox_, Qt::AlignHCenter);
     ro_ = numberField(calcBox_);
     deepHCaption_ = caption(calcBox_, Qt::AlignHCenter);

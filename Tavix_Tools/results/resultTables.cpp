@@ -282,29 +282,8 @@ double resultTableWidth(double available)
 }
 
 ResultsPageModel::ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent), project_(project), docState_(docState)
+    : ShownCaseModel(project, docState, parent)
 {
-    connect(&project_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    connect(&docState_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    followCase();
-}
-
-RiskObject* ResultsPageModel::shownCase() const
-{
-    const int index = docState_.currentCase();
-    const auto& cases = project_.rsk();
-    return index >= 0 && std::size_t(index) < cases.size() ? cases[std::size_t(index)].get() : nullptr;
-}
-
-void ResultsPageModel::followCase()
-{
-    RiskObject* shown = shownCase();
-    if (followed_ == shown)
-        return;
-    disconnect(caseConnection_);
-    followed_ = shown;
-    if (shown)
-        caseConnection_ = connect(shown, &Observable::changed, this, &ResultsPageModel::changed);
 }
 
 std::vector<RiskLoses> ResultsPageModel::riskSections() const

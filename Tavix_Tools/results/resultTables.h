@@ -4,6 +4,7 @@
 // width, the section headings and which sections appear. The widgets of resultsView draw exactly
 // what these give; every text and number the page shows is decided here.
 
+#include "forms/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskTypes.h"
 
@@ -108,15 +109,13 @@ QString caseTitle(int index);
 double resultTableWidth(double available);
 
 // What the result page shows of the current case.
-class ResultsPageModel : public QObject {
+class ResultsPageModel : public ShownCaseModel {
     Q_OBJECT
 public:
     ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
 
     LpsProject& project() const { return project_; }
     UADocState& docState() const { return docState_; }
-    // The case at currentCase; none when the index lies outside the cases.
-    RiskObject* shownCase() const;
 
     // The sections of the risks, in page order: R1 always, R2..R4 when the case assesses them.
     std::vector<RiskLoses> riskSections() const;
@@ -125,17 +124,6 @@ public:
     QString sectionText(RiskLoses loss) const;
     QString sectionHelp(RiskLoses loss) const;
     QString sectionCaseText() const;
-
-signals:
-    void changed();
-
-private:
-    void followCase();
-
-    LpsProject& project_;
-    UADocState& docState_;
-    QPointer<QObject> followed_;
-    QMetaObject::Connection caseConnection_;
 };
 
 } // namespace tavix

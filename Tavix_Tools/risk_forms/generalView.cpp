@@ -3,6 +3,7 @@
 #include "app/lpsDoc.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
+#include "forms/separator.h"
 #include "risk_forms/caseAnalysisSlot.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
@@ -19,14 +20,6 @@
 namespace tavix {
 
 namespace {
-
-QFrame* line(QFrame::Shape shape, QWidget* parent)
-{
-    auto* l = new QFrame(parent);
-    l->setFrameShape(shape);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
@@ -110,7 +103,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     flagColumn->addWidget(useNsg_, 0, Qt::AlignHCenter);
     ngTd->addWidget(flag);
     environment_->column()->addLayout(ngTd);
-    environment_->column()->addWidget(line(QFrame::HLine, environment_->content()));
+    environment_->column()->addWidget(sunkenLine(QFrame::HLine, environment_->content()));
 
     const auto picker = [&](FormGroupBox* group, const ParamBinding& binding) {
         auto* p = new FormPickerView(binding, rsk, false, QString(), group->content());
@@ -146,7 +139,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 0);
 
-    divider_ = line(QFrame::HLine, this);
+    divider_ = sunkenLine(QFrame::HLine, this);
     page->addWidget(divider_);
     analysis_ = makeCaseAnalysisPanel(project, docState);
     analysis_->setParent(this);

@@ -21,13 +21,7 @@ GeneralViewModel::GeneralViewModel(LpsProject& project, UADocState& docState, QO
 
 void GeneralViewModel::followCase()
 {
-    RiskObject* now = shownCase()();
-    if (now == followed_.data())
-        return;
-    disconnect(caseConnection_);
-    followed_ = now;
-    if (now)
-        caseConnection_ = connect(now, &Observable::changed, this, &GeneralViewModel::sourceChanged);
+    followed_.follow(shownCaseOf(project_, docState_), this, &GeneralViewModel::sourceChanged);
 }
 
 void GeneralViewModel::sourceChanged()

@@ -3,6 +3,7 @@
 // whether the case analysis is shown, the texts of the page, the bindings of its controls to the
 // case shown now, and the switch of the doubled flash density.
 
+#include "forms/caseFollower.h"
 #include "forms/dimensionModel.h"
 #include "forms/editProtocol.h"
 
@@ -67,8 +68,7 @@ private:
     LpsProject& project_;
     UADocState& docState_;
     BuildingObject* building_;
-    QPointer<RiskObject> followed_;
-    QMetaObject::Connection caseConnection_;
+    CaseFollower followed_;
 };
 
 } // namespace tavix

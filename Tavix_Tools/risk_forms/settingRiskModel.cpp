@@ -21,13 +21,7 @@ SettingRiskModel::SettingRiskModel(LpsProject& project, UADocState& docState, QO
 
 void SettingRiskModel::followBasicCase()
 {
-    RiskObject* basic = basicCase()();
-    if (basic == followed_.data())
-        return;
-    disconnect(caseConnection_);
-    followed_ = basic;
-    if (basic)
-        caseConnection_ = connect(basic, &Observable::changed, this, &SettingRiskModel::changed);
+    followed_.follow(basicCase()(), this, &SettingRiskModel::changed);
 }
 
 void SettingRiskModel::projectChanged()

@@ -3,6 +3,7 @@
 // its selection, adding a variant as a copy of the basic case and removing a variant, and the four
 // tolerable risks of the basic case with their switches.
 
+#include "forms/caseFollower.h"
 #include "forms/editProtocol.h"
 #include "risk_model/riskTypes.h"
 
@@ -69,8 +70,7 @@ private:
     LpsProject& project_;
     UADocState& docState_;
     std::optional<int> selectedCase_ = 0;
-    QPointer<RiskObject> followed_;
-    QMetaObject::Connection caseConnection_;
+    CaseFollower followed_;
 };
 
 } // namespace tavix

@@ -2,6 +2,7 @@
 
 #include "app/lpsDoc.h"
 #include "forms/formElements.h"
+#include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskFormRules.h"
 
@@ -18,14 +19,6 @@
 namespace tavix {
 
 namespace {
-
-QFrame* line(QFrame::Shape shape, QWidget* parent)
-{
-    auto* l = new QFrame(parent);
-    l->setFrameShape(shape);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
 
 // A button that shows only a symbol: a plus or a minus drawn as text, which every font has.
 QToolButton* symbolButton(const QString& name, const QString& symbol, QWidget* parent)
@@ -87,7 +80,7 @@ SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWid
     }
     risks->addStretch();
     top->addLayout(risks);
-    top->addWidget(line(QFrame::VLine, this));
+    top->addWidget(sunkenLine(QFrame::VLine, this));
 
     // The case list.
     auto* casesFrame = new QVBoxLayout();
@@ -108,7 +101,7 @@ SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWid
     casesFrame->addWidget(cases_);
     top->addLayout(casesFrame, 1);
 
-    page->addWidget(line(QFrame::HLine, this));
+    page->addWidget(sunkenLine(QFrame::HLine, this));
     description_ = new QLabel(model_->description(), this);
     description_->setTextFormat(Qt::PlainText);
     description_->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "building_editor/buildingViewController.h"
 #include "building_model/buildingModel.h"
 #include "scene/sceneView.h"
+#include "support/render_support.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,12 +17,7 @@ using namespace tavix;
 
 namespace {
 
-QString outputPath(const QString& name)
-{
-    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/building_editor");
-    QDir().mkpath(dir);
-    return dir + '/' + name;
-}
+const test::RenderOutput output(QStringLiteral("building_editor"));
 
 // Shares of the picture's pixels that are near one colour.
 double shareNear(const QImage& img, QColor c, int tol = 12)
@@ -53,9 +49,9 @@ TEST(BuildingEditorRender, SampleBuildingInPlanAndIn3D)
     QTest::qWait(300);
 
     const QImage whole = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    whole.save(outputPath("building_editor_page.png"));
+    whole.save(output.path("building_editor_page.png"));
     const QImage frame = page.view3d()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    frame.save(outputPath("building_editor_3d.png"));
+    frame.save(output.path("building_editor_3d.png"));
 
     ASSERT_FALSE(frame.isNull());
     // The building stands over the gray background, and the selected block shows green.

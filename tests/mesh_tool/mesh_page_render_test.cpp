@@ -1,6 +1,7 @@
 // Renders the mesh tool's page through Quick 3D (xcb under Xvfb). The pictures are saved under the
 // build folder, test-output/mesh_tool/, for people to look at.
 #include "mesh_tool/meshView.h"
+#include "support/render_support.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
@@ -15,19 +16,7 @@ using namespace tavix;
 
 namespace {
 
-QString outputPath(const QString& name)
-{
-    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/mesh_tool");
-    QDir().mkpath(dir);
-    return dir + '/' + name;
-}
-
-QImage grabbed(QWidget& w, const QString& name)
-{
-    QImage img = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    img.save(outputPath(name));
-    return img;
-}
+const test::RenderOutput output(QStringLiteral("mesh_tool"));
 
 bool isConductorRed(QRgb p)
 {
@@ -73,7 +62,7 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
         ASSERT_TRUE(frames.wait(10000)) << "a first frame";
     }
 
-    const QImage initial = grabbed(page, "mesh_page_initial.png");
+    const QImage initial = output.grabbed(page, "mesh_page_initial.png");
     const QRect middle(250, 250, 400, 400);
     EXPECT_GT(countPixels(initial, middle, isConductorRed), 200) << "the red conductors show";
     EXPECT_GT(countPixels(initial, middle, isBuildingGrey), 5000) << "the grey building shows";
@@ -88,7 +77,7 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     QTest::keyClick(choice, Qt::Key_Home);
     waitForFrame(*page.sceneView());
     QCoreApplication::processEvents();
-    const QImage fine = grabbed(page, "mesh_page_lps1.png");
+    const QImage fine = output.grabbed(page, "mesh_page_lps1.png");
     EXPECT_GT(countPixels(fine, middle, isConductorRed), countPixels(initial, middle, isConductorRed) * 3 / 2);
 
     // The largest building.
@@ -99,7 +88,7 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     m.setBuildingSize();
     waitForFrame(*page.sceneView());
     QCoreApplication::processEvents();
-    grabbed(page, "mesh_page_largest.png");
+    output.grabbed(page, "mesh_page_largest.png");
 
     const QByteArray jpeg = page.modelImageJpeg();
     ASSERT_GT(jpeg.size(), 1000);

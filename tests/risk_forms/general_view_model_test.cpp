@@ -1,5 +1,7 @@
 // The general structure form: which groups the variants lock, when the case analysis shows, the
 // switch of the doubled flash density, and the controls bound to the case shown now.
+#include "case_forms_fixture.h"
+
 #include "app/lpsDoc.h"
 #include "forms/formModels.h"
 #include "platform/settings.h"
@@ -20,29 +22,7 @@ void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-class GeneralForm : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
-    void casesInProject(int count)
-    {
-        std::vector<RiskObjectPtr> cases{project.rsk().front()};
-        while (static_cast<int>(cases.size()) < count) {
-            auto v = std::make_shared<RiskObject>();
-            copyObject(*v, *cases.front());
-            cases.push_back(v);
-        }
-        project.setRsk(cases);
-    }
-
-    LpsProject project;
-    UADocState docState;
-};
+class GeneralForm : public test::CaseFormsTest {};
 
 } // namespace
 

@@ -1,5 +1,7 @@
 // The general structure form driven through its real controls, and the pages as the sidebar
 // builds them.
+#include "case_forms_fixture.h"
+
 #include "app/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "forms/dimensionView.h"
@@ -27,25 +29,8 @@ using namespace tavix;
 
 namespace {
 
-class GeneralPage : public ::testing::Test {
+class GeneralPage : public test::CaseFormsTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
-    void casesInProject(int count)
-    {
-        std::vector<RiskObjectPtr> cases{project.rsk().front()};
-        while (static_cast<int>(cases.size()) < count) {
-            auto v = std::make_shared<RiskObject>();
-            copyObject(*v, *cases.front());
-            cases.push_back(v);
-        }
-        project.setRsk(cases);
-    }
     std::unique_ptr<GeneralView> shownView()
     {
         auto view = std::make_unique<GeneralView>(project, docState);
@@ -54,9 +39,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         return view;
     }
-
-    LpsProject project;
-    UADocState docState;
 };
 
 bool groupEnabled(QWidget* group)

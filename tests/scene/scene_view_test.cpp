@@ -2,6 +2,7 @@
 // test-output/scene/, for people to look at.
 #include "scene/blockNode.h"
 #include "scene/sceneView.h"
+#include "support/render_support.h"
 
 #include <QDir>
 #include <QFrame>
@@ -17,19 +18,7 @@ using namespace tavix;
 
 namespace {
 
-QString outputPath(const QString& name)
-{
-    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/scene");
-    QDir().mkpath(dir);
-    return dir + '/' + name;
-}
-
-QImage grabbed(QWidget& w, const QString& name)
-{
-    QImage img = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    img.save(outputPath(name));
-    return img;
-}
+const test::RenderOutput output(QStringLiteral("scene"));
 
 struct SampleBlock {
     double L, W, H, R, X, Y;
@@ -136,7 +125,7 @@ TEST(SceneViewRendering, SampleBuildingUnderATranslucentPanel)
     EXPECT_EQ(view.stats().instancedModels, 0);
     EXPECT_EQ(view.stats().lights, 2);
 
-    const QImage plain = grabbed(view, "sample_building.png");
+    const QImage plain = output.grabbed(view, "sample_building.png");
     ASSERT_EQ(plain.size(), QSize(640, 480));
     EXPECT_EQ(plain.pixel(3, 3), qRgb(0, 0, 0)) << "black background";
     int brown = 0, grey = 0;
@@ -157,7 +146,7 @@ TEST(SceneViewRendering, SampleBuildingUnderATranslucentPanel)
     panel.setGeometry(area);
     panel.show();
     QCoreApplication::processEvents();
-    const QImage covered = grabbed(view, "sample_building_panel.png");
+    const QImage covered = output.grabbed(view, "sample_building_panel.png");
     int overBuilding = 0;
     for (int y = area.top(); y <= area.bottom(); y += 7)
         for (int x = area.left(); x <= area.right(); x += 7) {
@@ -205,7 +194,7 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     auto red = [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 40 && qBlue(p) < 40; };
     auto blue = [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 40 && qGreen(p) < 40; };
     // The clones sit on the row through the middle of the framed boxes.
-    const QImage first = grabbed(view, "instanced_clones.png");
+    const QImage first = output.grabbed(view, "instanced_clones.png");
     int row = -1;
     for (int y = 0; y < first.height() && row < 0; ++y)
         if (runsAlongRow(first, y, red) == 3)
@@ -230,14 +219,14 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     // The shared material turns blue: every clone follows, after the event loop has turned.
     proto->geometry()->firstMaterial()->setDiffuse(QColor(0, 0, 255));
     QCoreApplication::processEvents();
-    QImage changed = grabbed(view, "instanced_clones_blue.png");
+    QImage changed = output.grabbed(view, "instanced_clones_blue.png");
     EXPECT_EQ(runsAlongRow(changed, row, blue), 3);
     EXPECT_EQ(runsAlongRow(changed, row, red), 0);
 
     // A grey of 170 is drawn as 170: colours reach the instances unconverted.
     proto->geometry()->firstMaterial()->setDiffuse(QColor(170, 170, 170));
     QCoreApplication::processEvents();
-    changed = grabbed(view, "instanced_clones_grey.png");
+    changed = output.grabbed(view, "instanced_clones_grey.png");
     EXPECT_NEAR(qRed(changed.pixel(changed.width() / 2, row)), 170, 1);
     EXPECT_NEAR(qBlue(changed.pixel(changed.width() / 2, row)), 170, 1);
     proto->geometry()->firstMaterial()->setDiffuse(QColor(0, 0, 255));
@@ -246,7 +235,7 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     clones[1]->setHidden(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.stats().instances, 2);
-    changed = grabbed(view, "instanced_clones_hidden.png");
+    changed = output.grabbed(view, "instanced_clones_hidden.png");
     EXPECT_EQ(runsAlongRow(changed, row, blue), 2);
     const QVector3D cameraBefore = view.cameraPosition();
     clones[0]->removeFromParentNode();
@@ -255,7 +244,7 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     EXPECT_EQ(view.cameraPosition(), cameraBefore) << "a smaller content does not reframe the view";
     EXPECT_EQ(view.stats().instancedModels, 0);
     EXPECT_EQ(view.stats().plainModels, 1);
-    changed = grabbed(view, "instanced_clones_removed.png");
+    changed = output.grabbed(view, "instanced_clones_removed.png");
     EXPECT_EQ(runsAlongRow(changed, row, blue), 0);
 }
 
@@ -325,7 +314,7 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
     camera->lookAt(QVector3D(-7.675f, 0, 11.7f), QVector3D(1, 0, 0));
     QCoreApplication::processEvents();
     EXPECT_EQ(view.cameraPosition(), QVector3D(-7.675f, 55.75f, 11.7f));
-    const QImage plan = grabbed(view, "sample_building_from_above.png");
+    const QImage plan = output.grabbed(view, "sample_building_from_above.png");
     EXPECT_TRUE(isBrown(plan.pixel(320, 236))) << "the second block's roof lies under the looked-at point";
     EXPECT_EQ(plan.pixel(382, 198), qRgb(0, 0, 0)) << "the first block, hidden, does not show";
     int brown = 0;
@@ -371,10 +360,10 @@ TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
     view.setScene(makeScene(1));
     showAndWaitForFrame(view);
     ASSERT_EQ(view.stats().plainModels, 1);
-    const QImage single = grabbed(view, "plain_part.png");
+    const QImage single = output.grabbed(view, "plain_part.png");
     view.setScene(makeScene(2));
     ASSERT_EQ(view.stats().instancedModels, 1);
-    const QImage twins = grabbed(view, "instanced_part.png");
+    const QImage twins = output.grabbed(view, "instanced_part.png");
 
     int lit = 0, differing = 0;
     for (int y = 0; y < single.height(); ++y)
@@ -413,14 +402,14 @@ TEST(SceneViewRendering, TranslucentSurfacesBlendFarthestFirst)
     view.setScene(scene);
     showAndWaitForFrame(view);
     EXPECT_EQ(view.stats().plainModels, 2);
-    QImage img = grabbed(view, "translucent_blue_in_front.png");
+    QImage img = output.grabbed(view, "translucent_blue_in_front.png");
     QRgb p = img.pixel(200, 150);
     EXPECT_GT(qBlue(p), qRed(p) + 10) << "blue in front";
     EXPECT_GT(qRed(p), 10) << "red shows through";
 
     red->setPosition(QVector3D(0, 0, 6));
     QCoreApplication::processEvents();
-    img = grabbed(view, "translucent_red_in_front.png");
+    img = output.grabbed(view, "translucent_red_in_front.png");
     p = img.pixel(200, 150);
     EXPECT_GT(qRed(p), qBlue(p) + 10) << "red in front";
     EXPECT_GT(qBlue(p), 10) << "blue shows through";
