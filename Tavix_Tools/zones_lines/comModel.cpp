@@ -32,7 +32,10 @@ std::vector<RiskParamPtr> withoutEntry(const std::vector<RiskParamPtr>& list, in
 // ---- LineListModel ----
 
 LineListModel::LineListModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ListEditorModel(project, docState, parent)
+    : ListEditorModel(project, docState,
+                      {&UADocState::lineSelection, &UADocState::setLineSelection, &UADocState::lineSelectionTemp,
+                       &UADocState::setLineSelectionTemp},
+                      parent)
 {
     start();
 }
@@ -44,18 +47,12 @@ int LineListModel::entryCount(const RiskObject& rsk) const
 
 QStringList LineListModel::entryNames(const RiskObject& rsk) const
 {
-    QStringList names;
-    for (const RiskLinePtr& line : rsk.lines())
-        names << line->name();
-    return names;
+    return namesOf(rsk.lines());
 }
 
-std::vector<Observable*> LineListModel::entryObjects(const RiskObject& rsk) const
+std::vector<Observable*> LineListModel::followedObjects(const RiskObject& rsk) const
 {
-    std::vector<Observable*> out;
-    for (const RiskLinePtr& line : rsk.lines())
-        out.push_back(line.get());
-    return out;
+    return observablesOf(rsk.lines());
 }
 
 void LineListModel::addEntry(RiskObject& rsk)
@@ -95,61 +92,18 @@ void LineListModel::removeEntry(RiskObject& rsk, int index)
     }
 }
 
-std::optional<int> LineListModel::readSelection() const
-{
-    return docState().lineSelection();
-}
-
-void LineListModel::writeSelection(std::optional<int> value)
-{
-    docState().setLineSelection(value);
-}
-
-std::optional<int> LineListModel::readSavedSelection() const
-{
-    return docState().lineSelectionTemp();
-}
-
-void LineListModel::writeSavedSelection(std::optional<int> value)
-{
-    docState().setLineSelectionTemp(value);
-}
-
 // ---- LineDialogModel ----
 
 LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent)
-    , project_(project)
-    , docState_(docState)
+    : CaseViewModel(project, docState, parent)
 {
-    connect(&project_, &Observable::changed, this, &LineDialogModel::sourceChanged);
-    connect(&docState_, &Observable::changed, this, &LineDialogModel::sourceChanged);
     follow();
-}
-
-LineDialogModel::~LineDialogModel()
-{
-    for (const auto& c : followed_)
-        disconnect(c);
-}
-
-RiskObject* LineDialogModel::currentCase() const
-{
-    return currentCaseOf(project_, docState_)();
-}
-
-CaseAccessor LineDialogModel::caseAccessor() const
-{
-    return currentCaseOf(project_, docState_);
 }
 
 RiskLine* LineDialogModel::line() const
 {
     const RiskObject* rsk = currentCase();
-    const int s = docState_.lineSelection().value_or(0);
-    if (!rsk || !docState_.lineSelection() || s < 0 || s >= int(rsk->lines().size()))
-        return nullptr;
-    return rsk->lines()[std::size_t(s)].get();
+    return rsk ? entryAt(rsk->lines(), docState().lineSelection()) : nullptr;
 }
 
 std::function<RiskLine*()> LineDialogModel::lineAccessor() const
@@ -206,7 +160,7 @@ void LineDialogModel::setName(const QString& name)
 
 bool LineDialogModel::enabled(Control control) const
 {
-    const int cases = int(project_.rsk().size());
+    const int cases = int(project().rsk().size());
     switch (control) {
     case Control::Name:
     case Control::Ct:
@@ -217,30 +171,18 @@ bool LineDialogModel::enabled(Control control) const
     case Control::Cldx:
     case Control::Clix:
     case Control::LRs:
-        return !locks::basicCaseWithVariants(cases, docState_.currentCase());
+        return !locks::basicCaseWithVariants(cases, docState().currentCase());
     case Control::LL:
         return true;
     }
     return false;
 }
 
-void LineDialogModel::follow()
+std::vector<Observable*> LineDialogModel::followedObjects(const RiskObject&) const
 {
-    for (const auto& c : followed_)
-        disconnect(c);
-    followed_.clear();
-    RiskObject* rsk = currentCase();
-    if (!rsk)
-        return;
-    followed_.push_back(connect(rsk, &Observable::changed, this, &LineDialogModel::sourceChanged));
     if (RiskLine* l = line())
-        followed_.push_back(connect(l, &Observable::changed, this, &LineDialogModel::changed));
-}
-
-void LineDialogModel::sourceChanged()
-{
-    follow();
-    emit changed();
+        return {l};
+    return {};
 }
 
 } // namespace tavix

@@ -6,7 +6,6 @@
 #include "forms/editProtocol.h"
 #include "zones_lines/listEditorModel.h"
 
-#include <QMetaObject>
 #include <vector>
 
 namespace tavix {
@@ -24,27 +23,19 @@ public:
 protected:
     int entryCount(const RiskObject& rsk) const override;
     QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> entryObjects(const RiskObject& rsk) const override;
+    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
     void addEntry(RiskObject& rsk) override;
     void removeEntry(RiskObject& rsk, int index) override;
-    std::optional<int> readSelection() const override;
-    void writeSelection(std::optional<int> value) override;
-    std::optional<int> readSavedSelection() const override;
-    void writeSavedSelection(std::optional<int> value) override;
 };
 
 // The dialog of the selected line of the shown case.
-class LineDialogModel : public QObject {
+class LineDialogModel : public CaseViewModel {
     Q_OBJECT
 public:
     enum class Control { Name, LL, Ct, Ci, Cldx, Clix, LRs, Uw, AdjacentStructure };
 
     LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-    ~LineDialogModel() override;
 
-    RiskObject* currentCase() const;
-    CaseAccessor caseAccessor() const;
-    UADocState& docStateObject() const { return docState_; }
     // The line of the shown case at the line selection; none while the selection names no line.
     RiskLine* line() const;
     std::function<RiskLine*()> lineAccessor() const;
@@ -60,16 +51,8 @@ public:
 
     bool enabled(Control control) const;
 
-signals:
-    void changed();
-
-private:
-    void sourceChanged();
-    void follow();
-
-    LpsProject& project_;
-    UADocState& docState_;
-    std::vector<QMetaObject::Connection> followed_;
+protected:
+    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 };
 
 } // namespace tavix

@@ -10,8 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tavix {
@@ -25,30 +23,10 @@ ComDialogView::ComDialogView(LineDialogModel* model, BuildingAccessor building, 
     , model_(model)
     , building_(std::move(building))
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* inner = new QWidget();
-    scroll->setWidget(inner);
-    auto* innerLayout = new QVBoxLayout(inner);
-    auto* titleBox = new QGroupBox(inner);
-    titleBox->setObjectName(QStringLiteral("lineTitleBox"));
-    innerLayout->addWidget(titleBox);
-    innerLayout->addStretch();
-    auto* column = new QVBoxLayout(titleBox);
-    title_ = new QLabel(titleBox);
-    QFont large = title_->font();
-    large.setPointSizeF(large.pointSizeF() * 1.6);
-    large.setBold(true);
-    title_->setFont(large);
-    title_->setTextFormat(Qt::PlainText);
-    column->addWidget(title_);
-    content_ = new QWidget(titleBox);
-    column->addWidget(content_);
+    const TitledColumn column = makeTitledColumn(this, QStringLiteral("lineTitleBox"), 1.6);
+    title_ = column.title;
+    content_ = new QWidget(column.box);
+    column.column->addWidget(content_);
     connect(model_, &LineDialogModel::changed, this, &ComDialogView::refresh);
     refresh();
 }
@@ -98,7 +76,7 @@ void ComDialogView::build()
     // The margin of 3 lies around the panel; the panel's own margins keep room for its title.
     adjacentLayout->setContentsMargins(3, 3, 3, 3);
     adjacent_ = new DimensionView(textKey("riskForm.djBuilding"), true, rsk, building_, model_->adjacentStructure());
-    adjacent_->listenTo(&model_->docStateObject());
+    adjacent_->listenTo(&model_->docState());
     cdj_ = new FormPickerView(model_->cdj(), rsk);
     pickers_ << cdj_;
     adjacentLayout->addWidget(adjacent_);
@@ -109,8 +87,7 @@ void ComDialogView::build()
 
 QWidget* ComDialogView::control(Control which) const
 {
-    const auto it = controls_.find(which);
-    return it == controls_.end() ? nullptr : it->second;
+    return controlIn(controls_, which);
 }
 
 void ComDialogView::refresh()
@@ -124,13 +101,8 @@ void ComDialogView::refresh()
     content_->setVisible(hasLine);
     if (!hasLine)
         return;
-    if (name_->text() != model_->title()) {
-        const QSignalBlocker block(name_);
-        name_->setText(model_->title());
-    }
-    for (auto& [which, widget] : controls_)
-        if (widget->isEnabled() != model_->enabled(which))
-            widget->setEnabled(model_->enabled(which));
+    showName(name_, model_->title());
+    enableAsAllowed(controls_, *model_);
     length_->refresh();
     for (FormPickerView* p : pickers_)
         p->refresh();

@@ -3,9 +3,12 @@
 #include "platform/localization.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -25,6 +28,42 @@ QWidget* panelOrEmpty(const EditorPanelFactory& make, ListEditorModel* model, co
 }
 
 } // namespace
+
+TitledColumn makeTitledColumn(QWidget* owner, const QString& boxName, qreal titleScale)
+{
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* inner = new QWidget();
+    scroll->setWidget(inner);
+    TitledColumn out{};
+    out.page = new QVBoxLayout(inner);
+    out.box = new QGroupBox(inner);
+    out.box->setObjectName(boxName);
+    out.page->addWidget(out.box);
+    out.page->addStretch();
+    out.column = new QVBoxLayout(out.box);
+    out.title = new QLabel(out.box);
+    QFont large = out.title->font();
+    large.setPointSizeF(large.pointSizeF() * titleScale);
+    large.setBold(true);
+    out.title->setFont(large);
+    out.title->setTextFormat(Qt::PlainText);
+    out.column->addWidget(out.title);
+    return out;
+}
+
+void showName(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) {
+        const QSignalBlocker block(field);
+        field->setText(text);
+    }
+}
 
 ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKey, const QString& addTooltipKey,
                                  const QString& removeTooltipKey, QWidget* middle, const EditorPanels& panels,

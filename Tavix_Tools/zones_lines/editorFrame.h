@@ -9,9 +9,12 @@
 #include <functional>
 
 class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QToolButton;
+class QVBoxLayout;
 
 namespace tavix {
 
@@ -22,6 +25,37 @@ struct EditorPanels {
     EditorPanelFactory sidePanel;
     EditorPanelFactory analysisPanel;
 };
+
+// The middle column of an editor: a scrolled page holding a group box named `boxName`, which shows
+// the title of the selected row in bold print `titleScale` times the usual size above the row's
+// controls.
+struct TitledColumn {
+    QVBoxLayout* page;   // the layout of the scrolled page, around the box
+    QGroupBox* box;
+    QVBoxLayout* column; // the layout of the box, the title first
+    QLabel* title;
+};
+TitledColumn makeTitledColumn(QWidget* owner, const QString& boxName, qreal titleScale);
+
+// Shows `text` in the name field unless it is there already, without the field reporting an edit.
+void showName(QLineEdit* field, const QString& text);
+
+// The control at `which` in `controls`, or none.
+template <class Map>
+QWidget* controlIn(const Map& controls, typename Map::key_type which)
+{
+    const auto it = controls.find(which);
+    return it == controls.end() ? nullptr : it->second;
+}
+
+// Enables each control in `controls` as `model` allows it, touching only those that change.
+template <class Map, class Model>
+void enableAsAllowed(const Map& controls, const Model& model)
+{
+    for (const auto& [which, widget] : controls)
+        if (widget && widget->isEnabled() != model.enabled(which))
+            widget->setEnabled(model.enabled(which));
+}
 
 class ListEditorFrame : public QWidget {
     Q_OBJECT

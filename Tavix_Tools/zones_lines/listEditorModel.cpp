@@ -10,29 +10,11 @@
 
 namespace tavix {
 
-ListEditorModel::ListEditorModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent)
-    , project_(project)
-    , docState_(docState)
+ListEditorModel::ListEditorModel(LpsProject& project, UADocState& docState, const SelectionFields& fields,
+                                 QObject* parent)
+    : CaseViewModel(project, docState, parent)
+    , fields_(fields)
 {
-    connect(&project_, &Observable::changed, this, &ListEditorModel::sourceChanged);
-    connect(&docState_, &Observable::changed, this, &ListEditorModel::sourceChanged);
-}
-
-ListEditorModel::~ListEditorModel()
-{
-    for (const auto& c : followed_)
-        disconnect(c);
-}
-
-RiskObject* ListEditorModel::currentCase() const
-{
-    return currentCaseOf(project_, docState_)();
-}
-
-CaseAccessor ListEditorModel::caseAccessor() const
-{
-    return currentCaseOf(project_, docState_);
 }
 
 QStringList ListEditorModel::rowNames() const
@@ -52,18 +34,18 @@ std::optional<int> ListEditorModel::selectedRow() const
 
 bool ListEditorModel::canAdd() const
 {
-    return currentCase() && !locks::severalCases(int(project_.rsk().size()));
+    return currentCase() && !locks::severalCases(int(project().rsk().size()));
 }
 
 bool ListEditorModel::canRemove() const
 {
     const RiskObject* rsk = currentCase();
-    return rsk && entryCount(*rsk) > 1 && !locks::severalCases(int(project_.rsk().size()));
+    return rsk && entryCount(*rsk) > 1 && !locks::severalCases(int(project().rsk().size()));
 }
 
 bool ListEditorModel::showsAnalysis() const
 {
-    return docState_.currentCase() >= 1;
+    return docState().currentCase() >= 1;
 }
 
 int ListEditorModel::panelWidth(int pageWidth)
@@ -132,17 +114,24 @@ void ListEditorModel::restoreSelection()
     writeSavedSelection(-1);
 }
 
-void ListEditorModel::follow()
+std::optional<int> ListEditorModel::readSelection() const
 {
-    for (const auto& c : followed_)
-        disconnect(c);
-    followed_.clear();
-    RiskObject* rsk = currentCase();
-    if (!rsk)
-        return;
-    followed_.push_back(connect(rsk, &Observable::changed, this, &ListEditorModel::sourceChanged));
-    for (Observable* entry : entryObjects(*rsk))
-        followed_.push_back(connect(entry, &Observable::changed, this, &ListEditorModel::changed));
+    return (docState().*fields_.selection)();
+}
+
+void ListEditorModel::writeSelection(std::optional<int> value)
+{
+    (docState().*fields_.setSelection)(value);
+}
+
+std::optional<int> ListEditorModel::readSavedSelection() const
+{
+    return (docState().*fields_.saved)();
+}
+
+void ListEditorModel::writeSavedSelection(std::optional<int> value)
+{
+    (docState().*fields_.setSaved)(value);
 }
 
 void ListEditorModel::sourceChanged()

@@ -3,32 +3,27 @@
 // which one is selected, when adding and removing are allowed, and how a selection saved by the
 // case selector is taken up again.
 
-#include "forms/editProtocol.h"
+#include "zones_lines/caseViewModel.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <QStringList>
 #include <optional>
-#include <vector>
 
 namespace tavix {
 
-class LpsProject;
-class Observable;
-class RiskObject;
-class UADocState;
+// The fields of the document state that hold a list's selection and the selection that the case
+// selector saved for it.
+struct SelectionFields {
+    std::optional<int> (UADocState::*selection)() const;
+    void (UADocState::*setSelection)(std::optional<int>);
+    std::optional<int> (UADocState::*saved)() const;
+    void (UADocState::*setSaved)(std::optional<int>);
+};
 
-class ListEditorModel : public QObject {
+class ListEditorModel : public CaseViewModel {
     Q_OBJECT
 public:
-    ListEditorModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-    ~ListEditorModel() override;
-
-    // The case shown now (none when the current index lies outside the cases).
-    RiskObject* currentCase() const;
-    CaseAccessor caseAccessor() const;
-    LpsProject& project() const { return project_; }
-    UADocState& docState() const { return docState_; }
+    ListEditorModel(LpsProject& project, UADocState& docState, const SelectionFields& fields,
+                    QObject* parent = nullptr);
 
     // The rows: the names of the entries, in list order, shown as stored.
     QStringList rowNames() const;
@@ -56,36 +51,30 @@ public:
     // The list came into view: an empty selection takes up the saved one.
     void appear();
 
-signals:
-    void changed();
-
 protected:
-    // Called by the concrete list once it can answer the questions below.
+    // Called by the concrete list once it can answer the questions below (and name, as
+    // followedObjects(), the objects whose publishing changes a row: the zones, the lines).
     void start();
 
     virtual int entryCount(const RiskObject& rsk) const = 0;
     virtual QStringList entryNames(const RiskObject& rsk) const = 0;
-    // The objects whose publishing changes a row (the zones, the lines).
-    virtual std::vector<Observable*> entryObjects(const RiskObject& rsk) const = 0;
     virtual void addEntry(RiskObject& rsk) = 0;
     // Removes entry `index` when the rules allow it.
     virtual void removeEntry(RiskObject& rsk, int index) = 0;
-    virtual std::optional<int> readSelection() const = 0;
-    virtual void writeSelection(std::optional<int> value) = 0;
-    virtual std::optional<int> readSavedSelection() const = 0;
-    virtual void writeSavedSelection(std::optional<int> value) = 0;
+
+    void sourceChanged() override;
 
 private:
-    void sourceChanged();
-    void follow();
+    std::optional<int> readSelection() const;
+    void writeSelection(std::optional<int> value);
+    std::optional<int> readSavedSelection() const;
+    void writeSavedSelection(std::optional<int> value);
     void restoreSelection();
     // The selection after a removal request that read `before`.
     void settleSelection(std::optional<int> before);
 
-    LpsProject& project_;
-    UADocState& docState_;
+    SelectionFields fields_;
     std::optional<int> lastSelection_;
-    std::vector<QMetaObject::Connection> followed_;
 };
 
 } // namespace tavix

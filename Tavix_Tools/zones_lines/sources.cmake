@@ -1,5 +1,6 @@
 # The zone and line editors: their rules in tavix_core, their thin widgets in tavix_ui.
 target_sources(tavix_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caseViewModel.h ${CMAKE_CURRENT_LIST_DIR}/caseViewModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.h ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zonesModel.h ${CMAKE_CURRENT_LIST_DIR}/zonesModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/comModel.h ${CMAKE_CURRENT_LIST_DIR}/comModel.cpp

@@ -13,7 +13,10 @@ namespace tavix {
 // ---- ZoneListModel ----
 
 ZoneListModel::ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ListEditorModel(project, docState, parent)
+    : ListEditorModel(project, docState,
+                      {&UADocState::zoneSelection, &UADocState::setZoneSelection, &UADocState::zoneSelectionTemp,
+                       &UADocState::setZoneSelectionTemp},
+                      parent)
 {
     start();
 }
@@ -25,18 +28,12 @@ int ZoneListModel::entryCount(const RiskObject& rsk) const
 
 QStringList ZoneListModel::entryNames(const RiskObject& rsk) const
 {
-    QStringList names;
-    for (const RiskZonePtr& zone : rsk.zones())
-        names << zone->name();
-    return names;
+    return namesOf(rsk.zones());
 }
 
-std::vector<Observable*> ZoneListModel::entryObjects(const RiskObject& rsk) const
+std::vector<Observable*> ZoneListModel::followedObjects(const RiskObject& rsk) const
 {
-    std::vector<Observable*> out;
-    for (const RiskZonePtr& zone : rsk.zones())
-        out.push_back(zone.get());
-    return out;
+    return observablesOf(rsk.zones());
 }
 
 void ZoneListModel::addEntry(RiskObject& rsk)
@@ -62,61 +59,18 @@ void ZoneListModel::removeEntry(RiskObject& rsk, int index)
     rsk.removeZone(index);
 }
 
-std::optional<int> ZoneListModel::readSelection() const
-{
-    return docState().zoneSelection();
-}
-
-void ZoneListModel::writeSelection(std::optional<int> value)
-{
-    docState().setZoneSelection(value);
-}
-
-std::optional<int> ZoneListModel::readSavedSelection() const
-{
-    return docState().zoneSelectionTemp();
-}
-
-void ZoneListModel::writeSavedSelection(std::optional<int> value)
-{
-    docState().setZoneSelectionTemp(value);
-}
-
 // ---- ZonePanelModel ----
 
 ZonePanelModel::ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent)
-    , project_(project)
-    , docState_(docState)
+    : CaseViewModel(project, docState, parent)
 {
-    connect(&project_, &Observable::changed, this, &ZonePanelModel::sourceChanged);
-    connect(&docState_, &Observable::changed, this, &ZonePanelModel::sourceChanged);
     follow();
-}
-
-ZonePanelModel::~ZonePanelModel()
-{
-    for (const auto& c : followed_)
-        disconnect(c);
-}
-
-RiskObject* ZonePanelModel::currentCase() const
-{
-    return currentCaseOf(project_, docState_)();
-}
-
-CaseAccessor ZonePanelModel::caseAccessor() const
-{
-    return currentCaseOf(project_, docState_);
 }
 
 RiskZone* ZonePanelModel::zone() const
 {
     const RiskObject* rsk = currentCase();
-    const std::optional<int> s = docState_.zoneSelection();
-    if (!rsk || !s || *s < 0 || *s >= int(rsk->zones().size()))
-        return nullptr;
-    return rsk->zones()[std::size_t(*s)].get();
+    return rsk ? entryAt(rsk->zones(), docState().zoneSelection()) : nullptr;
 }
 
 std::function<RiskZone*()> ZonePanelModel::zoneAccessor() const
@@ -171,9 +125,9 @@ bool ZonePanelModel::showsShielding() const
 
 bool ZonePanelModel::enabled(Control control) const
 {
-    const int cases = int(project_.rsk().size());
+    const int cases = int(project().rsk().size());
     const bool several = locks::severalCases(cases);
-    const bool basicWithVariants = locks::basicCaseWithVariants(cases, docState_.currentCase());
+    const bool basicWithVariants = locks::basicCaseWithVariants(cases, docState().currentCase());
     switch (control) {
     case Control::Name:
     case Control::LfL1:
@@ -202,11 +156,8 @@ bool ZonePanelModel::enabled(Control control) const
 
 QStringList ZonePanelModel::lineTabs() const
 {
-    QStringList out;
-    if (const RiskObject* rsk = currentCase())
-        for (const RiskLinePtr& line : rsk->lines())
-            out << line->name();
-    return out;
+    const RiskObject* rsk = currentCase();
+    return rsk ? namesOf(rsk->lines()) : QStringList();
 }
 
 ParamBinding ZonePanelModel::perLine(int line, bool isPspd) const
@@ -271,26 +222,13 @@ QString ZonePanelModel::lossTabLabel(RiskLoses loss)
     return {};
 }
 
-void ZonePanelModel::follow()
+std::vector<Observable*> ZonePanelModel::followedObjects(const RiskObject& rsk) const
 {
-    for (const auto& c : followed_)
-        disconnect(c);
-    followed_.clear();
-    RiskObject* rsk = currentCase();
-    if (!rsk)
-        return;
-    followed_.push_back(connect(rsk, &Observable::changed, this, &ZonePanelModel::sourceChanged));
     // The tab labels follow the names of the lines; the panel follows its zone.
-    for (const RiskLinePtr& line : rsk->lines())
-        followed_.push_back(connect(line.get(), &Observable::changed, this, &ZonePanelModel::changed));
+    std::vector<Observable*> out = observablesOf(rsk.lines());
     if (RiskZone* z = zone())
-        followed_.push_back(connect(z, &Observable::changed, this, &ZonePanelModel::changed));
-}
-
-void ZonePanelModel::sourceChanged()
-{
-    follow();
-    emit changed();
+        out.push_back(z);
+    return out;
 }
 
 } // namespace tavix

@@ -6,7 +6,6 @@
 #include "risk_model/riskTypes.h"
 #include "zones_lines/listEditorModel.h"
 
-#include <QMetaObject>
 #include <vector>
 
 namespace tavix {
@@ -23,17 +22,13 @@ public:
 protected:
     int entryCount(const RiskObject& rsk) const override;
     QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> entryObjects(const RiskObject& rsk) const override;
+    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
     void addEntry(RiskObject& rsk) override;
     void removeEntry(RiskObject& rsk, int index) override;
-    std::optional<int> readSelection() const override;
-    void writeSelection(std::optional<int> value) override;
-    std::optional<int> readSavedSelection() const override;
-    void writeSavedSelection(std::optional<int> value) override;
 };
 
 // The panel of the selected zone of the shown case, with its loss tabs.
-class ZonePanelModel : public QObject {
+class ZonePanelModel : public CaseViewModel {
     Q_OBJECT
 public:
     // The controls of the panel as the lock rules see them.
@@ -43,10 +38,7 @@ public:
     };
 
     ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-    ~ZonePanelModel() override;
 
-    RiskObject* currentCase() const;
-    CaseAccessor caseAccessor() const;
     // The zone of the shown case at the zone selection; none while the selection names no zone.
     RiskZone* zone() const;
     std::function<RiskZone*()> zoneAccessor() const;
@@ -78,17 +70,11 @@ public:
     std::vector<RiskLoses> lossTabs() const;
     static QString lossTabLabel(RiskLoses loss);
 
-signals:
-    void changed();
+protected:
+    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 
 private:
-    void sourceChanged();
-    void follow();
     ParamBinding perLine(int line, bool isPspd) const;
-
-    LpsProject& project_;
-    UADocState& docState_;
-    std::vector<QMetaObject::Connection> followed_;
 };
 
 } // namespace tavix

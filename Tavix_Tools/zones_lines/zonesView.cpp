@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -32,12 +31,6 @@ QGroupBox* groupBox(const char* titleKey, QWidget* parent)
 void addRow(QGroupBox* box, QLayout* row)
 {
     static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
-}
-
-void setEnabledIfChanged(QWidget* widget, bool enabled)
-{
-    if (widget && widget->isEnabled() != enabled)
-        widget->setEnabled(enabled);
 }
 
 } // namespace
@@ -130,8 +123,7 @@ QStringList ZoneLossTabs::shownTabs() const
 
 QWidget* ZoneLossTabs::control(Control which) const
 {
-    const auto it = controls_.find(which);
-    return it == controls_.end() ? nullptr : it->second;
+    return controlIn(controls_, which);
 }
 
 void ZoneLossTabs::refresh()
@@ -143,8 +135,7 @@ void ZoneLossTabs::refresh()
         if (tabs_->isTabVisible(i) != visible)
             tabs_->setTabVisible(i, visible);
     }
-    for (auto& [which, widget] : controls_)
-        setEnabledIfChanged(widget, model_->enabled(which));
+    enableAsAllowed(controls_, *model_);
     // Read at every refresh, as the system's locale may have changed.
     const QString unit = systemLocalizedString(textKey("currency.shortBillion"));
     const QString currency = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
@@ -164,29 +155,10 @@ ZoneParamPanel::ZoneParamPanel(ZonePanelModel* model, QWidget* parent)
     : QWidget(parent)
     , model_(model)
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
-    auto* inner = new QWidget();
-    scroll->setWidget(inner);
-    auto* innerLayout = new QVBoxLayout(inner);
-    innerLayout->setContentsMargins(5, 5, 5, 5);
-    auto* titleBox = new QGroupBox(inner);
-    titleBox->setObjectName(QStringLiteral("zoneTitleBox"));
-    innerLayout->addWidget(titleBox);
-    innerLayout->addStretch();
-    column_ = new QVBoxLayout(titleBox);
-    title_ = new QLabel(titleBox);
-    QFont large = title_->font();
-    large.setPointSizeF(large.pointSizeF() * 2);
-    large.setBold(true);
-    title_->setFont(large);
-    title_->setTextFormat(Qt::PlainText);
-    column_->addWidget(title_);
+    const TitledColumn column = makeTitledColumn(this, QStringLiteral("zoneTitleBox"), 2);
+    column.page->setContentsMargins(5, 5, 5, 5);
+    column_ = column.column;
+    title_ = column.title;
     connect(model_, &ZonePanelModel::changed, this, &ZoneParamPanel::refresh);
     refresh();
 }
@@ -321,10 +293,7 @@ void ZoneParamPanel::refresh()
     content_->setVisible(hasZone);
     if (!hasZone)
         return;
-    if (name_->text() != model_->title()) {
-        const QSignalBlocker block(name_);
-        name_->setText(model_->title());
-    }
+    showName(name_, model_->title());
     {
         const QSignalBlocker block(lpz0_);
         lpz0_->setChecked(model_->isLPZ0());
@@ -336,8 +305,7 @@ void ZoneParamPanel::refresh()
     for (int i = 0; i < lines.size(); ++i)
         if (lineTabs_->tabText(i) != lines[i])
             lineTabs_->setTabText(i, lines[i]);
-    for (auto& [which, widget] : controls_)
-        setEnabledIfChanged(widget, model_->enabled(which));
+    enableAsAllowed(controls_, *model_);
     for (FormPickerView* p : pickers_)
         p->refresh();
     for (FormPickerView* p : pspd_)
