@@ -1,6 +1,7 @@
 // The flat-roof rod tool's model: both cones' numbers, the boxes' verdicts, the diagnostic lines
 // and the scene (building, boxes, rod, and the asset's cones scaled onto the rod).
 #include "angle_tools/angleAssets.h"
+#include "platform/numbers.h"
 #include "angle_tools/angleFlatSceneModel.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +63,9 @@ TEST(FlatRoofToolModel, BothConesFollowClassRodAndBuilding)
         testing::internal::CaptureStdout();
         apply(m, c.in);
         testing::internal::GetCapturedStdout();
-        const std::string at = c.in.level.className().toStdString() + " rod " + std::to_string(c.in.rod) +
-                               " building " + std::to_string(c.in.buildingHeight) + " distance " +
-                               std::to_string(c.in.boxDistance);
+        const std::string at = c.in.level.className().toStdString() + " rod " + plainNumberText(c.in.rod).toStdString() +
+                               " building " + plainNumberText(c.in.buildingHeight).toStdString() + " distance " +
+                               plainNumberText(c.in.boxDistance).toStdString();
         EXPECT_DOUBLE_EQ(m.protectionAngle1(), c.angle1) << at;
         EXPECT_DOUBLE_EQ(m.protectionAngle2(), c.angle2) << at;
         EXPECT_DOUBLE_EQ(m.bottomRadius1(), c.bottom1) << at;
@@ -207,7 +208,7 @@ TEST(FlatRoofToolScene, TheAssetsConesStandOnTheRodWithTheComputedRadii)
             ASSERT_TRUE(bounds);
             const auto [lo, hi] = *bounds;
             const Expected& e = expected[k];
-            const std::string at = "cone " + std::to_string(k + 1) + " rod " + std::to_string(c.in.rod);
+            const std::string at = "cone " + std::to_string(k + 1) + " rod " + plainNumberText(c.in.rod).toStdString();
             const float tolerance = float(e.radius * 0.002 + 1);
             EXPECT_NEAR((lo.x() + hi.x()) / 2, e.x, tolerance) << at;
             EXPECT_NEAR((lo.z() + hi.z()) / 2, e.z, tolerance) << at;

@@ -1,5 +1,6 @@
 // The rod tool's model: its numbers for classes and rod heights, and the scene it keeps in step.
 #include "angle_tools/angleAssets.h"
+#include "platform/numbers.h"
 #include "angle_tools/angleSceneModel.h"
 
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ TEST(RodToolModel, AnglesRadiiAndVerdictFollowClassRodAndBox)
         m.writeRodHeight(c.rod);
         m.writeBoxHeight(c.boxHeight);
         m.setBoxDistance();
-        const std::string at = c.level.className().toStdString() + " rod " + std::to_string(c.rod) + " rods " +
+        const std::string at = c.level.className().toStdString() + " rod " + plainNumberText(c.rod).toStdString() + " rods " +
                                std::to_string(c.rods);
         EXPECT_DOUBLE_EQ(m.protectionAngle(), c.angle) << at;
         EXPECT_DOUBLE_EQ(m.bottomRadius(), c.bottom) << at;

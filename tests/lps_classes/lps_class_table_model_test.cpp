@@ -171,7 +171,7 @@ TEST_F(LpsClassTableModelTest, RodHeightChangesTheAngleTextButNotTheCharts)
         {LpsLevel::LPS1, 5, "59.01"},   {LpsLevel::LPS1, 20, "23.23"}, {LpsLevel::LPS1, 21, nullptr},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.level.className().toStdString() + " h=" + std::to_string(row.height));
+        SCOPED_TRACE(row.level.className().toStdString() + " h=" + plainNumberText(row.height).toStdString());
         model.setLpsClass(row.level);
         model.titleShown();
         const auto angles = model.dataset();
@@ -205,7 +205,7 @@ TEST_F(LpsClassTableModelTest, ResistivityGivesBothElectrodeLengths)
         {LpsLevel::LPS3, 3000, "5.00м", "2.50м"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.level.className().toStdString() + " ro=" + std::to_string(row.ro));
+        SCOPED_TRACE(row.level.className().toStdString() + " ro=" + plainNumberText(row.ro).toStdString());
         model.setLpsClass(row.level);
         model.setRo(row.ro);
         EXPECT_EQ(model.deepHText(), row.deepH);

@@ -1,6 +1,7 @@
 // The LPS class data and its two formulas: the design values of every class, the protection angle
 // of a rod by its height and the minimum earth-electrode length by soil resistivity.
 #include "lps_classes/lpsLevel.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -96,7 +97,7 @@ TEST(LpsLevel, ProtectionAngleByHeight)
         {LpsLevel::LPS4, -kInf, 78.87678},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.level.className().toStdString() + " h=" + std::to_string(row.height));
+        SCOPED_TRACE(row.level.className().toStdString() + " h=" + plainNumberText(row.height).toStdString());
         EXPECT_NEAR(row.level.angle(row.height), row.angle, 1e-9);
     }
 }
@@ -151,7 +152,7 @@ TEST(LpsLevel, EarthElectrodeLengthByResistivity)
         {LpsLevel::LPS4, -100, 5}, {LpsLevel::LPS4, 1100, 5}, {LpsLevel::LPS4, 3000, 5}, {LpsLevel::LPS4, 1e9, 5},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.level.className().toStdString() + " ro=" + std::to_string(row.ro));
+        SCOPED_TRACE(row.level.className().toStdString() + " ro=" + plainNumberText(row.ro).toStdString());
         EXPECT_NEAR(row.level.earthMinLength(row.ro), row.length, 1e-12);
     }
 }
