@@ -1,7 +1,7 @@
 // Opening and saving a project file: five cases of 10 zones and 10 service lines each and a
 // building of 1,000 blocks, written to and read from a file as the document does it.
-#include "app/documentController.h"
-#include "app/lpsDoc.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
 #include "building_model/buildingModel.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskObject.h"

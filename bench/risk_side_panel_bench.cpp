@@ -2,7 +2,7 @@
 // times five cases of 10 zones and 10 lines each, every risk assessed), as each edit in a form asks.
 #include "benchSupport.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "risk_forms/riskSidePanelModel.h"
 
 using namespace tavix;

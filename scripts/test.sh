@@ -6,6 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+# The layers' include direction: no page below the shell includes it, no page another page's widgets.
+python3 "$root/scripts/check_includes.py" "$root"
 bash "$root/scripts/build.sh"
 # The reader of project files takes bytes from anywhere: a short fuzzing run of it, built with
 # clang and the sanitizers in build-fuzz/.

@@ -1,7 +1,7 @@
 #include "app/ContentView.h"
 
-#include "app/images.h"
-#include "app/lpsDoc.h"
+#include "forms/images.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/sidebarData.h"
 #include "platform/localization.h"

@@ -1,9 +1,9 @@
 #include "app/DocumentWindow.h"
 
 #include "app/ContentView.h"
-#include "app/documentController.h"
-#include "app/images.h"
-#include "app/lpsDoc.h"
+#include "document/documentController.h"
+#include "forms/images.h"
+#include "document/lpsDoc.h"
 #include "app/preferences.h"
 #include "platform/localization.h"
 

@@ -1,6 +1,7 @@
 #include "app/pageNavigation.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "risk_model/riskObject.h"
 
 #include <QLabel>
@@ -89,13 +90,8 @@ QWidget* makeEmptyPage()
 
 std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc)
 {
-    const auto& cases = doc.project().rsk();
-    if (cases.empty())
-        return std::nullopt;
-    // The pages index the cases with currentCase; an index a file or a removed case left behind
-    // must not reach them.
-    const int wanted = doc.docState().currentCase();
-    return static_cast<std::size_t>(std::clamp(wanted, 0, static_cast<int>(cases.size()) - 1));
+    const std::optional<int> i = tavix::shownCaseIndex(doc.project(), doc.docState());
+    return i ? std::optional<std::size_t>(std::size_t(*i)) : std::nullopt;
 }
 
 SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)

@@ -3,7 +3,7 @@
 #include "angle_tools/angleFlatView.h"
 #include "angle_tools/angleView.h"
 #include "app/catalogueView.h"
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
 #include "building_editor/buildingEditorView.h"
@@ -13,7 +13,6 @@
 #include "lps_editor/lpsEditor.h"
 #include "mesh_tool/meshView.h"
 #include "results/resultsView.h"
-#include "risk_forms/caseAnalysisSlot.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_forms/settingRiskView.h"
@@ -58,7 +57,11 @@ EditorPanels editorPanels()
 {
     EditorPanels panels;
     panels.sidePanel = [](LpsProject& project, UADocState&) -> QWidget* { return new RiskSidePanel(project); };
-    panels.analysisPanel = [](LpsProject& project, UADocState& state) { return makeCaseAnalysisPanel(project, state); };
+    panels.analysisPanel = [](LpsProject& project, UADocState& state) -> QWidget* {
+        auto* panel = new CaseCheckPanel(project, state);
+        panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
+        return panel;
+    };
     return panels;
 }
 
@@ -72,11 +75,6 @@ void registerPages()
         auto* selector = new CasePanelView(c.doc.project(), c.doc.docState());
         selector->setObjectName(QStringLiteral("caseSelector"));
         return selector;
-    });
-    setCaseAnalysisFactory([](LpsProject& project, UADocState& state) -> QWidget* {
-        auto* panel = new CaseCheckPanel(project, state);
-        panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
-        return panel;
     });
 
     setPageFactory(10, [](const PageContext& c) -> QWidget* {

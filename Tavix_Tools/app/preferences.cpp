@@ -1,6 +1,6 @@
 #include "app/preferences.h"
 
-#include "app/images.h"
+#include "forms/images.h"
 #include "app/passwordStore.h"
 #include "platform/localization.h"
 #include "platform/settings.h"

@@ -1,16 +1,12 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
-# The document model and the sidebar's data: no widget.
+# The sidebar's data: no widget.
 target_sources(tavix_core PRIVATE
   ${_d}/sidebarData.h ${_d}/sidebarData.cpp
-  ${_d}/uaDocState.h ${_d}/uaDocState.cpp
   ${_d}/utils.h ${_d}/utils.cpp
-  ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
-  ${_d}/documentController.h ${_d}/documentController.cpp
 )
 # The windows, pages and preferences.
 target_sources(tavix_ui PRIVATE
   ${_d}/Tavix2App.h ${_d}/Tavix2App.cpp
-  ${_d}/images.h ${_d}/images.cpp
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
   ${_d}/preferences.h ${_d}/preferences.cpp

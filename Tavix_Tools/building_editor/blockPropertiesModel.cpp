@@ -88,6 +88,14 @@ void BlockPropertiesModel::write(Field field, double v)
     }
 }
 
+namespace {
+bool isRoofField(BlockPropertiesModel::Field field)
+{
+    using F = BlockPropertiesModel::Field;
+    return field == F::offsetW || field == F::offsetL1 || field == F::offsetL2 || field == F::gableHeight;
+}
+} // namespace
+
 void BlockPropertiesModel::commit(Field field, const QString& text)
 {
     if (!block_ || disabled_)
@@ -107,6 +115,10 @@ void BlockPropertiesModel::commit(Field field, const QString& text)
     // signal and must see the new roof whole.
     if (field == Field::gableHeight && !round)
         block_->roof()->setType(*v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled);
+    // A roof publishes nothing itself: the whole roof is assigned back to its block, which does, so
+    // that the document hears of it (and asks to save it) like any other change of the building.
+    if (isRoofField(field))
+        block_->setRoof(block_->roof());
     if (state_)
         state_->renewSomeId();
     // The roof's fields publish nothing themselves; the panel shows them again.

@@ -1,6 +1,6 @@
 #include "building_editor/blockPropertiesView.h"
 
-#include "app/images.h"
+#include "forms/images.h"
 #include "forms/separator.h"
 #include "platform/localization.h"
 

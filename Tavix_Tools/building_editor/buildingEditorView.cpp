@@ -1,6 +1,6 @@
 #include "building_editor/buildingEditorView.h"
 
-#include "app/images.h"
+#include "forms/images.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingCanvas.h"
 #include "building_editor/buildingView.h"

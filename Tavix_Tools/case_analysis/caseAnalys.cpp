@@ -1,7 +1,8 @@
 #include "case_analysis/caseAnalys.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
+#include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "results/resultTables.h"
@@ -89,9 +90,9 @@ CaseCheckContent CaseCheckModel::content() const
     // The panel speaks of variants only: on the basic case it is not shown, and it must not
     // recompute the case's tables behind the pages' backs.
     RiskObject* rsk = shownCase();
-    if (!rsk || docState_.currentCase() <= 0)
+    if (!rsk || shownCaseIndex(project_, docState_).value_or(0) <= 0)
         return {};
-    return caseCheckContent(getMaxSymbol(*rsk), *rsk, docState_.currentCase());
+    return caseCheckContent(getMaxSymbol(*rsk), *rsk, shownCaseIndex(project_, docState_).value_or(0));
 }
 
 CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, int currentCase)
@@ -106,7 +107,7 @@ CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, i
     c.dash = QString::fromUtf8(" \u2013 ");
     c.share = formatFixed(max.maximum / max.r1Total * 100, 1) + QStringLiteral("% ");
     c.of = localizedString("case.competedOf") + QStringLiteral(" ");
-    c.r1Symbol = QStringLiteral("R1") + caseLetter(currentCase);
+    c.r1Symbol = QStringLiteral("R1") + caseSubscript(currentCase);
     c.improve = localizedString("case.improveParam");
     const auto& zones = rsk.zones();
     const QString zoneName = max.zoneIndex >= 0 && std::size_t(max.zoneIndex) < zones.size()

@@ -3,7 +3,7 @@
 // that influence it with the form where each is set. Everything the case check panel shows is
 // decided here; the panel's widget only draws it.
 
-#include "forms/shownCaseModel.h"
+#include "document/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskZone.h"

@@ -1,10 +1,10 @@
 #include "case_analysis/caseAnalysisViews.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formElements.h"
 #include "forms/separator.h"
-#include "results/resultsView.h"
+#include "forms/clearLayout.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -16,6 +16,9 @@ namespace tavix {
 class LpsProject;
 class UADocState;
 
+// The fixed height of the check panel below a page.
+inline constexpr int caseAnalysisHeight = 100;
+
 // The check of the current case: the leading component of R1, its share and the parameters that
 // influence it. Empty when the case's R1 is 0.
 class CaseCheckPanel : public QWidget {

@@ -1,6 +1,6 @@
 #include "case_analysis/caseComparison.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "results/resultTables.h"

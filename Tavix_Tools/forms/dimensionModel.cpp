@@ -106,10 +106,11 @@ QString DimensionPanelModel::pageTitle() const
 
 void DimensionPanelModel::choose(BuildingConfig config)
 {
+    if (config == selected())
+        return;
     applyEdit([&] {
         if (bindings_.selected.set)
             bindings_.selected.set(config);
-        edit::caseUpdated(currentCase());
     });
 }
 
@@ -122,9 +123,16 @@ void DimensionPanelModel::setModelPrecision(int setting)
     emit changed();
 }
 
+bool DimensionPanelModel::offersComputation() const
+{
+    return !noBuildingChoice_;
+}
+
 bool DimensionPanelModel::beginComputation()
 {
-    if (progressCalc_)
+    // The adjacent structure of a line has no building model of its own: its panel never computes,
+    // whatever configuration a file gave it.
+    if (progressCalc_ || !offersComputation())
         return false;
     progressCalc_ = true;
     return true;
@@ -138,7 +146,9 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
     BuildingObject* building = building_ ? building_() : nullptr;
     std::optional<double> ad;
     std::optional<double> am;
-    if (building) {
+    // A building without blocks has no area to compute: its 0 would replace the typed areas and
+    // make the case look safe.
+    if (building && !building->blocks().empty()) {
         ad = building->calcArea(AreaType::Ad, precision.ad);
         if (ad && hasAm())
             am = building->calcArea(AreaType::Am, precision.am);
@@ -159,7 +169,6 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
             const double amValue = roundToHundredths(*am);
             edit::writeParam(*bindings_.Am, [amValue](RiskParam& p) { p.setRawDouble(amValue); });
         }
-        edit::caseChanged(currentCase());
     });
     return Outcome::Computed;
 }

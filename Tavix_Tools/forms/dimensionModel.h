@@ -64,13 +64,17 @@ public:
     int modelPrecision() const { return modelPrecision_; }
     void setModelPrecision(int setting);
 
-    // The compute button: starts one computation; false (nothing starts) while one is running.
+    // Whether the model page has its compute button: never for a panel without the model choice.
+    bool offersComputation() const;
+    // The compute button: starts one computation; false (nothing starts) while one is running or
+    // where the panel offers no computation.
     bool beginComputation();
     bool computing() const { return progressCalc_; }
     // Computes Ad (and Am where the structure has one) from the building model at the slider's
     // precision and writes them, rounded to two decimals, into the areas this panel is bound to and
-    // nowhere else; then renews the case. When the building model yields no area, nothing is
-    // written and the outcome says so, for the user to be told.
+    // nowhere else, through the edit funnel (one renewal, one announcement). When the building
+    // model yields no area (or holds no block), nothing is written and the outcome says so, for
+    // the user to be told.
     Outcome finishComputation();
 
     // The result lines of the model page: the text, " ≈ " and the bound area's value.

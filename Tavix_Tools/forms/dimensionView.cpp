@@ -1,6 +1,6 @@
 #include "forms/dimensionView.h"
 
-#include "app/images.h"
+#include "forms/images.h"
 #include "forms/separator.h"
 #include "platform/localization.h"
 
@@ -229,6 +229,7 @@ void DimensionView::refresh()
     precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));
     precisionGood_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionGood")));
     compute_->setText(localizedString(QStringLiteral("riskForm.modelButton")));
+    compute_->setVisible(model_->offersComputation());
     const QSignalBlocker block(slider_);
     slider_->setValue(model_->modelPrecision());
     resultAd_->setText(model_->resultAdText());

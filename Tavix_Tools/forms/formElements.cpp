@@ -1,7 +1,7 @@
 #include "forms/formElements.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "platform/localization.h"
 
 #include <QButtonGroup>
@@ -170,6 +170,7 @@ FormPickerView::FormPickerView(ParamBinding param, CaseAccessor rsk, bool disabl
     : QWidget(parent)
 {
     model_ = new PickerModel(std::move(param), std::move(rsk), customLabel, this);
+    model_->setShownCheck([this] { return isVisible(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), true, this);
@@ -214,6 +215,7 @@ FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseA
     : QWidget(parent)
 {
     model_ = new NumberFieldModel(label, std::move(param), std::move(rsk), digits, std::nullopt, this);
+    model_->setShownCheck([this] { return isVisible(); });
     QBoxLayout* box = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(this));
     box->setContentsMargins(0, 0, 0, 0);
@@ -254,6 +256,7 @@ FormTextField::FormTextField(const QString& label, TextBinding field, CaseAccess
     : QWidget(parent)
 {
     model_ = new TextFieldModel(label, std::move(field), std::move(rsk), this);
+    model_->setShownCheck([this] { return isVisible(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     label_ = plainLabel(label, this);
@@ -281,6 +284,7 @@ FormTextParam::FormTextParam(const QString& label, ParamBinding param, CaseAcces
     : QWidget(parent)
 {
     model_ = new TextParamModel(label, std::move(param), std::move(rsk), this);
+    model_->setShownCheck([this] { return isVisible(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), false, this);

@@ -1,7 +1,7 @@
 #include "forms/formModels.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/observable.h"
 #include "risk_model/riskObject.h"
@@ -10,18 +10,6 @@
 #include <cstdio>
 
 namespace tavix {
-
-RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState)
-{
-    const auto& cases = project.rsk();
-    const int i = docState.currentCase();
-    return i >= 0 && i < static_cast<int>(cases.size()) ? cases[static_cast<std::size_t>(i)].get() : nullptr;
-}
-
-CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState)
-{
-    return [&project, &docState] { return shownCaseOf(project, docState); };
-}
 
 // ---- FormControlModel ----
 
@@ -52,16 +40,23 @@ void FormControlModel::sourceChanged()
 {
     followCase();
     if (!editing_)
-        modelChanged();
+        watchValue(isShown());
     emit changed();
 }
 
-void FormControlModel::applyEdit(const std::function<void()>& write)
+void FormControlModel::applyEdit(const std::function<void()>& write, bool renew)
 {
     editing_ = true;
-    write();
+    if (renew) {
+        edit::commit(currentCase(), write);
+    } else {
+        write();
+        edit::caseUpdated(currentCase());
+    }
     editing_ = false;
-    sourceChanged();
+    followCase();
+    watchValue(false); // the funnel has announced the edit; the watch takes the new value in
+    emit changed();
 }
 
 // ---- ParamControlModel ----
@@ -101,7 +96,7 @@ PickerModel::PickerModel(ParamBinding param, CaseAccessor rsk, QString customLab
     : ParamControlModel(std::move(param), std::move(rsk), parent)
     , customLabel_(std::move(customLabel))
 {
-    modelChanged(); // the first look only takes the index in
+    watchValue(false); // the first look only takes the index in
 }
 
 QString PickerModel::label() const
@@ -154,17 +149,16 @@ void PickerModel::appear()
     const RiskParamPtr p = param();
     if (!p || p->fieldTextType())
         return;
-    // Changed directly, not through the binding: the change handler announces it.
-    if (p->index() >= static_cast<int>(p->param().list.size())) {
+    // Changed directly, not through the binding.
+    if (p->index() >= static_cast<int>(p->param().list.size()))
         applyEdit([&] { p->setIndex(0); });
-    }
 }
 
-void PickerModel::modelChanged()
+void PickerModel::watchValue(bool act)
 {
     const RiskParamPtr p = param();
     const bool watched = p && !p->fieldTextType();
-    if (watch_.changed(p.get(), watched ? std::optional<int>(p->index()) : std::nullopt))
+    if (watch_.changed(p.get(), watched ? std::optional<int>(p->index()) : std::nullopt) && act)
         edit::caseChanged(currentCase());
 }
 
@@ -177,7 +171,7 @@ NumberFieldModel::NumberFieldModel(QString label, ParamBinding param, CaseAccess
     , digits_(digits)
     , separator_(decimalSeparator)
 {
-    modelChanged();
+    watchValue(false);
 }
 
 QString NumberFieldModel::title() const
@@ -203,14 +197,19 @@ bool NumberFieldModel::enter(const QString& text)
     }
     const std::optional<double> number =
         entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
+    const RiskParamPtr p = param();
+    if (p && p->rawDouble() == number) {
+        emit changed(); // the number already stored: no edit
+        return true;
+    }
     applyEdit([&] { edit::writeParam(binding_, [number](RiskParam& rp) { rp.setRawDouble(number); }); });
     return true;
 }
 
-void NumberFieldModel::modelChanged()
+void NumberFieldModel::watchValue(bool act)
 {
     const RiskParamPtr p = param();
-    if (watch_.changed(p.get(), p ? std::optional(p->rawDouble()) : std::nullopt))
+    if (watch_.changed(p.get(), p ? std::optional(p->rawDouble()) : std::nullopt) && act)
         edit::caseChanged(currentCase());
 }
 
@@ -220,7 +219,7 @@ TextParamModel::TextParamModel(QString label, ParamBinding param, CaseAccessor r
     : ParamControlModel(std::move(param), std::move(rsk), parent)
     , label_(std::move(label))
 {
-    modelChanged();
+    watchValue(false);
 }
 
 QString TextParamModel::title() const
@@ -239,13 +238,13 @@ QString TextParamModel::text() const
 
 void TextParamModel::edit(const QString& text)
 {
-    applyEdit([&] { edit::writeParam(binding_, [&text](RiskParam& rp) { rp.setTextField(text); }); });
+    applyEdit([&] { edit::writeParam(binding_, [&text](RiskParam& rp) { rp.setTextField(text); }); }, false);
 }
 
-void TextParamModel::modelChanged()
+void TextParamModel::watchValue(bool act)
 {
     const RiskParamPtr p = param();
-    if (watch_.changed(p.get(), p ? std::optional(p->textField()) : std::nullopt))
+    if (watch_.changed(p.get(), p ? std::optional(p->textField()) : std::nullopt) && act)
         edit::caseUpdated(currentCase());
 }
 
@@ -256,7 +255,7 @@ TextFieldModel::TextFieldModel(QString label, TextBinding field, CaseAccessor rs
     , label_(std::move(label))
     , field_(std::move(field))
 {
-    modelChanged();
+    watchValue(false);
 }
 
 QString TextFieldModel::text() const
@@ -266,16 +265,18 @@ QString TextFieldModel::text() const
 
 void TextFieldModel::edit(const QString& text)
 {
+    if (field_.get && field_.get() == text)
+        return;
     applyEdit([&] {
         if (field_.set)
             field_.set(text);
     });
 }
 
-void TextFieldModel::modelChanged()
+void TextFieldModel::watchValue(bool act)
 {
     const void* owner = field_.owner ? field_.owner() : static_cast<const void*>(currentCase());
-    if (watch_.changed(owner, field_.get ? std::optional(field_.get()) : std::nullopt))
+    if (watch_.changed(owner, field_.get ? std::optional(field_.get()) : std::nullopt) && act)
         edit::caseChanged(currentCase());
 }
 

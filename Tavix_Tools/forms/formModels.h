@@ -3,8 +3,9 @@
 // with no widget in them. The widgets of formElements fill themselves from these in refresh() and
 // hand every user edit to them.
 
-#include "forms/caseFollower.h"
-#include "forms/editProtocol.h"
+#include "document/caseFollower.h"
+#include "document/editProtocol.h"
+#include "document/shownCaseModel.h"
 #include "forms/formRules.h"
 #include "risk_model/riskTypes.h"
 
@@ -22,12 +23,6 @@ class LpsProject;
 class RiskObject;
 class UADocState;
 
-// The case the risk pages show: the project's case at the document state's current index; none
-// when the index lies outside the list.
-RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState);
-// The same, looked up at every call.
-CaseAccessor currentCaseOf(const LpsProject& project, const UADocState& docState);
-
 // The common part of every control's model: the case it works on, asked for afresh at each use,
 // and one changed() signal, emitted whenever that case (or another source the page names, such as
 // the document state, whose change of the current case switches the case) publishes.
@@ -40,22 +35,30 @@ public:
     RiskObject* currentCase() const;
     // Another object whose publishing may change what the control shows.
     void listenTo(Observable* source);
+    // Whether the control is drawn now: a control that is not shown (a hidden page of the
+    // dimension panel) runs no change handler; it only takes the new value in. Without a check
+    // the control counts as shown.
+    void setShownCheck(std::function<bool()> shown) { shown_ = std::move(shown); }
+    bool isShown() const { return !shown_ || shown_(); }
 
 signals:
     void changed();
 
 protected:
-    // Runs the control's change handler: the model has published something.
-    virtual void modelChanged() {}
-    // Makes an edit of the control's own. The change handler waits until the write is complete
-    // (an owner's setter may still be deriving other values while it publishes), then runs once.
-    void applyEdit(const std::function<void()>& write);
+    // Runs the control's change handler when `act`, else only takes the value in: the model has
+    // published something.
+    virtual void watchValue(bool act) { (void)act; }
+    // Makes a user's edit of the control's own through the funnel, which announces it once; the
+    // change handler then only takes the new value in. `renew` false: the edit only asks for an
+    // update (the free-text parameter).
+    void applyEdit(const std::function<void()>& write, bool renew = true);
 
 private:
     void sourceChanged();
     void followCase();
 
     CaseAccessor rsk_;
+    std::function<bool()> shown_;
     bool editing_ = false;
     CaseFollower followed_;
 };
@@ -97,7 +100,7 @@ public:
     void appear();
 
 protected:
-    void modelChanged() override;
+    void watchValue(bool act) override;
 
 private:
     QString customLabel_;
@@ -123,7 +126,7 @@ public:
     bool enter(const QString& text);
 
 protected:
-    void modelChanged() override;
+    void watchValue(bool act) override;
 
 private:
     QString label_;
@@ -146,7 +149,7 @@ public:
     void edit(const QString& text);
 
 protected:
-    void modelChanged() override;
+    void watchValue(bool act) override;
 
 private:
     QString label_;
@@ -164,7 +167,7 @@ public:
     void edit(const QString& text);
 
 protected:
-    void modelChanged() override;
+    void watchValue(bool act) override;
 
 private:
     QString label_;

@@ -31,23 +31,6 @@ QString valueLabelText(double value)
     return formatG(value);
 }
 
-QString caseLetters(int index)
-{
-    QString letters;
-    // Bijective base 26: a..z, aa..az, ba.. so no two indexes share a label.
-    for (long long n = index; n > 0; n = (n - 1) / 26)
-        letters.prepend(QChar(u'a' + static_cast<char16_t>((n - 1) % 26)));
-    return letters;
-}
-
-QString caseLabel(int index)
-{
-    if (index <= 0)
-        return localizedString(QStringLiteral("riskForm.basicCase")) + QStringLiteral(" ");
-    return localizedString(QStringLiteral("riskForm.caseABC")) + QStringLiteral(" ") + caseLetters(index)
-        + QStringLiteral(") ");
-}
-
 AreaPrecisions areaPrecisions(double sliderSetting)
 {
     double s = std::isfinite(sliderSetting) ? std::round(sliderSetting) : modelPrecisionMin;

@@ -3,6 +3,7 @@
 // and its subscript, how values and case labels are written, and how the slider of the dimension
 // panel turns into raster precisions. The widgets in formElements only show what these give.
 
+#include "document/caseNames.h"
 #include "platform/numbers.h"
 
 #include <QString>
@@ -25,14 +26,6 @@ std::optional<SymbolParts> splitSymbol(const QString& symbol, int symbolStyle);
 
 // The value in the label line of a picker: printf "%g" with a point, whatever the locale.
 QString valueLabelText(double value);
-
-// The label of the case at `index` in the project's list: the basic case first, then the variants
-// lettered a, b, c ... Every label ends with a blank. Indexes past the sixth (only a file can hold
-// so many cases) go on with the letters, and past "z" with two letters ("aa", "ab", ...), so every
-// case keeps a label of its own. A negative index gets the basic-case label.
-QString caseLabel(int index);
-// The letters alone: 1 -> "a", 26 -> "z", 27 -> "aa"; empty for 0 and below.
-QString caseLetters(int index);
 
 // The raster precisions (pixels per metre) of one model computation at a slider setting: Ad at twice
 // the setting, Am at the setting. The setting is taken in whole steps from 1 to 10.

@@ -2,15 +2,13 @@
 # widgets that show them live in tavix_ui.
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/editProtocol.h ${CMAKE_CURRENT_LIST_DIR}/editProtocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formModels.h ${CMAKE_CURRENT_LIST_DIR}/formModels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/lockPolicy.h
-  ${CMAKE_CURRENT_LIST_DIR}/caseFollower.h
-  ${CMAKE_CURRENT_LIST_DIR}/shownCaseModel.h ${CMAKE_CURRENT_LIST_DIR}/shownCaseModel.cpp
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
+  ${CMAKE_CURRENT_LIST_DIR}/clearLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/images.h ${CMAKE_CURRENT_LIST_DIR}/images.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp
 )

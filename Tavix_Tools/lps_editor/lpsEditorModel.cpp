@@ -1,6 +1,6 @@
 #include "lps_editor/lpsEditorModel.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 
 namespace tavix {
 

@@ -7,7 +7,7 @@
 // changed() follows the building, the editor state and the structure: whatever the page shows may
 // then have changed.
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "lps_classes/lpsLevel.h"
 #include "lps_editor/lpsElementModel.h"
 #include "lps_editor/lpsViewController.h"

@@ -1,7 +1,8 @@
 #include "results/resultTables.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
+#include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
@@ -262,19 +263,6 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
 
 // ---- Page ----
 
-QString caseLetter(int index)
-{
-    static const char* const letters[] = {" ", "a", "b", "c", "d", "e"};
-    return index >= 0 && index < 6 ? QString::fromLatin1(letters[index]) : QString();
-}
-
-QString caseTitle(int index)
-{
-    if (index == 0)
-        return L(textKey("case.basicCase"));
-    return L(textKey("case.caseTitle")) + QStringLiteral(" ") + caseLetter(index) + QStringLiteral(")");
-}
-
 double resultTableWidth(double available)
 {
     const double w = available - 50;
@@ -319,7 +307,7 @@ QString ResultsPageModel::sectionHelp(RiskLoses loss) const
 
 QString ResultsPageModel::sectionCaseText() const
 {
-    return QStringLiteral(" - ") + caseTitle(docState_.currentCase());
+    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(project_, docState_).value_or(0));
 }
 
 } // namespace tavix

@@ -4,7 +4,8 @@
 // width, the section headings and which sections appear. The widgets of resultsView draw exactly
 // what these give; every text and number the page shows is decided here.
 
-#include "forms/shownCaseModel.h"
+#include "document/caseNames.h"
+#include "document/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskTypes.h"
 
@@ -99,11 +100,6 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width = 11
 
 // "%.3f" of a risk value, "-" when absent.
 QString riskValueText(const std::optional<double>& value);
-
-// The letter of a case in titles: " ", "a".."e" by index; beyond the list, an empty text.
-QString caseLetter(int index);
-// "basic case" for index 0, else "case a)" and so on.
-QString caseTitle(int index);
 
 // The width of every table of the page for the width the page's host gives it.
 double resultTableWidth(double available);

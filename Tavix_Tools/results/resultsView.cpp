@@ -1,7 +1,7 @@
 #include "results/resultsView.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "case_analysis/caseAnalysisViews.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
@@ -64,16 +64,6 @@ QFont title3Font(const QFont& base)
     return f;
 }
 
-void clearLayout(QVBoxLayout* layout)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            delete w;
-        else if (QLayout* l = item->layout())
-            delete l;
-        delete item;
-    }
-}
 
 // ---- FramedCell ----
 

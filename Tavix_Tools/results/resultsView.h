@@ -3,6 +3,7 @@
 // component tables, the collapsible groups and the page itself. They draw what resultTables gives
 // and hold no rule of their own.
 
+#include "forms/clearLayout.h"
 #include "results/resultTables.h"
 
 #include <QWidget>
@@ -97,8 +98,6 @@ void addComponentTable(QVBoxLayout* column, const ComponentTable& table);
 // Fonts of the page's titles.
 QFont titleFont(const QFont& base);
 QFont title3Font(const QFont& base);
-// Removes and deletes everything a layout holds.
-void clearLayout(QVBoxLayout* layout);
 
 // The result page of the current case (sidebar tag 14).
 class ResultsView : public QWidget {

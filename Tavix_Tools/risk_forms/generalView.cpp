@@ -1,10 +1,10 @@
 #include "risk_forms/generalView.h"
 
-#include "app/lpsDoc.h"
+#include "case_analysis/caseAnalysisViews.h"
+#include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "forms/separator.h"
-#include "risk_forms/caseAnalysisSlot.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
 
@@ -141,8 +141,8 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
 
     divider_ = sunkenLine(QFrame::HLine, this);
     page->addWidget(divider_);
-    analysis_ = makeCaseAnalysisPanel(project, docState);
-    analysis_->setParent(this);
+    analysis_ = new CaseCheckPanel(project, docState, this);
+    analysis_->setObjectName(QStringLiteral("caseAnalysisPanel"));
     analysis_->setFixedHeight(caseAnalysisHeight);
     page->addWidget(analysis_);
 

@@ -1,8 +1,9 @@
 #include "risk_forms/generalViewModel.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "forms/formModels.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -58,12 +59,12 @@ bool GeneralViewModel::environmentLocked() const
 
 bool GeneralViewModel::lpsLocked() const
 {
-    return locks::structureMeasuresLocked(caseCount(), docState_.currentCase());
+    return locks::structureMeasuresLocked(caseCount(), shownCaseIndex(project_, docState_).value_or(0));
 }
 
 bool GeneralViewModel::showsCaseAnalysis() const
 {
-    return docState_.currentCase() >= 1;
+    return shownCaseIndex(project_, docState_).value_or(0) >= 1;
 }
 
 QString GeneralViewModel::dimensionLabelKey() const
@@ -114,9 +115,8 @@ void GeneralViewModel::setUseNsg(bool on)
         return;
     RiskObject* c = shownCase()();
     using R = RiskObject;
-    if (edit::writeParam(ParamBinding::to<R>(shownCase(), &R::useNsg, &R::setUseNsg),
-                         [on](RiskParam& p) { p.setBoolField(on); }))
-        edit::caseUpdated(c);
+    edit::editParam(ParamBinding::to<R>(shownCase(), &R::useNsg, &R::setUseNsg), c,
+                    [on](RiskParam& p) { p.setBoolField(on); });
 }
 
 #define TAVIX_CASE_BINDING(NAME, SETTER)                                                                   \

@@ -3,9 +3,9 @@
 // whether the case analysis is shown, the texts of the page, the bindings of its controls to the
 // case shown now, and the switch of the doubled flash density.
 
-#include "forms/caseFollower.h"
+#include "document/caseFollower.h"
 #include "forms/dimensionModel.h"
-#include "forms/editProtocol.h"
+#include "document/editProtocol.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -26,6 +26,8 @@ public:
     // The filled part of a bar area as drawn now (0..1).
     double shownFraction(int group, int bar, bool tolerableRow) const;
     bool animating() const;
+    // What the bars are drawn for now: the values the filled parts move to and the percentages.
+    const std::vector<RiskBarGroup>& shownGroups() const { return groups_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "risk_forms/riskSidePanelModel.h"
 
-#include "app/lpsDoc.h"
+#include "document/editProtocol.h"
+#include "document/lpsDoc.h"
 #include "forms/formRules.h"
 #include "platform/numbers.h"
 #include "risk_forms/riskFormRules.h"
@@ -48,11 +49,6 @@ RiskBarValues riskBarValues(double riskUnits, double tolerable, bool assessed)
     return v;
 }
 
-QString caseSubscript(int position)
-{
-    return position <= 0 ? QStringLiteral(" ") : caseLetters(position);
-}
-
 int riskBarWidth(int panelWidth)
 {
     return std::max(0, panelWidth - riskLabelWidth - 20);
@@ -78,7 +74,12 @@ void RiskSidePanelModel::followCases()
         disconnect(c);
     caseConnections_.clear();
     for (const RiskObjectPtr& c : project_.rsk())
-        caseConnections_.push_back(connect(c.get(), &Observable::changed, this, &RiskSidePanelModel::changed));
+        caseConnections_.push_back(connect(c.get(), &Observable::changed, this, [this] {
+            // A renewal made while an edit is announced belongs to that edit, which the panel is
+            // hearing already: every edit redraws the bars once.
+            if (!edit::quiet())
+                emit changed();
+        }));
 }
 
 std::vector<RiskBarGroup> RiskSidePanelModel::groups() const

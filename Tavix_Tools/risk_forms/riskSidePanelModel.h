@@ -2,6 +2,7 @@
 // The risk side panel without its widget: for each loss type one bar per case that compares the
 // risk of the case, computed from its inputs at every look, with the case's tolerable risk.
 
+#include "document/caseNames.h"
 #include "risk_model/riskTypes.h"
 
 #include <QMetaObject>
@@ -41,10 +42,6 @@ struct RiskBarValues {
 // gives no percentage; a risk that is not a finite number is shown red at full width, without a
 // percentage, since an undefined risk must never read as acceptable.
 RiskBarValues riskBarValues(double riskUnits, double tolerable, bool assessed);
-
-// The subscript of the case at `position` in the bars: a blank for the basic case, then "a", "b",
-// ... as the case selector letters them.
-QString caseSubscript(int position);
 
 // Geometry of the panel (in pixels).
 inline constexpr int riskLabelWidth = 35;

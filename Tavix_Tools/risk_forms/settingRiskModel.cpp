@@ -1,8 +1,8 @@
 #include "risk_forms/settingRiskModel.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "forms/formRules.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskArchive.h"
@@ -141,13 +141,11 @@ void SettingRiskModel::setAssessed(RiskLoses loss, bool on)
     if (tolerableRisksLocked())
         return;
     const bool before = assessed(loss);
-    // A switch writes through its binding: the parameter goes back into the case, which publishes;
-    // nothing is recomputed and no someId is renewed.
-    edit::writeParam(tolerableRisk(loss), [on](RiskParam& p) { p.setBoolField(on); });
+    // A switch is a user's edit like any other: it goes through the funnel, which announces it.
     // The risk to life is always assessed: any change of its switch turns it on again. A case read
     // from a file with the switch off keeps it off until the switch is used.
-    if (loss == RiskLoses::L1 && before != on)
-        edit::writeParam(tolerableRisk(loss), [](RiskParam& p) { p.setBoolField(true); });
+    const bool stored = loss == RiskLoses::L1 && before != on ? true : on;
+    edit::editParam(tolerableRisk(loss), basicCase()(), [stored](RiskParam& p) { p.setBoolField(stored); });
 }
 
 CaseAccessor SettingRiskModel::basicCase() const

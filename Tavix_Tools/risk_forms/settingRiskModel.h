@@ -3,8 +3,8 @@
 // its selection, adding a variant as a copy of the basic case and removing a variant, and the four
 // tolerable risks of the basic case with their switches.
 
-#include "forms/caseFollower.h"
-#include "forms/editProtocol.h"
+#include "document/caseFollower.h"
+#include "document/editProtocol.h"
 #include "risk_model/riskTypes.h"
 
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #include "risk_forms/settingRiskView.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "forms/formElements.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"

@@ -7,7 +7,6 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/generalViewModel.h ${CMAKE_CURRENT_LIST_DIR}/generalViewModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisSlot.h ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisSlot.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formGroupBox.h ${CMAKE_CURRENT_LIST_DIR}/formGroupBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/riskSidePanel.h ${CMAKE_CURRENT_LIST_DIR}/riskSidePanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generalView.h ${CMAKE_CURRENT_LIST_DIR}/generalView.cpp

@@ -1,7 +1,7 @@
 #include "zones_lines/caseViewModel.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formModels.h"
 #include "risk_model/riskObject.h"
 

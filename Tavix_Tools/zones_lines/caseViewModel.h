@@ -3,7 +3,7 @@
 // index, follow that case and the objects of it that they show, and tell their views of every
 // change.
 
-#include "forms/editProtocol.h"
+#include "document/editProtocol.h"
 
 #include <QMetaObject>
 #include <QObject>

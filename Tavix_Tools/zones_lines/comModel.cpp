@@ -1,9 +1,9 @@
 #include "zones_lines/comModel.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formModels.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -85,11 +85,13 @@ void LineListModel::removeEntry(RiskObject& rsk, int index)
         return;
     lines.erase(lines.begin() + index);
     const std::size_t lineCount = lines.size();
-    rsk.setLines(std::move(lines));
+    // The zones drop the line's entries first, as an addition gives them first: no view of the
+    // case may pair a zone's entries with the wrong lines.
     for (const RiskZonePtr& zone : rsk.zones()) {
         zone->setPspd(withoutEntry(zone->Pspd(), index, lineCount, paramPspd()));
         zone->setKs3(withoutEntry(zone->Ks3(), index, lineCount, paramKs3()));
     }
+    rsk.setLines(std::move(lines));
 }
 
 // ---- LineDialogModel ----
@@ -171,7 +173,7 @@ bool LineDialogModel::enabled(Control control) const
     case Control::Cldx:
     case Control::Clix:
     case Control::LRs:
-        return !locks::basicCaseWithVariants(cases, docState().currentCase());
+        return !locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
     case Control::LL:
         return true;
     }

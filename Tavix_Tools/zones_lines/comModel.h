@@ -3,7 +3,7 @@
 // selected line.
 
 #include "forms/dimensionModel.h"
-#include "forms/editProtocol.h"
+#include "document/editProtocol.h"
 #include "zones_lines/listEditorModel.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "zones_lines/comView.h"
 
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"

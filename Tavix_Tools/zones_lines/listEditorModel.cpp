@@ -1,9 +1,9 @@
 #include "zones_lines/listEditorModel.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formModels.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "risk_model/riskObject.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ bool ListEditorModel::canRemove() const
 
 bool ListEditorModel::showsAnalysis() const
 {
-    return docState().currentCase() >= 1;
+    return shownCaseIndex(project(), docState()).value_or(0) >= 1;
 }
 
 int ListEditorModel::panelWidth(int pageWidth)
@@ -69,7 +69,7 @@ void ListEditorModel::requestAdd()
     RiskObject* rsk = currentCase();
     if (!rsk)
         return;
-    addEntry(*rsk);
+    edit::commit(rsk, [&] { addEntry(*rsk); });
     writeSelection(entryCount(*rsk) - 1);
 }
 
@@ -80,7 +80,7 @@ void ListEditorModel::requestRemove()
         return;
     const std::optional<int> s = readSelection();
     if (s && *s >= 0 && *s < entryCount(*rsk) && entryCount(*rsk) > 1)
-        removeEntry(*rsk, *s);
+        edit::commit(rsk, [&] { removeEntry(*rsk, *s); });
     settleSelection(s);
 }
 

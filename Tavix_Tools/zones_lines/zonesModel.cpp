@@ -1,9 +1,9 @@
 #include "zones_lines/zonesModel.h"
 
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formModels.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"
@@ -112,9 +112,10 @@ void ZonePanelModel::setLPZ0(bool on)
     RiskZone* z = zone();
     if (!rsk || !z || !enabled(Control::LPZ0) || z->isLPZ0() == on)
         return;
-    z->setIsLPZ0(on);
-    rsk->setZones(rsk->zones());
-    edit::caseUpdated(rsk);
+    edit::commit(rsk, [&] {
+        z->setIsLPZ0(on);
+        rsk->setZones(rsk->zones());
+    });
 }
 
 bool ZonePanelModel::showsShielding() const
@@ -127,7 +128,7 @@ bool ZonePanelModel::enabled(Control control) const
 {
     const int cases = int(project().rsk().size());
     const bool several = locks::severalCases(cases);
-    const bool basicWithVariants = locks::basicCaseWithVariants(cases, docState().currentCase());
+    const bool basicWithVariants = locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
     switch (control) {
     case Control::Name:
     case Control::LfL1:

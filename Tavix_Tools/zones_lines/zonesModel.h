@@ -2,7 +2,7 @@
 // The view-models of the zone editor: the zone list of the shown case and the panel of its
 // selected zone with the loss tabs.
 
-#include "forms/editProtocol.h"
+#include "document/editProtocol.h"
 #include "risk_model/riskTypes.h"
 #include "zones_lines/listEditorModel.h"
 

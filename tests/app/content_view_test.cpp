@@ -1,7 +1,7 @@
 // The main window's sidebar: its sections and entries, the selection stored in the document
 // state, and the page shown for it.
 #include "app/ContentView.h"
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "platform/localization.h"
 #include "platform/settings.h"

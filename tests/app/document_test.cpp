@@ -1,7 +1,9 @@
 // The project document: a new document, the file's keys, reading a file back (with the files a
 // user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
-#include "app/documentController.h"
-#include "app/lpsDoc.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
+#include "building_editor/blockPropertiesModel.h"
+#include "building_editor/buildingControlData.h"
 #include "building_model/buildingModel.h"
 #include "platform/keyedArchive.h"
 #include "risk_model/riskArchive.h"
@@ -367,6 +369,17 @@ TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lps"});
 }
 
+namespace {
+// An entry typed into the block property panel for the first block of the building.
+void commitBlockField(LpsDoc& d, BlockPropertiesModel::Field field, const char* text)
+{
+    BuildingBlockControlData state;
+    BlockPropertiesModel panel(d.project().building().blocks().front(), state);
+    ASSERT_NE(panel.text(field), QString::fromLatin1(text)) << "the entry must be a change";
+    panel.commit(field, QString::fromLatin1(text));
+}
+} // namespace
+
 TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
 {
     const QString path = dir.filePath("m.lps");
@@ -387,6 +400,12 @@ TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
         {"a line of a case", [](LpsDoc& d) { d.project().rsk().front()->lines().front()->setName("L"); }, true},
         {"the building", [](LpsDoc& d) { d.project().building().setName("B"); }, true},
         {"a block of the building", [](LpsDoc& d) { d.project().building().blocks().front()->setName("b"); }, true},
+        // The roof publishes nothing itself; the block property panel writes it in place.
+        {"the roof height in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
+        {"the ridge offset across in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetW, "7"); }, true},
+        {"the ridge start in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
+        {"the ridge end in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
+        {"the block height in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::height, "31"); }, true},
         {"the window state", [](LpsDoc& d) {
              d.docState().setCurrentView(14);
              d.docState().setCurrentCase(0);

@@ -1,5 +1,5 @@
 // The application's own pictures exist under the names the windows and panels ask for.
-#include "app/images.h"
+#include "forms/images.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

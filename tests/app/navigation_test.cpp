@@ -1,7 +1,7 @@
 // The page of every sidebar tag, the frame around it (case selector, scroll area), the current
 // case it is built for, and the recomputation before the result page.
 #include "app/catalogueView.h"
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/utils.h"
 #include "risk_model/riskObject.h"

@@ -1,7 +1,7 @@
 // The case analysis as data: the influence tables, the leading component of R1 and the check
 // panel's content, the comparison rows across cases and the blocks of the comparison view.
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "case_analysis/caseAnalys.h"
 #include "case_analysis/caseComparison.h"
 #include "platform/numbers.h"

@@ -1,7 +1,7 @@
 // The widgets of the case analysis: the check panel of a variant and the comparison of the cases,
 // on their own and under the R1 table of the result page; a picture of both in Russian.
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "case_analysis/caseAnalysisViews.h"
 #include "platform/numbers.h"
 #include "results/resultsView.h"

@@ -1,7 +1,7 @@
 // The case selector: one segment per case, labelled by its place, bound to the current case, and
 // saving the zone and line selections when the case changes.
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
 #include "forms/formElements.h"
 #include "forms_test_util.h"
@@ -132,8 +132,8 @@ TEST(CaseSelectorOfAProject, FollowsTheProjectsCasesAndTheShownCase)
     QTest::mouseClick(panel.segments()[1], Qt::LeftButton);
     EXPECT_EQ(shown(), variant.get());
 
-    // A list that lost the case shown yields no case rather than a stale one.
+    // A list that lost the case shown yields its last case rather than a stale one.
     project.setRsk({project.rsk().front()});
-    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(shown(), project.rsk().front().get());
     test::clearSettings();
 }

@@ -1,6 +1,6 @@
 // The structure dimension panel driven with QTest: configuration buttons, the pages they show, and
 // the computation of Ad and Am from the building model with its alert, rounding and failure.
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "building_model/buildingModel.h"
 #include "forms/dimensionView.h"
 #include "forms_test_util.h"
@@ -99,22 +99,21 @@ TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
     EXPECT_EQ(view->pageTitleLabel()->text(), text("riskForm.flatBuilding"));
     ASSERT_EQ(view->visibleFields().size(), 3);
     EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
-    const QUuid someId = rsk.someId();
-
     const struct { int button; BuildingConfig config; const char* title; int fields; } steps[] = {
         {1, BuildingConfig::complex, "riskForm.complexBuilding", 2},
         {2, BuildingConfig::model, "riskForm.modelBuilding", 0},
         {0, BuildingConfig::simpleFlat, "riskForm.flatBuilding", 3},
     };
     for (const auto& s : steps) {
+        const QUuid someId = rsk.someId();
         QTest::mouseClick(view->configButtons()[s.button], Qt::LeftButton);
+        EXPECT_NE(rsk.someId(), someId); // a user's edit: the case is renewed and tells its views
         EXPECT_EQ(rsk.building(), s.config);
         EXPECT_EQ(view->pageTitleLabel()->text(), text(s.title));
         EXPECT_EQ(view->visibleFields().size(), s.fields);
         EXPECT_EQ(markedButtons(*view), 1);
         EXPECT_TRUE(view->configButtons()[s.button]->isChecked());
     }
-    EXPECT_EQ(rsk.someId(), someId); // a configuration button renews nothing
     // Back on the flat page the same dimensions show.
     EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
     EXPECT_EQ(rsk.dimensionL()->rawDouble(), 10.0);
@@ -167,6 +166,16 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
     for (int setting : {1, 3}) {
         view->precisionSlider()->setValue(setting);
         const QUuid someId = rsk.someId();
+        // One computation is one edit: the case is renewed once and publishes once, however many
+        // fields of the other configuration pages hold the areas.
+        QList<QUuid> seen;
+        int published = 0;
+        QObject guard;
+        QObject::connect(&rsk, &Observable::changed, &guard, [&] {
+            ++published;
+            if (seen.isEmpty() || seen.last() != rsk.someId())
+                seen << rsk.someId();
+        });
         // The alert comes first: nothing has changed while it is shown, and a second press then
         // starts nothing.
         onAlert = [&] {
@@ -183,6 +192,8 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         EXPECT_EQ(rsk.customAd()->rawDouble(), ad) << setting;
         EXPECT_EQ(rsk.customAm()->rawDouble(), am) << setting;
         EXPECT_NE(rsk.someId(), someId);
+        EXPECT_EQ(published, 1);
+        EXPECT_EQ(seen.size(), 1);
         EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
         EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
         EXPECT_FALSE(view->model()->computing());
@@ -202,35 +213,53 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
 
 TEST_F(DimensionPanel, FailedComputationKeepsTheAreasAndTellsTheUser)
 {
-    rsk.setBuilding(BuildingConfig::model);
-    rsk.customAd()->setRawDouble(111);
-    rsk.customAm()->setRawDouble(222);
-    building.blocks().front()->setLength(std::nan(""));
-    auto view = generalForm();
-    const QUuid someId = rsk.someId();
-    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
-    ASSERT_EQ(alerts.size(), 2);
-    EXPECT_EQ(alerts[1], text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modelCalcFailed"));
-    EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
-    EXPECT_EQ(rsk.customAm()->rawDouble(), 222.0);
-    EXPECT_EQ(rsk.someId(), someId);
-    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 111.0"));
-    EXPECT_FALSE(view->model()->computing());
+    const struct {
+        const char* what;
+        std::function<void(BuildingObject&)> spoil;
+    } cases[] = {
+        {"a block without a length", [](BuildingObject& b) { b.blocks().front()->setLength(std::nan("")); }},
+        // Its areas would be 0 and make the case look safe.
+        {"a building without blocks", [](BuildingObject& b) { b.setBlocks({}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        building.setBlocks(BuildingObject().blocks());
+        alerts.clear();
+        c.spoil(building);
+        rsk.setBuilding(BuildingConfig::model);
+        rsk.customAd()->setRawDouble(5000);
+        rsk.customAm()->setRawDouble(600000);
+        auto view = generalForm();
+        const QUuid someId = rsk.someId();
+        QTest::mouseClick(view->computeButton(), Qt::LeftButton);
+        ASSERT_EQ(alerts.size(), 2);
+        EXPECT_EQ(alerts[1], text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modelCalcFailed"));
+        EXPECT_EQ(rsk.customAd()->rawDouble(), 5000.0);
+        EXPECT_EQ(rsk.customAm()->rawDouble(), 600000.0);
+        EXPECT_EQ(rsk.someId(), someId);
+        EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5000.0"));
+        EXPECT_FALSE(view->model()->computing());
+    }
 }
 
-TEST_F(DimensionPanel, LineDialogComputationWritesOnlyTheLinesArea)
+TEST_F(DimensionPanel, LineDialogNeverComputes)
 {
-    // A line read from a file may hold the model configuration; its panel must never overwrite the
-    // structure's own areas.
+    // A line read from a file may hold the model configuration. The adjacent structure has no
+    // building model: its panel shows the given area and offers no computation, so the project
+    // building's Ad can never land in the line's area.
     RiskLine& line = *rsk.lines().front();
     line.setDjBuilding(BuildingConfig::model);
     line.customAdj()->setRawDouble(5);
     rsk.customAd()->setRawDouble(111);
     rsk.customAm()->setRawDouble(222);
     auto view = lineDialog();
+    EXPECT_FALSE(view->computeButton()->isVisible());
     EXPECT_FALSE(view->resultAmLabel()->isVisible());
-    QTest::mouseClick(view->computeButton(), Qt::LeftButton);
-    EXPECT_EQ(line.customAdj()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
+    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5.0"));
+    EXPECT_FALSE(view->model()->beginComputation());
+    EXPECT_EQ(view->model()->finishComputation(), DimensionPanelModel::Outcome::NotStarted);
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(line.customAdj()->rawDouble(), 5.0);
     EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
     EXPECT_EQ(rsk.customAm()->rawDouble(), 222.0);
 }

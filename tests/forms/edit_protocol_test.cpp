@@ -1,6 +1,6 @@
 // The edit protocol without widgets: in-place writes assigned back to the owner, the renewal of the
 // case, and the change watch that tells an edit from a switch to another parameter.
-#include "forms/editProtocol.h"
+#include "document/editProtocol.h"
 #include "forms_test_util.h"
 #include "risk_model/riskObject.h"
 
@@ -22,13 +22,68 @@ TEST(EditProtocol, WritesInPlaceAssignsBackAndRenews)
     EXPECT_EQ(rsk.Cd(), held);
     EXPECT_EQ(held->index(), 2);
     EXPECT_NE(rsk.someId(), before);
-    EXPECT_EQ(published, 2); // the assignment back, then the fresh someId
+    EXPECT_EQ(published, 1); // the assignment back and the fresh someId, announced as one edit
 
     // No case shown: nothing is written and nothing fails.
     shown = nullptr;
     EXPECT_FALSE(edit::editParam(cd, shown, [](RiskParam& p) { p.setIndex(0); }));
     EXPECT_EQ(held->index(), 2);
-    EXPECT_EQ(published, 2);
+    EXPECT_EQ(published, 1);
+}
+
+TEST(EditProtocol, TheFunnelKeepsThePerLineListsInStepBeforeItAnnounces)
+{
+    RiskObject rsk;
+    const std::size_t lines = rsk.lines().size();
+    std::vector<std::size_t> seen;
+    QObject::connect(&rsk, &Observable::changed, [&] {
+        for (const RiskZonePtr& zone : rsk.zones())
+            seen.push_back(zone->Pspd().size() * 10 + zone->Ks3().size());
+    });
+    // A write that adds a line and one that removes two: every zone holds one entry per line
+    // when the case speaks.
+    edit::commit(&rsk, [&] {
+        auto list = rsk.lines();
+        list.push_back(std::make_shared<RiskLine>(QStringLiteral("new")));
+        rsk.setLines(list);
+    });
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, (lines + 1) * 11);
+    seen.clear();
+    edit::commit(&rsk, [&] { rsk.setLines({rsk.lines().front()}); });
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, 11u);
+}
+
+TEST(EditProtocol, ARenewalMadeWhileAnEditIsAnnouncedIsQuiet)
+{
+    // A control's watch that renews the case while it hears an edit (Td follows Ng) publishes a
+    // new someId, but listeners that hear every edit once can tell it from a new edit.
+    RiskObject rsk;
+    int edits = 0;
+    int renewalsHeard = 0;
+    bool watchRenews = true; // the watch renews once, on hearing the edit
+    QObject::connect(&rsk, &Observable::changed, [&] {
+        if (watchRenews) {
+            watchRenews = false;
+            edit::caseChanged(&rsk);
+        }
+    });
+    QObject::connect(&rsk, &Observable::changed, [&] {
+        if (edit::quiet())
+            ++renewalsHeard;
+        else
+            ++edits;
+    });
+    const QUuid before = rsk.someId();
+    edit::commit(&rsk, [&] { rsk.Ng()->setRawDouble(2.5); });
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(renewalsHeard, 1);
+    EXPECT_NE(rsk.someId(), before);
+    // Outside an announcement a renewal is heard like any change.
+    edit::caseChanged(&rsk);
+    EXPECT_EQ(edits, 2);
 }
 
 TEST(EditProtocol, ChangeWatchTellsAnEditFromASwitch)

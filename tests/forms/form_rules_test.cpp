@@ -1,7 +1,7 @@
 // The widget-free rules of the form controls: symbol splits, value labels, the number field's
 // formatter, case labels and the dimension panel's precisions and result texts.
 #include "forms/formRules.h"
-#include "forms/lockPolicy.h"
+#include "document/lockPolicy.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 #include "forms_test_util.h"

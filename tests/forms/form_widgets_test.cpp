@@ -1,6 +1,6 @@
 // The form controls driven as a user drives them (QTest on the real widgets, offscreen), reading
 // back both what the model holds and what the control shows.
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "forms/formElements.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"

@@ -1,6 +1,6 @@
 // A page that holds every form control, in Russian, grabbed into a PNG under the build folder for
 // people to look at.
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "building_model/buildingModel.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"

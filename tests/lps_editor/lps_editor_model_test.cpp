@@ -1,4 +1,4 @@
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "building_editor/editor_fixtures.h"
 #include "lps_editor/lpsEditorModel.h"
 

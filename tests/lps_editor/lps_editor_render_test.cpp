@@ -1,6 +1,6 @@
 // Renders the LPS layout editor page with the sample building through Quick 3D (xcb under Xvfb).
 // The images are saved under the build folder, test-output/lps_editor/, for people to look at.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
 #include "lps_editor/lpsEditor.h"

@@ -1,6 +1,6 @@
 // The LPS layout editor's widgets driven through their controls (offscreen): what the user
 // chooses reaches the editor state, and the two 3D scenes show what the state says.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/editor_fixtures.h"

@@ -1,7 +1,7 @@
 // The rows of the result page as data: the row builders, the input-data tables, the collection
 // areas and events, the component tables R1..R4 and the page's width, titles and sections. Run
 // under the Russian C locale, where a printf-style number would come out with a comma.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "platform/numbers.h"
 #include "results/resultTables.h"
 #include "resultsTestSupport.h"
@@ -486,7 +486,7 @@ TEST_F(ResultRows, CaseTitles)
     EXPECT_EQ(caseTitle(0), L("case.basicCase"));
     EXPECT_EQ(caseTitle(1), L("case.caseTitle") + " a)");
     EXPECT_EQ(caseTitle(3), L("case.caseTitle") + " c)");
-    EXPECT_EQ(caseLetter(2), "b");
+    EXPECT_EQ(caseSubscript(2), "b");
 }
 
 TEST_F(ResultRows, PageSectionsFollowTheAssessedRisks)

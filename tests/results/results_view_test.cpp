@@ -1,6 +1,6 @@
 // The result page's widgets: row cells, component rows, the page's groups, width and sections, the
 // navigation's tag 14, and a picture of the page in Russian under the build folder.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "forms/formElements.h"
 #include "results/resultsView.h"

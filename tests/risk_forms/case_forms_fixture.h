@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of the general structure form share: a project and the window's document state,
 // with the settings cleared and the Russian texts chosen around each test.
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"

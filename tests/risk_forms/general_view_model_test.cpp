@@ -2,7 +2,7 @@
 // switch of the doubled flash density, and the controls bound to the case shown now.
 #include "case_forms_fixture.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "forms/formModels.h"
 #include "platform/settings.h"
 #include "risk_forms/generalViewModel.h"
@@ -52,7 +52,7 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
     }
 }
 
-TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityPublishesWithoutANewSomeId)
+TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityIsAnnouncedOnce)
 {
     GeneralViewModel model(project, docState);
     RiskObject& rsk = *project.rsk().front();
@@ -62,9 +62,9 @@ TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityPublishesWithoutANewSomeId)
     model.setUseNsg(true);
     EXPECT_TRUE(rsk.useNsg()->boolField());
     EXPECT_TRUE(model.useNsg());
-    EXPECT_GE(published.count(), 1);
+    EXPECT_EQ(published.count(), 1);
     EXPECT_GE(shown.count(), 1);
-    EXPECT_EQ(rsk.someId(), someId);
+    EXPECT_NE(rsk.someId(), someId); // a switch is a user's edit like any other
 
     // Locked under variants: nothing is written.
     casesInProject(2);

@@ -2,7 +2,7 @@
 // builds them.
 #include "case_forms_fixture.h"
 
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
@@ -110,18 +110,19 @@ TEST_F(GeneralPage, TheFlagAndAChoiceRedrawTheRiskBars)
     const QUuid someId = rsk.someId();
     QTest::mouseClick(view->useNsgSwitch(), Qt::LeftButton);
     EXPECT_TRUE(rsk.useNsg()->boolField());
-    EXPECT_EQ(rsk.someId(), someId);
-    EXPECT_GE(bars.count(), 1);
+    EXPECT_NE(rsk.someId(), someId);
+    EXPECT_EQ(bars.count(), 1);
     EXPECT_GT(view->sidePanel()->model()->groups()[0].bars[0].values.risk, before);
 
     bars.clear();
+    const QUuid afterSwitch = rsk.someId();
     QComboBox* cd = view->pickers()[0]->picker();
     const int index = rsk.Cd()->index();
     cd->setFocus();
     QTest::keyClick(cd, index + 1 < cd->count() ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_NE(rsk.Cd()->index(), index);
     EXPECT_EQ(cd->currentIndex(), rsk.Cd()->index());
-    EXPECT_NE(rsk.someId(), someId);
+    EXPECT_NE(rsk.someId(), afterSwitch);
     EXPECT_GE(bars.count(), 1);
 }
 

@@ -1,6 +1,6 @@
 // The page of cases and tolerable risks: the case list with its selection, adding and removing
 // variants, and the tolerable risks of the basic case.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "forms/formModels.h"
 #include "platform/settings.h"
 #include "risk_forms/settingRiskModel.h"
@@ -160,7 +160,7 @@ TEST_F(SettingRisk, RemovingTheVariantsUnlocksTheTolerableRisks)
     EXPECT_FALSE(model.canRemove());
 }
 
-TEST_F(SettingRisk, SwitchesWriteTheBasicCaseWithoutANewSomeId)
+TEST_F(SettingRisk, SwitchesWriteTheBasicCaseAndAnnounceTheEditOnce)
 {
     RiskObject& basic = *project.rsk().front();
     struct Case {
@@ -179,8 +179,9 @@ TEST_F(SettingRisk, SwitchesWriteTheBasicCaseWithoutANewSomeId)
         QSignalSpy published(&basic, &Observable::changed);
         model.setAssessed(c.loss, c.on);
         EXPECT_EQ(model.assessed(c.loss), c.after);
-        EXPECT_GE(published.count(), 1);
-        EXPECT_EQ(basic.someId(), someId);
+        // A switch is a user's edit: the case is renewed and publishes once.
+        EXPECT_EQ(published.count(), 1);
+        EXPECT_NE(basic.someId(), someId);
     }
 }
 

@@ -1,5 +1,5 @@
 // The page of cases and tolerable risks driven through its real controls.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
@@ -136,12 +136,13 @@ TEST_F(SettingRiskPage, SwitchesAndTolerableValuesOfTheBasicCase)
     QTest::mouseClick(view->riskSwitch(1), Qt::LeftButton);
     EXPECT_TRUE(basic.Rt2()->boolField());
     EXPECT_TRUE(view->riskSwitch(1)->isChecked());
-    EXPECT_EQ(basic.someId(), someId);
+    EXPECT_NE(basic.someId(), someId); // the switches are user's edits: the case is renewed
 
     EXPECT_EQ(view->riskField(1)->field()->text(), inField("0.001"));
+    const QUuid beforeField = basic.someId();
     typeAndReturn(view->riskField(1)->field(), inField("0.0005"));
     EXPECT_EQ(basic.Rt2()->value(), 5e-4);
-    EXPECT_NE(basic.someId(), someId);
+    EXPECT_NE(basic.someId(), beforeField);
 
     // The new variant starts with the basic case's switches, and the boxes lock.
     QTest::mouseClick(view->plusButton(), Qt::LeftButton);

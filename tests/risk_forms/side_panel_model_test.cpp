@@ -1,6 +1,6 @@
 // The risk bars: how a risk and its tolerable value become colours, filled parts and a
 // percentage, and which bars the panel shows for the cases of a project.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "platform/settings.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_forms/riskSidePanelModel.h"

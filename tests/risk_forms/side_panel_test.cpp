@@ -1,5 +1,5 @@
 // The risk side panel as drawn: where the bars are, how far they are filled and in which colour.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"

@@ -1,8 +1,8 @@
 // The rules of the zone and line editors, without widgets: adding and removing zones and lines
 // keeps one PSPD and one KS3 per line in every zone, the selection follows the rules of the lists,
 // and the locks of a project with variants.
-#include "app/lpsDoc.h"
-#include "app/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "forms/formModels.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
@@ -150,7 +150,7 @@ TEST_F(Editors, AddedZoneHasOneDefaultEntryPerLineAndIsSelected)
         }
         EXPECT_EQ(state().zoneSelection(), int(basic().zones().size()) - 1);
         EXPECT_EQ(model.selectedRow(), int(basic().zones().size()) - 1);
-        EXPECT_EQ(basic().someId(), someId);
+        EXPECT_NE(basic().someId(), someId); // a user's edit: the case is renewed
         EXPECT_TRUE(perLineListsInStep(basic()));
     }
 }
@@ -203,7 +203,8 @@ TEST_F(Editors, ZoneRemovalAndTheSelectionThatFollows)
         EXPECT_EQ(state().zoneSelection(), c.selectionAfter);
         for (std::size_t i = 0; i < c.remaining.size(); ++i)
             EXPECT_EQ(idsOf(basic().zones()[i]->Pspd()), pspd[std::size_t(c.remaining[i])]);
-        EXPECT_EQ(basic().someId(), someId);
+        // A removal is a user's edit and renews the case; a request that removes nothing is none.
+        EXPECT_EQ(basic().someId() != someId, expected.size() != before.size());
     }
 }
 
@@ -239,7 +240,7 @@ TEST_F(Editors, AddedLineGivesEveryZoneOneMoreEntryAtTheEnd)
             EXPECT_EQ(zone.Ks3().back()->index(), 0);
         }
         EXPECT_TRUE(perLineListsInStep(basic()));
-        EXPECT_EQ(basic().someId(), someId);
+        EXPECT_NE(basic().someId(), someId); // a user's edit: the case is renewed
     }
 }
 
@@ -632,7 +633,7 @@ TEST_F(Editors, LpzZeroSwitchHidesShieldingAndKeepsItsChoices)
     panel.setLPZ0(true);
     EXPECT_TRUE(zone.isLPZ0());
     EXPECT_FALSE(panel.showsShielding());
-    EXPECT_EQ(basic().someId(), someId);
+    EXPECT_NE(basic().someId(), someId); // the switch is a user's edit
     panel.setLPZ0(false);
     EXPECT_TRUE(panel.showsShielding());
     EXPECT_EQ(zone.Ks2()->index(), 2);
@@ -686,7 +687,7 @@ TEST_F(Editors, LineDialogWritesNameAndCdjThroughTheCase)
     caseChanged.clear();
     ASSERT_TRUE(edit::editParam(dialog.cdj(), &basic(), [](RiskParam& p) { p.setIndex(1); }));
     EXPECT_EQ(basic().lines()[2]->Cdj()->index(), 1);
-    EXPECT_GE(caseChanged.count(), 2); // the line list, then the fresh someId
+    EXPECT_EQ(caseChanged.count(), 1); // one edit, announced once, with the fresh someId
     EXPECT_NE(basic().someId(), someId);
     // No line at an empty selection or one past the lines.
     state().setLineSelection(std::nullopt);

@@ -1,9 +1,9 @@
 // The zone editor and the line editor on screen: the real buttons, rows, fields and pickers are
 // driven with QTest, and both the model and what the page shows are read back. Each page is also
 // grabbed in Russian into a PNG under the build folder for people to look at.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"

@@ -1,4 +1,4 @@
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "platform/fileio.h"
 
 #include "building_model/buildingModel.h"

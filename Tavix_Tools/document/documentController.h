@@ -1,7 +1,14 @@
 #pragma once
 // What a document window does with its document, without any widget: a new document, opening a
-// file into it, saving, saving under another name, and the modified flag, which any change of the
-// project, its building or its cases sets and a save clears.
+// file into it, saving, saving under another name, and the modified flag.
+//
+// The controller is the one listener to every object of its document (the project, its cases with
+// their zones and lines, the building with its blocks and their roofs, the window's state) and
+// re-emits what changed as typed signals, so that a view connects once and never rewires itself
+// when the shown case or the case list changes. A user's edit reaches it through the edit funnel
+// as one publishing of the case; the quiet renewals a control's change watch makes while that edit
+// is announced are not re-emitted. Any change of the file's content sets the modified flag; a save
+// clears it.
 
 #include <QObject>
 #include <QString>
@@ -12,6 +19,7 @@
 namespace tavix {
 
 class LpsDoc;
+class RiskObject;
 
 class DocumentController : public QObject {
     Q_OBJECT
@@ -44,18 +52,36 @@ public:
     // publish.
     void setModified(bool modified);
 
+    // The case the pages show: currentCase clamped into the project's cases; none only when the
+    // project holds no case.
+    RiskObject* shownCase() const;
+
 signals:
     void modifiedChanged(bool modified);
     void filePathChanged();
+    // The project's own fields or its list of cases changed (a case added or removed), or the
+    // project object was replaced.
+    void projectChanged();
+    // A case, one of its zones or one of its lines changed; once per user edit.
+    void caseEdited(RiskObject* rsk);
+    // The building, one of its blocks or a block's roof changed.
+    void buildingChanged();
+    // The window's state changed (page, current case, selections).
+    void docStateChanged();
+    // The case the pages show is another object now (another index, or the case list changed).
+    void shownCaseChanged();
 
 private:
     void watchModel();
+    void contentChanged(bool listsMayChange);
+    void followShownCase();
 
     std::unique_ptr<LpsDoc> doc_;
     std::optional<QString> filePath_;
     bool modified_ = false;
     bool loading_ = false;
     std::vector<QMetaObject::Connection> connections_;
+    const RiskObject* shownCase_ = nullptr;
 };
 
 } // namespace tavix

@@ -1,4 +1,4 @@
-#include "app/images.h"
+#include "forms/images.h"
 
 #include <QGuiApplication>
 #include <QPainter>

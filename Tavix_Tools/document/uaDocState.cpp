@@ -1,4 +1,4 @@
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 
 namespace tavix {
 

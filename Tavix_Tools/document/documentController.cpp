@@ -1,6 +1,8 @@
-#include "app/documentController.h"
+#include "document/documentController.h"
 
-#include "app/lpsDoc.h"
+#include "document/editProtocol.h"
+#include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "building_model/buildingModel.h"
 #include "platform/keyedArchive.h"
 #include "platform/localization.h"
@@ -19,8 +21,15 @@ DocumentController::DocumentController(QObject* parent)
     connect(doc_.get(), &LpsDoc::replaced, this, [this] {
         watchModel();
         setModified(true);
+        emit projectChanged();
+        followShownCase();
+    });
+    connect(&doc_->docState(), &Observable::changed, this, [this] {
+        emit docStateChanged();
+        followShownCase();
     });
     watchModel();
+    shownCase_ = shownCase();
 }
 
 DocumentController::~DocumentController() = default;
@@ -40,6 +49,29 @@ void DocumentController::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+RiskObject* DocumentController::shownCase() const
+{
+    return shownCaseOf(doc_->project(), doc_->docState());
+}
+
+void DocumentController::followShownCase()
+{
+    const RiskObject* now = shownCase();
+    if (now == shownCase_)
+        return;
+    shownCase_ = now;
+    emit shownCaseChanged();
+}
+
+void DocumentController::contentChanged(bool listsMayChange)
+{
+    if (loading_)
+        return;
+    setModified(true);
+    if (listsMayChange)
+        watchModel();
+}
+
 void DocumentController::watchModel()
 {
     // Listens to every object whose change is a change of the file's content. The set of objects
@@ -49,29 +81,43 @@ void DocumentController::watchModel()
     for (const QMetaObject::Connection& c : connections_)
         QObject::disconnect(c);
     connections_.clear();
-    const auto changed = [this] {
-        if (loading_)
-            return;
-        setModified(true);
-        watchModel();
-    };
-    const auto changedInPlace = [this] {
-        if (!loading_)
-            setModified(true);
-    };
     LpsProject& project = doc_->project();
-    connections_.push_back(connect(&project, &Observable::changed, this, changed));
+    connections_.push_back(connect(&project, &Observable::changed, this, [this] {
+        contentChanged(true);
+        if (!loading_)
+            emit projectChanged();
+        followShownCase();
+    }));
     BuildingObject& building = project.building();
-    connections_.push_back(connect(&building, &Observable::changed, this, changed));
+    const auto onBuilding = [this](bool listsMayChange) {
+        return [this, listsMayChange] {
+            contentChanged(listsMayChange);
+            if (!loading_)
+                emit this->buildingChanged();
+        };
+    };
+    connections_.push_back(connect(&building, &Observable::changed, this, onBuilding(true)));
+    // A roof publishes nothing itself: an edit of it is assigned back to its block, which does.
     for (const auto& block : building.blocks())
         if (block)
-            connections_.push_back(connect(block.get(), &Observable::changed, this, changedInPlace));
+            connections_.push_back(connect(block.get(), &Observable::changed, this, onBuilding(false)));
     for (const RiskObjectPtr& c : project.rsk()) {
-        connections_.push_back(connect(c.get(), &Observable::changed, this, changed));
+        RiskObject* rsk = c.get();
+        const auto caseChanged = [this, rsk](bool listsMayChange) {
+            return [this, rsk, listsMayChange] {
+                // A renewal made while an edit is announced belongs to that edit.
+                if (edit::quiet())
+                    return;
+                contentChanged(listsMayChange);
+                if (!loading_)
+                    emit caseEdited(rsk);
+            };
+        };
+        connections_.push_back(connect(rsk, &Observable::changed, this, caseChanged(true)));
         for (const auto& zone : c->zones())
-            connections_.push_back(connect(zone.get(), &Observable::changed, this, changedInPlace));
+            connections_.push_back(connect(zone.get(), &Observable::changed, this, caseChanged(false)));
         for (const auto& line : c->lines())
-            connections_.push_back(connect(line.get(), &Observable::changed, this, changedInPlace));
+            connections_.push_back(connect(line.get(), &Observable::changed, this, caseChanged(false)));
     }
 }
 
@@ -98,6 +144,8 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;
     watchModel();
+    emit projectChanged();
+    followShownCase();
     if (error)
         return {false, *error};
     filePath_ = path;

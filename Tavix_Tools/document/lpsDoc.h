@@ -7,7 +7,7 @@
 // "projectId", "projectCreated", "building", "cases" (the number n of cases) and "case_0" ..
 // "case_{n-1}" (the index in decimal, no leading zeros).
 
-#include "app/uaDocState.h"
+#include "document/uaDocState.h"
 #include "platform/observable.h"
 
 #include <QDateTime>

@@ -1,11 +1,20 @@
 #pragma once
-// The edit protocol of every control and page that changes a value of a risk case.
+// The edit funnel: the one path of every user edit of a risk case.
 //
-// A parameter object publishes nothing, so an edit is made in place and then announced in two
-// steps: the object is assigned back to its owner's property (the owner publishes, and the setter
-// runs: the case's Ng and Td derive each other there), and the case is asked for an update without
-// recomputation and given a fresh someId, which makes it publish, so that every view of the case is
-// drawn again. No control recomputes a result table.
+// A parameter object publishes nothing, so an edit is made in place and assigned back to its
+// owner's property (the owner's setter runs: the case's Ng and Td derive each other there). Every
+// user edit of a case (a number field, a picker, a switch, a configuration button, a list add or
+// remove, a computed area) then goes through commit(): it writes with the case, its zones and its
+// lines' changes held back from the document's listeners, keeps every zone's per-line lists in
+// step with the lines, asks the case for an
+// update without recomputation, gives it a fresh someId, and only then announces the edit, once,
+// as one changed() of the case. A user's edit is therefore always announced, whatever a control
+// saw before, and every view of the case hears it exactly once.
+//
+// A control's change watch serves the changes made elsewhere while it is shown (editing Td sets Ng,
+// and the Ng field renews the case again). A renewal it makes while an edit is being announced is
+// quiet: it is published (someId is new), but listeners that must hear an edit once (the document
+// controller, the side panel) skip it, since they are hearing that edit already.
 //
 // Every control reaches its case through a CaseAccessor asked afresh at each use: a page that
 // stays on screen while the user picks another case must edit and renew the case shown now, never
@@ -59,18 +68,32 @@ struct TextBinding {
 namespace edit {
 
 // Changes the parameter that the binding yields now, in place, then assigns that same object back
-// to the owner's property. False (and nothing written) when the binding yields no parameter.
+// to the owner's property. False (and nothing written) when the binding yields no parameter. It
+// announces nothing by itself: call it inside commit().
 bool writeParam(const ParamBinding& binding, const std::function<void(RiskParam&)>& change);
 
-// The case has been changed by a control: update without recomputation, then a fresh someId.
-void caseChanged(RiskObject* rsk);
-// The whole protocol for an edit a page makes itself (a switch, a button): write in place, assign
-// back, then update and renew the case. False (and nothing renewed) when there is no parameter.
+// The funnel: runs `write` with the case silent, keeps the per-line lists of every zone in step with
+// the lines, runs update(false), renews someId and then announces the edit with one changed() of
+// the case. Without a case, `write` runs alone.
+void commit(RiskObject* rsk, const std::function<void()>& write);
+
+// A whole parameter edit through the funnel. False (and nothing renewed) when there is no parameter.
 bool editParam(const ParamBinding& binding, RiskObject* rsk, const std::function<void(RiskParam&)>& change);
 
-// Only the update without recomputation (what a configuration button and the free-text parameter
-// control ask of the case).
+// A control's change watch saw its value change: update without recomputation, then a fresh
+// someId. Quiet while an edit is being announced.
+void caseChanged(RiskObject* rsk);
+
+// Only the update without recomputation (what the free-text parameter control asks of the case).
 void caseUpdated(RiskObject* rsk);
+
+// True while a zone or line publishes inside the funnel, or a renewal made during the announcement
+// of an edit publishes: listeners that hear every edit once (as the case's one changed()) skip it.
+bool quiet();
+
+// Every zone of the case holds one PSPD and one KS3 entry per line, in line order: a list that is
+// short gets default entries at its end, a list that is long loses its last entries.
+void keepLinesInStep(RiskObject& rsk);
 
 } // namespace edit
 

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Checks that the includes between the folders of Tavix_Tools/ point the way the layers allow.
+
+- No file below app/ includes a header of app/: the shell knows every page, no page knows the shell.
+- The folders of the models and of the document (platform, risk_catalogue, risk_model,
+  building_model, document, scene) include no widget folder at all.
+- A page's widgets are its own: no page folder includes a widget header (a file of tavix_ui, as its
+  folder's sources.cmake says) of another page folder. What two pages show alike lives below both,
+  in the shared widgets of forms/ and case_analysis/. The models of a subsystem (files of tavix_core: layer 2, below
+  every widget) may be used by other pages, as the LPS class data is by the tools.
+
+Prints every include that breaks a rule and exits with 1 when there is one.
+"""
+import pathlib
+import re
+import sys
+
+LOWER = {"platform", "risk_catalogue", "risk_model", "building_model", "document", "scene"}
+# The form controls, and the case analysis panels that the risk pages and the result page show.
+SHARED_WIDGETS = {"forms", "case_analysis"}
+PAGES = {"risk_forms", "zones_lines", "results", "building_editor", "lps_classes",
+         "angle_tools", "mesh_tool", "lps_editor"}
+SHELL = "app"
+# The LPS layout editor is the building editor's block list, property panel and views over the
+# same editor state with an LPS structure added: it is built from the building editor's widgets.
+ALLOWED = {("lps_editor", "building_editor")}
+
+TARGET_SOURCES = re.compile(r"target_sources\(\s*(tavix_core|tavix_ui)\b(.*?)\)", re.S)
+
+
+def widget_headers(sources: pathlib.Path) -> set:
+    """The headers, as "folder/name.h", that their folder's sources.cmake gives to tavix_ui."""
+    out = set()
+    for cmake in sources.glob("*/sources.cmake"):
+        folder = cmake.parent.name
+        for lib, files in TARGET_SOURCES.findall(cmake.read_text(encoding="utf-8")):
+            if lib != "tavix_ui":
+                continue
+            for name in re.findall(r"/([A-Za-z0-9_]+\.h)\b", files):
+                out.add(f"{folder}/{name}")
+    return out
+
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z_0-9]+)/[^"]+)"', re.M)
+
+
+def allowed(source: str, target: str, widget: bool) -> bool:
+    if source == target or target not in LOWER | SHARED_WIDGETS | PAGES | {SHELL}:
+        return True
+    if source == SHELL:
+        return True
+    if target == SHELL:
+        return False
+    if source in LOWER:
+        return target in LOWER
+    if source in SHARED_WIDGETS:
+        return target in LOWER | SHARED_WIDGETS or not widget
+    if source in PAGES:
+        return target in LOWER | SHARED_WIDGETS or not widget or (source, target) in ALLOWED
+    return True
+
+
+def main() -> int:
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
+    sources = root / "Tavix_Tools"
+    unknown = sorted(p.name for p in sources.iterdir()
+                     if p.is_dir() and p.name not in LOWER | SHARED_WIDGETS | PAGES | {SHELL})
+    widgets = widget_headers(sources)
+    problems = [f"{name}/: a folder the include check does not know; give it its layer" for name in unknown]
+    for path in sorted(sources.rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        source = path.relative_to(sources).parts[0]
+        text = path.read_text(encoding="utf-8", errors="replace")
+        for match in INCLUDE.finditer(text):
+            header, target = match.group(1), match.group(2)
+            if not allowed(source, target, header in widgets):
+                line = text.count("\n", 0, match.start()) + 1
+                problems.append(f"{path.relative_to(root)}:{line}: {source}/ includes {match.group(0).strip()}")
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

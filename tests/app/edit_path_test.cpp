@@ -1,0 +1,373 @@
+// Every user edit on the risk pages reaches the risk side panel at once, whatever the user did just
+// before: the real pages of a window (case selector above, side panel beside) are driven with QTest
+// and the bars as drawn are compared with the risks of the cases computed afresh.
+#include "app/pageNavigation.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
+#include "forms/dimensionView.h"
+#include "forms/formElements.h"
+#include "platform/numbers.h"
+#include "platform/settings.h"
+#include "risk_forms/generalView.h"
+#include "risk_forms/riskSidePanel.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/test_support.h"
+#include "zones_lines/comView.h"
+#include "zones_lines/editorFrame.h"
+#include "zones_lines/zonesView.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace tavix;
+
+namespace {
+
+// A number as the field writes it: the system locale's decimal separator.
+QString inField(const char* text)
+{
+    return QString::fromLatin1(text).replace(QChar('.'), NumberFieldFormatter::systemDecimalSeparator());
+}
+
+void typeAndReturn(QLineEdit* field, const QString& text)
+{
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void chooseNext(QWidget* control)
+{
+    auto* picker = qobject_cast<FormPickerView*>(control);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->picker()->isEnabled());
+    QTest::keyClick(picker->picker(), Qt::Key_Down);
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    ASSERT_NE(list, nullptr);
+    QListWidgetItem* item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// The risks every case has now, as the side panel computes them (absolute, per loss and case).
+std::vector<double> risksNow(LpsProject& project)
+{
+    std::vector<double> out;
+    for (const RiskBarGroup& group : RiskSidePanelModel(project).groups())
+        for (const RiskBarRow& bar : group.bars)
+            out.push_back(bar.values.risk);
+    return out;
+}
+
+// The bars as the panel draws them equal the risks of the cases now.
+void expectBarsShowTheRisks(const RiskSidePanel* panel, LpsProject& project, const std::string& what)
+{
+    ASSERT_NE(panel, nullptr) << what;
+    const std::vector<RiskBarGroup> want = RiskSidePanelModel(project).groups();
+    const std::vector<RiskBarGroup>& shown = panel->shownGroups();
+    ASSERT_EQ(shown.size(), want.size()) << what;
+    for (std::size_t g = 0; g < want.size(); ++g) {
+        ASSERT_EQ(shown[g].bars.size(), want[g].bars.size()) << what;
+        for (std::size_t b = 0; b < want[g].bars.size(); ++b) {
+            EXPECT_EQ(shown[g].bars[b].values.risk, want[g].bars[b].values.risk)
+                << what << ": R" << g + 1 << " of case " << b;
+            EXPECT_EQ(shown[g].bars[b].values.percentText, want[g].bars[b].values.percentText)
+                << what << ": R" << g + 1 << " of case " << b;
+        }
+    }
+}
+
+// One document window's risk pages: the document, the page of one sidebar tag and its controls.
+class RiskWindow {
+public:
+    RiskWindow()
+    {
+        // R2 to R4 assessed as well, so that every loss tab and every bar group is in play.
+        RiskObject& basic = *project().rsk().front();
+        basic.Rt2()->setBoolField(true);
+        basic.Rt3()->setBoolField(true);
+        basic.Rt4()->setBoolField(true);
+    }
+
+    LpsProject& project() { return controller.doc().project(); }
+    UADocState& state() { return controller.doc().docState(); }
+    RiskObject& shown() { return *controller.shownCase(); }
+
+    void addVariant()
+    {
+        auto variant = std::make_shared<RiskObject>();
+        copyObject(*variant, *project().rsk().front());
+        auto cases = project().rsk();
+        cases.push_back(variant);
+        project().setRsk(cases);
+    }
+
+    // The page of a sidebar tag as the window shows it: case selector above, page below.
+    void showPage(int tag)
+    {
+        page_ = std::make_unique<SidebarHandler>(controller.doc(), tag);
+        page_->resize(1400, 1000);
+        page_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
+    }
+    RiskSidePanel* sidePanel() const { return page_->findChild<RiskSidePanel*>(); }
+    ZonesView* zones() const { return page_->findChild<ZonesView*>(); }
+    CommunicationView* lines() const { return page_->findChild<CommunicationView*>(); }
+    GeneralView* general() const { return page_->findChild<GeneralView*>(); }
+    void chooseCase(int index)
+    {
+        auto* selector = qobject_cast<CasePanelView*>(page_->caseSelector());
+        ASSERT_NE(selector, nullptr);
+        ASSERT_GT(selector->segments().size(), index);
+        QTest::mouseClick(selector->segments()[index], Qt::LeftButton);
+        ASSERT_EQ(state().currentCase(), index);
+    }
+    QWidget* zoneControl(ZonePanelModel::Control which) const { return zones()->panel()->control(which); }
+    QWidget* lossControl(ZonePanelModel::Control which, int tab) const
+    {
+        ZoneLossTabs* tabs = zones()->panel()->lossTabs();
+        tabs->tabs()->setCurrentIndex(tab);
+        return tabs->control(which);
+    }
+    static QLineEdit* numberField(QWidget* control)
+    {
+        auto* field = qobject_cast<FormDoubleParam*>(control);
+        return field ? field->field() : nullptr;
+    }
+
+    DocumentController controller;
+
+private:
+    std::unique_ptr<SidebarHandler> page_;
+};
+
+class EditPath : public test::RussianLocaleTest {
+protected:
+    void SetUp() override
+    {
+        test::RussianLocaleTest::SetUp();
+        test::clearSettings();
+        settings::setString("language", "ru");
+        registerPages();
+        w = std::make_unique<RiskWindow>();
+    }
+    void TearDown() override
+    {
+        w.reset();
+        test::clearSettings();
+    }
+
+    std::unique_ptr<RiskWindow> w;
+};
+
+} // namespace
+
+TEST_F(EditPath, TheFirstEditAfterAnyMoveOfTheUserReachesTheBars)
+{
+    using Z = ZonePanelModel::Control;
+    using L = LineDialogModel::Control;
+    struct Edit {
+        const char* what;
+        std::function<void(RiskWindow&)> run;
+    };
+    struct Road {
+        const char* what;
+        int tag;
+        std::function<void(RiskWindow&)> before; // what the user did just before the edit
+        std::vector<Edit> edits;
+    };
+    // On the zone page of the basic case alone every control is open; with a variant shown only
+    // its protection measures and the L2 values are.
+    const std::vector<Edit> zoneEdits = {
+        {"a picker (rf)", [](RiskWindow& t) { chooseNext(t.zoneControl(Z::rf)); }},
+        {"a picker (Pta)", [](RiskWindow& t) { chooseNext(t.zoneControl(Z::Pta)); }},
+        {"a loss-tab number (nz)", [](RiskWindow& t) { typeAndReturn(t.numberField(t.lossControl(Z::nz, 0)), "7"); }},
+    };
+    const std::vector<Edit> variantZoneEdits = {
+        {"a picker (Ks2)", [](RiskWindow& t) { chooseNext(t.zoneControl(Z::Ks2)); }},
+        {"a loss-tab picker (LfL2)", [](RiskWindow& t) { chooseNext(t.lossControl(Z::LfL2, 1)); }},
+    };
+    const std::vector<Edit> lineEdits = {
+        {"a picker (Ct)", [](RiskWindow& t) { chooseNext(t.lines()->dialog()->control(L::Ct)); }},
+        {"a number (LL)", [](RiskWindow& t) { typeAndReturn(t.lines()->dialog()->lengthField()->field(), "100"); }},
+    };
+    const std::vector<Edit> variantLineEdits = {
+        {"a picker (Ci)", [](RiskWindow& t) { chooseNext(t.lines()->dialog()->control(L::Ci)); }},
+        {"a number (LL)", [](RiskWindow& t) { typeAndReturn(t.lines()->dialog()->lengthField()->field(), "100"); }},
+    };
+    const std::vector<Road> roads = {
+        {"zone row click", 12, [](RiskWindow& t) { clickRow(t.zones()->frame()->list(), 1); }, zoneEdits},
+        {"zone add", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
+         zoneEdits},
+        {"line row click", 11, [](RiskWindow& t) { clickRow(t.lines()->frame()->list(), 1); }, lineEdits},
+        {"line add", 11, [](RiskWindow& t) { QTest::mouseClick(t.lines()->frame()->addButton(), Qt::LeftButton); },
+         lineEdits},
+        {"case switch in the selector", 11,
+         [](RiskWindow& t) {
+             t.addVariant();
+             t.chooseCase(1);
+             t.chooseCase(0);
+             t.chooseCase(1);
+         },
+         variantLineEdits},
+        {"variant chosen", 12,
+         [](RiskWindow& t) {
+             t.addVariant();
+             t.chooseCase(1);
+         },
+         variantZoneEdits},
+    };
+    for (const Road& road : roads) {
+        for (const Edit& edit : road.edits) {
+            const std::string what = std::string(road.what) + ", then " + edit.what;
+            SCOPED_TRACE(what);
+            RiskWindow fresh;
+            fresh.showPage(road.tag);
+            road.before(fresh);
+            QApplication::processEvents();
+            const std::vector<double> before = risksNow(fresh.project());
+            edit.run(fresh);
+            EXPECT_NE(risksNow(fresh.project()), before) << what << ": the edit must change a risk";
+            expectBarsShowTheRisks(fresh.sidePanel(), fresh.project(), what);
+        }
+    }
+}
+
+TEST_F(EditPath, TypicalRoadNgOnTheGeneralFormMovesTheBars)
+{
+    w->showPage(10);
+    const std::vector<double> before = risksNow(w->project());
+    typeAndReturn(w->general()->ngField()->field(), inField("2.5"));
+    EXPECT_EQ(w->shown().Ng()->rawDouble(), 2.5);
+    EXPECT_NE(risksNow(w->project()), before);
+    expectBarsShowTheRisks(w->sidePanel(), w->project(), "Ng");
+}
+
+TEST_F(EditPath, RemovingALineShowsTheRisksOfTheCaseAfterIt)
+{
+    // Three lines, and zone entries of line 1 that differ from the others: dropping the wrong
+    // entries would show another R2.
+    RiskObject& rsk = w->shown();
+    auto lines = rsk.lines();
+    lines.push_back(std::make_shared<RiskLine>(QStringLiteral("third")));
+    rsk.setLines(lines);
+    for (const RiskZonePtr& zone : rsk.zones()) {
+        std::vector<RiskParamPtr> pspd;
+        std::vector<RiskParamPtr> ks3;
+        for (int i = 0; i < 3; ++i) {
+            pspd.push_back(std::make_shared<RiskParam>(paramPspd(), QString(), false, i == 1 ? 4 : 0, std::nullopt));
+            ks3.push_back(std::make_shared<RiskParam>(paramKs3(), QString(), false, i == 1 ? 3 : 0, std::nullopt));
+        }
+        zone->setPspd(pspd);
+        zone->setKs3(ks3);
+    }
+    w->showPage(11);
+    clickRow(w->lines()->frame()->list(), 1);
+    const std::vector<double> before = risksNow(w->project());
+    QTest::mouseClick(w->lines()->frame()->removeButton(), Qt::LeftButton);
+    ASSERT_EQ(rsk.lines().size(), 2u);
+    for (const RiskZonePtr& zone : rsk.zones()) {
+        ASSERT_EQ(zone->Pspd().size(), 2u);
+        EXPECT_EQ(zone->Pspd()[1]->index(), 0) << "line 1's entry went with it";
+    }
+    EXPECT_NE(risksNow(w->project()), before);
+    expectBarsShowTheRisks(w->sidePanel(), w->project(), "line removed");
+}
+
+TEST_F(EditPath, TheAdjacentStructureButtonsMoveTheBars)
+{
+    RiskLine& line = *w->shown().lines().front();
+    line.dimensionLdj()->setRawDouble(40);
+    line.dimensionWdj()->setRawDouble(30);
+    line.dimensionHdj()->setRawDouble(20);
+    line.customAdj()->setRawDouble(900);
+    w->showPage(11);
+    DimensionView* adjacent = w->lines()->dialog()->adjacentStructure();
+    ASSERT_NE(adjacent, nullptr);
+    // The buttons are no structure, flat, complex; the area of no structure is that of the flat
+    // dimensions, so the road goes to complex and back.
+    for (int button : {2, 1, 2}) {
+        SCOPED_TRACE(button);
+        const std::vector<double> before = risksNow(w->project());
+        QTest::mouseClick(adjacent->configButtons()[button], Qt::LeftButton);
+        EXPECT_NE(risksNow(w->project()), before);
+        expectBarsShowTheRisks(w->sidePanel(), w->project(), "adjacent structure");
+    }
+}
+
+TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
+{
+    w->showPage(10);
+    GeneralView* form = w->general();
+    ASSERT_NE(form, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const std::vector<Case> cases = {
+        {"Ng", [&] { typeAndReturn(form->ngField()->field(), inField("2.5")); }},
+        {"Td", [&] { typeAndReturn(form->tdField()->field(), "30"); }},
+        {"a picker", [&] { chooseNext(form->pickers().front()); }},
+        {"the doubled flash density switch", [&] { QTest::mouseClick(form->useNsgSwitch(), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int heard = 0;
+        int told = 0;
+        const QMetaObject::Connection a =
+            QObject::connect(w->sidePanel()->model(), &RiskSidePanelModel::changed, [&] { ++heard; });
+        const QMetaObject::Connection b =
+            QObject::connect(&w->controller, &DocumentController::caseEdited, [&](RiskObject*) { ++told; });
+        c.edit();
+        QObject::disconnect(a);
+        QObject::disconnect(b);
+        EXPECT_EQ(heard, 1);
+        EXPECT_EQ(told, 1);
+        expectBarsShowTheRisks(w->sidePanel(), w->project(), c.what);
+    }
+}
+
+TEST_F(EditPath, PagesShowTheLastCaseWhenTheIndexLiesPastTheList)
+{
+    w->addVariant();
+    w->addVariant();
+    RiskObject& last = *w->project().rsk().back();
+    last.Ng()->setRawDouble(6.5);
+    last.lines().front()->setName(QStringLiteral("последняя линия"));
+    last.zones().front()->setName(QStringLiteral("последняя зона"));
+    w->state().setCurrentCase(7);
+    EXPECT_EQ(w->controller.shownCase(), &last);
+
+    w->showPage(10);
+    EXPECT_EQ(w->general()->ngField()->field()->text(), inField("6.5"));
+    w->showPage(11);
+    EXPECT_EQ(w->lines()->frame()->list()->item(0)->text(), QStringLiteral("последняя линия"));
+    w->showPage(12);
+    EXPECT_EQ(w->zones()->frame()->list()->item(0)->text(), QStringLiteral("последняя зона"));
+}
