@@ -21,7 +21,6 @@ namespace {
 
 void BM_NgEditToSidePanelPainted(benchmark::State& state)
 {
-    registerPages();
     DocumentController controller;
     LpsDoc& doc = controller.doc();
     std::vector<RiskObjectPtr> cases;

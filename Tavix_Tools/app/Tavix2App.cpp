@@ -1,7 +1,6 @@
 #include "app/Tavix2App.h"
 
 #include "app/DocumentWindow.h"
-#include "app/pageNavigation.h"
 
 namespace tavix {
 
@@ -25,7 +24,6 @@ bool openLaunchWindows(const QStringList& files)
 
 void prepareApplication(QApplication& app)
 {
-    registerPages();
     // A Linux application ends with its last window; there is no menu bar left to reopen one from.
     app.setQuitOnLastWindowClosed(true);
 }

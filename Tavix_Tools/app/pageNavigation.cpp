@@ -8,47 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 
 namespace tavix {
-
-namespace {
-
-std::map<int, PageFactory>& factories()
-{
-    static std::map<int, PageFactory> table;
-    return table;
-}
-
-PageFactory& selectorFactory()
-{
-    static PageFactory factory;
-    return factory;
-}
-
-} // namespace
-
-const std::vector<PageRoute>& navigationTable()
-{
-    // tag, case selector, scroll, recompute every case, shows the current case
-    static const std::vector<PageRoute> table = {
-        {10, true, false, false, true},  // general form of the current case
-        {11, true, false, false, true},  // service lines of the current case
-        {12, true, false, false, true},  // zones of the current case
-        {13, false, true, false, false}, // cases with their tolerable risks
-        {14, true, false, true, true},   // results of the current case
-        {15, false, false, false, false}, // building editor
-        {16, false, false, false, false}, // LPS layout editor (no sidebar entry)
-        {50, false, true, false, false},  // protection angle, one rod
-        {51, false, true, false, false},  // protection angle, two rods
-        {52, false, true, false, false},  // rod on a flat roof
-        {53, false, true, false, false},  // mesh method
-        {100, false, false, false, false}, // LPS class reference
-        {150, false, false, false, false}, // product catalogue
-        {151, false, false, false, false}, // designer catalogue
-    };
-    return table;
-}
 
 std::optional<PageRoute> routeFor(int tag)
 {
@@ -57,28 +18,6 @@ std::optional<PageRoute> routeFor(int tag)
     if (it == table.end())
         return std::nullopt;
     return *it;
-}
-
-void setPageFactory(int tag, PageFactory factory)
-{
-    if (routeFor(tag))
-        factories()[tag] = std::move(factory);
-}
-
-PageFactory pageFactory(int tag)
-{
-    const auto it = factories().find(tag);
-    return it == factories().end() ? PageFactory() : it->second;
-}
-
-void setCaseSelectorFactory(PageFactory factory)
-{
-    selectorFactory() = std::move(factory);
-}
-
-PageFactory caseSelectorFactory()
-{
-    return selectorFactory();
 }
 
 QWidget* makeEmptyPage()
@@ -95,9 +34,15 @@ std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc)
 }
 
 SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
+    : SidebarHandler(doc, routeFor(tag).value_or(PageRoute{tag}), makeCaseSelector, parent)
+{
+}
+
+SidebarHandler::SidebarHandler(LpsDoc& doc, PageRoute route, PageFactory caseSelector, QWidget* parent)
     : QWidget(parent)
     , doc_(doc)
-    , tag_(tag)
+    , route_(std::move(route))
+    , selectorFactory_(std::move(caseSelector))
 {
     setObjectName(QStringLiteral("sidebarHandler"));
     auto* layout = new QVBoxLayout(this);
@@ -119,8 +64,7 @@ void SidebarHandler::watchState()
     // every other change themselves; building them again would throw away what the user is doing
     // there (the selection in the case list, the inputs of a tool).
     const auto rebuildIfOtherCase = [this] {
-        const auto route = routeFor(tag_);
-        if (route && route->needsCase && shownCase() != builtForCase_.lock())
+        if (route_.needsCase && shownCase() != builtForCase_.lock())
             rebuild();
     };
     watcher_ = std::make_unique<QObject>();
@@ -158,9 +102,9 @@ void SidebarHandler::rebuild()
     column->setContentsMargins(0, 0, 0, 0);
     layout()->addWidget(content_);
 
-    const auto route = routeFor(tag_);
-    const PageFactory factory = route ? pageFactory(tag_) : PageFactory();
-    if (!route || !factory || (route->needsCase && !shown)) {
+    const PageRoute* route = &route_;
+    const PageFactory& factory = route_.factory;
+    if (!factory || (route->needsCase && !shown)) {
         page_ = makeEmptyPage();
         column->addWidget(page_);
         return;
@@ -171,12 +115,10 @@ void SidebarHandler::rebuild()
         for (const RiskObjectPtr& c : doc_.project().rsk())
             c->makeUpdate();
     }
-    if (route->caseSelector) {
-        if (const PageFactory selector = caseSelectorFactory()) {
-            caseSelector_ = selector(context);
-            if (caseSelector_)
-                column->addWidget(caseSelector_);
-        }
+    if (route->caseSelector && selectorFactory_) {
+        caseSelector_ = selectorFactory_(context);
+        if (caseSelector_)
+            column->addWidget(caseSelector_);
     }
     page_ = factory(context);
     if (!page_)

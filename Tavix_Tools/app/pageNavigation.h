@@ -1,12 +1,9 @@
 #pragma once
-// The page of a sidebar tag. The navigation table maps every tag to the factory of its page and
+// The page of a sidebar tag. Each row of the navigation table carries the factory of its page and
 // says how the page is framed: under the case selector, inside a vertical scroll area, and whether
 // every case recomputes its result tables before the page is built. A tag without a row gives an
-// empty page.
-//
-// Pages of other subsystems plug in here: each row's factory starts as an empty page, and the
-// subsystem that builds the page sets it with setPageFactory(tag, factory) in registerPages()
-// (pages.cpp), the one place that knows every page.
+// empty page. The table lives in pages.cpp, the one place that knows every page; nothing is
+// registered at run time.
 
 #include <QWidget>
 #include <functional>
@@ -30,6 +27,7 @@ using PageFactory = std::function<QWidget*(const PageContext&)>;
 
 struct PageRoute {
     int tag = 0;
+    PageFactory factory;           // none: an empty page
     bool caseSelector = false;     // the case selector above the page
     bool scroll = false;           // the page inside a vertical scroll area
     bool recomputeCases = false;   // every case runs makeUpdate() before the page is built
@@ -40,16 +38,8 @@ struct PageRoute {
 const std::vector<PageRoute>& navigationTable();
 std::optional<PageRoute> routeFor(int tag);
 
-// The factory of a tag's page; tags without a row have none.
-void setPageFactory(int tag, PageFactory factory);
-PageFactory pageFactory(int tag);
-// The case selector shown above the risk pages.
-void setCaseSelectorFactory(PageFactory factory);
-PageFactory caseSelectorFactory();
-
-// Installs the factories of the pages the application has (called once at start-up; the tests
-// call it too). Idempotent.
-void registerPages();
+// The case selector shown above the risk pages of a document, named "caseSelector".
+QWidget* makeCaseSelector(const PageContext& context);
 
 // An empty page: nothing on it. Named "emptyPage".
 QWidget* makeEmptyPage();
@@ -65,8 +55,11 @@ class SidebarHandler : public QWidget {
     Q_OBJECT
 public:
     SidebarHandler(LpsDoc& doc, int tag, QWidget* parent = nullptr);
+    // The page of a row given here (its factory and frame) with the given case selector.
+    SidebarHandler(LpsDoc& doc, PageRoute route, PageFactory caseSelector = makeCaseSelector,
+                   QWidget* parent = nullptr);
 
-    int tag() const { return tag_; }
+    int tag() const { return route_.tag; }
     // The page itself (inside the scroll area where there is one) and the case selector, if any.
     QWidget* page() const { return page_; }
     QWidget* caseSelector() const { return caseSelector_; }
@@ -78,7 +71,8 @@ private:
     std::shared_ptr<RiskObject> shownCase() const;
 
     LpsDoc& doc_;
-    int tag_;
+    PageRoute route_;
+    PageFactory selectorFactory_;
     std::weak_ptr<RiskObject> builtForCase_;
     std::unique_ptr<QObject> watcher_;
     QWidget* content_ = nullptr;

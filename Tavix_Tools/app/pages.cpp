@@ -1,5 +1,5 @@
-// Every page of the application, by tag. A page that its subsystem has not built yet is an empty
-// page named after its tag; the subsystem replaces that factory here with its own.
+// The navigation table: every page of the application, by tag, with the factory that composes it
+// and the frame it is shown in. The one place that knows every page.
 #include "angle_tools/angleFlatView.h"
 #include "angle_tools/angleView.h"
 #include "app/catalogueView.h"
@@ -22,15 +22,6 @@
 namespace tavix {
 
 namespace {
-
-PageFactory placeholder(int tag)
-{
-    return [tag](const PageContext&) {
-        QWidget* page = makeEmptyPage();
-        page->setObjectName(QStringLiteral("page%1").arg(tag));
-        return page;
-    };
-}
 
 PageFactory catalogue(const QString& name)
 {
@@ -67,48 +58,58 @@ EditorPanels editorPanels()
 
 } // namespace
 
-void registerPages()
+QWidget* makeCaseSelector(const PageContext& context)
 {
-    for (const PageRoute& route : navigationTable())
-        setPageFactory(route.tag, placeholder(route.tag));
-    setCaseSelectorFactory([](const PageContext& c) -> QWidget* {
-        auto* selector = new CasePanelView(c.doc.project(), c.doc.docState());
-        selector->setObjectName(QStringLiteral("caseSelector"));
-        return selector;
-    });
+    auto* selector = new CasePanelView(context.doc.project(), context.doc.docState());
+    selector->setObjectName(QStringLiteral("caseSelector"));
+    return selector;
+}
 
-    setPageFactory(10, [](const PageContext& c) -> QWidget* {
-        return new GeneralView(c.doc.project(), c.doc.docState());
-    });
-    setPageFactory(11, [](const PageContext& context) -> QWidget* {
-        LpsProject& project = context.doc.project();
-        return new CommunicationView(project, context.doc.docState(), [&project] { return &project.building(); },
-                                     editorPanels());
-    });
-    setPageFactory(12, [](const PageContext& context) -> QWidget* {
-        return new ZonesView(context.doc.project(), context.doc.docState(), editorPanels());
-    });
-    setPageFactory(13, [](const PageContext& c) -> QWidget* {
-        return new SettingRiskView(c.doc.project(), c.doc.docState());
-    });
-    setPageFactory(14, [](const PageContext& context) -> QWidget* {
-        return new ResultsView(context.doc.project(), context.doc.docState());
-    });
-    // The building editor of the project's building; every page made brings a new editor state.
-    setPageFactory(15, [](const PageContext& context) -> QWidget* {
-        return new BuildingEditorView(context.doc.project().building());
-    });
-    // The LPS layout editor over the project's building; no sidebar entry leads here.
-    setPageFactory(16, named("lpsEditor", [](const PageContext& context) -> QWidget* {
-        return new LpsEditorView(context.doc.project(), context.doc.project().building());
-    }));
-    setPageFactory(50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }));
-    setPageFactory(51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }));
-    setPageFactory(52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }));
-    setPageFactory(53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }));
-    setPageFactory(100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }));
-    setPageFactory(150, catalogue(QStringLiteral("veltrano2020-ru-ua")));
-    setPageFactory(151, catalogue(QStringLiteral("veltrano2021-ru-tech")));
+const std::vector<PageRoute>& navigationTable()
+{
+    // tag, factory, case selector, scroll, recompute every case, shows the current case
+    static const std::vector<PageRoute> table = {
+        // The general form of the current case.
+        {10, [](const PageContext& c) -> QWidget* { return new GeneralView(c.doc.project(), c.doc.docState()); },
+         true, false, false, true},
+        // The service lines of the current case.
+        {11,
+         [](const PageContext& c) -> QWidget* {
+             LpsProject& project = c.doc.project();
+             return new CommunicationView(project, c.doc.docState(), [&project] { return &project.building(); },
+                                          editorPanels());
+         },
+         true, false, false, true},
+        // The zones of the current case.
+        {12, [](const PageContext& c) -> QWidget* { return new ZonesView(c.doc.project(), c.doc.docState(), editorPanels()); },
+         true, false, false, true},
+        // The cases with their tolerable risks.
+        {13, [](const PageContext& c) -> QWidget* { return new SettingRiskView(c.doc.project(), c.doc.docState()); },
+         false, true, false, false},
+        // The results of the current case.
+        {14, [](const PageContext& c) -> QWidget* { return new ResultsView(c.doc.project(), c.doc.docState()); },
+         true, false, true, true},
+        // The building editor of the project's building; every page made brings a new editor state.
+        {15, [](const PageContext& c) -> QWidget* { return new BuildingEditorView(c.doc.project().building()); },
+         false, false, false, false},
+        // The LPS layout editor over the project's building; no sidebar entry leads here.
+        {16, named("lpsEditor", [](const PageContext& c) -> QWidget* {
+             return new LpsEditorView(c.doc.project(), c.doc.project().building());
+         }),
+         false, false, false, false},
+        {50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }), false, true, false, false},
+        {51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }), false, true, false, false},
+        {52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }), false, true, false,
+         false},
+        {53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }), false, true, false,
+         false},
+        {100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }), false,
+         false, false, false},
+        // The product catalogues.
+        {150, catalogue(QStringLiteral("veltrano2020-ru-ua")), false, false, false, false},
+        {151, catalogue(QStringLiteral("veltrano2021-ru-tech")), false, false, false, false},
+    };
+    return table;
 }
 
 } // namespace tavix

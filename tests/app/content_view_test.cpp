@@ -15,7 +15,6 @@ using namespace tavix;
 namespace {
 class Sidebar : public ::testing::Test {
 protected:
-    void SetUp() override { registerPages(); }
 };
 
 std::vector<int> tagsOfSection(QTreeWidget* list, int section)

@@ -174,7 +174,6 @@ protected:
         test::RussianLocaleTest::SetUp();
         test::clearSettings();
         settings::setString("language", "ru");
-        registerPages();
         w = std::make_unique<RiskWindow>();
     }
     void TearDown() override

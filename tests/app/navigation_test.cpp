@@ -21,12 +21,10 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        registerPages();
         doc.project().setRsk({std::make_shared<RiskObject>(), std::make_shared<RiskObject>(), std::make_shared<RiskObject>()});
     }
     void TearDown() override
     {
-        registerPages();
         setCatalogueFolderForTesting(std::nullopt);
     }
 
@@ -115,13 +113,14 @@ TEST_F(Navigation, AMissingCatalogueGivesAnEmptyPageAndLeavesTheOther)
 TEST_F(Navigation, PagesAreBuiltForTheCurrentCaseClampedIntoTheCases)
 {
     std::vector<RiskObject*> builtFor;
-    setPageFactory(10, [&](const PageContext& ctx) {
+    PageRoute general = *routeFor(10);
+    general.factory = [&](const PageContext& ctx) {
         builtFor.push_back(ctx.currentCase);
         return new QWidget;
-    });
+    };
     const auto& rsk = doc.project().rsk();
     doc.docState().setCurrentCase(2);
-    SidebarHandler handler(doc, 10);
+    SidebarHandler handler(doc, general);
     ASSERT_EQ(builtFor.size(), 1u);
     EXPECT_EQ(builtFor.back(), rsk[2].get());
 
@@ -154,15 +153,15 @@ TEST_F(Navigation, APageMayChooseAnotherCaseFromItsOwnControl)
 {
     // The case selector sets the current case from its own signal; the page it belongs to is
     // rebuilt meanwhile and must outlive the signal.
-    setCaseSelectorFactory([this](const PageContext&) {
-        auto* selector = new QPushButton;
-        selector->setObjectName("caseSelector");
-        QObject::connect(selector, &QPushButton::clicked, selector, [this] {
+    const PageFactory selector = [this](const PageContext&) {
+        auto* button = new QPushButton;
+        button->setObjectName("caseSelector");
+        QObject::connect(button, &QPushButton::clicked, button, [this] {
             doc.docState().setCurrentCase(doc.docState().currentCase() == 0 ? 1 : 0);
         });
-        return selector;
-    });
-    SidebarHandler handler(doc, 10);
+        return button;
+    };
+    SidebarHandler handler(doc, *routeFor(10), selector);
     for (int i = 0; i < 3; ++i) {
         auto* button = qobject_cast<QPushButton*>(handler.caseSelector());
         ASSERT_NE(button, nullptr);

@@ -138,7 +138,6 @@ TEST_F(ResultsViewTest, HeadingNamesTheVariant)
 
 TEST_F(ResultsViewTest, NavigationOpensTheResultPage)
 {
-    registerPages();
     LpsDoc doc;
     auto variant = std::make_shared<RiskObject>();
     doc.project().setRsk({doc.project().rsk()[0], variant});

@@ -163,7 +163,6 @@ TEST_F(GeneralPage, TextsInRussian)
 
 TEST_F(GeneralPage, TheSidebarBuildsBothPages)
 {
-    registerPages();
     LpsDoc doc;
     SidebarHandler general(doc, 10);
     EXPECT_NE(qobject_cast<GeneralView*>(general.page()), nullptr);

@@ -523,10 +523,9 @@ TEST_F(EditorPages, LinePageInRussian)
 
 TEST_F(EditorPages, SidebarBuildsBothEditors)
 {
-    registerPages();
     const PageContext context{doc, &basic()};
-    std::unique_ptr<QWidget> lines(pageFactory(11)(context));
-    std::unique_ptr<QWidget> zones(pageFactory(12)(context));
+    std::unique_ptr<QWidget> lines(routeFor(11)->factory(context));
+    std::unique_ptr<QWidget> zones(routeFor(12)->factory(context));
     EXPECT_NE(qobject_cast<CommunicationView*>(lines.get()), nullptr);
     EXPECT_NE(qobject_cast<ZonesView*>(zones.get()), nullptr);
 }
