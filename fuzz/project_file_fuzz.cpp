@@ -2,7 +2,7 @@
 // bytes, reading ends in a project or a message, never in a crash, undefined behaviour, a hang or
 // memory without bound. A project that was read holds at least one case (the pages index its
 // cases), and can be written again.
-#include "app/lpsDoc.h"
+#include "document/lpsDoc.h"
 #include "risk_model/riskObject.h"
 
 #include <QCoreApplication>
