@@ -1,6 +1,8 @@
 // The project document: a new document, the file's keys, reading a file back (with the files a
 // user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
 #include "document/documentController.h"
+#include "document/editProtocol.h"
+#include "document/uaDocState.h"
 #include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesModel.h"
 #include "building_editor/buildingControlData.h"
@@ -460,4 +462,59 @@ TEST_F(Document, LoadAndSaveProjectKeepTheStoredValues)
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
     EXPECT_EQ(untouched.name(), before);
     EXPECT_FALSE(untouched.filePath().has_value());
+}
+
+TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
+{
+    DocumentController controller;
+    LpsDoc& doc = controller.doc();
+    int edited = 0;
+    int shownSwitched = 0;
+    int projectChanged = 0;
+    int buildingChanged = 0;
+    RiskObject* lastEdited = nullptr;
+    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject* rsk) {
+        ++edited;
+        lastEdited = rsk;
+    });
+    QObject::connect(&controller, &DocumentController::shownCaseChanged, [&] { ++shownSwitched; });
+    QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
+    QObject::connect(&controller, &DocumentController::buildingChanged, [&] { ++buildingChanged; });
+    RiskObject& basic = *doc.project().rsk().front();
+
+    // A user's edit through the funnel: Ng and the Td it derives, a new someId, one announcement.
+    using R = RiskObject;
+    edit::editParam(ParamBinding::to<R>([&] { return &basic; }, &R::Ng, &R::setNg), &basic,
+                    [](RiskParam& p) { p.setRawDouble(2.5); });
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(lastEdited, &basic);
+    EXPECT_TRUE(controller.isModified());
+
+    // A variant added: the project changed; the shown case stays the basic case.
+    auto variant = std::make_shared<RiskObject>();
+    doc.project().setRsk({doc.project().rsk().front(), variant});
+    EXPECT_EQ(projectChanged, 1);
+    EXPECT_EQ(shownSwitched, 0);
+    // The variant's edits are heard as well, from the moment it is in the list.
+    edit::commit(variant.get(), [&] { variant->zones().front()->setName("Z"); });
+    EXPECT_EQ(edited, 2);
+    EXPECT_EQ(lastEdited, variant.get());
+
+    // Another shown case; an index past the list shows the last case, which is no switch then.
+    doc.docState().setCurrentCase(1);
+    EXPECT_EQ(shownSwitched, 1);
+    EXPECT_EQ(controller.shownCase(), variant.get());
+    doc.docState().setCurrentCase(5);
+    EXPECT_EQ(shownSwitched, 1);
+    EXPECT_EQ(controller.shownCase(), variant.get());
+    // The list shrinks under the shown index: the pages show the basic case now.
+    doc.project().setRsk({doc.project().rsk().front()});
+    EXPECT_EQ(shownSwitched, 2);
+    EXPECT_EQ(controller.shownCase(), &basic);
+
+    // The roof of a block, written in the block panel.
+    BuildingBlockControlData state;
+    BlockPropertiesModel panel(doc.project().building().blocks().front(), state);
+    panel.commit(BlockPropertiesModel::Field::offsetW, "3");
+    EXPECT_EQ(buildingChanged, 1);
 }
