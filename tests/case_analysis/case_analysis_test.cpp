@@ -335,7 +335,8 @@ TEST_F(CaseAnalysis, BadgeTextAndColour)
         bool acceptable;
     } cases[] = {
         {1e-5, 3e-6, "Rt (0.000010) > R1 (0.000003)", true},
-        {1e-5, 1e-5, "Rt (0.000010) < R1 (0.000010)", false},
+        {1e-5, 1e-5, "Rt (0.000010) = R1 (0.000010)", true}, // R <= RT is met
+        {1e-5, 1.0000001e-5, "Rt (0.000010) < R1 (0.000010)", false},
         {1e-4, 3e-6, "Rt (0.000100) > R1 (0.000003)", true},
         {1e-5, 4e-7, "Rt (0.000010) > R1 (0.000000)", true},
         {1e-5, 2.5e-5, "Rt (0.000010) < R1 (0.000025)", false},
@@ -380,7 +381,16 @@ TEST_F(CaseAnalysis, BlocksOfTheVariants)
     EXPECT_EQ(blocks[0].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «") + project->rsk()[1]->zones()[1]->name() + QString::fromUtf8("»: "))
         << "the heading names the variant's own zone";
 
-    // R1 does not depend on the tolerable value; a cleared value measures against 1e-5.
+    // R1 does not depend on the tolerable value. A cleared value reads as its choice's number, as
+    // the risk side panel reads it: 1e-5 for the first choice, 1e-4 for the third.
     basic.Rt1()->setRawDouble(std::nullopt);
     EXPECT_EQ(comparisonBlocks(*project)[1].badge.text, comparisonBadge(1e-5, r1).text);
+    basic.Rt1()->setIndex(2);
+    EXPECT_EQ(comparisonBlocks(*project)[1].badge.text.left(14), "Rt (0.000100) ");
+
+    // A variant whose R1 equals the tolerable value meets it.
+    basic.Rt1()->setRawDouble(r1);
+    const ComparisonBadge met = comparisonBlocks(*project)[1].badge;
+    EXPECT_TRUE(met.acceptable);
+    EXPECT_EQ(met.text, "Rt (" + formatFixed(r1, 6) + ") = R1 (" + formatFixed(r1, 6) + ")");
 }
