@@ -146,16 +146,16 @@ TEST_F(CaseAnalysis, LeadingComponentOfATable)
 
 TEST_F(CaseAnalysis, LeadingComponentOfACaseIsFresh)
 {
+    // The default case, worked by hand from the method's formulas: per zone Ra 0.0000825,
+    // Ru 0.0016, Rb 0.016510 and Rv 0.32 (two lines of NL 0.16 each, LB 1e-5); LF row 2 leaves
+    // Rc, Rm, Rw and Rz out. Rv leads with 0.64 of R1 = 0.676385, first in zone 1.
     RiskObject rsk; // never computed
     const MaxSymbol m = getMaxSymbol(rsk);
     ASSERT_FALSE(rsk.riskR1().back().values.empty());
-    EXPECT_DOUBLE_EQ(m.r1Total, rsk.calcR(RiskLoses::L1));
-    // The leader's total is the largest component sum over the zones, by the engine's own functions.
-    double largest = 0;
-    for (std::size_t i = 0; i + 1 < rsk.riskR1().size(); ++i)
-        largest = std::max(largest, rsk.calcComponentAllZones(RiskLoses::L1, rsk.riskR1()[i].symbol).back().value.value_or(0));
-    EXPECT_DOUBLE_EQ(m.maximum, largest);
-    EXPECT_GT(m.maximum, 0);
+    EXPECT_EQ(m.symbol, RiskComponent::Rv);
+    EXPECT_NEAR(m.maximum, 0.64, 1e-12);
+    EXPECT_NEAR(m.r1Total, 0.6763845644, 1e-9);
+    EXPECT_EQ(m.zoneIndex, 0);
 }
 
 // ---- Panel content ----
