@@ -77,12 +77,14 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
 {
     auto project = std::make_shared<LpsProject>();
     const QString casesKey = QStringLiteral("cases");
-    if (coder.holdsNoNumber(casesKey))
-        reportRepair(casesKey, QStringLiteral("holds no number; it reads as 0"));
-    const std::int64_t count = coder.decodeInteger(casesKey);
+    const bool countable = coder.containsKey(casesKey) && !coder.holdsNoNumber(casesKey);
+    const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
     // A project without cases stays new, whatever else the file holds.
     if (count < 1) {
-        reportRepair(casesKey, QStringLiteral("holds %1, no count of cases; the file's content is ignored and the project starts new").arg(count));
+        const QString stored = !coder.containsKey(casesKey) ? QStringLiteral("is missing")
+                               : countable                  ? QStringLiteral("holds %1").arg(count)
+                                                            : QStringLiteral("holds no number");
+        reportRepair(casesKey, stored + QStringLiteral(", no count of cases; the file's content is ignored and the project starts new"));
         return project;
     }
     const QString nameKey = QStringLiteral("name");
