@@ -213,9 +213,10 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
         for (QGraphicsItem* item : chart->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
                 const QString shown = text->toPlainText();
-                EXPECT_FALSE(shown.contains(QChar(0x22EE)) || shown.contains(QChar(0x2026))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026))) << shown.toStdString();
             }
     }
     window->grab().save(shotPath("lps-charts"));
+    charts[1]->grab().save(shotPath("lps-chart-earth"));
     window->close();
 }
