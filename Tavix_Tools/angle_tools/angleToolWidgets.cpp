@@ -1,6 +1,7 @@
 #include "angle_tools/angleToolWidgets.h"
 
 #include "angle_tools/angleAssets.h"
+#include "forms/wheelGuard.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 
@@ -104,6 +105,7 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     for (const LpsLevel& level : LpsLevel::allCases())
         classChoice_->addItem(level.className(), level.rawValue());
     classChoice_->setFixedWidth(120);
+    takeWheelOnlyWithFocus(classChoice_);
     row->addWidget(classChoice_);
     height_ = boldValueLabel({}, this);
     row->addWidget(height_);

@@ -2,6 +2,7 @@
 
 #include "app/DocumentWindow.h"
 #include "app/pageNavigation.h"
+#include "platform/localization.h"
 
 namespace tavix {
 
@@ -26,6 +27,8 @@ bool openLaunchWindows(const QStringList& files)
 void prepareApplication(QApplication& app)
 {
     registerPages();
+    // Qt's own dialogs and menus speak the interface language too.
+    useQtTranslations(interfaceLanguage());
     // A Linux application ends with its last window; there is no menu bar left to reopen one from.
     app.setQuitOnLastWindowClosed(true);
 }

@@ -12,5 +12,8 @@ target_sources(tavix_core PRIVATE
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
+  ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.h ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.h ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.h ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp
 )
