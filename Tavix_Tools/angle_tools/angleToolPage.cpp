@@ -45,7 +45,12 @@ AngleToolPageBase::AngleToolPageBase(AngleToolSceneObjects* model, int angleCoun
         model_->writeRodHeight(h);
         updateModel();
     });
-    connect(model_, &Observable::changed, this, [this] { refresh(); });
+    // A longer value widens its panel: the panels are laid out again after every refresh, not
+    // only when the page is resized or shown.
+    connect(model_, &Observable::changed, this, [this] {
+        refresh();
+        layOut();
+    });
 }
 
 std::vector<QLabel*> AngleToolPageBase::addResultRow(const QString& caption, const QStringList& colours)
@@ -85,6 +90,10 @@ void AngleToolPageBase::layOut()
 {
     // The layers form a square as wide as the page, from its top-left corner.
     const int side = width();
+    // A label's new text renews only its own size; the rows that hold it are measured afresh
+    // when their panel's layout is activated, so the panels are sized from the values now shown.
+    for (QWidget* panel : {static_cast<QWidget*>(topBar_), static_cast<QWidget*>(results_), static_cast<QWidget*>(object_)})
+        panel->layout()->activate();
     view_->setGeometry(0, 0, side, side);
     topBar_->setGeometry(0, 0, side, topBar_->sizeHint().height());
     const QSize r = results_->sizeHint();

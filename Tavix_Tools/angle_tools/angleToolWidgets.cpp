@@ -1,11 +1,13 @@
 #include "angle_tools/angleToolWidgets.h"
 
 #include "angle_tools/angleAssets.h"
+#include "forms/wheelGuard.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 
 #include <QBuffer>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace tavix {
 
@@ -102,6 +105,7 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     for (const LpsLevel& level : LpsLevel::allCases())
         classChoice_->addItem(level.className(), level.rawValue());
     classChoice_->setFixedWidth(120);
+    takeWheelOnlyWithFocus(classChoice_);
     row->addWidget(classChoice_);
     height_ = boldValueLabel({}, this);
     row->addWidget(height_);
@@ -125,9 +129,23 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
             emit classChosen(*level);
     });
     connect(slider_, &QSlider::valueChanged, this, [this](int v) { emit rodHeightMoved(double(v)); });
-    // A height between whole metres (the models' initial 3.5 m) shows at the nearest mark; letting
-    // go of the handle there must still set that whole height.
-    connect(slider_, &QSlider::sliderReleased, this, [this] { emit rodHeightMoved(double(slider_->value())); });
+    // A height between whole metres (the models' initial 3.5 m) shows at the nearest mark. Letting
+    // go of the handle after dragging it there sets that whole height; a click that never moved it
+    // leaves the height as it is.
+    slider_->installEventFilter(this);
+    connect(slider_, &QSlider::sliderPressed, this, [this] { dragged_ = false; });
+    connect(slider_, &QSlider::sliderMoved, this, [this] { dragged_ = true; });
+    connect(slider_, &QSlider::sliderReleased, this, [this] {
+        if (std::exchange(dragged_, false))
+            emit rodHeightMoved(double(slider_->value()));
+    });
+}
+
+bool AngleTopBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == slider_ && event->type() == QEvent::MouseMove && slider_->isSliderDown())
+        dragged_ = true;
+    return AnglePanel::eventFilter(watched, event);
 }
 
 void AngleTopBar::showValues(LpsLevel level, double rodHeight, const std::vector<double>& angles)

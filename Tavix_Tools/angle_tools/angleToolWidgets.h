@@ -66,10 +66,15 @@ signals:
     void classChosen(LpsLevel level);
     void rodHeightMoved(double metres);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QComboBox* classChoice_;
     QLabel* height_;
     QSlider* slider_;
+    // The handle was moved with the mouse since it was last pressed.
+    bool dragged_ = false;
     std::vector<QLabel*> angles_;
 };
 

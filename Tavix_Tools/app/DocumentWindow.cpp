@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QQuickWidget>
+#include <QShortcut>
 #include <QToolBar>
 
 namespace tavix {
@@ -65,6 +67,33 @@ WindowPrompts dialogPrompts()
     return p;
 }
 
+// The keys of an action: those of the platform theme for its standard key, and the key every Linux
+// desktop uses for it, which plain X11 themes leave out (Save As has none there).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey standard, const QKeySequence& conventional)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(conventional))
+        keys.prepend(conventional);
+    return keys;
+}
+
+// A menu of the menu bar. Its title's first letter is its mnemonic; the Latin letter that Linux
+// applications give the menu (Alt+F for File) opens it as well, whatever the interface language
+// and the keyboard layout.
+QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
+{
+    const QString shown = title.contains(QLatin1Char('&')) ? title : QLatin1Char('&') + title;
+    QMenu* menu = window->menuBar()->addMenu(shown);
+    const QKeySequence alias(Qt::ALT | latin);
+    if (QKeySequence::mnemonic(shown) != alias) {
+        auto* open = new QShortcut(alias, window);
+        QObject::connect(open, &QShortcut::activated, menu, [window, menu] {
+            window->menuBar()->setActiveAction(menu->menuAction());
+        });
+    }
+    return menu;
+}
+
 QPointer<PreferencesWindow>& openPreferences()
 {
     static QPointer<PreferencesWindow> window;
@@ -92,6 +121,14 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     setObjectName(QStringLiteral("documentWindow"));
     content_ = new ContentView(controller_->doc(), this);
     setCentralWidget(content_);
+    // The 3D pages draw through a GL surface. Qt gives a window that surface when it is created
+    // with a 3D widget inside; a window created without one is destroyed and made anew when the
+    // first 3D page is shown, and the window manager places the new one elsewhere. A hidden,
+    // empty 3D widget from the start makes the window right the first time.
+    auto* surface = new QQuickWidget(this);
+    surface->setObjectName(QStringLiteral("renderingSurface"));
+    surface->setAttribute(Qt::WA_DontShowOnScreen);
+    surface->hide();
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
@@ -105,37 +142,46 @@ void DocumentWindow::buildMenus()
 {
     const auto text = [](const char* key) { return systemLocalizedString(QString::fromUtf8(key)); };
 
-    QMenu* file = menuBar()->addMenu(text(textKey("menu.file")));
+    QMenu* file = addBarMenu(this, text(textKey("menu.file")), Qt::Key_F);
+    file->setObjectName(QStringLiteral("fileMenu"));
     QAction* newAction = file->addAction(text(textKey("menu.new")), this, [] { openWindow(); });
-    newAction->setShortcut(QKeySequence::New);
+    newAction->setObjectName(QStringLiteral("newAction"));
+    newAction->setShortcuts(standardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     QAction* openAction = file->addAction(text(textKey("menu.open")), this, [this] {
         if (const auto path = windowPrompts().askOpenPath(this))
             openWindow(*path, this);
     });
-    openAction->setShortcut(QKeySequence::Open);
+    openAction->setObjectName(QStringLiteral("openAction"));
+    openAction->setShortcuts(standardKeys(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)));
     file->addSeparator();
     QAction* saveAction = file->addAction(text(textKey("menu.save")), this, [this] { save(); });
-    saveAction->setShortcut(QKeySequence::Save);
+    saveAction->setObjectName(QStringLiteral("saveAction"));
+    saveAction->setShortcuts(standardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     QAction* saveAsAction = file->addAction(text(textKey("menu.saveAs")), this, [this] { saveAs(); });
-    saveAsAction->setShortcut(QKeySequence::SaveAs);
+    saveAsAction->setObjectName(QStringLiteral("saveAsAction"));
+    saveAsAction->setShortcuts(standardKeys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     file->addSeparator();
     QAction* closeAction = file->addAction(text(textKey("menu.close")), this, &QWidget::close);
-    closeAction->setShortcut(QKeySequence::Close);
+    closeAction->setObjectName(QStringLiteral("closeAction"));
+    closeAction->setShortcuts(standardKeys(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
     QAction* quitAction = file->addAction(text(textKey("menu.quit")), qApp, [] {
         // Every window asks about its own changes; one "cancel" keeps the application running.
         QApplication::closeAllWindows();
     });
-    quitAction->setShortcut(QKeySequence::Quit);
+    quitAction->setObjectName(QStringLiteral("quitAction"));
+    quitAction->setShortcuts(standardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     quitAction->setMenuRole(QAction::QuitRole);
 
-    QMenu* edit = menuBar()->addMenu(text(textKey("menu.edit")));
+    QMenu* edit = addBarMenu(this, text(textKey("menu.edit")), Qt::Key_E);
+    edit->setObjectName(QStringLiteral("editMenu"));
     QAction* preferences = edit->addAction(text(textKey("Preferences...")), this, [] { showPreferences(); });
     preferences->setObjectName(QStringLiteral("preferencesAction"));
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
     preferences->setShortcutContext(Qt::ApplicationShortcut);
     preferences->setMenuRole(QAction::PreferencesRole);
 
-    QMenu* view = menuBar()->addMenu(text(textKey("menu.view")));
+    QMenu* view = addBarMenu(this, text(textKey("menu.view")), Qt::Key_V);
+    view->setObjectName(QStringLiteral("viewMenu"));
     QAction* sidebarAction = view->addAction(text(textKey("menuButton.openSidebar")), this, [] { toggleSidebar(); });
     sidebarAction->setObjectName(QStringLiteral("openSidebarAction"));
 
@@ -235,7 +281,13 @@ void showPreferences()
     // window from an earlier use gives way to the new one.
     if (PreferencesWindow* old = openPreferences())
         old->close();
-    auto* window = new PreferencesWindow({makeGeneralPane(), makeLanguagePane()});
+    // Over the document window in use, as its dialog.
+    QWidget* owner = qobject_cast<DocumentWindow*>(QApplication::activeWindow());
+    if (!owner)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<DocumentWindow*>(w) && w->isVisible())
+                owner = w;
+    auto* window = new PreferencesWindow({makeGeneralPane(), makeLanguagePane()}, owner);
     openPreferences() = window;
     window->show();
     window->raise();

@@ -1,6 +1,7 @@
 #include "app/Tavix2App.h"
 
 #include "app/DocumentWindow.h"
+#include "platform/localization.h"
 
 namespace tavix {
 
@@ -24,6 +25,8 @@ bool openLaunchWindows(const QStringList& files)
 
 void prepareApplication(QApplication& app)
 {
+    // Qt's own dialogs and menus speak the interface language too.
+    useQtTranslations(interfaceLanguage());
     // A Linux application ends with its last window; there is no menu bar left to reopen one from.
     app.setQuitOnLastWindowClosed(true);
 }

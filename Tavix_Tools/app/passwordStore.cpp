@@ -1,6 +1,8 @@
 #include "app/passwordStore.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 #include <qt6keychain/keychain.h>
 
 namespace tavix {
@@ -64,7 +66,22 @@ void PasswordStore::load()
     // Never fall back to a file in the clear.
     job->setInsecureFallback(false);
     job->setKey(kKey);
-    connect(job, &QKeychain::Job::finished, this, [this, job] {
+    // A session bus that has to start a keyring service can keep the job waiting for half a
+    // minute; the user is told much sooner that the password cannot be kept.
+    auto* limit = new QTimer(this);
+    limit->setSingleShot(true);
+    connect(limit, &QTimer::timeout, this, [this, limit] {
+        limit->deleteLater();
+        if (state_ != State::unknown)
+            return;
+        errorText_ = QStringLiteral("the keyring did not answer");
+        setState(State::unavailable);
+        emit loaded();
+    });
+    limit->start(answerLimitMs_);
+    connect(job, &QKeychain::Job::finished, this, [this, job, limit = QPointer<QTimer>(limit)] {
+        if (limit)
+            limit->stop();
         if (keyringAnswered(job->error())) {
             password_ = job->error() == QKeychain::NoError ? job->textData() : QString();
             errorText_.clear();

@@ -24,8 +24,12 @@ public:
     explicit PasswordStore(QString service = {}, QObject* parent = nullptr);
     ~PasswordStore() override;
 
-    // Reads the stored password; loaded() follows.
+    // Reads the stored password; loaded() follows. A keyring that has not answered within the
+    // answer limit counts as unavailable (loaded() follows then); should it answer later, its
+    // answer still counts and loaded() follows once more.
     void load();
+    // How long load() waits for the keyring, in milliseconds (a few seconds unless set).
+    void setAnswerLimit(int milliseconds) { answerLimitMs_ = milliseconds; }
     // Stores a password; an empty one removes the entry. stored() follows once the last value
     // asked for is written.
     void store(const QString& password);
@@ -50,6 +54,7 @@ private:
     QString password_;
     QString errorText_;
     bool busy_ = false;
+    int answerLimitMs_ = 4000;
     std::optional<QString> pending_;
 };
 

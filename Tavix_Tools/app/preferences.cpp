@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +21,7 @@ namespace tavix {
 namespace {
 constexpr int kContentWidth = 450;
 constexpr int kLabelWidth = 100;
+constexpr int kCommentInset = 16;
 
 QHBoxLayout* labelledRow(const QString& text, QWidget* field)
 {
@@ -33,10 +35,28 @@ QHBoxLayout* labelledRow(const QString& text, QWidget* field)
 }
 } // namespace
 
-GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget* parent)
+PreferencePage::PreferencePage(QWidget* parent)
     : QWidget(parent)
 {
     setFixedWidth(kContentWidth);
+}
+
+QSize PreferencePage::sizeHint() const
+{
+    // The layout's own hint takes a width of its choosing for the wrapped texts and so a height
+    // that fits that width, not the page's.
+    const QSize hint = QWidget::sizeHint();
+    return {kContentWidth, hasHeightForWidth() ? heightForWidth(kContentWidth) : hint.height()};
+}
+
+QSize PreferencePage::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget* parent)
+    : PreferencePage(parent)
+{
     auto* layout = new QVBoxLayout(this);
 
     const QString accountText = localizedString(QStringLiteral("preference.e-mail"));
@@ -60,7 +80,6 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("passwordNote"));
     note_->setWordWrap(true);
-    note_->hide();
     layout->addWidget(note_);
     layout->addStretch(1);
 
@@ -72,24 +91,24 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
     connect(store_, &PasswordStore::stateChanged, this, [this] { showStoreState(); });
     connect(password_, &QLineEdit::textEdited, store_, &PasswordStore::store);
     store_->load();
+    showStoreState();
 }
 
 void GeneralSettingsView::showStoreState()
 {
-    const bool available = store_->state() == PasswordStore::State::available;
-    password_->setEnabled(available);
-    if (store_->state() == PasswordStore::State::unavailable) {
+    const PasswordStore::State state = store_->state();
+    password_->setEnabled(state == PasswordStore::State::available);
+    // A keyring that has to be started can take long to answer: the disabled field says why.
+    if (state == PasswordStore::State::unknown)
+        note_->setText(localizedString(QStringLiteral("preference.passwordAsking")));
+    else if (state == PasswordStore::State::unavailable)
         note_->setText(localizedString(QStringLiteral("preference.passwordUnavailable")));
-        note_->show();
-    } else {
-        note_->hide();
-    }
+    note_->setVisible(state != PasswordStore::State::available);
 }
 
 LanguageSettingsView::LanguageSettingsView(QWidget* parent)
-    : QWidget(parent)
+    : PreferencePage(parent)
 {
-    setFixedWidth(kContentWidth);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(localizedString(QStringLiteral("preference.language"))));
@@ -102,20 +121,24 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
     // shows a language the application does not speak.
     picker_->setCurrentIndex(picker_->findData(interfaceLanguage()));
     connect(picker_, &QComboBox::activated, this, [this](int index) {
-        settings::setString(QStringLiteral("language"), picker_->itemData(index).toString());
+        const QString language = picker_->itemData(index).toString();
+        settings::setString(QStringLiteral("language"), language);
+        useQtTranslations(language);
     });
     row->addWidget(picker_);
     row->addStretch(1);
     layout->addLayout(row);
 
-    auto* comment = new QLabel(localizedString(QStringLiteral("preference.languageComment")));
-    comment->setObjectName(QStringLiteral("languageComment"));
-    comment->setWordWrap(true);
-    comment->setFixedWidth(400);
-    QFont footnote = comment->font();
+    comment_ = new QLabel(localizedString(QStringLiteral("preference.languageComment")));
+    comment_->setObjectName(QStringLiteral("languageComment"));
+    comment_->setWordWrap(true);
+    comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Narrower than the page, centred; the margins leave the label its height for its width.
+    comment_->setContentsMargins(kCommentInset, 0, kCommentInset, 0);
+    QFont footnote = comment_->font();
     footnote.setPointSizeF(footnote.pointSizeF() * 0.85);
-    comment->setFont(footnote);
-    layout->addWidget(comment, 0, Qt::AlignHCenter);
+    comment_->setFont(footnote);
+    layout->addWidget(comment_);
     layout->addStretch(1);
 }
 
@@ -132,10 +155,12 @@ PreferencePane makeLanguagePane()
 }
 
 PreferencesWindow::PreferencesWindow(std::vector<PreferencePane> panes, QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, parent ? Qt::Dialog : Qt::Window)
     , panes_(std::move(panes))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     setObjectName(QStringLiteral("preferencesWindow"));
     stack_ = new QStackedWidget(this);
     setCentralWidget(stack_);
@@ -175,6 +200,9 @@ void PreferencesWindow::showPane(const QString& identifier)
         if (panes_[i].identifier != identifier)
             continue;
         stack_->setCurrentIndex(static_cast<int>(i));
+        // The window takes the size of the pane shown, not of the largest.
+        for (std::size_t j = 0; j < panes_.size(); ++j)
+            panes_[j].content->setSizePolicy(QSizePolicy::Preferred, j == i ? QSizePolicy::Preferred : QSizePolicy::Ignored);
         setWindowTitle(panes_[i].title);
         for (QAction* a : findChildren<QAction*>())
             if (a->objectName() == identifier)

@@ -29,10 +29,21 @@ struct PreferencePane {
     QWidget* content = nullptr;
 };
 
+// A pane's page: 450 wide and as high as its content at that width, word-wrapped texts included,
+// so that the window made around it never clips a line.
+class PreferencePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreferencePage(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
+
 // The General page: the e-mail (setting "account", written at every change) and the password
-// (kept in the session's keyring, never in the settings file; when there is no keyring the page
-// says that the password cannot be kept and the field is disabled).
-class GeneralSettingsView : public QWidget {
+// (kept in the session's keyring, never in the settings file). While the keyring is asked the page
+// says so; when there is none, or it does not answer in time, the page says that the password
+// cannot be kept and the field stays disabled.
+class GeneralSettingsView : public PreferencePage {
     Q_OBJECT
 public:
     // The keyring service name is the application's unless a test gives its own.
@@ -53,19 +64,22 @@ private:
 };
 
 // The Language page: the interface language, "ru" or "uk", stored under "language" at once.
-class LanguageSettingsView : public QWidget {
+class LanguageSettingsView : public PreferencePage {
     Q_OBJECT
 public:
     explicit LanguageSettingsView(QWidget* parent = nullptr);
     QComboBox* languagePicker() const { return picker_; }
+    QLabel* comment() const { return comment_; }
 
 private:
     QComboBox* picker_ = nullptr;
+    QLabel* comment_ = nullptr;
 };
 
 PreferencePane makeGeneralPane();
 PreferencePane makeLanguagePane();
 
+// Opened over the document window it is given (a dialog of that window); Esc closes it.
 class PreferencesWindow : public QMainWindow {
     Q_OBJECT
 public:

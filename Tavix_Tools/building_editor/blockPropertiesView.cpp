@@ -1,6 +1,7 @@
 #include "building_editor/blockPropertiesView.h"
 
 #include "forms/images.h"
+#include "forms/numberLineEdit.h"
 #include "forms/separator.h"
 #include "platform/localization.h"
 
@@ -172,12 +173,12 @@ QWidget* BlockPropertiesView::labelRow(const char* labelKey, const char* helpKey
     return row;
 }
 
-QLineEdit* BlockPropertiesView::numberField(Field f, bool roundLayout)
+NumberLineEdit* BlockPropertiesView::numberField(Field f, bool roundLayout)
 {
-    auto* edit = new QLineEdit;
+    auto* edit = new NumberLineEdit;
     edit->setObjectName(fieldName(f));
     edit->setReadOnly(model_->disabled());
-    connect(edit, &QLineEdit::editingFinished, model_, [this, edit, f] { model_->commit(f, edit->text()); });
+    connect(edit, &NumberLineEdit::entered, model_, [this, f](const QString& text) { model_->commit(f, text); });
     (roundLayout ? roundFields_ : rectFields_)[f] = edit;
     return edit;
 }
@@ -196,16 +197,13 @@ void BlockPropertiesView::refresh()
     rect_->setVisible(!round);
     // Writing a field's text while the user types in it would move the cursor: only what differs
     // is written.
-    auto show = [](QLineEdit* e, const QString& text) {
-        if (e->text() != text) {
-            const QSignalBlocker block(e);
-            e->setText(text);
-        }
-    };
-    show(name_, model_->name());
+    if (name_->text() != model_->name()) {
+        const QSignalBlocker block(name_);
+        name_->setText(model_->name());
+    }
     for (auto* fields : {&roundFields_, &rectFields_})
         for (const auto& [f, edit] : *fields)
-            show(edit, model_->text(f));
+            edit->showText(model_->text(f));
     const QSignalBlocker block(byWidth_);
     byWidth_->setChecked(model_->roofRotate90());
 }

@@ -17,6 +17,8 @@ class QLineEdit;
 
 namespace tavix {
 
+class NumberLineEdit;
+
 class BlockPropertiesView : public QWidget {
     Q_OBJECT
 public:
@@ -38,7 +40,7 @@ public:
     void refresh();
 
 private:
-    QLineEdit* numberField(BlockPropertiesModel::Field f, bool roundLayout);
+    NumberLineEdit* numberField(BlockPropertiesModel::Field f, bool roundLayout);
     QWidget* labelRow(const char* labelKey, const char* helpKey);
 
     BlockPropertiesModel* model_;
@@ -47,8 +49,8 @@ private:
     QWidget* round_ = nullptr;
     QWidget* rect_ = nullptr;
     QCheckBox* byWidth_ = nullptr;
-    std::map<BlockPropertiesModel::Field, QLineEdit*> roundFields_;
-    std::map<BlockPropertiesModel::Field, QLineEdit*> rectFields_;
+    std::map<BlockPropertiesModel::Field, NumberLineEdit*> roundFields_;
+    std::map<BlockPropertiesModel::Field, NumberLineEdit*> rectFields_;
 };
 
 } // namespace tavix

@@ -25,6 +25,10 @@ void reportError(const QString& description)
 // as a missing one does.
 double decodeFinite(KeyedUnarchiver& coder, const QString& key)
 {
+    if (coder.holdsNoNumber(key)) {
+        reportError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
+        return 0;
+    }
     const double value = coder.decodeDouble(key);
     if (std::isfinite(value))
         return value;
@@ -91,6 +95,8 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     block->isBuildingPart_ = coder.decodeBool(QStringLiteral("isBuildingPart"));
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
+    else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
+        reportError(QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof").arg(block->name_));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
     return block;
 }

@@ -140,10 +140,11 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
 
 ComparisonBadge comparisonBadge(double rt, double r1)
 {
-    const bool acceptable = rt > r1;
-    return {QStringLiteral("Rt (") + formatFixed(rt, 6) + QStringLiteral(") ") + (acceptable ? QStringLiteral(">") : QStringLiteral("<"))
-                + QStringLiteral(" R1 (") + formatFixed(r1, 6) + QStringLiteral(")"),
-            acceptable};
+    // The standard asks for R <= RT: a risk equal to its tolerable value is met.
+    const QString sign = rt > r1 ? QStringLiteral(">") : rt == r1 ? QStringLiteral("=") : QStringLiteral("<");
+    return {QStringLiteral("Rt (") + formatFixed(rt, 6) + QStringLiteral(") ") + sign + QStringLiteral(" R1 (") + formatFixed(r1, 6)
+                + QStringLiteral(")"),
+            rt >= r1};
 }
 
 std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
@@ -152,9 +153,9 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
     const auto& cases = project.rsk();
     if (cases.empty())
         return blocks;
-    // A tolerable value that was cleared in its field counts as the standard's tolerable risk of
-    // loss of human life, so that the badge still measures against a number.
-    const double rt = cases.front()->Rt1()->rawDouble().value_or(Rt(RiskLoses::L1));
+    // The tolerable value as the basic case reads it: the number the risk side panel draws its
+    // bar against, so that the two never disagree about a cleared or typed value.
+    const double rt = cases.front()->Rt1() ? cases.front()->Rt1()->value() : 0.0;
     const auto valueRows = [](const std::vector<CaseComparisonTable>& rows, std::size_t i) {
         std::vector<std::pair<QString, QString>> out;
         for (const CaseComparisonTable& row : rows)

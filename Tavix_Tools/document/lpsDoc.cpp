@@ -46,6 +46,12 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
     return value;
 }
 
+// A value of the stored project that the reader could not take and replaced by its default.
+void reportRepair(const QString& key, const QString& what)
+{
+    printError(QStringLiteral("project: \"%1\" %2").arg(key, what));
+}
+
 } // namespace
 
 LpsProject::LpsProject()
@@ -70,34 +76,67 @@ void LpsProject::encode(KeyedArchiver& coder) const
 std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
 {
     auto project = std::make_shared<LpsProject>();
-    const std::int64_t count = coder.decodeInteger(QStringLiteral("cases"));
+    const QString casesKey = QStringLiteral("cases");
+    const bool countable = coder.containsKey(casesKey) && !coder.holdsNoNumber(casesKey);
+    const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
     // A project without cases stays new, whatever else the file holds.
-    if (count < 1)
+    if (count < 1) {
+        const QString stored = !coder.containsKey(casesKey) ? QStringLiteral("is missing")
+                               : countable                  ? QStringLiteral("holds %1").arg(count)
+                                                            : QStringLiteral("holds no number");
+        reportRepair(casesKey, stored + QStringLiteral(", no count of cases; the file's content is ignored and the project starts new"));
         return project;
-    project->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    if (const auto stored = coder.decodeUuid(QStringLiteral("projectId")))
+    }
+    const QString nameKey = QStringLiteral("name");
+    if (coder.holdsNoString(nameKey))
+        reportRepair(nameKey, QStringLiteral("holds no text; the name stays empty"));
+    project->name_ = coder.decodeString(nameKey).value_or(QString());
+    const QString idKey = QStringLiteral("projectId");
+    if (const auto stored = coder.decodeUuid(idKey))
         project->projectId_ = *stored;
-    if (const auto stored = coder.decodeDate(QStringLiteral("projectCreated")))
+    else if (coder.containsKey(idKey))
+        reportRepair(idKey, QStringLiteral("holds no identifier; a new one is used"));
+    const QString createdKey = QStringLiteral("projectCreated");
+    if (const auto stored = coder.decodeArchiveDate(createdKey))
         project->projectCreated_ = *stored;
-    if (const auto stored = coder.decodeObject<BuildingObject>(QStringLiteral("building")))
+    else if (coder.containsKey(createdKey))
+        reportRepair(createdKey, QStringLiteral("holds no date; the moment of opening is used"));
+    const QString buildingKey = QStringLiteral("building");
+    if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
         project->building_->copyBuilding(*stored);
+    else if (coder.containsKey(buildingKey) && !coder.failed())
+        reportRepair(buildingKey, QStringLiteral("holds no building; the sample building is used"));
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
     // count are not the project's.
     std::map<std::int64_t, QString> present;
     for (const QString& key : coder.allKeys()) {
-        if (const auto index = caseIndexOf(key); index && *index < count)
+        const auto index = caseIndexOf(key);
+        if (!index)
+            continue;
+        if (*index < count)
             present.emplace(*index, key);
+        else
+            reportRepair(key, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
     }
+    if (std::uint64_t(count) > present.size())
+        reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the missing cases are left out")
+                                   .arg(count)
+                                   .arg(present.size())
+                                   .arg(count - 1));
     std::vector<RiskObjectPtr> cases;
     for (const auto& [index, key] : present) {
         if (auto c = coder.decodeObject<RiskObject>(key))
             cases.push_back(std::move(c));
+        else if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
+            reportRepair(key, QStringLiteral("holds no case; it is left out"));
     }
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())
         project->rsk_ = std::move(cases);
+    else if (!coder.failed())
+        reportRepair(casesKey, QStringLiteral("names no readable case; the project keeps one new case"));
     return project;
 }
 

@@ -8,6 +8,7 @@
 // "case_{n-1}" (the index in decimal, no leading zeros).
 
 #include "document/uaDocState.h"
+#include "platform/keyedArchive.h"
 #include "platform/observable.h"
 
 #include <QDateTime>
@@ -40,8 +41,9 @@ public:
     void setName(QString v) { publish(name_, std::move(v)); }
     const QUuid& projectId() const { return projectId_; }
     void setProjectId(QUuid v) { publish(projectId_, v); }
-    const QDateTime& projectCreated() const { return projectCreated_; }
-    void setProjectCreated(QDateTime v) { publish(projectCreated_, std::move(v)); }
+    // Kept as the file stores it, so that opening and saving again writes the same seconds.
+    const ArchiveDate& projectCreated() const { return projectCreated_; }
+    void setProjectCreated(ArchiveDate v) { publish(projectCreated_, v); }
     const std::optional<QString>& filePath() const { return filePath_; }
     void setFilePath(std::optional<QString> v) { publish(filePath_, std::move(v)); }
     // The project owns one building for its life; opening a file fills it in place.
@@ -70,7 +72,7 @@ private:
     QUuid id_ = QUuid::createUuid();
     QString name_;
     QUuid projectId_ = QUuid::createUuid();
-    QDateTime projectCreated_ = QDateTime::currentDateTimeUtc();
+    ArchiveDate projectCreated_ = ArchiveDate::now();
     std::optional<QString> filePath_;
     std::shared_ptr<BuildingObject> building_;
     std::vector<RiskObjectPtr> rsk_;

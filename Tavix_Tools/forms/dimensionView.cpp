@@ -2,6 +2,7 @@
 
 #include "forms/images.h"
 #include "forms/separator.h"
+#include "forms/wheelGuard.h"
 #include "platform/localization.h"
 
 #include <QApplication>
@@ -151,6 +152,7 @@ QWidget* DimensionView::modelPage()
     slider_->setPageStep(1);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setMinimumWidth(160);
+    takeWheelOnlyWithFocus(slider_);
     row->addWidget(slider_, 1);
     precisionGood_ = plainLabel(QString(), page);
     row->addWidget(precisionGood_);

@@ -2,6 +2,8 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
+#include "forms/cutTextTips.h"
+#include "forms/wheelGuard.h"
 #include "platform/localization.h"
 
 #include <QButtonGroup>
@@ -178,6 +180,8 @@ FormPickerView::FormPickerView(ParamBinding param, CaseAccessor rsk, bool disabl
     picker_->setEnabled(!disabled);
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker_->setMinimumContentsLength(12);
+    takeWheelOnlyWithFocus(picker_);
+    showCutTextInToolTip(picker_);
     column->addWidget(line_);
     column->addWidget(picker_);
     connect(picker_, &QComboBox::activated, model_, &PickerModel::choose);
@@ -220,33 +224,20 @@ FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseA
                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(this));
     box->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), false, this);
-    field_ = new QLineEdit(this);
+    field_ = new NumberLineEdit(this);
     field_->setPlaceholderText(model_->placeholder());
     field_->setEnabled(!disabled);
     box->addWidget(line_);
     box->addWidget(field_, orientation == Qt::Horizontal ? 1 : 0);
-    connect(field_, &QLineEdit::editingFinished, this, &FormDoubleParam::editingFinished);
+    connect(field_, &NumberLineEdit::entered, model_, &NumberFieldModel::enter);
     connect(model_, &FormControlModel::changed, this, &FormDoubleParam::refresh);
     refresh();
-}
-
-void FormDoubleParam::editingFinished()
-{
-    const QString typed = field_->text();
-    field_->setModified(false);
-    model_->enter(typed);
 }
 
 void FormDoubleParam::refresh()
 {
     line_->fill(model_->title(), model_->showsSymbol());
-    // Never overwrite what the user is typing.
-    if (field_->hasFocus() && field_->isModified())
-        return;
-    const QSignalBlocker block(field_);
-    const QString text = model_->text();
-    if (field_->text() != text)
-        field_->setText(text);
+    field_->showText(model_->text());
 }
 
 // ---- FormTextField ----

@@ -5,6 +5,7 @@
 // refresh() with signals blocked, and hands every user edit to the model.
 
 #include "forms/formModels.h"
+#include "forms/numberLineEdit.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -115,11 +116,9 @@ public:
     void refresh();
 
 private:
-    void editingFinished();
-
     NumberFieldModel* model_;
     ParamLabelLine* line_;
-    QLineEdit* field_;
+    NumberLineEdit* field_;
 };
 
 // A labelled text field bound to a text of an owner.

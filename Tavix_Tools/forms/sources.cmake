@@ -10,5 +10,8 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
   ${CMAKE_CURRENT_LIST_DIR}/clearLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/images.h ${CMAKE_CURRENT_LIST_DIR}/images.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.h ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.h ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.h ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp
 )

@@ -1,6 +1,7 @@
 #include "lps_classes/formAngleTablePicker.h"
 
 #include "forms/formElements.h"
+#include "forms/wheelGuard.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -21,6 +22,7 @@ FormAngleTablePicker::FormAngleTablePicker(RiskParamPtr param, LpsClassTableMode
         picker_ = new QComboBox(this);
         picker_->addItems(model_->choices());
         picker_->setEnabled(!model_->disabled());
+        takeWheelOnlyWithFocus(picker_);
         column->addWidget(picker_);
         connect(picker_, &QComboBox::activated, model_, &ClassTablePickerModel::choose);
     }

@@ -3,6 +3,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEasingCurve>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineSeries>
@@ -115,9 +116,6 @@ void LpsChartPlot::setData(const ChartData& data)
     auto* xLabels = new QCategoryAxis;
     xLabels->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     xLabels->setStartValue(xMin);
-    const int step = data.axisLabelStep();
-    for (int i = 0; i < count; i += step)
-        xLabels->append(data.points[static_cast<std::size_t>(i)].axisLabel, i);
     xLabels->setRange(xMin, xMax);
     xLabels->setLabelsAngle(-90);
     xLabels->setLabelsFont(caption);
@@ -147,7 +145,39 @@ void LpsChartPlot::setData(const ChartData& data)
     QChart* old = chart();
     setChart(fresh);
     delete old;
+    xLabels_ = xLabels;
+    labelStep_ = 0;
+    labelAxis();
+    // The room for the labels is known once the chart has laid its plot out, and changes with it.
+    connect(fresh, &QChart::plotAreaChanged, this, &LpsChartPlot::labelAxis);
     viewport()->update();
+}
+
+void LpsChartPlot::labelAxis()
+{
+    if (!xLabels_)
+        return;
+    const int count = static_cast<int>(data_.points.size());
+    int step = std::max(1, data_.axisLabelStep());
+    const double width = chart()->plotArea().width();
+    if (width > 0 && count > 1) {
+        // An upright label takes the height of a line; with less than twice that between two
+        // labels Qt Charts cuts them down to an ellipsis.
+        const double room = 2.0 * QFontMetricsF(xLabels_->labelsFont()).height();
+        const double perPoint = width / count;
+        for (int wider : {1, 2, 5, 10, 20, 50}) {
+            step = std::max(1, data_.axisLabelStep()) * wider;
+            if (perPoint * step >= room)
+                break;
+        }
+    }
+    if (step == labelStep_)
+        return;
+    labelStep_ = step;
+    for (const QString& label : xLabels_->categoriesLabels())
+        xLabels_->remove(label);
+    for (int i = 0; i < count; i += step)
+        xLabels_->append(data_.points[static_cast<std::size_t>(i)].axisLabel, i);
 }
 
 double LpsChartPlot::seriesXAt(const QPoint& pos) const

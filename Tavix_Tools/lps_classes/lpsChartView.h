@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <optional>
 
+class QCategoryAxis;
 class QFrame;
 class QLabel;
 class QStackedWidget;
@@ -37,10 +38,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
+    // Every how many points the x axis is labelled now: the data's own step, widened until the
+    // upright labels have room side by side at the plot's present width.
+    int labelStep() const { return labelStep_; }
+
 private:
     void probeAt(const QPoint& pos);
+    void labelAxis();
 
     ChartData data_;
+    QCategoryAxis* xLabels_ = nullptr;
+    int labelStep_ = 1;
     std::optional<ChartProbe> probe_;
     bool pressed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "lps_classes/lpsClassTableView.h"
 
 #include "forms/separator.h"
+#include "forms/wheelGuard.h"
 #include "lps_classes/lpsChartView.h"
 
 #include <QComboBox>
@@ -51,20 +52,12 @@ QLabel* accentValue(QWidget* parent)
     return label;
 }
 
-QLineEdit* numberField(QWidget* parent)
+NumberLineEdit* numberField(QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
+    auto* field = new NumberLineEdit(parent);
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(160);
     return field;
-}
-
-void setTextOf(QLineEdit* field, const QString& text)
-{
-    // A field the user is typing in keeps the typed text until editing ends.
-    if (field->isModified() || field->text() == text)
-        return;
-    field->setText(text);
 }
 
 } // namespace
@@ -108,6 +101,7 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
     auto* pickerRow = new QHBoxLayout;
     classCaption_ = new QLabel(classBox_);
     classPicker_ = new QComboBox(classBox_);
+    takeWheelOnlyWithFocus(classPicker_);
     pickerRow->addWidget(classCaption_);
     pickerRow->addWidget(classPicker_, 1);
     classStack->addLayout(pickerRow);
@@ -182,20 +176,8 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
 
     connect(model_, &LpsClassTableModel::changed, this, &LpsClassTableView::refresh);
     connect(classPicker_, &QComboBox::activated, model_, &LpsClassTableModel::chooseClass);
-    connect(rodHeight_, &QLineEdit::editingFinished, this, [this] {
-        if (!rodHeight_->isModified())
-            return; // focus left without an edit
-        const QString text = rodHeight_->text();
-        rodHeight_->setModified(false);
-        model_->enterRodHeight(text);
-    });
-    connect(ro_, &QLineEdit::editingFinished, this, [this] {
-        if (!ro_->isModified())
-            return; // focus left without an edit
-        const QString text = ro_->text();
-        ro_->setModified(false);
-        model_->enterRo(text);
-    });
+    connect(rodHeight_, &NumberLineEdit::entered, model_, &LpsClassTableModel::enterRodHeight);
+    connect(ro_, &NumberLineEdit::entered, model_, &LpsClassTableModel::enterRo);
 
     refresh();
 }
@@ -233,10 +215,10 @@ void LpsClassTableView::refresh()
 
     calcBox_->setTitle(model_->calcBoxTitle());
     rodHeightCaption_->setText(model_->rodHeightCaption());
-    setTextOf(rodHeight_, model_->rodHeightFieldText());
+    rodHeight_->showText(model_->rodHeightFieldText());
     angle_->setText(model_->angleText());
     roCaption_->setText(model_->roCaption());
-    setTextOf(ro_, model_->roFieldText());
+    ro_->showText(model_->roFieldText());
     deepHCaption_->setText(model_->deepHCaption());
     deepH_->setText(model_->deepHText());
     deepVCaption_->setText(model_->deepVCaption());

@@ -3,6 +3,7 @@
 // the minimum earth-electrode lengths for typed values, and the two charts beside them. A thin
 // widget over LpsClassTableModel.
 
+#include "forms/numberLineEdit.h"
 #include "lps_classes/lpsClassTableModel.h"
 
 #include <QWidget>
@@ -64,10 +65,10 @@ private:
     QLabel* currentCaption_;
     QLabel* current_;
     QLabel* rodHeightCaption_;
-    QLineEdit* rodHeight_;
+    NumberLineEdit* rodHeight_;
     QLabel* angle_;
     QLabel* roCaption_;
-    QLineEdit* ro_;
+    NumberLineEdit* ro_;
     QLabel* deepHCaption_;
     QLabel* deepH_;
     QLabel* deepVCaption_;

@@ -3,6 +3,7 @@
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
 #include "building_model/buildingModel.h"
+#include "forms/wheelGuard.h"
 #include "platform/localization.h"
 
 #include <QComboBox>
@@ -78,6 +79,7 @@ LpsEditorView::LpsEditorView(LpsProject& project, BuildingObject& building, Buil
     classPicker_ = new QComboBox;
     classPicker_->setObjectName(QStringLiteral("lpsClassPicker"));
     classPicker_->addItems(LpsEditorModel::classChoices());
+    takeWheelOnlyWithFocus(classPicker_);
     upperLayout->addWidget(classPicker_);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);

@@ -1,5 +1,6 @@
 #include "mesh_tool/meshView.h"
 
+#include "forms/wheelGuard.h"
 #include "platform/imageutil.h"
 #include "platform/numbers.h"
 
@@ -105,6 +106,7 @@ FlatMeshView::FlatMeshView(std::shared_ptr<MeshFlatSceneObjects> model, QWidget*
     classChoice_->setObjectName(QStringLiteral("classChoice"));
     classChoice_->addItems(viewModel_->classNames());
     classChoice_->setFixedWidth(120);
+    takeWheelOnlyWithFocus(classChoice_);
     classRow->addWidget(classChoice_, 0, Qt::AlignVCenter);
     auto* classValues = new QHBoxLayout;
     classValues->setContentsMargins(5, 5, 5, 5);

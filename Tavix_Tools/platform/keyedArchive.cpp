@@ -318,15 +318,30 @@ void KeyedArchiver::encodeUuid(const QString& key, const QUuid& uuid)
     putUid(key, appendObject(dict));
 }
 
+ArchiveDate ArchiveDate::fromDateTime(const QDateTime& dateTime)
+{
+    return {static_cast<double>(dateTime.toMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001};
+}
+
+QDateTime ArchiveDate::toDateTime() const
+{
+    const double ms = std::round((secondsSince2001 + secondsFrom1970To2001) * 1000.0);
+    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+}
+
 void KeyedArchiver::encodeDate(const QString& key, const QDateTime& date)
 {
     if (!date.isValid()) {
         encodeNull(key);
         return;
     }
-    const double seconds = static_cast<double>(date.toMSecsSinceEpoch()) / 1000.0 - secondsFrom1970To2001;
+    encodeDate(key, ArchiveDate::fromDateTime(date));
+}
+
+void KeyedArchiver::encodeDate(const QString& key, const ArchiveDate& date)
+{
     plist_t dict = plist_new_dict();
-    plist_dict_set_item(dict, "NS.time", plist_new_real(seconds));
+    plist_dict_set_item(dict, "NS.time", plist_new_real(date.secondsSince2001));
     plist_dict_set_item(dict, "$class", plist_new_uid(recordClass(QStringLiteral("NSDate"), nullptr)));
     putUid(key, appendObject(dict));
 }
@@ -547,6 +562,20 @@ void* KeyedUnarchiver::valueForKey(const QString& key) const
 
 bool KeyedUnarchiver::containsKey(const QString& key) const { return valueForKey(key) != nullptr; }
 
+bool KeyedUnarchiver::holdsNoNumber(const QString& key) const
+{
+    plist_t node = valueForKey(key);
+    return node && !realValue(node);
+}
+
+bool KeyedUnarchiver::holdsNoString(const QString& key)
+{
+    if (!containsKey(key))
+        return false;
+    const auto uid = objectUidForKey(key);
+    return !uid || !stringValue(objectAt(*uid));
+}
+
 std::vector<QString> KeyedUnarchiver::allKeys() const
 {
     std::vector<QString> keys;
@@ -647,15 +676,20 @@ std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
     return QUuid::fromRfc4122(QByteArrayView(p, 16));
 }
 
-std::optional<QDateTime> KeyedUnarchiver::decodeDate(const QString& key)
+std::optional<ArchiveDate> KeyedUnarchiver::decodeArchiveDate(const QString& key)
 {
     const auto uid = objectUidForKey(key);
     plist_t dict = uid ? instanceOf(objectAt(*uid), "NSDate") : nullptr;
     const auto seconds = realValue(dict ? plist_dict_get_item(dict, "NS.time") : nullptr);
     if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > maxDateSeconds)
         return std::nullopt;
-    const double ms = std::round((*seconds + secondsFrom1970To2001) * 1000.0);
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), Qt::UTC);
+    return ArchiveDate{*seconds};
+}
+
+std::optional<QDateTime> KeyedUnarchiver::decodeDate(const QString& key)
+{
+    const auto date = decodeArchiveDate(key);
+    return date ? std::optional<QDateTime>(date->toDateTime()) : std::nullopt;
 }
 
 std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QString& key)

@@ -45,6 +45,20 @@ namespace tavix {
 class KeyedArchiver;
 class KeyedUnarchiver;
 
+// A moment as an archive's NSDate holds it: seconds since 2001-01-01 00:00 UTC, kept as the stored
+// double. A date read from a file and written again gives the same bytes, down to the fraction of
+// a millisecond that QDateTime cannot hold.
+struct ArchiveDate {
+    double secondsSince2001 = 0;
+
+    static ArchiveDate fromDateTime(const QDateTime& dateTime);
+    static ArchiveDate now() { return fromDateTime(QDateTime::currentDateTimeUtc()); }
+    // To the nearest millisecond, in UTC.
+    QDateTime toDateTime() const;
+
+    friend bool operator==(const ArchiveDate&, const ArchiveDate&) = default;
+};
+
 // How a class of ours is written and read; see the top of this file.
 template <typename T>
 struct KeyedCoding {
@@ -80,6 +94,7 @@ public:
     void encodeNumber(const QString& key, std::optional<double> number);
     void encodeUuid(const QString& key, const QUuid& uuid);
     void encodeDate(const QString& key, const QDateTime& date);
+    void encodeDate(const QString& key, const ArchiveDate& date);
     void encodeIntegerList(const QString& key, const std::vector<std::int64_t>& values);
 
     // An object of our classes (null pointer: the null object). One object is recorded once,
@@ -188,6 +203,11 @@ public:
     // A Boolean, or an integer (not 0 = true).
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
+    // The key is present and holds neither an integer nor a real: decodeInteger() and
+    // decodeDouble() read it as 0, a repair the reader should report.
+    bool holdsNoNumber(const QString& key) const;
+    // The key is present and holds something other than a text object.
+    bool holdsNoString(const QString& key);
     // The keys of the object being read (its "$class" among them), in no particular order.
     std::vector<QString> allKeys() const;
 
@@ -195,7 +215,9 @@ public:
     std::optional<QString> decodeString(const QString& key);
     std::optional<double> decodeNumber(const QString& key);
     std::optional<QUuid> decodeUuid(const QString& key);
+    // To the millisecond; decodeArchiveDate() keeps the stored seconds as they are.
     std::optional<QDateTime> decodeDate(const QString& key);
+    std::optional<ArchiveDate> decodeArchiveDate(const QString& key);
     // None unless every element is an integer or real number object.
     std::optional<std::vector<std::int64_t>> decodeIntegerList(const QString& key);
 
@@ -207,6 +229,15 @@ public:
     {
         const auto uid = objectUidForKey(key);
         return uid ? decodeObjectAt<T>(*uid) : nullptr;
+    }
+
+    // The key refers to a stored object of one of our classes, matched as decodeObject() matches
+    // it, whether or not its reader then yields it.
+    template <typename T>
+    bool holdsObjectOf(const QString& key)
+    {
+        const auto uid = objectUidForKey(key);
+        return uid && instanceOf(objectAt(*uid), KeyedCoding<T>::className);
     }
 
     // A list of objects of one class: none when missing, not a list, or when any element is not a

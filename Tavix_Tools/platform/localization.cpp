@@ -2,7 +2,9 @@
 
 #include "platform/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <map>
@@ -66,6 +68,23 @@ QString systemLanguageCode()
 void setSystemLanguageForTesting(std::optional<QString> code)
 {
     systemLanguageOverride() = std::move(code);
+}
+
+bool useQtTranslations(const QString& language)
+{
+    static std::unique_ptr<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+        installed.reset();
+    }
+    if (!isSupportedLanguage(language))
+        return false;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    installed = std::move(translator);
+    return true;
 }
 
 QString interfaceLanguage()

@@ -25,6 +25,12 @@ QString systemLocalizedString(const QString& key);
 // The interface language: "ru" or "uk" (stores it when missing, as localizedString does).
 QString interfaceLanguage();
 
+// Qt's own texts (file dialogs, the buttons of message boxes, the context menu of a line edit) in
+// `language` ("ru" or "uk"), from the qtbase translations that come with the system's Qt; they
+// replace those of an earlier call and reach the dialogs made afterwards. False, and Qt's English
+// texts, when the system has no translation for the language.
+bool useQtTranslations(const QString& language);
+
 // The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
 QString systemLanguageCode();
 // Tests pretend another system language; none restores the real one.

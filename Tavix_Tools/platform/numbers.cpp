@@ -182,7 +182,9 @@ std::optional<double> NumberFieldFormatter::parse(const QString& text) const
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    // Only the formatter's own form: [sign]digits[sep digits] or [sign]sep digits.
+    // Only the formatter's own form: [sign]digits[sep digits] or [sign]sep digits. A point is read
+    // as the separator too, since the application prints points in its labels and tables and users
+    // copy from there; nothing is ever read as a thousands separator.
     std::string s;
     s.reserve(t.size());
     int i = 0;
@@ -197,7 +199,7 @@ std::optional<double> NumberFieldFormatter::parse(const QString& text) const
         if (c >= QChar('0') && c <= QChar('9')) {
             s += static_cast<char>(c.unicode());
             ++digits;
-        } else if (c == separator_ && !seenSep) {
+        } else if ((c == separator_ || c == QChar('.')) && !seenSep) {
             seenSep = true;
             s += '.';
         } else {

@@ -3,6 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "case_analysis/caseAnalysisViews.h"
+#include "forms/cutTextTips.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -77,6 +78,9 @@ FramedCell::FramedCell(QWidget* content, QSizeF size, QMargins padding, Qt::Alig
     box->setSpacing(0);
     if (content_) {
         makeBlack(content_);
+        // A cell keeps its size whatever its text: a text cut at the edge is whole in the tooltip.
+        if (auto* text = qobject_cast<QLabel*>(content_))
+            showCutTextInToolTip(text);
         box->addWidget(content_, 0, alignment);
     }
 }

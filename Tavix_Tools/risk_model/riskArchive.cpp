@@ -54,6 +54,10 @@ void report(const Source& source, const QString& key, const QString& what)
 // reads as 0.
 double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key)
 {
+    if (coder.holdsNoNumber(key)) {
+        report(source, key, QStringLiteral("holds no number; 0 is used instead"));
+        return 0;
+    }
     const double number = coder.decodeDouble(key);
     if (std::isfinite(number))
         return number;
@@ -75,16 +79,26 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
     return entry.index;
 }
 
+// A stored integer; a key that holds something else reads 0, as a missing one does, and says so.
+std::int64_t readInteger(KeyedUnarchiver& coder, const Source& source, const QString& key)
+{
+    if (coder.holdsNoNumber(key)) {
+        report(source, key, QStringLiteral("holds no number; 0 is used instead"));
+        return 0;
+    }
+    return coder.decodeInteger(key);
+}
+
 // Reads a stored index into a value that the new object already holds, checked against the
 // value's own entry. A missing key reads 0, the first choice (not the default one).
 void readIndexInto(KeyedUnarchiver& coder, const Source& source, const QString& key, const RiskParamPtr& value)
 {
-    value->setIndex(checkedIndex(coder.decodeInteger(key), source, key, value->param()));
+    value->setIndex(checkedIndex(readInteger(coder, source, key), source, key, value->param()));
 }
 
 BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, const QString& key, BuildingConfig fallback)
 {
-    const std::int64_t stored = coder.decodeInteger(key);
+    const std::int64_t stored = readInteger(coder, source, key);
     if (stored >= 0 && stored <= 4) {
         if (const auto config = buildingConfigFromRawValue(static_cast<int>(stored)))
             return *config;
@@ -400,7 +414,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         const QString key = QLatin1String(rtKeys[i]);
         const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
         const double number = readNumber(coder, source, key + QStringLiteral(".value"));
-        const int index = checkedIndex(coder.decodeInteger(key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
+        const int index = checkedIndex(readInteger(coder, source, key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
     // A file can refer to one line or zone from two places (two cases, or twice in one list);

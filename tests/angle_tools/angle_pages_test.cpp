@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -46,6 +48,23 @@ void expectSquareLayout(Page& page)
     EXPECT_EQ(page.objectPanel()->geometry().topLeft(), QPoint(0, 60)) << "object panel at the left";
     EXPECT_GT(page.topBar()->height(), 10);
     EXPECT_LT(page.topBar()->geometry().bottom(), 60) << "the panels lie below the top bar";
+}
+
+// The centre of the slider's handle, where a user grabs it.
+QPoint handleCentre(QSlider* slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
 } // namespace
@@ -209,4 +228,68 @@ TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(flat.writeModelImage(dir.filePath("missing/flat.jpg")));
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
+}
+
+// The models start at 3.5 m, which the slider shows at its 4 m mark: a click on the handle sends
+// nothing, a drag sets the whole metres under it.
+TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
+{
+    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
+    AngleFlatToolPage flat(new AngleFlatSceneObjects);
+    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
+    for (const auto& [what, page] : pages) {
+        SCOPED_TRACE(what);
+        page->resize(900, 700);
+        page->show();
+        QCoreApplication::processEvents();
+        QSlider* slider = page->topBar()->slider();
+        const QPoint handle = handleCentre(slider);
+        ASSERT_TRUE(slider->rect().contains(handle));
+
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle);
+        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "a click is no move";
+
+        QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+        QTest::mouseMove(slider, handle + QPoint(2, 0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(2, 0));
+        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("4.0м")) << "a drag sets the mark under the handle";
+    }
+    EXPECT_EQ(rods.model().rodHeight(), 4);
+    EXPECT_EQ(flat.model().rodHeight(), 4);
+}
+
+// A value that grows longer widens its panel at once (and a shorter one narrows it), in either
+// language; the panel stays at the right edge.
+TEST_F(AnglePages, ResultPanelsGrowWithTheirValues)
+{
+    for (const char* language : {"ru", "uk"}) {
+        SCOPED_TRACE(language);
+        settings::setString("language", language);
+        AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
+        AngleFlatToolPage flat(new AngleFlatSceneObjects);
+        const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
+        for (const auto& [what, page] : pages) {
+            SCOPED_TRACE(what);
+            page->resize(900, 700);
+            page->show();
+            QCoreApplication::processEvents();
+            AnglePanel* panel = page->resultsPanel();
+            AngleTopBar* bar = page->topBar();
+            // LPS I at 1 m gives short radii; LPS IV at 10 m long ones.
+            bar->classChoice()->setFocus();
+            QTest::keyClick(bar->classChoice(), Qt::Key_Home);
+            QTest::keyClick(bar->slider(), Qt::Key_Home);
+            EXPECT_EQ(panel->width(), panel->sizeHint().width());
+            const int before = panel->width();
+            bar->classChoice()->setFocus();
+            QTest::keyClick(bar->classChoice(), Qt::Key_End);
+            QTest::keyClick(bar->slider(), Qt::Key_End);
+            for (QLabel* label : panel->findChildren<QLabel*>())
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GT(panel->width(), before);
+            EXPECT_EQ(panel->width(), panel->sizeHint().width());
+            EXPECT_EQ(panel->geometry().right(), 899);
+        }
+    }
 }

@@ -518,3 +518,122 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     panel.commit(BlockPropertiesModel::Field::offsetW, "3");
     EXPECT_EQ(buildingChanged, 1);
 }
+
+// A creation date with a fraction of a millisecond, as another program may store it, survives
+// opening and saving again: the saved file is the opened one, byte for byte.
+TEST_F(Document, ASubMillisecondCreationDateTravelsThroughOpenAndSave)
+{
+    LpsProject project;
+    project.setName("Склад №3");
+    project.setRsk({namedCase("Базовый"), namedCase("Вариант 1")});
+    Bplist file = Bplist::parse(project.archivedData());
+    ASSERT_TRUE(file.valid());
+    const auto root = file.uid({"$top", "root"});
+    ASSERT_TRUE(root.has_value());
+    const auto date = file.objectUid(*root, "projectCreated");
+    ASSERT_TRUE(date.has_value());
+    file.setKey(*date, "NS.time", Bplist::Value::real(757382400.123456));
+    const QByteArray stored = file.bytes();
+    const QString path = write("dated.lps", stored);
+
+    DocumentController controller;
+    ASSERT_TRUE(controller.open(path).ok);
+    EXPECT_EQ(controller.doc().project().projectCreated().secondsSince2001, 757382400.123456);
+    EXPECT_EQ(controller.doc().project().projectId(), project.projectId());
+    EXPECT_EQ(controller.doc().project().name(), "Склад №3");
+    const QString again = dir.filePath("again.lps");
+    ASSERT_TRUE(controller.saveAs(again).ok);
+    EXPECT_EQ(contents(again), stored);
+}
+
+// Every value of the file that the reader cannot take is replaced by its default, and said so:
+// one "ERROR: " line naming the key.
+TEST_F(Document, EveryRepairOfTheReaderIsReported)
+{
+    std::vector<RiskObjectPtr> keep;
+    const auto named = [&keep](const char* name) {
+        keep.push_back(namedCase(QString::fromUtf8(name)));
+        return keep.back().get();
+    };
+    // A whole project whose archive a case edits by hand.
+    const auto edited = [](const std::function<void(Bplist&, std::uint64_t root)>& edit) {
+        LpsProject project;
+        project.setRsk({namedCase("zero")});
+        Bplist file = Bplist::parse(project.archivedData());
+        edit(file, *file.uid({"$top", "root"}));
+        return file.bytes();
+    };
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* key; // named in the one error line
+        std::function<void(const LpsProject&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a name stored as an integer", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("name", 7);
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+         }), "\"name\"", [](const LpsProject& p) {
+             EXPECT_EQ(p.name(), "");
+             EXPECT_EQ(caseNames(p), QStringList({"zero"}));
+         }},
+        {"a case count of 2^62", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", std::int64_t(1) << 62);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "one"})); }},
+        {"a count of 0 with case_0 present", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 0);
+             c.encodeObject("case_0", named("zero"));
+         }), "\"cases\"", [](const LpsProject& p) {
+             ASSERT_EQ(p.rsk().size(), 1u);
+             EXPECT_EQ(p.rsk()[0]->name(), RiskObject().name());
+         }},
+        {"cases 3 with two present", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 3);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_2", named("two"));
+         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "two"})); }},
+        {"a case key beyond the count", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+        {"a case key holding a text", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeString("case_1", "not a case");
+         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+        {"dimensionL stored as a text", edited([](Bplist& f, std::uint64_t root) {
+             const auto text = f.append(Bplist::Value::string("12"));
+             f.setKey(*f.objectUid(root, "case_0"), "dimensionL", Bplist::Value::uid(std::int64_t(text)));
+         }), "\"dimensionL\"", [](const LpsProject& p) {
+             ASSERT_EQ(p.rsk().size(), 1u);
+             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 0);
+         }},
+        {"a roof object of another class", edited([](Bplist& f, std::uint64_t root) {
+             const auto building = *f.objectUid(root, "building");
+             const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
+             f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
+         }), "\"roof\"", [](const LpsProject& p) {
+             const auto& roof = *p.building().blocks().front()->roof();
+             EXPECT_EQ(roof.type(), BuildingRoofType::flat);
+             EXPECT_EQ(roof.gableHeight, 0);
+         }},
+        {"a creation date of another class", edited([](Bplist& f, std::uint64_t root) {
+             f.setKey(root, "projectCreated", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "projectId"))));
+         }), "\"projectCreated\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(c.file);
+        const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_TRUE(reading.project);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith("ERROR: ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.key))) << lines[0].toStdString();
+        c.check(*reading.project);
+    }
+}

@@ -15,6 +15,10 @@ using namespace tavix;
 TEST(NoKeyring, GeneralPaneSaysThePasswordCannotBeKept)
 {
     GeneralSettingsView view(QStringLiteral("Tavix Tools no keyring test"));
+    // At once, before the keyring has answered: the disabled field says why.
+    EXPECT_FALSE(view.passwordField()->isEnabled());
+    EXPECT_FALSE(view.passwordNote()->isHidden());
+    EXPECT_EQ(view.passwordNote()->text(), localizedString("preference.passwordAsking"));
     ASSERT_TRUE(test::waitUntil([&] { return view.passwordStore()->state() != PasswordStore::State::unknown; }));
     EXPECT_EQ(view.passwordStore()->state(), PasswordStore::State::unavailable);
     EXPECT_FALSE(view.passwordField()->isEnabled());

@@ -89,6 +89,52 @@ TEST_F(Preferences, PanesComeInOrderWithTitlesOfTheLanguageInForce)
     }
 }
 
+// Every line of both panes is inside the window, in both languages: the Russian comment of the
+// Language pane wraps to more lines than the Ukrainian one, and the General pane's note comes and
+// goes with the keyring's answer.
+TEST_F(Preferences, BothPanesShowWholeInEitherLanguage)
+{
+    const auto whole = [](QWidget* page) {
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(page) || label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(label->text().toStdString());
+            if (label->wordWrap())
+                EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+            else
+                EXPECT_GE(label->height(), label->sizeHint().height());
+            const QRect inWindow(label->mapTo(page->window(), QPoint(0, 0)), label->size());
+            EXPECT_TRUE(page->window()->rect().contains(inWindow));
+        }
+    };
+    for (const QString lang : {"ru", "uk"}) {
+        SCOPED_TRACE(lang.toStdString());
+        settings::setString("language", lang);
+        PreferencesWindow window({makeGeneralPane(), makeLanguagePane()});
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* general = qobject_cast<GeneralSettingsView*>(window.panes()[0].content);
+        ASSERT_TRUE(general);
+        // Until the keyring answers the page says that it is being asked.
+        if (general->passwordStore()->state() == PasswordStore::State::unknown) {
+            EXPECT_FALSE(general->passwordField()->isEnabled());
+            EXPECT_EQ(general->passwordNote()->text(), lookupText(lang, "preference.passwordAsking"));
+            QCoreApplication::sendPostedEvents();
+            whole(general);
+        }
+        ASSERT_TRUE(test::waitUntil([&] { return settled(*general); }));
+        QCoreApplication::sendPostedEvents();
+        whole(general);
+
+        window.showPane("language");
+        QCoreApplication::sendPostedEvents();
+        auto* language = qobject_cast<LanguageSettingsView*>(window.panes()[1].content);
+        ASSERT_TRUE(language);
+        EXPECT_TRUE(language->comment()->isVisible());
+        whole(language);
+    }
+}
+
 TEST_F(Preferences, AccountIsWrittenAtOnceAndShownAgain)
 {
     {

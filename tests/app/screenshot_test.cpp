@@ -11,13 +11,24 @@
 #include "app/preferences.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "results/resultsView.h"
+#include "lps_classes/lpsChartView.h"
+#include "scene/sceneView.h"
 #include "wait.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QGraphicsTextItem>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolTip>
 #include <QDir>
 #include <QPdfView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -104,5 +115,108 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
         QTest::qWait(600);
         window->grab().save(shotPath(QStringLiteral("page%1").arg(tag)));
     }
+    window->close();
+}
+
+// Qt needs a GL surface for the 3D pages. A window created without one is destroyed and made anew
+// when the first of them is shown, and the window manager places the new one elsewhere.
+TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
+{
+    prepareApplication(*qApp);
+    DocumentWindow* window = DocumentWindow::openWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const WId before = window->winId();
+    QWindow* handle = window->windowHandle();
+    QTreeWidget* list = window->contentView()->sidebarList();
+    QTreeWidgetItem* item = window->contentView()->itemForTag(50);
+    ASSERT_NE(item, nullptr);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    ASSERT_EQ(window->contentView()->currentPage()->tag(), 50);
+    ASSERT_TRUE(test::waitUntil([&] {
+        auto* view = window->findChild<SceneView*>();
+        return view && view->isVisible() && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowHandle(), handle);
+    EXPECT_EQ(window->winId(), before);
+    window->close();
+}
+
+// Qt's own dialogs in the interface language, a result table's cut label with its tooltip, and the
+// LPS class charts at the window's first size, kept as pictures.
+TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
+{
+    const QString lang = language();
+    settings::setString("language", lang);
+    prepareApplication(*qApp);
+
+    QFileDialog files(nullptr, systemLocalizedString("menu.open"), QDir::homePath(), QStringLiteral("(*.lps)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.resize(800, 500);
+    files.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
+    auto* lookIn = files.findChild<QLabel*>("lookInLabel");
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_NE(lookIn->text(), "Look in:");
+    files.grab().save(shotPath("file-dialog"));
+    files.close();
+
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    systemLocalizedString("document.saveChangesQuestion").arg("LPS"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_NE(box.button(QMessageBox::Cancel)->text(), "Cancel");
+    box.grab().save(shotPath("message-box"));
+    box.close();
+
+    DocumentWindow* window = DocumentWindow::openWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->size(), QSize(1200, 800));
+    QTreeWidget* list = window->contentView()->sidebarList();
+    const auto show = [&](int tag) {
+        QTreeWidgetItem* item = window->contentView()->itemForTag(tag);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        QTest::qWait(300);
+    };
+
+    show(14);
+    auto* results = window->findChild<ResultsView*>();
+    ASSERT_NE(results, nullptr);
+    results->sourceGroup()->setOpen(true);
+    results->linesGroup()->setOpen(true);
+    QTest::qWait(100);
+    window->grab();
+    QLabel* cut = nullptr;
+    for (FramedCell* cell : window->findChildren<FramedCell*>())
+        if (cell->label() && !cell->label()->toolTip().isEmpty() && cell->label()->isVisible() && !cut)
+            cut = cell->label();
+    ASSERT_NE(cut, nullptr) << "the source table of a new document has a cut label";
+    EXPECT_EQ(cut->toolTip(), cut->text());
+    const QPoint at = cut->mapToGlobal(cut->rect().center());
+    QTest::mouseMove(cut, cut->rect().center());
+    QToolTip::showText(at, cut->toolTip(), cut);
+    EXPECT_TRUE(test::waitUntil([] { return QToolTip::isVisible(); }));
+    QTest::qWait(200);
+    window->screen()->grabWindow(0).save(shotPath("result-tooltip"));
+    QToolTip::hideText();
+
+    show(100);
+    QTest::qWait(1200); // the series animation
+    auto charts = window->findChildren<LpsChartPlot*>();
+    ASSERT_EQ(charts.size(), 2);
+    for (LpsChartPlot* chart : charts) {
+        ASSERT_TRUE(chart->scene());
+        for (QGraphicsItem* item : chart->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                const QString shown = text->toPlainText();
+                EXPECT_FALSE(shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026))) << shown.toStdString();
+            }
+    }
+    window->grab().save(shotPath("lps-charts"));
+    charts[1]->grab().save(shotPath("lps-chart-earth"));
     window->close();
 }

@@ -6,10 +6,20 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "app/preferences.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "wait.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,4 +225,92 @@ TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirst)
     EXPECT_EQ(prefs->panes()[0].identifier, "general");
     EXPECT_EQ(prefs->panes()[1].identifier, "language");
     EXPECT_EQ(prefs->currentPane(), "general");
+    // Over the window it was opened from, as that window's dialog; Esc closes it.
+    EXPECT_EQ(prefs->parentWidget(), window);
+    EXPECT_TRUE(prefs->isWindow());
+    QApplication::setActiveWindow(prefs);
+    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == prefs; }));
+    QPointer<PreferencesWindow> closing = prefs;
+    QTest::keyClick(prefs, Qt::Key_Escape);
+    EXPECT_TRUE(test::waitUntil([&] { return !closing || !closing->isVisible(); }));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// In both languages: every menu of the bar has a mnemonic, Alt+F opens the File menu whatever the
+// language, and every command keeps its usual key, Save As included (plain X11 themes give it none).
+TEST_F(Windows, MenusAndCommandsAnswerTheKeyboard)
+{
+    const struct { const char* action; QKeySequence key; } keys[] = {
+        {"newAction", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"closeAction", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"quitAction", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"preferencesAction", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    };
+    for (const QString lang : {"ru", "uk"}) {
+        SCOPED_TRACE(lang.toStdString());
+        setSystemLanguageForTesting(lang);
+        DocumentWindow* window = DocumentWindow::openWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
+        for (const char* name : {"fileMenu", "editMenu", "viewMenu"}) {
+            auto* menu = window->findChild<QMenu*>(name);
+            ASSERT_TRUE(menu) << name;
+            EXPECT_FALSE(QKeySequence::mnemonic(menu->title()).isEmpty()) << name;
+        }
+        for (const auto& k : keys) {
+            auto* action = window->findChild<QAction*>(k.action);
+            ASSERT_TRUE(action) << k.action;
+            EXPECT_TRUE(action->shortcuts().contains(k.key)) << k.action;
+        }
+        auto* file = window->findChild<QMenu*>("fileMenu");
+        QTest::keyClick(window, Qt::Key_F, Qt::AltModifier);
+        EXPECT_TRUE(test::waitUntil([&] { return file->isVisible(); }));
+        file->close();
+        window->close();
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// Qt's own dialogs and menus speak the interface language, also after it is changed in the
+// preferences.
+TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
+{
+    const struct { const char* lang; const char* cancel; const char* save; const char* lookIn; const char* copy; } cases[] = {
+        {"ru", "Отмена", "Сохранить", "Перейти к:", "&Копировать"},
+        {"uk", "Скасувати", "Зберегти", "Перегляд в:", "&Копіювати"},
+    };
+    const auto check = [](const auto& c) {
+        SCOPED_TRACE(c.lang);
+        QMessageBox box(QMessageBox::Question, "T", "Q", QMessageBox::Save | QMessageBox::Cancel);
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(box.button(QMessageBox::Save)->text(), QString::fromUtf8(c.save));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* lookIn = dialog.findChild<QLabel*>("lookInLabel");
+        ASSERT_TRUE(lookIn);
+        EXPECT_EQ(lookIn->text(), QString::fromUtf8(c.lookIn));
+        QLineEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        EXPECT_TRUE(texts.join('|').contains(QString::fromUtf8(c.copy))) << texts.join('|').toStdString();
+    };
+    for (const auto& c : cases) {
+        settings::setString("language", c.lang);
+        prepareApplication(*qApp);
+        check(c);
+    }
+    // Chosen in the Language pane: the dialogs made afterwards follow.
+    LanguageSettingsView pane;
+    for (const auto& c : cases) {
+        QComboBox* picker = pane.languagePicker();
+        picker->setCurrentIndex(picker->findData(QString::fromLatin1(c.lang)));
+        emit picker->activated(picker->currentIndex());
+        check(c);
+    }
+    useQtTranslations({});
 }

@@ -9,6 +9,7 @@
 #include "editor_fixtures.h"
 #include "scene/sceneView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +221,39 @@ TEST(BlockPropertiesPanel, ADisabledPanelTakesNoInputButKeepsItsHelp)
         EXPECT_FALSE(help->toolTip().isEmpty());
     }
     EXPECT_GT(helps, 0);
+}
+
+// The panel shows at most three fraction digits: clicking into a field and out again, or typing
+// what it shows, must not put the rounded text in place of the stored number.
+TEST(BlockPropertiesPanel, LeavingAFieldWithoutTypingKeepsTheNumber)
+{
+    auto block = rectBlock({10, 10, 5, 0, 0, 3});
+    block->roof()->offsetW = 4.2125;
+    BuildingBlockControlData state;
+    BlockPropertiesView panel(block, state);
+    panel.show();
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QLineEdit* offsetW = panel.field(Field::offsetW);
+    QLineEdit* offsetL1 = panel.field(Field::offsetL1);
+    ASSERT_EQ(offsetW->text(), local("4.213"));
+    const QUuid before = state.someId();
+
+    QTest::mouseClick(offsetW, Qt::LeftButton);
+    ASSERT_TRUE(offsetW->hasFocus());
+    QTest::mouseClick(offsetL1, Qt::LeftButton);
+    ASSERT_TRUE(offsetL1->hasFocus());
+    EXPECT_EQ(block->roof()->offsetW, 4.2125);
+
+    typeInto(offsetW, local("4.213"));
+    QTest::mouseClick(offsetL1, Qt::LeftButton);
+    EXPECT_EQ(block->roof()->offsetW, 4.2125);
+    EXPECT_EQ(state.someId(), before);
+
+    // A different number is an edit.
+    typeInto(offsetW, local("4.5"));
+    EXPECT_EQ(block->roof()->offsetW, 4.5);
+    EXPECT_NE(state.someId(), before);
 }
 
 TEST(BuildingCanvas, DrawsTheSelectionGreenAndIgnoresTheMouse)

@@ -146,16 +146,16 @@ TEST_F(CaseAnalysis, LeadingComponentOfATable)
 
 TEST_F(CaseAnalysis, LeadingComponentOfACaseIsFresh)
 {
+    // The default case, worked by hand from the method's formulas: per zone Ra 0.0000825,
+    // Ru 0.0016, Rb 0.016510 and Rv 0.32 (two lines of NL 0.16 each, LB 1e-5); LF row 2 leaves
+    // Rc, Rm, Rw and Rz out. Rv leads with 0.64 of R1 = 0.676385, first in zone 1.
     RiskObject rsk; // never computed
     const MaxSymbol m = getMaxSymbol(rsk);
     ASSERT_FALSE(rsk.riskR1().back().values.empty());
-    EXPECT_DOUBLE_EQ(m.r1Total, rsk.calcR(RiskLoses::L1));
-    // The leader's total is the largest component sum over the zones, by the engine's own functions.
-    double largest = 0;
-    for (std::size_t i = 0; i + 1 < rsk.riskR1().size(); ++i)
-        largest = std::max(largest, rsk.calcComponentAllZones(RiskLoses::L1, rsk.riskR1()[i].symbol).back().value.value_or(0));
-    EXPECT_DOUBLE_EQ(m.maximum, largest);
-    EXPECT_GT(m.maximum, 0);
+    EXPECT_EQ(m.symbol, RiskComponent::Rv);
+    EXPECT_NEAR(m.maximum, 0.64, 1e-12);
+    EXPECT_NEAR(m.r1Total, 0.6763845644, 1e-9);
+    EXPECT_EQ(m.zoneIndex, 0);
 }
 
 // ---- Panel content ----
@@ -335,7 +335,8 @@ TEST_F(CaseAnalysis, BadgeTextAndColour)
         bool acceptable;
     } cases[] = {
         {1e-5, 3e-6, "Rt (0.000010) > R1 (0.000003)", true},
-        {1e-5, 1e-5, "Rt (0.000010) < R1 (0.000010)", false},
+        {1e-5, 1e-5, "Rt (0.000010) = R1 (0.000010)", true}, // R <= RT is met
+        {1e-5, 1.0000001e-5, "Rt (0.000010) < R1 (0.000010)", false},
         {1e-4, 3e-6, "Rt (0.000100) > R1 (0.000003)", true},
         {1e-5, 4e-7, "Rt (0.000010) > R1 (0.000000)", true},
         {1e-5, 2.5e-5, "Rt (0.000010) < R1 (0.000025)", false},
@@ -380,7 +381,16 @@ TEST_F(CaseAnalysis, BlocksOfTheVariants)
     EXPECT_EQ(blocks[0].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «") + project->rsk()[1]->zones()[1]->name() + QString::fromUtf8("»: "))
         << "the heading names the variant's own zone";
 
-    // R1 does not depend on the tolerable value; a cleared value measures against 1e-5.
+    // R1 does not depend on the tolerable value. A cleared value reads as its choice's number, as
+    // the risk side panel reads it: 1e-5 for the first choice, 1e-4 for the third.
     basic.Rt1()->setRawDouble(std::nullopt);
     EXPECT_EQ(comparisonBlocks(*project)[1].badge.text, comparisonBadge(1e-5, r1).text);
+    basic.Rt1()->setIndex(2);
+    EXPECT_EQ(comparisonBlocks(*project)[1].badge.text.left(14), "Rt (0.000100) ");
+
+    // A variant whose R1 equals the tolerable value meets it.
+    basic.Rt1()->setRawDouble(r1);
+    const ComparisonBadge met = comparisonBlocks(*project)[1].badge;
+    EXPECT_TRUE(met.acceptable);
+    EXPECT_EQ(met.text, "Rt (" + formatFixed(r1, 6) + ") = R1 (" + formatFixed(r1, 6) + ")");
 }

@@ -93,6 +93,12 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
     const QColor expected = r1 < 1e-5 ? QColor(0, 128, 0) : QColor(255, 59, 48);
     EXPECT_EQ(backgroundOf(view.badges()[1]), expected);
 
+    // At a tolerable value equal to the variant's R1 the badge reads "=" on green.
+    doc.project().rsk()[0]->Rt1()->setRawDouble(r1);
+    doc.project().rsk()[0]->setSomeId(QUuid::createUuid());
+    EXPECT_TRUE(view.badges()[1]->text().contains(") = R1 (")) << view.badges()[1]->text().toStdString();
+    EXPECT_EQ(backgroundOf(view.badges()[1]), QColor(0, 128, 0));
+
     // A variant's edit reaches the view.
     doc.project().rsk()[1]->Ks1()->setIndex(1);
     doc.project().rsk()[1]->setSomeId(QUuid::createUuid());

@@ -9,13 +9,17 @@
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -285,4 +289,40 @@ TEST_F(DimensionPanel, FollowsTheCaseShownNow)
     QTest::mouseClick(view->computeButton(), Qt::LeftButton);
     EXPECT_EQ(other.customAd()->rawDouble(), roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
     EXPECT_EQ(rsk.customAd()->rawDouble(), 111.0);
+}
+
+// The general form scrolls; the precision slider of the model page lies in its way and takes the
+// wheel only once the user has given it focus.
+TEST_F(DimensionPanel, PrecisionSliderTakesTheWheelOnlyWithFocus)
+{
+    rsk.setBuilding(BuildingConfig::model);
+    QScrollArea page;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* view = new DimensionView(textKey("riskForm.building"), false, acc, buildingAcc, caseDimensionBindings(acc));
+    column->addWidget(view);
+    column->addSpacing(2000);
+    page.setWidget(content);
+    page.resize(700, 400);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    QSlider* slider = view->precisionSlider();
+    ASSERT_TRUE(slider->isVisible());
+    slider->clearFocus();
+    QScrollBar* bar = page.verticalScrollBar();
+
+    turnWheel(slider, -1); // upwards: towards a finer precision if the slider took it
+    turnWheel(slider, 1);
+    turnWheel(slider, 1);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_EQ(view->model()->modelPrecision(), 1);
+
+    const int scrolled = bar->value();
+    slider->setFocus();
+    turnWheel(slider, -1);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_NE(slider->value(), 1);
+    EXPECT_EQ(view->model()->modelPrecision(), slider->value());
 }

@@ -99,7 +99,9 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {'.', "   ", FieldEntry::Empty, 0},
         {'.', "abc", FieldEntry::Unreadable, 0},
         {'.', "12 m", FieldEntry::Unreadable, 0},
-        {',', "0.5", FieldEntry::Unreadable, 0},
+        {',', "0.5", FieldEntry::Number, 0.5}, // the point the application prints reads everywhere
+        {'.', "0,5", FieldEntry::Unreadable, 0}, // a comma may group thousands where the point separates
+        {',', "1 234,5", FieldEntry::Unreadable, 0},
     };
     for (const auto& c : cases) {
         const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)));

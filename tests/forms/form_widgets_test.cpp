@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -200,6 +202,68 @@ TEST_F(FormControls, PickerChoiceWritesInPlaceAndRenewsTheCaseOnce)
     EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "1e+06");
 }
 
+// A page that scrolls, the picker at its top: the wheel over the picker scrolls the page until the
+// user gives the picker focus.
+TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
+{
+    rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
+    QScrollArea page;
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* name = new QLineEdit; // where the user typed last
+    auto* picker = new FormPickerView(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    column->addWidget(name);
+    column->addWidget(picker);
+    column->addSpacing(2000);
+    page.setWidget(content);
+    page.resize(400, 300);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    name->setFocus();
+    SomeIdLog log(rsk);
+    QScrollBar* bar = page.verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+
+    turnWheel(picker->picker(), 1);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(rsk.Ks1()->index(), 0);
+    EXPECT_EQ(picker->picker()->currentIndex(), 0);
+    EXPECT_FALSE(picker->picker()->hasFocus()); // the wheel gives no focus either
+    EXPECT_EQ(log.renewals(), 0);
+
+    const int scrolled = bar->value();
+    picker->picker()->setFocus();
+    ASSERT_TRUE(picker->picker()->hasFocus());
+    turnWheel(picker->picker(), 1);
+    EXPECT_EQ(bar->value(), scrolled);
+    EXPECT_EQ(rsk.Ks1()->index(), 1);
+    EXPECT_EQ(picker->picker()->currentIndex(), 1);
+    EXPECT_EQ(log.renewals(), 1);
+}
+
+// A picker narrower than its choice: the chosen text is whole in the tooltip, and the open list is
+// wide enough for every choice.
+TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
+{
+    const QString longChoice = QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) согласованной системой защиты");
+    rsk.setKs1(std::make_shared<RiskParam>(
+        PcVar({PcType("нет", 1), PcType(longChoice, 0.01)}, QString::fromUtf8("Защита"), {}, "PEB", 1, 0), QString(), false, 0,
+        std::nullopt));
+    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    picker.resize(220, picker.sizeHint().height());
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    picker.grab();
+    EXPECT_EQ(picker.picker()->toolTip(), QString()) << "a short choice fits";
+
+    chooseInPopup(picker.picker(), 1);
+    ASSERT_EQ(rsk.Ks1()->index(), 1);
+    picker.grab();
+    EXPECT_EQ(picker.picker()->toolTip(), longChoice);
+    EXPECT_GE(picker.picker()->view()->width(), picker.picker()->fontMetrics().horizontalAdvance(longChoice));
+}
+
 TEST_F(FormControls, PickerOfATypedValueOrDisabled)
 {
     rsk.setKs1(std::make_shared<RiskParam>(freeEntry(), QString("2.5"), false, 0, std::nullopt));
@@ -324,6 +388,69 @@ TEST_F(FormControls, NumberFieldEdits)
         EXPECT_EQ(held->rawDouble(), c.stored) << c.typed;
         EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.typed;
         EXPECT_EQ(log.renewals(), c.renewals) << c.typed;
+    }
+}
+
+// Tab through Ng and Td as a user does: only typing writes. Td shows its number rounded, and the Td
+// setter would turn that rounded text back into a different Ng.
+TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
+{
+    QWidget form;
+    auto* column = new QVBoxLayout(&form);
+    auto* ng = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    auto* td = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    auto* last = new QLineEdit;
+    column->addWidget(ng);
+    column->addWidget(td);
+    column->addWidget(last);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    ng->field()->setFocus();
+    typeAndReturn(ng->field(), inField("2.5"));
+    ASSERT_EQ(rsk.Ng()->rawDouble(), 2.5);
+    const std::optional<double> tdStored = rsk.Td()->rawDouble();
+    const QString tdShown = td->field()->text();
+    ASSERT_NE(tdShown, QString());
+    SomeIdLog log(rsk);
+
+    QTest::keyClick(ng->field(), Qt::Key_Tab);
+    ASSERT_TRUE(td->field()->hasFocus());
+    QTest::keyClick(td->field(), Qt::Key_Tab);
+    ASSERT_TRUE(last->hasFocus());
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 2.5);
+    EXPECT_EQ(rsk.Td()->rawDouble(), tdStored);
+    EXPECT_EQ(log.renewals(), 0);
+
+    // Typing the shown text again is no edit either.
+    td->field()->setFocus();
+    typeAndReturn(td->field(), tdShown);
+    QTest::keyClick(td->field(), Qt::Key_Tab);
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 2.5);
+    EXPECT_EQ(rsk.Td()->rawDouble(), tdStored);
+    EXPECT_EQ(log.renewals(), 0);
+}
+
+// Under a locale with a decimal comma (the test runs once more under ru_RU): the point the
+// application prints is read as well; grouped digits are not.
+TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
+{
+    if (NumberFieldFormatter::systemDecimalSeparator() != QChar(','))
+        GTEST_SKIP() << "needs a locale with a decimal comma";
+    const struct { const char* typed; std::optional<double> stored; const char* shown; } cases[] = {
+        {"12.5", 12.5, "12,5"},
+        {"12,5", 12.5, "12,5"},
+        {"1 234", 10.0, "10"},
+        {"1.234,5", 10.0, "10"},
+    };
+    for (const auto& c : cases) {
+        rsk.dimensionL()->setRawDouble(10);
+        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        field.show();
+        typeAndReturn(field.field(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(rsk.dimensionL()->rawDouble(), c.stored) << c.typed;
+        EXPECT_EQ(field.field()->text(), QString::fromUtf8(c.shown)) << c.typed;
     }
 }
 

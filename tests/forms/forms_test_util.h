@@ -2,6 +2,10 @@
 // Readable failure messages for the form tests.
 #include "platform/numbers.h"
 
+#include <QApplication>
+#include <QWheelEvent>
+#include <QWidget>
+
 #include <QString>
 #include <ostream>
 
@@ -14,4 +18,13 @@ inline void PrintTo(const QString& s, std::ostream* os)
 inline QString inField(const char* text)
 {
     return QString::fromLatin1(text).replace(QChar('.'), tavix::NumberFieldFormatter::systemDecimalSeparator());
+}
+
+// One notch of the mouse wheel over the middle of `w`, downwards for a positive count.
+inline void turnWheel(QWidget* w, int notches)
+{
+    const QPointF at = QRectF(w->rect()).center();
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
 }

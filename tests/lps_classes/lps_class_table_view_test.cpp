@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,6 +207,34 @@ TEST_F(LpsClassTableViewTest, PressingThePlotShowsTheNearestPointUntilReleased)
     EXPECT_EQ(earth->infoValueLabel()->text(), "5.00 м");
     EXPECT_EQ(earth->infoDescriptionLabel()->text(), "Удельное сопротивление грунта 2000 Ом·м");
     QTest::mouseRelease(earth->plot()->viewport(), Qt::LeftButton, {}, at2000);
+}
+
+// At the page's width in a window of the first size (1200 x 800, less the sidebar) and wider, no
+// x label of either chart is cut down to an ellipsis: labels are left out at a wider step instead.
+TEST_F(LpsClassTableViewTest, ChartLabelsAreWholeAtTheWindowsFirstSize)
+{
+    const auto labelsOf = [](LpsChartPlot* plot) {
+        QStringList texts;
+        for (QGraphicsItem* item : plot->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+        return texts;
+    };
+    for (int width : {890, 1300}) {
+        SCOPED_TRACE(width);
+        LpsClassTableView page;
+        page.resize(width, 740);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QApplication::processEvents();
+        for (LpsChartView* chart : {page.angleChart(), page.earthChart()}) {
+            const QStringList texts = labelsOf(chart->plot());
+            EXPECT_GT(texts.size(), 3);
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << text.toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("100")) || chart == page.angleChart()) << texts.join(' ').toStdString();
+        }
+    }
 }
 
 TEST_F(LpsClassTableViewTest, FactoryMakesAFreshPageEachTime)

@@ -68,10 +68,18 @@ TEST_F(RussianLocale, NumberFieldParsing)
     const NumberFieldFormatter comma(3, ',');
     const struct { const char* text; std::optional<double> value; } cases[] = {
         {"4,568", 4.568}, {"40", 40}, {" 12 ", 12}, {"-1,5", -1.5}, {",5", 0.5}, {"2,", 2},
-        {"4.5", std::nullopt}, {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"1,2,3", std::nullopt},
         {"1 000", std::nullopt}, {"-", std::nullopt}, {"1e3", std::nullopt},
+        // A point reads as the separator (the application prints points); grouped digits never read.
+        {"4.5", 4.5}, {"12.5", 12.5}, {"12,5", 12.5}, {"-.5", -0.5}, {"1.2.3", std::nullopt},
+        {"1.234,5", std::nullopt}, {"1,234.5", std::nullopt}, {"1 234", std::nullopt},
+        {"1\u00a0234", std::nullopt}, {"1\u202f234,5", std::nullopt}, {"1'234", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(comma.parse(QString::fromUtf8(c.text)), c.value) << c.text;
-    EXPECT_EQ(NumberFieldFormatter(2, '.').parse("4.5"), 4.5);
+    // With a point as the separator a comma stays unreadable: it could be a thousands separator.
+    const NumberFieldFormatter point(2, '.');
+    EXPECT_EQ(point.parse("4.5"), 4.5);
+    EXPECT_EQ(point.parse("4,5"), std::nullopt);
+    EXPECT_EQ(point.parse("1,234.5"), std::nullopt);
 }

@@ -345,49 +345,117 @@ TEST_F(ResultRows, RiskValueTexts)
         EXPECT_EQ(riskValueText(value), text);
 }
 
+// The component tables as the page shows them, every cell pinned. The numbers were worked out by
+// hand from the method's formulas for the default case: L = W = H = 10 m, Ng 4, two lines of
+// 1000 m (PLD 1, UW 1.5 kV), two zones of one person each, rt 1e-5, rf 0.001, LF row 2 (0.02).
+// So Ad = 100 + 60 * 20 + pi * 900 = 4127.43 m2, Nd = 0.016510, NL = 0.16 per line, and per zone
+// LA = 5e-8 and LB = 1e-5: Ra = 0.0000825, Ru = 2 * 0.0008, Rb = 0.016510, Rv = 2 * 0.16; LF row 2
+// leaves Rc, Rm, Rw and Rz out of R1.
+namespace {
+
+struct PinnedRow {
+    const char* damage;
+    const char* symbol;
+    QStringList values;
+};
+
+void expectTable(const ComponentTable& table, const std::vector<PinnedRow>& expected)
+{
+    ASSERT_EQ(table.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].symbol);
+        EXPECT_EQ(table.rows[i].damage, expected[i].damage);
+        EXPECT_EQ(table.rows[i].symbol, expected[i].symbol);
+        EXPECT_EQ(table.rows[i].values, expected[i].values);
+    }
+}
+
+} // namespace
+
 TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
 {
     RiskObject rsk; // its result tables were never computed
     const ComponentTable table = componentTable(rsk, RiskLoses::L1);
     EXPECT_EQ(table.columnWidth, 220);
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
-    const char* const damages[] = {"D1", "D1", "D2", "D2", "D3", "D3", "D3", "D3", "Total"};
+    expectTable(table, {
+        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ru", {"0.002", "0.002", "0.003"}},
+        {"D2", "Rb", {"0.017", "0.017", "0.033"}},
+        {"D2", "Rv", {"0.320", "0.320", "0.640"}},
+        {"D3", "Rc", {"-", "-", "0.000"}},
+        {"D3", "Rm", {"-", "-", "0.000"}},
+        {"D3", "Rw", {"-", "-", "0.000"}},
+        {"D3", "Rz", {"-", "-", "0.000"}},
+        {"Total", "R1", {"0.338", "0.338", "0.676"}},
+    });
     const RiskComponent components[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb, RiskComponent::Rv, RiskComponent::Rc,
                                         RiskComponent::Rm, RiskComponent::Rw, RiskComponent::Rz, RiskComponent::R1};
-    ASSERT_EQ(table.rows.size(), 9u);
-    for (std::size_t i = 0; i < 9; ++i) {
-        SCOPED_TRACE(i);
-        const ComponentTableRow& row = table.rows[i];
-        EXPECT_EQ(row.damage, damages[i]);
-        EXPECT_EQ(row.symbol, getString(components[i]));
-        EXPECT_EQ(row.description, getDescription(components[i]));
-        ASSERT_EQ(row.values.size(), 3);
-        if (i < 8) {
-            QStringList expected;
-            std::optional<double> total;
-            for (std::size_t z = 0; z < 2; ++z) {
-                std::optional<double> v;
-                switch (components[i]) {
-                case RiskComponent::Ra: v = rsk.calcZRa(RiskLoses::L1, z); break;
-                case RiskComponent::Ru: v = rsk.calcZRu(RiskLoses::L1, z); break;
-                case RiskComponent::Rb: v = rsk.calcZRb(RiskLoses::L1, z); break;
-                case RiskComponent::Rv: v = rsk.calcZRv(RiskLoses::L1, z); break;
-                case RiskComponent::Rc: v = rsk.calcZRc(RiskLoses::L1, z); break;
-                case RiskComponent::Rm: v = rsk.calcZRm(RiskLoses::L1, z); break;
-                case RiskComponent::Rw: v = rsk.calcZRw(RiskLoses::L1, z); break;
-                default: v = rsk.calcZRz(RiskLoses::L1, z); break;
-                }
-                expected << riskValueText(v);
-                if (v)
-                    total = total.value_or(0) + *v;
-            }
-            expected << riskValueText(total.value_or(0));
-            EXPECT_EQ(row.values, expected);
-        } else {
-            EXPECT_EQ(row.values, QStringList({riskValueText(rsk.calcZR(RiskLoses::L1, 0)), riskValueText(rsk.calcZR(RiskLoses::L1, 1)),
-                                               riskValueText(rsk.calcR(RiskLoses::L1))}));
-        }
-    }
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(table.rows[i].description, getDescription(components[i])) << i;
+}
+
+// The default case with R2..R4 assessed and values in its zones. Zone 1: LF row 0 (LF 0.1, and
+// for L4 LF 1 and LO 0.1), PSPD 0.02 for the second line, ca 100, cb 1000, cc 500, cs 400,
+// cz 300. Zone 2 lies in LPZ 0 (cz 100): only Ra applies there, Rc and Rm are 0. Worked by hand:
+// Pc = 1, Pm = 1 - (1 - 4/9) * (1 - 0.02 * 4/9) = 0.4494, Nm = 4 * (20000 + pi * 250000) * 1e-6
+// = 3.2216, NI = 16 per line, PLI 0.6; L2: LB = 5e-5, LC = 0.005; L3: LB = 0.001 * 0.1 * 300/400;
+// L4 against the value total 2100: LB = 0.001, LC = 0.1 * 400/2100; Cl = R4 * 2100 / 0.1.
+TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
+{
+    RiskObject rsk;
+    rsk.Rt2()->setBoolField(true);
+    rsk.Rt3()->setBoolField(true);
+    rsk.Rt4()->setBoolField(true);
+    RiskZone& first = *rsk.zones()[0];
+    first.LfL1()->setIndex(0);
+    first.Pspd()[1]->setIndex(2);
+    first.ca()->setRawDouble(100);
+    first.cb()->setRawDouble(1000);
+    first.cc()->setRawDouble(500);
+    first.cs()->setRawDouble(400);
+    first.cz()->setRawDouble(300);
+    RiskZone& second = *rsk.zones()[1];
+    second.setIsLPZ0(true);
+    second.cz()->setRawDouble(100);
+
+    expectTable(componentTable(rsk, RiskLoses::L1), {
+        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ru", {"0.002", "-", "0.002"}},
+        {"D2", "Rb", {"0.083", "-", "0.083"}},
+        {"D2", "Rv", {"1.600", "-", "1.600"}},
+        {"D3", "Rc", {"0.825", "-", "0.825"}},
+        {"D3", "Rm", {"72.386", "-", "72.386"}},
+        {"D3", "Rw", {"8.160", "-", "8.160"}},
+        {"D3", "Rz", {"489.600", "-", "489.600"}},
+        {"Total", "R1", {"572.656", "0.000", "572.656"}},
+    });
+    expectTable(componentTable(rsk, RiskLoses::L2), {
+        {"D2", "Rb", {"0.083", "-", "0.083"}},
+        {"D2", "Rv", {"1.600", "-", "1.600"}},
+        {"D3", "Rc", {"8.255", "0.000", "8.255"}},
+        {"D3", "Rm", {"723.864", "0.000", "723.864"}},
+        {"D3", "Rw", {"81.600", "-", "81.600"}},
+        {"D3", "Rz", {"4896.000", "-", "4896.000"}},
+        {"Total", "R2", {"5711.401", "0.000", "5711.401"}},
+    });
+    expectTable(componentTable(rsk, RiskLoses::L3), {
+        {"D2", "Rb", {"0.124", "-", "0.124"}},
+        {"D2", "Rv", {"2.400", "-", "2.400"}},
+        {"Total", "R3", {"2.524", "0.000", "2.524"}},
+    });
+    expectTable(componentTable(rsk, RiskLoses::L4), {
+        {"D1", "Ra", {"0.000", "-", "0.000"}},
+        {"D1", "Ru", {"0.000", "-", "0.000"}},
+        {"D2", "Rb", {"1.651", "-", "1.651"}},
+        {"D2", "Rv", {"32.000", "-", "32.000"}},
+        {"D3", "Rc", {"33.019", "0.000", "33.019"}},
+        {"D3", "Rm", {"2895.456", "0.000", "2895.456"}},
+        {"D3", "Rw", {"326.400", "-", "326.400"}},
+        {"D3", "Rz", {"19584.000", "-", "19584.000"}},
+        {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
+        {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
+    });
 }
 
 TEST_F(ResultRows, ComponentTablesOfARicherCase)
@@ -450,27 +518,6 @@ TEST_F(ResultRows, ComponentTableColumnsFollowTheZones)
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), L("text.total")}));
     for (const ComponentTableRow& row : table.rows)
         EXPECT_EQ(row.values, QStringList({"0.000"}));
-}
-
-TEST_F(ResultRows, AbsentComponentsShowADash)
-{
-    RiskObject rsk;
-    rsk.Rt2()->setBoolField(true);
-    rsk.zones()[1]->setIsLPZ0(true);
-    componentTable(rsk, RiskLoses::L1);
-    // Which components apply to a zone is the engine's; the table shows "-" exactly where it
-    // computed none, and the total sums the present ones.
-    const ComponentTable r2 = componentTable(rsk, RiskLoses::L2);
-    int dashes = 0;
-    for (std::size_t i = 0; i < rsk.riskR2().size(); ++i) {
-        const auto& values = rsk.riskR2()[i].values;
-        for (std::size_t j = 0; j < values.size(); ++j) {
-            EXPECT_EQ(r2.rows[i].values[int(j)], values[j].value ? formatFixed(*values[j].value, 3) : QString("-"));
-            dashes += values[j].value ? 0 : 1;
-        }
-        EXPECT_NE(r2.rows[i].values.back(), "-") << "the total is always computed";
-    }
-    EXPECT_GT(dashes, 0) << "a zone in LPZ 0 has components that do not apply";
 }
 
 // ---- Page ----

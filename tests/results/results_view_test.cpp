@@ -65,6 +65,33 @@ TEST_F(ResultsViewTest, RowCellsSpanTheWidth)
     EXPECT_EQ(empty.cell(2)->width(), 100) << "an empty symbol keeps its cell";
 }
 
+// The cells keep their widths; a text cut at a cell's edge can still be read whole in its tooltip,
+// and a text that fits carries none.
+TEST_F(ResultsViewTest, ACutTextIsWholeInTheCellsToolTip)
+{
+    const QString longText = QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) и экранирование проводки");
+    const struct { const char* name; QString comment; bool nameCut; bool commentCut; } cases[] = {
+        {"Ks1", longText, false, true},
+        {"Уравнивание потенциалов на вводе линий (УЗИП) и экранирование", "—", true, false},
+        {"name", "comment", false, false},
+    };
+    for (const auto& c : cases) {
+        ResultDataTable row;
+        row.name = QString::fromUtf8(c.name);
+        row.comment = c.comment;
+        row.symbol = "PEB";
+        row.value = "0.0100";
+        ResultRowView view(row, 700);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.grab(); // drawn once, as the user sees it
+        EXPECT_EQ(view.cell(0)->label()->toolTip(), c.nameCut ? row.name : QString()) << c.name;
+        EXPECT_EQ(view.cell(1)->label()->toolTip(), c.commentCut ? row.comment : QString()) << c.name;
+        EXPECT_EQ(view.cell(3)->label()->toolTip(), QString());
+        EXPECT_EQ(view.cell(1)->width(), 225);
+    }
+}
+
 TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
 {
     ComponentTableRow row{"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}};

@@ -195,5 +195,9 @@
             <source>document.cannotWrite</source>
             <translation>запись в это место невозможна</translation>
         </message>
+        <message id="preference.passwordAsking">
+            <source>preference.passwordAsking</source>
+            <translation>Хранилище ключей запрашивается…</translation>
+        </message>
     </context>
 </TS>

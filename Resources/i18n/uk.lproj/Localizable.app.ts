@@ -195,5 +195,9 @@
             <source>document.cannotWrite</source>
             <translation>запис у це місце неможливий</translation>
         </message>
+        <message id="preference.passwordAsking">
+            <source>preference.passwordAsking</source>
+            <translation>Запит до сховища ключів…</translation>
+        </message>
     </context>
 </TS>

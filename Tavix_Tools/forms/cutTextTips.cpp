@@ -1,0 +1,99 @@
+#include "forms/cutTextTips.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+
+namespace tavix {
+
+namespace {
+
+// Room for the list's scroll bar, should it need one.
+constexpr int kListScrollBarRoom = 24;
+
+bool labelCutsText(const QLabel* label)
+{
+    if (label->wordWrap() || label->text().isEmpty())
+        return false;
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+    return label->fontMetrics().horizontalAdvance(label->text()) > room;
+}
+
+bool pickerCutsText(const QComboBox* picker)
+{
+    if (picker->currentText().isEmpty())
+        return false;
+    QStyleOptionComboBox option;
+    option.initFrom(picker);
+    option.editable = picker->isEditable();
+    option.currentText = picker->currentText();
+    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+    int room = field.width();
+    if (!picker->itemIcon(picker->currentIndex()).isNull())
+        room -= picker->iconSize().width() + 4;
+    return picker->fontMetrics().horizontalAdvance(picker->currentText()) > room;
+}
+
+class CutTextTips : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            const QString tip = labelCutsText(label) ? label->text() : QString();
+            if (label->toolTip() != tip)
+                label->setToolTip(tip);
+        } else if (auto* picker = qobject_cast<QComboBox*>(watched)) {
+            const QString tip = pickerCutsText(picker) ? picker->currentText() : QString();
+            if (picker->toolTip() != tip)
+                picker->setToolTip(tip);
+        }
+        return false;
+    }
+};
+
+QObject* tips()
+{
+    static QPointer<CutTextTips> instance;
+    if (!instance)
+        instance = new CutTextTips(QCoreApplication::instance());
+    return instance;
+}
+
+void watch(QObject* control)
+{
+    control->removeEventFilter(tips());
+    control->installEventFilter(tips());
+}
+
+} // namespace
+
+void showCutTextInToolTip(QLabel* label)
+{
+    watch(label);
+}
+
+void showCutTextInToolTip(QComboBox* picker)
+{
+    watch(picker);
+    // The open list shows every choice whole; long ones widen it beyond the picker.
+    picker->view()->setTextElideMode(Qt::ElideNone);
+    const auto fitList = [picker] {
+        QAbstractItemView* list = picker->view();
+        list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() + kListScrollBarRoom);
+    };
+    QObject::connect(picker->model(), &QAbstractItemModel::rowsInserted, picker, fitList);
+    QObject::connect(picker->model(), &QAbstractItemModel::modelReset, picker, fitList);
+    fitList();
+}
+
+} // namespace tavix
