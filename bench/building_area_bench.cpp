@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <geos_c.h>
 #include <malloc.h>
@@ -87,6 +88,8 @@ public:
     GeosZones(const PlanRaster& raster, double precision)
         : ctx_(GEOS_init_r())
     {
+        GEOSContext_setErrorMessageHandler_r(
+            ctx_, [](const char* message, void*) { std::fprintf(stderr, "GEOS: %s\n", message); }, nullptr);
         std::vector<GEOSGeometry*> polygons;
         for (const RoundedRectZone& z : raster.zones)
             polygons.push_back(polygon(z, precision));
@@ -119,10 +122,14 @@ private:
         const double x0 = std::min(z.x0, z.x1) / precision, x1 = std::max(z.x0, z.x1) / precision;
         const double y0 = std::min(z.y0, z.y1) / precision, y1 = std::max(z.y0, z.y1) / precision;
         const double r = std::clamp(z.radius / precision, 0.0, std::min(x1 - x0, y1 - y0) / 2);
+        // Corner centres that never pass each other by a rounding error: a ring whose side runs
+        // back by an ulp crosses itself, and the union refuses it.
+        const double cx0 = x0 + r, cx1 = std::max(cx0, x1 - r);
+        const double cy0 = y0 + r, cy1 = std::max(cy0, y1 - r);
         std::vector<double> xy;
         const struct {
             double cx, cy, start;
-        } corners[] = {{x1 - r, y0 + r, -90}, {x1 - r, y1 - r, 0}, {x0 + r, y1 - r, 90}, {x0 + r, y0 + r, 180}};
+        } corners[] = {{cx1, cy0, -90}, {cx1, cy1, 0}, {cx0, cy1, 90}, {cx0, cy0, 180}};
         for (const auto& c : corners) {
             const int steps = r > 0 ? segmentsPerQuarter : 0;
             for (int i = 0; i <= steps; ++i) {
