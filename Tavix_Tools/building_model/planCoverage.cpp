@@ -207,6 +207,15 @@ public:
     }
 
 private:
+    // How far a followed zone's ends move over the scanlines of a row.
+    struct Reach {
+        std::size_t zone; // in live_
+        double lowL, highL, lowR, highR;
+    };
+    struct Group {
+        Reach left, right; // the zones whose ends are the group's
+    };
+
     // One scanline's union of spans, clipped to the plan: spans_[begin, end).
     struct Line {
         std::size_t begin, end;
@@ -345,8 +354,8 @@ private:
     // Counts the row on the scanlines ys_ (strips ws_).
     std::int64_t countScanned()
     {
-        if (const std::optional<std::int64_t> one = countOneZone())
-            return *one;
+        if (const std::optional<std::int64_t> followed = countFollowed())
+            return *followed;
         scanRow();
         return countRow();
     }
@@ -502,62 +511,90 @@ private:
         return true;
     }
 
-    // The row where one zone alone is followed and it crosses the whole row: its ends come
-    // straight from its insets, the solid spans either lie apart from it or inside it on every
-    // scanline. None where that does not hold, or at a tie.
-    std::optional<std::int64_t> countOneZone()
+    // The row where the followed zones all cross the whole row and fall into groups that
+    // overlap on every scanline and lie apart from one another on every scanline, each group's
+    // left end and right end coming from one zone throughout, and the solid spans either apart
+    // from the groups or inside one on every scanline. Then the ends come straight from the
+    // zones' insets. None where that does not hold, or at a tie.
+    std::optional<std::int64_t> countFollowed()
     {
-        if (live_.size() != 1)
-            return std::nullopt;
-        const Zone& z = zs_[static_cast<std::size_t>(live_.front())];
-        const std::size_t n = ys_.size();
-        if (!(ys_.front() > z.y0 && ys_.back() < z.y1))
+        constexpr std::size_t kMostFollowed = 8;
+        const std::size_t count = live_.size(), n = ys_.size();
+        if (count > kMostFollowed)
             return std::nullopt;
         double total = 0;
         for (double w : ws_)
             total += w;
         if (nearTie(total))
             return std::nullopt;
-        insets_.resize(n);
-        for (std::size_t m = 0; m < n; ++m) {
-            const double y = ys_[m];
-            const double t = y < z.arcLow ? z.arcLow - y : y > z.arcHigh ? y - z.arcHigh : 0.0;
-            insets_[m] = t > 0 ? z.r - std::sqrt(std::max(0.0, z.r * z.r - t * t)) : 0.0;
+        insets_.resize(count * n);
+        reach_.clear();
+        for (std::size_t j = 0; j < count; ++j) {
+            const Zone& z = zs_[static_cast<std::size_t>(live_[j])];
+            if (!(ys_.front() > z.y0 && ys_.back() < z.y1))
+                return std::nullopt;
+            double* insets = insets_.data() + j * n;
+            for (std::size_t m = 0; m < n; ++m) {
+                const double y = ys_[m];
+                const double t = y < z.arcLow ? z.arcLow - y : y > z.arcHigh ? y - z.arcHigh : 0.0;
+                insets[m] = t > 0 ? z.r - std::sqrt(std::max(0.0, z.r * z.r - t * t)) : 0.0;
+            }
+            // Where a corner ends inside the row, the inset turns there.
+            const auto [least, most] = std::minmax_element(insets, insets + n);
+            reach_.push_back({j, z.x0 + *least, z.x0 + *most, z.x1 - *most, z.x1 - *least});
         }
-        workLeft_ -= static_cast<std::int64_t>(n + solid_.size());
-        // No corner end or straight part lies inside the row, so the inset runs one way.
-        const double least = std::min(insets_.front(), insets_.back());
-        const double most = std::max(insets_.front(), insets_.back());
-        const double lowL = z.x0 + least, highL = z.x0 + most;
-        const double lowR = z.x1 - most, highR = z.x1 - least;
-        if (lowL < 0 || highR > width_ || !(highL < lowR))
-            return std::nullopt;
+        workLeft_ -= static_cast<std::int64_t>(count * n + solid_.size());
+        std::sort(reach_.begin(), reach_.end(), [](const Reach& a, const Reach& b) { return a.lowL < b.lowL; });
+        // Group the zones: a group's left end is its first zone's, its right end the zone that
+        // reaches furthest right, each clear of the others on every scanline.
+        groups_.clear();
+        for (const Reach& z : reach_) {
+            if (!(z.highL < z.lowR) || z.lowL < 0 || z.highR > width_)
+                return std::nullopt;
+            if (!groups_.empty() && z.lowL <= groups_.back().right.highR) {
+                Group& g = groups_.back();
+                if (!(z.lowL > g.left.highL && z.highL <= g.right.lowR))
+                    return std::nullopt;
+                if (z.lowR > g.right.highR)
+                    g.right = z;
+                else if (!(z.highR < g.right.lowR))
+                    return std::nullopt;
+                continue;
+            }
+            groups_.push_back({z, z});
+        }
         std::int64_t sum = 0;
         double lastPixel = -1;
         std::size_t s = 0;
-        for (; s < solid_.size() && solid_[s].r < lowL; ++s) {
-            if (!countSteady(solid_[s].l, solid_[s].r, total, lastPixel, sum))
+        for (const Group& g : groups_) {
+            for (; s < solid_.size() && solid_[s].r < g.left.lowL; ++s) {
+                if (!countSteady(solid_[s].l, solid_[s].r, total, lastPixel, sum))
+                    return std::nullopt;
+            }
+            for (; s < solid_.size() && solid_[s].l <= g.right.highR; ++s) {
+                if (!(solid_[s].l >= g.left.highL && solid_[s].r <= g.right.lowR))
+                    return std::nullopt;
+            }
+            const double firstL = std::floor(g.left.lowL), lastL = std::floor(g.left.highL);
+            const double firstR = std::floor(g.right.lowR), lastR = std::floor(g.right.highR);
+            if (firstL <= lastPixel || lastL >= firstR)
                 return std::nullopt;
-        }
-        for (; s < solid_.size() && solid_[s].l <= highR; ++s) {
-            if (!(solid_[s].l >= highL && solid_[s].r <= lowR))
+            const double x0 = zs_[static_cast<std::size_t>(live_[g.left.zone])].x0;
+            const double* left = insets_.data() + g.left.zone * n;
+            ends_.resize(n);
+            for (std::size_t m = 0; m < n; ++m)
+                ends_[m] = {x0 + left[m], ws_[m]};
+            if (!countEnds(true, firstL, lastL, total, sum))
                 return std::nullopt;
+            sum += static_cast<std::int64_t>(firstR - lastL - 1) * quantisedApart(total);
+            const double x1 = zs_[static_cast<std::size_t>(live_[g.right.zone])].x1;
+            const double* right = insets_.data() + g.right.zone * n;
+            for (std::size_t m = 0; m < n; ++m)
+                ends_[m] = {x1 - right[m], ws_[m]};
+            if (!countEnds(false, firstR, lastR, total, sum))
+                return std::nullopt;
+            lastPixel = lastR;
         }
-        const double firstL = std::floor(lowL), lastL = std::floor(highL);
-        const double firstR = std::floor(lowR), lastR = std::floor(highR);
-        if (firstL <= lastPixel || lastL >= firstR)
-            return std::nullopt;
-        ends_.resize(n);
-        for (std::size_t m = 0; m < n; ++m)
-            ends_[m] = {z.x0 + insets_[m], ws_[m]};
-        if (!countEnds(true, firstL, lastL, total, sum))
-            return std::nullopt;
-        sum += static_cast<std::int64_t>(firstR - lastL - 1) * quantisedApart(total);
-        for (std::size_t m = 0; m < n; ++m)
-            ends_[m] = {z.x1 - insets_[m], ws_[m]};
-        if (!countEnds(false, firstR, lastR, total, sum))
-            return std::nullopt;
-        lastPixel = lastR;
         for (; s < solid_.size(); ++s) {
             if (!countSteady(solid_[s].l, solid_[s].r, total, lastPixel, sum))
                 return std::nullopt;
@@ -626,7 +663,9 @@ private:
     std::vector<Line> lines_;
     std::vector<Event> events_;
     std::vector<Event> ends_;
-    std::vector<double> insets_;
+    std::vector<double> insets_; // each followed zone's inset on each scanline of the row
+    std::vector<Reach> reach_;
+    std::vector<Group> groups_;
 };
 
 } // namespace
