@@ -238,10 +238,10 @@ void TenThousandBlocksAm(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(SampleAd)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(SampleAm)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(HundredBlocksAd)->Unit(benchmark::kMillisecond)->Iterations(7);
-BENCHMARK(HundredBlocksAm)->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(SampleAd)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(SampleAm)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(HundredBlocksAd)->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(HundredBlocksAm)->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK(ThousandBlocksAd)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(ThousandBlocksAm)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(TenThousandBlocksAd)->Unit(benchmark::kMillisecond)->Iterations(3);

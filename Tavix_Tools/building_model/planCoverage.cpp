@@ -82,12 +82,22 @@ std::int64_t quantised(double coverage)
     return std::lround(255.0 * std::clamp(coverage, 0.0, 1.0));
 }
 
+// std::floor without the library call, for the pixel positions of the hot loops.
+double floorOf(double x)
+{
+    constexpr double exact = 4503599627370496.0; // 2^52: beyond, every double is whole
+    if (!(std::abs(x) < exact))
+        return std::floor(x);
+    const double t = static_cast<double>(static_cast<std::int64_t>(x));
+    return t > x ? t - 1 : t;
+}
+
 // Whether a coverage lies so near the middle between two sample values that the order of adding
 // up its parts decides which one it gets.
 bool nearTie(double coverage)
 {
     const double samples = 255.0 * coverage;
-    return std::abs(samples - std::floor(samples) - 0.5) < 1e-9;
+    return std::abs(samples - floorOf(samples) - 0.5) < 1e-9;
 }
 
 // quantised() of a coverage that is no tie, without the library call.
@@ -396,8 +406,8 @@ private:
                 lowR = std::min(lowR, s.r);
                 highR = std::max(highR, s.r);
             }
-            const double firstL = std::floor(lowL), lastL = std::floor(highL);
-            const double firstR = std::floor(lowR), lastR = std::floor(highR);
+            const double firstL = floorOf(lowL), lastL = floorOf(highL);
+            const double firstR = floorOf(lowR), lastR = floorOf(highR);
             if (firstL <= lastPixel || lastL >= firstR)
                 return std::nullopt;
             if (!countSide(k, true, firstL, lastL, total, sum))
@@ -429,6 +439,20 @@ private:
         const std::size_t n = ends_.size();
         workLeft_ -= static_cast<std::int64_t>(n);
         // Mostly the ends fall into one pixel or two, summed in one pass.
+        if (last == first) {
+            double one = 0;
+            if (leftEnds) {
+                for (const Event& e : ends_)
+                    one += e.weight * (first + 1 - e.x);
+            } else {
+                for (const Event& e : ends_)
+                    one += e.weight * (e.x - first);
+            }
+            if (nearTie(one))
+                return false;
+            sum += quantisedApart(one);
+            return true;
+        }
         if (last - first < 2) {
             double one = 0, two = 0;
             for (const Event& e : ends_) {
@@ -474,7 +498,7 @@ private:
             const double whole = leftEnds ? belowWeight : total - belowWeight - insideWeight;
             if (inside == below) {
                 // No end in this pixel: the same up to the pixel of the next end.
-                const double until = below < n ? std::min(std::floor(ends_[below].x), last + 1) : last + 1;
+                const double until = below < n ? std::min(floorOf(ends_[below].x), last + 1) : last + 1;
                 if (nearTie(whole))
                     return false;
                 sum += static_cast<std::int64_t>(until - p) * quantisedApart(whole);
@@ -497,7 +521,7 @@ private:
         r = std::min(r, width_);
         if (r <= l)
             return true;
-        const double first = std::floor(l), last = std::floor(r);
+        const double first = floorOf(l), last = floorOf(r);
         if (first <= lastPixel)
             return false;
         const double covered = first == last ? total * (r - l) : total * (first + 1 - l);
@@ -575,8 +599,8 @@ private:
                 if (!(solid_[s].l >= g.left.highL && solid_[s].r <= g.right.lowR))
                     return std::nullopt;
             }
-            const double firstL = std::floor(g.left.lowL), lastL = std::floor(g.left.highL);
-            const double firstR = std::floor(g.right.lowR), lastR = std::floor(g.right.highR);
+            const double firstL = floorOf(g.left.lowL), lastL = floorOf(g.left.highL);
+            const double firstR = floorOf(g.right.lowR), lastR = floorOf(g.right.highR);
             if (firstL <= lastPixel || lastL >= firstR)
                 return std::nullopt;
             const double x0 = zs_[static_cast<std::size_t>(live_[g.left.zone])].x0;
