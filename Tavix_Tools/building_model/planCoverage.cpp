@@ -13,6 +13,11 @@ namespace {
 // counted exactly from one scanline. Along the scanline the coverage is exact.
 constexpr int kScanlinesPerPixel = 16;
 
+// The most spans that one row may hold between its scanlines (some 30 MB with what is made of
+// them): a building of 10,000 blocks holds a few thousand; zones piled onto one row to make
+// more are refused before anything is allocated for them.
+constexpr double kMostRowSpans = 1 << 19;
+
 // Rows that share one split of the zones into those that need their spans on every scanline and
 // those that lie inside what the others surely cover. Shorter blocks of rows find more zones to
 // leave out; longer ones split less often.
@@ -190,6 +195,8 @@ public:
                     const double bandEnd = std::min(std::floor(nextEvent), std::floor(height_));
                     ys_.assign({rowLow + 0.5});
                     ws_.assign({1.0});
+                    if (!rowFits())
+                        return std::nullopt;
                     sum += countScanned() * static_cast<std::int64_t>(bandEnd - row);
                     row = bandEnd;
                 } else {
@@ -206,6 +213,8 @@ public:
                         for (int m = 0; m < n; ++m)
                             ys_[at + static_cast<std::size_t>(m)] = s0 + (m + 0.5) * strip;
                     }
+                    if (!rowFits())
+                        return std::nullopt;
                     sum += countScanned();
                     ++row;
                 }
@@ -231,6 +240,13 @@ private:
         std::size_t begin, end;
         double weight;
     };
+
+    // Whether the spans of the row's scanlines stay within the limits of work and memory.
+    bool rowFits() const
+    {
+        const double spans = static_cast<double>(ys_.size()) * static_cast<double>(live_.size() + solid_.size() + 1);
+        return spans <= kMostRowSpans && spans <= static_cast<double>(workLeft_);
+    }
 
     // Whether a zone's corner crosses height y (y never an event height).
     bool cornerAt(double y)

@@ -173,4 +173,18 @@ TEST(PlanCoverage, RefusesACountBeyondItsWorkLimit)
     EXPECT_EQ(coverageSampleSum(zones, 10025, 30), std::optional<std::int64_t>(400 * alone));
     EXPECT_FALSE(coverageSampleSum(zones, 10025, 30, 10000).has_value());
     EXPECT_TRUE(coverageSampleSum({disc}, 10025, 30, 10000).has_value());
+
+    // Small discs apart, each with its bottom, middle and top at heights of its own inside one
+    // row: every one of them cuts the row, and every cut strip follows all of them. Too many
+    // are refused before the row is laid out.
+    auto piled = [](int count) {
+        std::vector<RoundedRectZone> discs;
+        for (int i = 0; i < count; ++i) {
+            const double y = 0.1 + i * 1e-4;
+            discs.push_back({2.0 * i, y, 2.0 * i + 0.4, y + 0.4, 0.2});
+        }
+        return discs;
+    };
+    EXPECT_TRUE(coverageSampleSum(piled(100), 4000, 2).has_value());
+    EXPECT_FALSE(coverageSampleSum(piled(2000), 4000, 2).has_value());
 }
