@@ -230,6 +230,7 @@ private:
     struct Reach {
         std::size_t zone; // in live_
         double lowL, highL, lowR, highR;
+        double insetSum; // over the scanlines
     };
     struct Group {
         Reach left, right; // the zones whose ends are the group's
@@ -569,19 +570,31 @@ private:
             return std::nullopt;
         insets_.resize(count * n);
         reach_.clear();
+        // On a row that no event height cuts, every strip is alike and the inset runs one way.
+        const bool uncut = cuts_.size() == 2;
         for (std::size_t j = 0; j < count; ++j) {
             const Zone& z = zs_[static_cast<std::size_t>(live_[j])];
             if (!(ys_.front() > z.y0 && ys_.back() < z.y1))
                 return std::nullopt;
             double* insets = insets_.data() + j * n;
+            double insetSum = 0;
             for (std::size_t m = 0; m < n; ++m) {
                 const double y = ys_[m];
                 const double t = y < z.arcLow ? z.arcLow - y : y > z.arcHigh ? y - z.arcHigh : 0.0;
                 insets[m] = t > 0 ? z.r - std::sqrt(std::max(0.0, z.r * z.r - t * t)) : 0.0;
+                insetSum += insets[m];
             }
-            // Where a corner ends inside the row, the inset turns there.
-            const auto [least, most] = std::minmax_element(insets, insets + n);
-            reach_.push_back({j, z.x0 + *least, z.x0 + *most, z.x1 - *most, z.x1 - *least});
+            double least, most;
+            if (uncut) {
+                least = std::min(insets[0], insets[n - 1]);
+                most = std::max(insets[0], insets[n - 1]);
+            } else {
+                // Where a corner ends inside the row, the inset turns there.
+                const auto [low, high] = std::minmax_element(insets, insets + n);
+                least = *low;
+                most = *high;
+            }
+            reach_.push_back({j, z.x0 + least, z.x0 + most, z.x1 - most, z.x1 - least, insetSum});
         }
         workLeft_ -= static_cast<std::int64_t>(count * n + solid_.size());
         std::sort(reach_.begin(), reach_.end(), [](const Reach& a, const Reach& b) { return a.lowL < b.lowL; });
@@ -619,20 +632,60 @@ private:
             const double firstR = floorOf(g.right.lowR), lastR = floorOf(g.right.highR);
             if (firstL <= lastPixel || lastL >= firstR)
                 return std::nullopt;
+            // On scanlines of one strip height, ends within two pixels cover them by the sums of
+            // their insets.
             const double x0 = zs_[static_cast<std::size_t>(live_[g.left.zone])].x0;
-            const double* left = insets_.data() + g.left.zone * n;
-            ends_.resize(n);
-            for (std::size_t m = 0; m < n; ++m)
-                ends_[m] = {x0 + left[m], ws_[m]};
-            if (!countEnds(true, firstL, lastL, total, sum))
-                return std::nullopt;
+            const double scanlines = static_cast<double>(n);
+            if (uncut && lastL - firstL < 2) {
+                // The ends in the first pixel cover it in part and the second whole; those in the
+                // second cover it in part.
+                const double* left = insets_.data() + g.left.zone * n;
+                double firstInsets = 0, inFirst = 0;
+                for (std::size_t m = 0; m < n; ++m) {
+                    if (x0 + left[m] < firstL + 1) {
+                        firstInsets += left[m];
+                        ++inFirst;
+                    }
+                }
+                const double one = ws_[0] * (inFirst * (firstL + 1 - x0) - firstInsets);
+                const double two = ws_[0] * (inFirst + (scanlines - inFirst) * (firstL + 2 - x0) - (g.left.insetSum - firstInsets));
+                if (nearTie(one) || (lastL > firstL && nearTie(two)))
+                    return std::nullopt;
+                sum += quantisedApart(one) + (lastL > firstL ? quantisedApart(two) : 0);
+            } else {
+                const double* left = insets_.data() + g.left.zone * n;
+                ends_.resize(n);
+                for (std::size_t m = 0; m < n; ++m)
+                    ends_[m] = {x0 + left[m], ws_[m]};
+                if (!countEnds(true, firstL, lastL, total, sum))
+                    return std::nullopt;
+            }
             sum += static_cast<std::int64_t>(firstR - lastL - 1) * quantisedApart(total);
             const double x1 = zs_[static_cast<std::size_t>(live_[g.right.zone])].x1;
-            const double* right = insets_.data() + g.right.zone * n;
-            for (std::size_t m = 0; m < n; ++m)
-                ends_[m] = {x1 - right[m], ws_[m]};
-            if (!countEnds(false, firstR, lastR, total, sum))
-                return std::nullopt;
+            if (uncut && lastR - firstR < 2) {
+                // The ends in the first pixel cover it in part; those in the second cover the
+                // first whole and the second in part.
+                const double* right = insets_.data() + g.right.zone * n;
+                double firstInsets = 0, inFirst = 0;
+                for (std::size_t m = 0; m < n; ++m) {
+                    if (x1 - right[m] < firstR + 1) {
+                        firstInsets += right[m];
+                        ++inFirst;
+                    }
+                }
+                const double one = ws_[0] * (inFirst * (x1 - firstR) - firstInsets + (scanlines - inFirst));
+                const double two = ws_[0] * ((scanlines - inFirst) * (x1 - firstR - 1) - (g.right.insetSum - firstInsets));
+                if (nearTie(one) || (lastR > firstR && nearTie(two)))
+                    return std::nullopt;
+                sum += quantisedApart(one) + (lastR > firstR ? quantisedApart(two) : 0);
+            } else {
+                const double* right = insets_.data() + g.right.zone * n;
+                ends_.resize(n);
+                for (std::size_t m = 0; m < n; ++m)
+                    ends_[m] = {x1 - right[m], ws_[m]};
+                if (!countEnds(false, firstR, lastR, total, sum))
+                    return std::nullopt;
+            }
             lastPixel = lastR;
         }
         for (; s < solid_.size(); ++s) {
