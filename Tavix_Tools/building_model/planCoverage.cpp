@@ -160,6 +160,8 @@ public:
     {
         std::int64_t sum = 0;
         const double rows = std::ceil(height_);
+        // The strip of a scanline on a whole row with a corner, as the cut strips have it.
+        const double fullStrip = 1.0 / std::max(1, static_cast<int>(std::ceil(kScanlinesPerPixel - 1e-9)));
         std::size_t next = 0; // zones by their bottom
         double row = 0;
         while (row < rows) {
@@ -199,6 +201,16 @@ public:
                         return std::nullopt;
                     sum += countScanned() * static_cast<std::int64_t>(bandEnd - row);
                     row = bandEnd;
+                } else if (uncut && corner && rowHigh == row + 1) {
+                    // The common row: kScanlinesPerPixel scanlines across the whole pixel.
+                    ys_.resize(kScanlinesPerPixel);
+                    ws_.assign(kScanlinesPerPixel, fullStrip);
+                    for (int m = 0; m < kScanlinesPerPixel; ++m)
+                        ys_[static_cast<std::size_t>(m)] = rowLow + (m + 0.5) * fullStrip;
+                    if (!rowFits())
+                        return std::nullopt;
+                    sum += countScanned();
+                    ++row;
                 } else {
                     ys_.clear();
                     ws_.clear();
@@ -531,6 +543,42 @@ private:
         return true;
     }
 
+    // countEnds() for the ends base + sign x insets[m] of scanlines of one strip height whose
+    // insets run one way: the ends need no sorting.
+    bool countMonotone(bool leftEnds, double base, double sign, const double* insets, std::size_t n, double strip,
+                       double first, double last, std::int64_t& sum)
+    {
+        workLeft_ -= static_cast<std::int64_t>(n);
+        const bool rising = base + sign * insets[0] <= base + sign * insets[n - 1];
+        auto end = [&](std::size_t k) { return base + sign * insets[rising ? k : n - 1 - k]; };
+        std::size_t below = 0; // the ends at or left of the pixel's left edge
+        for (double p = first; p <= last;) {
+            while (below < n && end(below) <= p)
+                ++below;
+            std::size_t inside = below;
+            double partial = 0;
+            for (; inside < n && end(inside) < p + 1; ++inside)
+                partial += leftEnds ? p + 1 - end(inside) : end(inside) - p;
+            // The scanlines that cover the pixel whole.
+            const double whole = static_cast<double>(leftEnds ? below : n - inside);
+            if (inside == below) {
+                // No end in this pixel: the same up to the pixel of the next end.
+                const double until = below < n ? std::min(floorOf(end(below)), last + 1) : last + 1;
+                if (nearTie(strip * whole))
+                    return false;
+                sum += static_cast<std::int64_t>(until - p) * quantisedApart(strip * whole);
+                p = until;
+                continue;
+            }
+            const double covered = strip * (whole + partial);
+            if (nearTie(covered))
+                return false;
+            sum += quantisedApart(covered);
+            ++p;
+        }
+        return true;
+    }
+
     // Adds a span that every scanline of the row has alike (after the pixel lastPixel).
     bool countSteady(double l, double r, double total, double& lastPixel, std::int64_t& sum)
     {
@@ -578,11 +626,28 @@ private:
                 return std::nullopt;
             double* insets = insets_.data() + j * n;
             double insetSum = 0;
-            for (std::size_t m = 0; m < n; ++m) {
-                const double y = ys_[m];
-                const double t = y < z.arcLow ? z.arcLow - y : y > z.arcHigh ? y - z.arcHigh : 0.0;
-                insets[m] = t > 0 ? z.r - std::sqrt(std::max(0.0, z.r * z.r - t * t)) : 0.0;
-                insetSum += insets[m];
+            if (uncut && ys_.back() < z.arcLow) {
+                // All of the row below the straight part, as on most rows of a large corner.
+                const double rr = z.r * z.r;
+                for (std::size_t m = 0; m < n; ++m) {
+                    const double t = z.arcLow - ys_[m];
+                    insets[m] = z.r - std::sqrt(std::max(0.0, rr - t * t));
+                    insetSum += insets[m];
+                }
+            } else if (uncut && ys_.front() > z.arcHigh) {
+                const double rr = z.r * z.r;
+                for (std::size_t m = 0; m < n; ++m) {
+                    const double t = ys_[m] - z.arcHigh;
+                    insets[m] = z.r - std::sqrt(std::max(0.0, rr - t * t));
+                    insetSum += insets[m];
+                }
+            } else {
+                for (std::size_t m = 0; m < n; ++m) {
+                    const double y = ys_[m];
+                    const double t = y < z.arcLow ? z.arcLow - y : y > z.arcHigh ? y - z.arcHigh : 0.0;
+                    insets[m] = t > 0 ? z.r - std::sqrt(std::max(0.0, z.r * z.r - t * t)) : 0.0;
+                    insetSum += insets[m];
+                }
             }
             double least, most;
             if (uncut) {
@@ -640,11 +705,14 @@ private:
                 // The ends in the first pixel cover it in part and the second whole; those in the
                 // second cover it in part.
                 const double* left = insets_.data() + g.left.zone * n;
-                double firstInsets = 0, inFirst = 0;
-                for (std::size_t m = 0; m < n; ++m) {
-                    if (x0 + left[m] < firstL + 1) {
-                        firstInsets += left[m];
-                        ++inFirst;
+                double firstInsets = g.left.insetSum, inFirst = scanlines;
+                if (lastL > firstL) {
+                    firstInsets = inFirst = 0;
+                    for (std::size_t m = 0; m < n; ++m) {
+                        if (x0 + left[m] < firstL + 1) {
+                            firstInsets += left[m];
+                            ++inFirst;
+                        }
                     }
                 }
                 const double one = ws_[0] * (inFirst * (firstL + 1 - x0) - firstInsets);
@@ -652,6 +720,9 @@ private:
                 if (nearTie(one) || (lastL > firstL && nearTie(two)))
                     return std::nullopt;
                 sum += quantisedApart(one) + (lastL > firstL ? quantisedApart(two) : 0);
+            } else if (uncut) {
+                if (!countMonotone(true, x0, 1, insets_.data() + g.left.zone * n, n, ws_[0], firstL, lastL, sum))
+                    return std::nullopt;
             } else {
                 const double* left = insets_.data() + g.left.zone * n;
                 ends_.resize(n);
@@ -666,11 +737,14 @@ private:
                 // The ends in the first pixel cover it in part; those in the second cover the
                 // first whole and the second in part.
                 const double* right = insets_.data() + g.right.zone * n;
-                double firstInsets = 0, inFirst = 0;
-                for (std::size_t m = 0; m < n; ++m) {
-                    if (x1 - right[m] < firstR + 1) {
-                        firstInsets += right[m];
-                        ++inFirst;
+                double firstInsets = g.right.insetSum, inFirst = scanlines;
+                if (lastR > firstR) {
+                    firstInsets = inFirst = 0;
+                    for (std::size_t m = 0; m < n; ++m) {
+                        if (x1 - right[m] < firstR + 1) {
+                            firstInsets += right[m];
+                            ++inFirst;
+                        }
                     }
                 }
                 const double one = ws_[0] * (inFirst * (x1 - firstR) - firstInsets + (scanlines - inFirst));
@@ -678,6 +752,9 @@ private:
                 if (nearTie(one) || (lastR > firstR && nearTie(two)))
                     return std::nullopt;
                 sum += quantisedApart(one) + (lastR > firstR ? quantisedApart(two) : 0);
+            } else if (uncut) {
+                if (!countMonotone(false, x1, -1, insets_.data() + g.right.zone * n, n, ws_[0], firstR, lastR, sum))
+                    return std::nullopt;
             } else {
                 const double* right = insets_.data() + g.right.zone * n;
                 ends_.resize(n);
