@@ -611,15 +611,15 @@ private:
         const std::size_t count = live_.size(), n = ys_.size();
         if (count > kMostFollowed)
             return std::nullopt;
-        double total = 0;
-        for (double w : ws_)
-            total += w;
+        // On a row that no event height cuts, every strip is alike and the inset runs one way.
+        const bool uncut = cuts_.size() == 2;
+        double total = uncut ? ws_[0] * static_cast<double>(n) : 0.0;
+        for (std::size_t m = 0; m < n && !uncut; ++m)
+            total += ws_[m];
         if (nearTie(total))
             return std::nullopt;
         insets_.resize(count * n);
         reach_.clear();
-        // On a row that no event height cuts, every strip is alike and the inset runs one way.
-        const bool uncut = cuts_.size() == 2;
         for (std::size_t j = 0; j < count; ++j) {
             const Zone& z = zs_[static_cast<std::size_t>(live_[j])];
             if (!(ys_.front() > z.y0 && ys_.back() < z.y1))
