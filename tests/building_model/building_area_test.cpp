@@ -296,7 +296,7 @@ TEST(BuildingArea, BenchBuildingsKeepTheirAreas)
         const char* what;
         std::function<std::unique_ptr<BuildingObject>()> building;
         double ad20;
-        std::optional<double> am10; // none: the row-by-row count refused it as too long
+        std::optional<double> am10; // none: the row-by-row count refused it as too long; now it counts
     };
     const Case cases[] = {
         {"sample building", [] { return std::make_unique<BuildingObject>(); }, 11611.0325, 823279.06},
@@ -308,7 +308,10 @@ TEST(BuildingArea, BenchBuildingsKeepTheirAreas)
         SCOPED_TRACE(c.what);
         const auto building = c.building();
         EXPECT_NEAR(building->calcArea(AreaType::Ad, 20).value_or(-1), c.ad20, 0.005);
+        const std::optional<double> am = building->calcArea(AreaType::Am, 10);
         if (c.am10)
-            EXPECT_NEAR(building->calcArea(AreaType::Am, 10).value_or(-1), *c.am10, 0.005);
+            EXPECT_NEAR(am.value_or(-1), *c.am10, 0.005);
+        else
+            EXPECT_TRUE(am.has_value());
     }
 }
