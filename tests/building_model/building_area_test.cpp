@@ -1,5 +1,6 @@
 // The plan bounds and the collection areas Ad and Am of a building.
 #include "building_model/buildingModel.h"
+#include "support/bench_buildings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -284,4 +285,33 @@ TEST(BuildingArea, HeightOfTheTallestBlock)
 {
     EXPECT_EQ(buildingOf({rect(1, 1, 4), rect(1, 1, 9, 0, 0, std::make_shared<BuildingRoof>(1.5))})->getHeight(), 10.5);
     EXPECT_EQ(buildingOf({rect(1, 1, -4)})->getHeight(), 0);
+}
+
+TEST(BuildingArea, BenchBuildingsKeepTheirAreas)
+{
+    // The areas as the row-by-row count gave them at the finest settings of the dimension panel: a
+    // faster count of the same coverage gives the same numbers (they are whole pixels: multiples
+    // of 1/400 m2 at precision 20, of 1/100 m2 at precision 10).
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<BuildingObject>()> building;
+        double ad20;
+        std::optional<double> am10; // none: the row-by-row count refused it as too long; now it counts
+    };
+    const Case cases[] = {
+        {"sample building", [] { return std::make_unique<BuildingObject>(); }, 11611.0325, 823279.06},
+        {"100 blocks over 300 m", bench::hundredBlocks, 210917.3175, 1367631.26},
+        {"1,000 blocks over 1 km", bench::thousandBlocks, 1643532.86, 3675903.6},
+        {"10,000 blocks over 3 km", bench::tenThousandBlocks, 10810116.23, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto building = c.building();
+        EXPECT_NEAR(building->calcArea(AreaType::Ad, 20).value_or(-1), c.ad20, 0.005);
+        const std::optional<double> am = building->calcArea(AreaType::Am, 10);
+        if (c.am10)
+            EXPECT_NEAR(am.value_or(-1), *c.am10, 0.005);
+        else
+            EXPECT_TRUE(am.has_value());
+    }
 }

@@ -151,12 +151,40 @@ TEST(PlanCoverage, AgreesWithPaintedRasters)
     }
 }
 
-TEST(PlanCoverage, RefusesACountThatWouldTakeMinutes)
+TEST(PlanCoverage, StraightZonesCountEachBandOnce)
 {
-    // Zones side by side (none inside another), each a million rows tall.
+    // Zones side by side (none inside another), each a million rows tall: the rows between their
+    // bottoms and tops are alike and counted once.
     std::vector<RoundedRectZone> zones;
     for (int i = 0; i < 200; ++i)
         zones.push_back({static_cast<double>(i), 0, i + 0.5, 1e6, 0});
-    EXPECT_FALSE(coverageSampleSum(zones, 300, 1e6).has_value());
-    EXPECT_EQ(coverageSampleSum({zones.front()}, 300, 1e6), std::optional<std::int64_t>(std::int64_t(128) * 1000000));
+    EXPECT_EQ(coverageSampleSum(zones, 300, 1e6), std::optional<std::int64_t>(std::int64_t(200) * 128 * 1000000));
+}
+
+TEST(PlanCoverage, RefusesACountBeyondItsWorkLimit)
+{
+    // Discs apart from one another on the same rows: every scanline of their rows follows all of
+    // them. Each counts as it does alone, until the count would take more work than allowed.
+    const RoundedRectZone disc {2.25, 3.5, 22.25, 23.5, 10};
+    std::vector<RoundedRectZone> zones;
+    for (int i = 0; i < 400; ++i)
+        zones.push_back({disc.x0 + 25 * i, disc.y0, disc.x1 + 25 * i, disc.y1, disc.radius});
+    const std::int64_t alone = coverageSampleSum({disc}, 10025, 30).value();
+    EXPECT_EQ(coverageSampleSum(zones, 10025, 30), std::optional<std::int64_t>(400 * alone));
+    EXPECT_FALSE(coverageSampleSum(zones, 10025, 30, 10000).has_value());
+    EXPECT_TRUE(coverageSampleSum({disc}, 10025, 30, 10000).has_value());
+
+    // Small discs apart, each with its bottom, middle and top at heights of its own inside one
+    // row: every one of them cuts the row, and every cut strip follows all of them. Too many
+    // are refused before the row is laid out.
+    auto piled = [](int count) {
+        std::vector<RoundedRectZone> discs;
+        for (int i = 0; i < count; ++i) {
+            const double y = 0.1 + i * 1e-4;
+            discs.push_back({2.0 * i, y, 2.0 * i + 0.4, y + 0.4, 0.2});
+        }
+        return discs;
+    };
+    EXPECT_TRUE(coverageSampleSum(piled(100), 4000, 2).has_value());
+    EXPECT_FALSE(coverageSampleSum(piled(2000), 4000, 2).has_value());
 }
