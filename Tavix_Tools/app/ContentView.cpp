@@ -39,6 +39,13 @@ ContentView::ContentView(LpsDoc& doc, QWidget* parent)
     logo->setPixmap(imagePixmap(QStringLiteral("logo.veltrano-red"), QSize(150, 60)));
     logo->setAlignment(Qt::AlignCenter);
     side->addWidget(logo);
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("navigationTitle"));
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    title_->setFont(titleFont);
+    side->addWidget(title_);
 
     list_ = new QTreeWidget;
     list_->setObjectName(QStringLiteral("sidebarList"));
@@ -47,6 +54,9 @@ ContentView::ContentView(LpsDoc& doc, QWidget* parent)
     list_->setIndentation(8);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The sections stay open: the list has no arrow that would bring a closed one back.
+    list_->setItemsExpandable(false);
+    list_->setExpandsOnDoubleClick(false);
     for (const SideBar& section : appSidebar()) {
         auto* header = new QTreeWidgetItem(list_);
         header->setData(0, kSectionRole, section.sectionTitle);
@@ -74,8 +84,12 @@ ContentView::ContentView(LpsDoc& doc, QWidget* parent)
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = list_->selectedItems();
-        if (selected.isEmpty())
+        if (selected.isEmpty()) {
+            // A click on a section header, or the arrow keys onto one, cleared the selection while
+            // the page stays: its entry keeps the highlight.
+            highlightShownEntry();
             return;
+        }
         const QVariant tag = selected.first()->data(0, kTagRole);
         if (tag.isValid() && doc_.docState().currentView() != tag.toInt())
             doc_.docState().setCurrentView(tag.toInt());
@@ -101,8 +115,21 @@ QTreeWidgetItem* ContentView::itemForTag(int tag) const
     return nullptr;
 }
 
+void ContentView::highlightShownEntry()
+{
+    // Only the highlight: the current item stays where the keys put it, so that the next key
+    // press moves on from there.
+    const std::optional<int> view = doc_.docState().currentView();
+    QTreeWidgetItem* item = view ? itemForTag(*view) : nullptr;
+    if (!item)
+        return;
+    QSignalBlocker block(list_);
+    list_->selectionModel()->select(list_->indexFromItem(item), QItemSelectionModel::ClearAndSelect);
+}
+
 void ContentView::refreshTexts()
 {
+    title_->setText(systemLocalizedString(QStringLiteral("Veltrano Tools")));
     // Section headers follow the language in force; the entries hold texts looked up once, when
     // the lists were made, and are looked up again only in case they are keys themselves.
     for (int s = 0; s < list_->topLevelItemCount(); ++s) {

@@ -34,10 +34,13 @@ public:
 
 private:
     void showState();
+    // Selects the entry of the page shown, if it has one, leaving the current item alone.
+    void highlightShownEntry();
 
     LpsDoc& doc_;
     QSplitter* splitter_ = nullptr;
     QWidget* sidebar_ = nullptr;
+    QLabel* title_ = nullptr;
     QTreeWidget* list_ = nullptr;
     QWidget* detail_ = nullptr;
     SidebarHandler* handler_ = nullptr;

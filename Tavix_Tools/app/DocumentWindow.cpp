@@ -54,12 +54,10 @@ WindowPrompts dialogPrompts()
         return path;
     };
     p.askSavePath = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
-        QString path = QFileDialog::getSaveFileName(parent, systemLocalizedString(QStringLiteral("menu.saveAs")), suggested, fileFilter());
-        if (path.isEmpty())
+        const std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(parent, suggested));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".lps");
-        return path;
+        return dialog->selectedFiles().constFirst();
     };
     p.showError = [](QWidget* parent, const QString& message) {
         QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
@@ -94,6 +92,14 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
     return menu;
 }
 
+// One name per file, whichever way it was reached (relative, through links, "..").
+QString sameFileKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
 QPointer<PreferencesWindow>& openPreferences()
 {
     static QPointer<PreferencesWindow> window;
@@ -101,6 +107,18 @@ QPointer<PreferencesWindow>& openPreferences()
 }
 
 } // namespace
+
+QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
+{
+    auto* dialog = new QFileDialog(parent, systemLocalizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The dialog completes the name itself: its question about replacing a file is then about the
+    // very file that will be written ("site" becomes "site.lps" before it looks).
+    dialog->setDefaultSuffix(QStringLiteral("lps"));
+    dialog->selectFile(suggestedPath);
+    return dialog;
+}
 
 WindowPrompts& windowPrompts()
 {
@@ -176,8 +194,10 @@ void DocumentWindow::buildMenus()
     edit->setObjectName(QStringLiteral("editMenu"));
     QAction* preferences = edit->addAction(text(textKey("Preferences...")), this, [] { showPreferences(); });
     preferences->setObjectName(QStringLiteral("preferencesAction"));
+    // Every window carries this action: a window-wide shortcut, or two windows would claim the
+    // same key and Qt would run neither.
     preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    preferences->setShortcutContext(Qt::ApplicationShortcut);
+    preferences->setShortcutContext(Qt::WindowShortcut);
     preferences->setMenuRole(QAction::PreferencesRole);
 
     QMenu* view = addBarMenu(this, text(textKey("menu.view")), Qt::Key_V);
@@ -204,7 +224,7 @@ bool DocumentWindow::save()
         return saveAs();
     const auto outcome = controller_->save();
     if (!outcome.ok)
-        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed")).arg(*controller_->filePath(), outcome.error));
+        windowPrompts().showError(this, systemLocalizedString(outcome.errorKey).arg(*controller_->filePath()));
     return outcome.ok;
 }
 
@@ -216,7 +236,7 @@ bool DocumentWindow::saveAs()
         return false;
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
-        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed")).arg(*path, outcome.error));
+        windowPrompts().showError(this, systemLocalizedString(outcome.errorKey).arg(*path));
     return outcome.ok;
 }
 
@@ -252,14 +272,37 @@ void DocumentWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
+DocumentWindow* DocumentWindow::windowShowing(const QString& path)
+{
+    const QString wanted = sameFileKey(path);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<DocumentWindow*>(widget);
+        // A window on its way out (closed, waiting for deletion) shows nothing any more.
+        if (!window || !window->isVisible() || !window->controller().filePath())
+            continue;
+        if (sameFileKey(*window->controller().filePath()) == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
 DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, QWidget* messageParent)
 {
+    // A file already shown is not read a second time: two windows on one file would each save over
+    // the other's edits. Its window comes to the front instead.
+    if (path) {
+        if (DocumentWindow* shown = windowShowing(*path)) {
+            shown->showNormal();
+            shown->raise();
+            shown->activateWindow();
+            return shown;
+        }
+    }
     auto controller = std::make_unique<DocumentController>();
     if (path) {
         const auto outcome = controller->open(*path);
         if (!outcome.ok) {
-            windowPrompts().showError(messageParent,
-                systemLocalizedString(QStringLiteral("document.openFailed")).arg(*path, outcome.error));
+            windowPrompts().showError(messageParent, systemLocalizedString(outcome.errorKey).arg(*path));
             return nullptr;
         }
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
+
 namespace tavix {
 
 class ContentView;
@@ -22,6 +24,10 @@ struct WindowPrompts {
     std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> askSavePath;
     std::function<void(QWidget* parent, const QString& message)> showError;
 };
+
+// The dialog that Save As shows: a save dialog over project files that completes a name without
+// suffix to ".lps" before it asks whether to replace an existing file. The caller owns it.
+QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
 
 // The prompts every window uses (dialogs unless a test set others).
 WindowPrompts& windowPrompts();
@@ -40,9 +46,12 @@ public:
     bool save();
     bool saveAs();
 
-    // Opens a new window; with a path, the file's document in it. A file that cannot be read
-    // opens nothing and tells the user. Returns the window, or none.
+    // Opens a new window; with a path, the file's document in it. A file that a window already
+    // shows is not opened again: that window comes to the front and is returned. A file that
+    // cannot be read opens nothing and tells the user. Returns the window, or none.
     static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt, QWidget* messageParent = nullptr);
+    // The open window whose document is bound to this file, or none.
+    static DocumentWindow* windowShowing(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -136,7 +136,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return {false, localizedString(QStringLiteral("document.cannotRead"))};
+        return {false, QString::fromUtf8(textKey("document.openFailed.cannotRead"))};
     }
     // Never more than the reader takes: a huge file is no project, and must not fill the memory.
     const QByteArray bytes = file.read(KeyedUnarchiver::maxFileSize + 1);
@@ -157,7 +157,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
 DocumentController::Outcome DocumentController::save()
 {
     if (!filePath_)
-        return {false, localizedString(QStringLiteral("document.noFile"))};
+        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile"))};
     return saveAs(*filePath_);
 }
 
@@ -166,7 +166,7 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
     QString error;
     if (!writeProjectFile(doc_->project(), path, &error)) {
         printError(QStringLiteral("%1: %2").arg(path, error));
-        return {false, localizedString(QStringLiteral("document.cannotWrite"))};
+        return {false, QString::fromUtf8(textKey("document.saveFailed.cannotWrite"))};
     }
     if (filePath_ != path) {
         filePath_ = path;

@@ -37,7 +37,9 @@ public:
 
     struct Outcome {
         bool ok = false;
-        QString error; // the reason, when not ok
+        // When not ok: the key of the whole message for the user, with the file as %1. One lookup
+        // gives the sentence and its reason in one language.
+        QString errorKey;
     };
 
     // Reads the file into this document and binds it. A file that holds no readable project

@@ -158,12 +158,12 @@ ProjectReading readProject(const QByteArray& bytes)
         reading.project = result.root;
         return reading;
     }
-    // The console gets the reader's own description; the user a sentence in the interface language.
+    // The console gets the reader's own description; the user a sentence of the window's lookup.
     if (!result.ok()) {
         printError(result.error);
-        reading.error = localizedString(QStringLiteral("document.unreadable"));
+        reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
     } else {
-        reading.error = localizedString(QStringLiteral("document.notAProject"));
+        reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
         printError(QStringLiteral("the archive's root object is no project"));
     }
     return reading;
@@ -201,7 +201,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
             building_->copyBuilding(stored.building());
             return true;
         }
-        error = reading.error;
+        error = localizedString(reading.errorKey).arg(path);
     }
     if (errorText)
         *errorText = error;
@@ -231,7 +231,7 @@ std::optional<QString> LpsDoc::read(const QByteArray& bytes)
 {
     const ProjectReading reading = readProject(bytes);
     if (!reading.project)
-        return reading.error;
+        return reading.errorKey;
     const LpsProject& stored = *reading.project;
     // The document keeps its own project object and fills it in place; the stored identity (name,
     // identifier, creation date) travels on, so that saving again writes what was read.

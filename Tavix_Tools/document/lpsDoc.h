@@ -78,10 +78,12 @@ private:
     std::vector<RiskObjectPtr> rsk_;
 };
 
-// What reading a file gave: a project, or the message of why there is none.
+// What reading a file gave: a project, or why there is none.
 struct ProjectReading {
     std::shared_ptr<LpsProject> project;
-    QString error; // empty when project is set
+    // Empty when project is set; else the key of the whole message for the user, the file as %1,
+    // so that the sentence and its reason come from one lookup in one language.
+    QString errorKey;
 };
 
 // Writes the project's archive to the file through a temporary file that replaces it only when
@@ -108,7 +110,8 @@ public:
 
     // Fills this document's project from a file's bytes: the stored name, identifier, creation
     // date, cases and building. The window state starts anew (tag 10, basic case). When the bytes
-    // hold no readable project nothing changes and the message comes back.
+    // hold no readable project nothing changes and the key of the message comes back (see
+    // ProjectReading).
     std::optional<QString> read(const QByteArray& bytes);
 
 signals:

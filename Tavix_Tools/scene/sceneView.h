@@ -36,6 +36,8 @@ public:
     // window changes (a page made on its own and then placed into the main window) gets a new
     // offscreen window from QQuickWidget, the 3D content keeps the old window's scene manager, and
     // the next change of the scene crashes. Shared GL contexts let the widget keep its window.
+    // The shared context itself is made when the first scene view is: making a GL context costs
+    // more than the rest of the start-up, and most sessions open a 3D page late or never.
     static void prepareApplication();
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY viewChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY viewChanged)

@@ -7,7 +7,10 @@
 #include "platform/settings.h"
 #include "support/test_support.h"
 
+#include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -111,4 +114,79 @@ TEST_F(Sidebar, ToggleHidesAndShowsTheSidebar)
     EXPECT_FALSE(view.sidebar()->isVisible());
     view.toggleSidebar();
     EXPECT_TRUE(view.sidebar()->isVisible());
+}
+
+// A page is shown while its entry is chosen: whatever the user does to a section header, the
+// sections stay open and the entry of the shown page keeps its highlight.
+TEST_F(Sidebar, HeadersNeitherCloseSectionsNorTakeTheHighlight)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QTreeWidget*, ContentView&)> act;
+    };
+    const auto headerCentre = [](QTreeWidget* list, int section) {
+        return list->visualItemRect(list->topLevelItem(section)).center();
+    };
+    const std::vector<Case> cases = {
+        {"click on a header", [&](QTreeWidget* list, ContentView&) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, headerCentre(list, 1));
+         }},
+        {"double click on a header", [&](QTreeWidget* list, ContentView&) {
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, headerCentre(list, 0));
+         }},
+        {"ctrl-click on the shown entry", [&](QTreeWidget* list, ContentView& view) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(view.itemForTag(15)).center());
+         }},
+        {"left key on a header", [&](QTreeWidget* list, ContentView&) {
+             list->setCurrentItem(list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+             QTest::keyClick(list, Qt::Key_Left);
+         }},
+        {"down key from the last entry of a section onto the next header", [&](QTreeWidget* list, ContentView&) {
+             QTest::keyClick(list, Qt::Key_Down);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LpsDoc doc;
+        ContentView view(doc);
+        view.resize(1000, 700);
+        view.show();
+        QTreeWidget* list = view.sidebarList();
+        list->setFocus();
+        list->setCurrentItem(view.itemForTag(15));
+        ASSERT_EQ(view.currentPage()->tag(), 15);
+        c.act(list, view);
+        for (int s = 0; s < list->topLevelItemCount(); ++s)
+            EXPECT_TRUE(list->topLevelItem(s)->isExpanded()) << s;
+        EXPECT_EQ(doc.docState().currentView(), 15);
+        EXPECT_EQ(view.currentPage()->tag(), 15);
+        EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{view.itemForTag(15)});
+    }
+}
+
+// The keys still walk past a header: the entry below it is chosen.
+TEST_F(Sidebar, TheDownKeyWalksOverAHeaderToTheNextEntry)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    view.show();
+    QTreeWidget* list = view.sidebarList();
+    list->setFocus();
+    list->setCurrentItem(view.itemForTag(15));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(doc.docState().currentView(), 50);
+    EXPECT_EQ(list->selectedItems(), QList<QTreeWidgetItem*>{view.itemForTag(50)});
+}
+
+TEST_F(Sidebar, ShowsTheNavigationTitle)
+{
+    LpsDoc doc;
+    ContentView view(doc);
+    view.show();
+    auto* title = view.findChild<QLabel*>("navigationTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->text(), systemLocalizedString("Veltrano Tools"));
+    EXPECT_NE(title->text(), "Veltrano Tools");
 }

@@ -308,7 +308,7 @@ TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
         const auto outcome = controller.open(path);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(outcome.ok);
-        EXPECT_FALSE(outcome.error.isEmpty());
+        EXPECT_FALSE(outcome.errorKey.isEmpty());
         EXPECT_EQ(err.rfind("ERROR: ", 0) == 0, c.errorLine) << err;
         // Nothing bound: a save cannot reach the user's file, and the document is as it was.
         EXPECT_FALSE(controller.filePath().has_value());
@@ -328,7 +328,7 @@ TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto outcome = controller.saveAs(folder);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_FALSE(outcome.error.isEmpty());
+    EXPECT_FALSE(outcome.errorKey.isEmpty());
     EXPECT_TRUE(controller.isModified());
     EXPECT_FALSE(controller.filePath().has_value());
     EXPECT_TRUE(QFileInfo(folder).isDir());

@@ -11,6 +11,7 @@
 #include "risk_model/riskObject.h"
 #include "wait.h"
 
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -20,7 +21,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -208,33 +213,42 @@ TEST_F(Windows, SidebarCommandTogglesTheActiveWindowsSidebar)
     EXPECT_TRUE(sidebar->isVisible());
 }
 
-TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirst)
+// Every window carries the command: with several open, the key must still reach one of them.
+TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirstFromEveryWindow)
 {
-    DocumentWindow* window = DocumentWindow::openWindow();
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
-    QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-    PreferencesWindow* prefs = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] {
+    const QList<DocumentWindow*> windows = {DocumentWindow::openWindow(), DocumentWindow::openWindow(), DocumentWindow::openWindow()};
+    for (int i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(i);
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
-                prefs = p;
-        return prefs != nullptr;
-    }));
-    ASSERT_EQ(prefs->panes().size(), 2u);
-    EXPECT_EQ(prefs->panes()[0].identifier, "general");
-    EXPECT_EQ(prefs->panes()[1].identifier, "language");
-    EXPECT_EQ(prefs->currentPane(), "general");
-    // Over the window it was opened from, as that window's dialog; Esc closes it.
-    EXPECT_EQ(prefs->parentWidget(), window);
-    EXPECT_TRUE(prefs->isWindow());
-    QApplication::setActiveWindow(prefs);
-    ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == prefs; }));
-    QPointer<PreferencesWindow> closing = prefs;
-    QTest::keyClick(prefs, Qt::Key_Escape);
-    EXPECT_TRUE(test::waitUntil([&] { return !closing || !closing->isVisible(); }));
-    EXPECT_TRUE(window->isVisible());
+            if (qobject_cast<PreferencesWindow*>(w))
+                w->close();
+        DocumentWindow* window = windows[i];
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
+        QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
+        PreferencesWindow* prefs = nullptr;
+        ASSERT_TRUE(test::waitUntil([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
+                    prefs = p;
+            return prefs != nullptr;
+        }, 2000));
+        ASSERT_EQ(prefs->panes().size(), 2u);
+        EXPECT_EQ(prefs->panes()[0].identifier, "general");
+        EXPECT_EQ(prefs->panes()[1].identifier, "language");
+        EXPECT_EQ(prefs->currentPane(), "general");
+        // Over the window it was opened from, as that window's dialog; Esc closes it.
+        EXPECT_EQ(prefs->parentWidget(), window);
+        EXPECT_TRUE(prefs->isWindow());
+        QApplication::setActiveWindow(prefs);
+        ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == prefs; }));
+        QPointer<PreferencesWindow> closing = prefs;
+        QTest::keyClick(prefs, Qt::Key_Escape);
+        EXPECT_TRUE(test::waitUntil([&] { return !closing || !closing->isVisible(); }));
+        EXPECT_TRUE(window->isVisible());
+    }
 }
+
 
 // In both languages: every menu of the bar has a mnemonic, Alt+F opens the File menu whatever the
 // language, and every command keeps its usual key, Save As included (plain X11 themes give it none).
@@ -313,4 +327,103 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
         check(c);
     }
     useQtTranslations({});
+}
+
+// Two windows on one file would each save over the other's edits: the file's window comes forward
+// instead, however the path is written, from the Open command or from the launch.
+TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
+{
+    const QString path = projectFile("site.lps");
+    ASSERT_TRUE(QFile::link(path, dir.filePath("link.lps")));
+    DocumentWindow* first = DocumentWindow::openWindow(path);
+    ASSERT_NE(first, nullptr);
+    first->controller().doc().project().setName("edited in the first window");
+    const QStringList spellings = {path, dir.path() + "/./site.lps", dir.filePath("link.lps"),
+                                   QDir::current().relativeFilePath(path)};
+    for (const QString& spelling : spellings) {
+        SCOPED_TRACE(spelling.toStdString());
+        EXPECT_EQ(DocumentWindow::openWindow(spelling), first);
+        EXPECT_EQ(documentWindows().size(), 1);
+    }
+    // The launch opens each file once, and a file already shown keeps its window and its edits.
+    ASSERT_TRUE(openLaunchWindows({path, projectFile("other.lps"), dir.filePath("link.lps")}));
+    EXPECT_EQ(documentWindows().size(), 2);
+    EXPECT_EQ(first->controller().doc().project().name(), "edited in the first window");
+    EXPECT_TRUE(first->isWindowModified());
+    // A new document binds no file: New still opens a window of its own.
+    DocumentWindow::openWindow();
+    EXPECT_EQ(documentWindows().size(), 3);
+}
+
+// The message of a file that cannot be opened is one sentence of one language, whatever the
+// interface language the preferences chose.
+TEST_F(Windows, AFileErrorSpeaksOneLanguage)
+{
+    QFile broken(dir.filePath("broken.lps"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("no archive");
+    broken.close();
+    struct Case {
+        const char* system;
+        const char* interface;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"ru", "uk", QString::fromUtf8("Не удалось открыть файл «%1»: файл повреждён или не является файлом проекта")},
+        {"uk", "ru", QString::fromUtf8("Не вдалося відкрити файл «%1»: файл пошкоджено або він не є файлом проєкту")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        setSystemLanguageForTesting(QString::fromLatin1(c.system));
+        settings::setString("language", QString::fromLatin1(c.interface));
+        prompts.errors.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DocumentWindow::openWindow(broken.fileName()), nullptr);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_EQ(prompts.errors.front(), c.expected.arg(QFileInfo(broken).absoluteFilePath()));
+    }
+    setSystemLanguageForTesting(std::nullopt);
+    settings::setString("language", "ru");
+}
+
+// Save As to "site" where "site.lps" holds another project: the dialog asks about "site.lps",
+// the file that would be replaced, and a "no" keeps it.
+TEST_F(Windows, SaveAsDialogAsksBeforeReplacingTheCompletedName)
+{
+    const QString existing = projectFile("site.lps");
+    struct Case {
+        QMessageBox::StandardButton answer;
+        bool accepted;
+    };
+    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
+        SCOPED_TRACE(c.accepted);
+        std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(nullptr, dir.filePath("Untitled.lps")));
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->open();
+        auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(nameEdit, nullptr);
+        nameEdit->setText("site");
+        QString question;
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(test::waitUntil([&] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, 5000));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            asked = true;
+            question = box->text();
+            box->button(c.answer)->click();
+        });
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
+        buttons->button(QDialogButtonBox::Save)->click();
+        if (!asked)
+            QCoreApplication::processEvents(); // the answer's timer must not outlive this case
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(question.contains("site.lps")) << question.toStdString();
+        EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
+        if (c.accepted)
+            EXPECT_EQ(dialog->selectedFiles(), QStringList{existing});
+        dialog->close();
+    }
 }

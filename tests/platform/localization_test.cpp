@@ -4,6 +4,8 @@
 #include "platform/settings.h"
 #include "support/test_support.h"
 
+#include <QFile>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -68,6 +70,25 @@ TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
     settings::setString("language", "ru");
     EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
     EXPECT_EQ(kept, QString::fromUtf8("українська"));
+}
+
+// The language chosen in another running copy of the application reaches the file, not this
+// process's memory: the next lookup reads it from there.
+TEST_F(TextLookup, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
+{
+    settings::setString("language", "ru");
+    ASSERT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
+    const struct { const char* contents; const char* text; } cases[] = {
+        {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "українська"},
+        {"[General]\nlanguage=ru\n", "русский"},
+    };
+    for (const auto& c : cases) {
+        QFile file(QSettings().fileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.contents);
+        file.close();
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.text)) << c.contents;
+    }
 }
 
 TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)

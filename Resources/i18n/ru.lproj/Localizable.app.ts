@@ -97,7 +97,7 @@
         </message>
         <message id="preference.languageComment">
             <source>preference.languageComment</source>
-            <translation>Новый язык применяется к текстам, которые будут показаны после изменения. Названия разделов боковой панели изменятся после перезапуска программы.</translation>
+            <translation>Новый язык применяется к текстам, которые будут показаны после изменения. Названия пунктов боковой панели изменятся после перезапуска программы.</translation>
         </message>
         <message id="preference.passwordUnavailable">
             <source>preference.passwordUnavailable</source>
@@ -167,33 +167,29 @@
             <source>document.cancel</source>
             <translation>Отмена</translation>
         </message>
-        <message id="document.saveFailed">
-            <source>document.saveFailed</source>
-            <translation>Не удалось сохранить файл «%1»: %2. Прежний файл не изменён.</translation>
+        <message id="document.openFailed.cannotRead">
+            <source>document.openFailed.cannotRead</source>
+            <translation>Не удалось открыть файл «%1»: файл не удаётся прочитать</translation>
         </message>
-        <message id="document.openFailed">
-            <source>document.openFailed</source>
-            <translation>Не удалось открыть файл «%1»: %2</translation>
+        <message id="document.openFailed.unreadable">
+            <source>document.openFailed.unreadable</source>
+            <translation>Не удалось открыть файл «%1»: файл повреждён или не является файлом проекта</translation>
         </message>
-        <message id="document.notAProject">
-            <source>document.notAProject</source>
-            <translation>файл не содержит проекта СМЗ</translation>
+        <message id="document.openFailed.notAProject">
+            <source>document.openFailed.notAProject</source>
+            <translation>Не удалось открыть файл «%1»: файл не содержит проекта СМЗ</translation>
         </message>
-        <message id="document.noFile">
-            <source>document.noFile</source>
-            <translation>документ ещё не сохранён в файл</translation>
+        <message id="document.saveFailed.cannotWrite">
+            <source>document.saveFailed.cannotWrite</source>
+            <translation>Не удалось сохранить файл «%1»: запись в это место невозможна. Прежний файл не изменён.</translation>
         </message>
-        <message id="document.unreadable">
-            <source>document.unreadable</source>
-            <translation>файл повреждён или не является файлом проекта</translation>
+        <message id="document.saveFailed.noFile">
+            <source>document.saveFailed.noFile</source>
+            <translation>Не удалось сохранить документ: он ещё не сохранён в файл.</translation>
         </message>
-        <message id="document.cannotRead">
-            <source>document.cannotRead</source>
-            <translation>файл не удаётся прочитать</translation>
-        </message>
-        <message id="document.cannotWrite">
-            <source>document.cannotWrite</source>
-            <translation>запись в это место невозможна</translation>
+        <message id="Veltrano Tools">
+            <source>Veltrano Tools</source>
+            <translation>Инструменты Veltrano</translation>
         </message>
         <message id="preference.passwordAsking">
             <source>preference.passwordAsking</source>

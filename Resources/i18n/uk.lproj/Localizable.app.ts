@@ -97,7 +97,7 @@
         </message>
         <message id="preference.languageComment">
             <source>preference.languageComment</source>
-            <translation>Нова мова застосовується до текстів, які буде показано після зміни. Назви розділів бічної панелі зміняться після перезапуску програми.</translation>
+            <translation>Нова мова застосовується до текстів, які буде показано після зміни. Назви пунктів бічної панелі зміняться після перезапуску програми.</translation>
         </message>
         <message id="preference.passwordUnavailable">
             <source>preference.passwordUnavailable</source>
@@ -167,33 +167,29 @@
             <source>document.cancel</source>
             <translation>Скасувати</translation>
         </message>
-        <message id="document.saveFailed">
-            <source>document.saveFailed</source>
-            <translation>Не вдалося зберегти файл «%1»: %2. Попередній файл не змінено.</translation>
+        <message id="document.openFailed.cannotRead">
+            <source>document.openFailed.cannotRead</source>
+            <translation>Не вдалося відкрити файл «%1»: файл не вдається прочитати</translation>
         </message>
-        <message id="document.openFailed">
-            <source>document.openFailed</source>
-            <translation>Не вдалося відкрити файл «%1»: %2</translation>
+        <message id="document.openFailed.unreadable">
+            <source>document.openFailed.unreadable</source>
+            <translation>Не вдалося відкрити файл «%1»: файл пошкоджено або він не є файлом проєкту</translation>
         </message>
-        <message id="document.notAProject">
-            <source>document.notAProject</source>
-            <translation>файл не містить проєкту СБЗ</translation>
+        <message id="document.openFailed.notAProject">
+            <source>document.openFailed.notAProject</source>
+            <translation>Не вдалося відкрити файл «%1»: файл не містить проєкту СБЗ</translation>
         </message>
-        <message id="document.noFile">
-            <source>document.noFile</source>
-            <translation>документ ще не збережено у файл</translation>
+        <message id="document.saveFailed.cannotWrite">
+            <source>document.saveFailed.cannotWrite</source>
+            <translation>Не вдалося зберегти файл «%1»: запис у це місце неможливий. Попередній файл не змінено.</translation>
         </message>
-        <message id="document.unreadable">
-            <source>document.unreadable</source>
-            <translation>файл пошкоджено або він не є файлом проєкту</translation>
+        <message id="document.saveFailed.noFile">
+            <source>document.saveFailed.noFile</source>
+            <translation>Не вдалося зберегти документ: його ще не збережено у файл.</translation>
         </message>
-        <message id="document.cannotRead">
-            <source>document.cannotRead</source>
-            <translation>файл не вдається прочитати</translation>
-        </message>
-        <message id="document.cannotWrite">
-            <source>document.cannotWrite</source>
-            <translation>запис у це місце неможливий</translation>
+        <message id="Veltrano Tools">
+            <source>Veltrano Tools</source>
+            <translation>Інструменти Veltrano</translation>
         </message>
         <message id="preference.passwordAsking">
             <source>preference.passwordAsking</source>
