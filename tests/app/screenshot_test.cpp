@@ -123,5 +123,7 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     ASSERT_TRUE(test::waitUntil([&] { return window->contentView()->currentPage()->tag() == 16; }));
     QTest::qWait(600);
     window->grab().save(shotPath(QStringLiteral("page16-wide")));
+    // The building was put in for the pictures: nothing to keep when the window closes.
+    window->controller().setModified(false);
     window->close();
 }
