@@ -31,7 +31,7 @@ NumberFieldFormatter BlockPropertiesModel::formatter()
 
 bool BlockPropertiesModel::isRound() const
 {
-    return block_ && block_->radius() > 0;
+    return block_ && block_->isRound();
 }
 
 QString BlockPropertiesModel::name() const

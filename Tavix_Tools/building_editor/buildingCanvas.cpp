@@ -16,16 +16,8 @@ BuildingCanvasView::BuildingCanvasView(BuildingObject& building, BuildingBlockCo
 {
     setObjectName(QStringLiteral("buildingCanvas"));
     selection.registerView(this);
-    connect(&building, &BuildingObject::changed, this, &BuildingCanvasView::redrawRegistered);
-    connect(&selection, &BuildingBlockControlData::changed, this, &BuildingCanvasView::redrawRegistered);
-}
-
-void BuildingCanvasView::redrawRegistered()
-{
-    if (!selection_)
-        return;
-    if (auto* view = qobject_cast<QWidget*>(selection_->view()))
-        view->update();
+    connect(&building, &BuildingObject::changed, this, qOverload<>(&QWidget::update));
+    connect(&selection, &BuildingBlockControlData::changed, this, qOverload<>(&QWidget::update));
 }
 
 void BuildingCanvasView::paintEvent(QPaintEvent*)

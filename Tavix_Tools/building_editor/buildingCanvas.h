@@ -2,9 +2,10 @@
 // The plan canvas: a hand-drawn widget that paints what planDrawing() lists for its size. It only
 // draws; blocks are chosen in the page's list, not on the plan.
 //
-// The first canvas made for an editor state registers itself there; whenever the building or the
-// state announces a change, the registered canvas is asked to redraw. A canvas stays bound to the
-// building and state it was made with.
+// Every canvas follows its building and editor state by itself: whenever either announces a
+// change, it redraws. The first canvas made for a state is also registered there (the state's
+// view), which takes no part in the redrawing: a second canvas of the same state is never stale.
+// A canvas stays bound to the building and state it was made with.
 
 #include <QPointer>
 #include <QWidget>
@@ -29,8 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void redrawRegistered();
-
     QPointer<BuildingObject> building_;
     QPointer<BuildingBlockControlData> selection_;
 };

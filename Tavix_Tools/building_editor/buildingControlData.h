@@ -27,9 +27,9 @@ public:
     std::optional<int> selector() const { return selector_; }
     void setSelector(std::optional<int> v) { publish(selector_, v); }
 
-    // The registered plan canvas, the one asked to redraw. The first canvas made for a state stays
-    // registered (registerView() keeps it); it is held weakly, so a canvas that goes away leaves
-    // the slot empty.
+    // The registered plan canvas: the first canvas made for a state stays registered
+    // (registerView() keeps it). Every canvas of the state redraws by itself on its changes,
+    // registered or not. Held weakly, so a canvas that goes away leaves the slot empty.
     QObject* view() const { return view_.data(); }
     void setView(QObject* v) { publish(view_, QPointer<QObject>(v)); }
     // Registers the view when none is registered yet; true when it was registered now.
@@ -43,8 +43,8 @@ public:
     void setSomeId(const QUuid& v) { publish(someId_, v); }
     void renewSomeId() { setSomeId(QUuid::createUuid()); }
 
-    // The registered 3D controller, the one asked to rebuild; the latest one made wins. Held
-    // weakly like the view.
+    // The registered 3D controller: the latest one made wins. Every 3D view of the state rebuilds
+    // its own controller's scene on its changes, registered or not. Held weakly like the view.
     BuildingViewController* controller() const;
     void setController(BuildingViewController* v);
 

@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
@@ -19,6 +20,23 @@
 namespace tavix {
 
 namespace {
+
+// The panel of the building file operations: modal, building files only, hidden files not shown,
+// with a size grip.
+QString chooseBuildingFile(QWidget* parent, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, QStringLiteral("Choose a file"));
+    dialog.setObjectName(QStringLiteral("buildingFileDialog"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("*.lpsb"));
+    dialog.setDefaultSuffix(QStringLiteral("lpsb"));
+    dialog.setSizeGripEnabled(true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
 
 QToolButton* iconButton(const QString& name, const QString& image, const QString& help)
 {
@@ -179,6 +197,20 @@ void BuildingEditorView::refresh()
     } else if (properties_->model()->block() != block) {
         properties_->setBlock(block);
     }
+}
+
+void BuildingEditorView::saveBuilding()
+{
+    const QString path = chooseBuildingFile(this, QFileDialog::AcceptSave);
+    if (!path.isEmpty())
+        model_->building().saveToFile(path);
+}
+
+void BuildingEditorView::loadBuilding()
+{
+    const QString path = chooseBuildingFile(this, QFileDialog::AcceptOpen);
+    if (!path.isEmpty())
+        model_->building().loadFromFile(path);
 }
 
 } // namespace tavix

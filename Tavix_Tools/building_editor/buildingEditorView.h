@@ -43,6 +43,13 @@ public:
 
     void refresh();
 
+    // The building file (.lpsb): write the page's building to one, or replace its name and blocks
+    // by those of one. Each opens a modal panel titled "Choose a file" that offers building files
+    // only; cancelling changes nothing, and a file that cannot be written or read is told on
+    // stderr by the building model. No control of the page invokes them.
+    void saveBuilding();
+    void loadBuilding();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -12,7 +12,6 @@ namespace tavix {
 BuildingView::BuildingView(BuildingObject& building, BuildingBlockControlData& controlData, QWidget* parent,
                            BuildingViewController* controller)
     : QWidget(parent)
-    , controlData_(&controlData)
     , controller_(controller ? controller : new BuildingViewController(building, controlData))
     , sceneView_(new SceneView(this))
 {
@@ -26,16 +25,9 @@ BuildingView::BuildingView(BuildingObject& building, BuildingBlockControlData& c
             [this] { sceneView_->setScene(controller_->scene()); });
     controlData.setController(controller_);
     controller_->viewDidLoad();
-    connect(&building, &BuildingObject::changed, this, &BuildingView::rebuildRegistered);
-    connect(&controlData, &BuildingBlockControlData::changed, this, &BuildingView::rebuildRegistered);
-}
-
-void BuildingView::rebuildRegistered()
-{
-    if (!controlData_)
-        return;
-    if (auto* c = controlData_->controller())
-        c->updateCustomGeometry();
+    connect(&building, &BuildingObject::changed, controller_, &BuildingViewController::updateCustomGeometry);
+    connect(&controlData, &BuildingBlockControlData::changed, controller_,
+            &BuildingViewController::updateCustomGeometry);
 }
 
 } // namespace tavix

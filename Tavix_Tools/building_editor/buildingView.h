@@ -1,8 +1,9 @@
 #pragma once
 // The 3D building view: a scene view showing the scene of a BuildingViewController, which the
 // view makes and registers in the editor state (the latest made wins). Whenever the building or
-// the state announces a change, the registered controller rebuilds its block nodes. The user
-// turns, moves and zooms with the scene view's own camera control.
+// the state announces a change, the view's own controller rebuilds its block nodes, once per
+// change: every view of a state follows it, the registered one or not. The user turns, moves and
+// zooms with the scene view's own camera control.
 
 #include <QPointer>
 #include <QWidget>
@@ -29,9 +30,6 @@ public:
     QSize minimumSizeHint() const override { return {100, 100}; }
 
 private:
-    void rebuildRegistered();
-
-    QPointer<BuildingBlockControlData> controlData_;
     BuildingViewController* controller_;
     SceneView* sceneView_;
 };

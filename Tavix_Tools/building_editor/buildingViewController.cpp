@@ -79,7 +79,7 @@ void BuildingViewController::addCustomGeometry()
         // about: the corner of a rectangular block, the centre of a round one (where the plan and
         // the collection areas put it).
         QMatrix4x4 pivot;
-        if (block.radius() > 0)
+        if (block.isRound())
             pivot.translate(0, float(-H / 2), 0);
         else
             pivot.translate(float(W / 2), float(-H / 2), float(-L / 2));
@@ -108,6 +108,7 @@ void BuildingViewController::updateCustomGeometry()
     }
     lights_.clear();
     addCustomGeometry();
+    emit contentRebuilt();
 }
 
 } // namespace tavix

@@ -6,8 +6,8 @@
 // Axes: one scene unit is one metre, y points up, and a plan point (x, y) at height z lies at the
 // scene point (-y, z, x).
 //
-// The controller holds the scene graph only; the widget that shows it (buildingView.h) asks the
-// registered controller to rebuild whenever the building or the editor state announces a change.
+// The controller holds the scene graph only; the widget that shows it (buildingView.h) asks its own
+// controller to rebuild whenever the building or the editor state announces a change.
 // The LPS layout editor derives from it and replaces addCustomGeometry(); the scene set-up and the
 // rebuild stay as they are here.
 
@@ -59,6 +59,8 @@ public:
 signals:
     // A new scene was set up (the view shows it from now on).
     void sceneReplaced();
+    // updateCustomGeometry() has built the scene's content anew.
+    void contentRebuilt();
 
 protected:
     QPointer<BuildingObject> building_;

@@ -20,12 +20,14 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
     const bool showAd = state.showAd();
     const PlanBounds b = building.get2DBounds(showAd ? AreaType::Ad : AreaType::none);
     // The bounds hold the minimum corner and the maximum corner, each 5 m out, so the spans are
-    // never below 10 m.
-    const double sx = w / (b.width - b.x) / 1.5;
-    const double sy = h / (b.height - b.y) / 1.5;
-    const double s = std::floor(std::min(sx, sy));
-    const double ox = (w - s * b.width) / 2;
-    const double oy = (h - s * b.height) / 2;
+    // never below 10 m. The plan fills at most two thirds of the view in its tighter direction.
+    const double fit = std::min(w / (b.width - b.x) / 1.5, h / (b.height - b.y) / 1.5);
+    // A whole number of points per metre where the plan allows one; a plan larger than the view
+    // keeps its real scale, which a floor would make 0 and collapse to a point.
+    const double s = fit >= 1 ? std::floor(fit) : std::max(fit, 0.0);
+    // The middle of the bounds goes to the middle of the view, wherever the building stands.
+    const double ox = (w - s * (b.x + b.width)) / 2;
+    const double oy = (h - s * (b.y + b.height)) / 2;
     d.scale = s;
     d.offsetX = ox;
     d.offsetY = oy;
@@ -43,7 +45,7 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
         PlanFigure outline{PlanFigure::Kind::outline, i, {}, 0,
                            state.isSelected(i) ? planSelectedColor() : planOutlineColor(), 2, false};
         std::optional<PlanFigure> ridge;
-        if (R == 0) {
+        if (!block.isRound()) {
             const double px = s * X + ox, py = s * Y + oy;
             outline.rect = QRectF(px, py, s * L, s * W);
             // The zone of a rectangular block counts the wall height alone; its roof adds the
@@ -51,23 +53,14 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
             const double m = 3 * s * H;
             zone.rect = QRectF(px - m, py - m, s * L + 2 * m, s * W + 2 * m);
             zone.cornerRadius = m;
-            if (g > 0) {
+            if (const std::optional<QLineF> seg = block.ridge()) {
+                // The stadium about the very segment that Ad counts; a ridge given end before
+                // start (offsets longer than the block) is taken corner by corner, as Ad takes it.
                 const double Z = 3 * T;
-                double a, bb, dx, dy;
-                if (!block.roofRotate90()) {
-                    a = roof.offsetL1;
-                    bb = roof.offsetW;
-                    dx = L - roof.offsetL2;
-                    dy = 0;
-                } else {
-                    a = L - roof.offsetW;
-                    bb = roof.offsetL1;
-                    dx = 0;
-                    dy = W - roof.offsetL2;
-                }
-                ridge = PlanFigure{PlanFigure::Kind::ridgeZone, i,
-                                   QRectF(px + s * (a - Z), py + s * (bb - Z), s * (dx + 2 * Z), s * (dy + 2 * Z)),
-                                   s * Z, planZoneColor(), 1, true};
+                const QRectF r = QRectF(QPointF(px + s * (seg->x1() - Z), py + s * (seg->y1() - Z)),
+                                        QPointF(px + s * (seg->x2() + Z), py + s * (seg->y2() + Z)))
+                                     .normalized();
+                ridge = PlanFigure{PlanFigure::Kind::ridgeZone, i, r, s * Z, planZoneColor(), 1, true};
             }
         } else {
             const double px = s * (X - R) + ox, py = s * (Y - R) + oy;

@@ -5,9 +5,10 @@
 // The zones are the very figures the building model counts for Ad.
 //
 // The view works in points with the origin top-left and y growing downwards: a larger plan y is
-// drawn lower. The scale is a whole number of points per metre, chosen so that the plan fills at
-// most two thirds of the view in its tighter direction; the offsets centre the range from the plan
-// origin to the far corner of the bounds. A block's rotation does not change the plan.
+// drawn lower. The plan fills at most two thirds of the view in its tighter direction, at a whole
+// number of points per metre where that is at least 1, else at the fraction itself, so a building
+// larger than the view still shows whole and true to shape. The bounds are centred in the view.
+// A block's rotation does not change the plan.
 
 #include <QColor>
 #include <QRectF>

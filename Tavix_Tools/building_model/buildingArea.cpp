@@ -45,7 +45,7 @@ PlanBounds BuildingObject::get2DBounds(AreaType type) const
     std::optional<double> xmin, ymin;
     for (const auto& block : blocks_) {
         const double L = block->length(), W = block->width();
-        const double X = block->positionX(), Y = block->positionY(), R = block->radius();
+        const double X = block->positionX(), Y = block->positionY(), R = block->isRound() ? block->radius() : 0;
         // The largest distance that any zone of the block can have.
         const double d = type == AreaType::Am ? kAmDistance : 3 * (block->height() + block->roof()->gableHeight);
         double lowX = X - R, lowY = Y - R;
@@ -90,11 +90,12 @@ std::optional<PlanRaster> planRaster(const BuildingObject& building, AreaType ty
         const BuildingRoof& roof = *block->roof();
         const double px = block->positionX() * p, py = block->positionY() * p;
         const double Lp = block->length() * p, Wp = block->width() * p, Hp = block->height() * p;
-        const double Rp = block->radius() * p, gp = roof.gableHeight * p;
+        const double gp = roof.gableHeight * p;
         // The blocks alone (none) have no collection distance.
         const double d1 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * Hp : 0;
         const double d2 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * (Hp + gp) : 0;
-        if (Rp != 0) {
+        if (block->isRound()) {
+            const double Rp = block->radius() * p;
             // The square around the circle grown by d2, not a circle, as the plan bounds and the
             // editor's drawing of the zones have it.
             zones.push_back(grownRect(px - Rp - ox, py - Rp - oy, 2 * Rp, 2 * Rp, d2));
@@ -102,22 +103,10 @@ std::optional<PlanRaster> planRaster(const BuildingObject& building, AreaType ty
         }
         const double x0 = px - ox, y0 = py - oy;
         zones.push_back(grownRect(x0, y0, Lp, Wp, d1));
-        if (roof.gableHeight > 0) {
-            // The ridge in block coordinates from (a, b) to (a + lx, b + ly); its zone is the
-            // stadium around it.
-            double a, bb, lx, ly;
-            if (!block->roofRotate90()) {
-                a = roof.offsetL1 * p;
-                bb = roof.offsetW * p;
-                lx = Lp - roof.offsetL2 * p - a;
-                ly = 0;
-            } else {
-                a = Lp - roof.offsetW * p;
-                bb = roof.offsetL1 * p;
-                lx = 0;
-                ly = Wp - roof.offsetL2 * p - bb;
-            }
-            zones.push_back(grownRect(x0 + a, y0 + bb, lx, ly, d2));
+        if (const std::optional<QLineF> ridge = block->ridge()) {
+            // The stadium around the ridge (the plan draws the same segment).
+            zones.push_back(
+                grownRect(x0 + ridge->x1() * p, y0 + ridge->y1() * p, ridge->dx() * p, ridge->dy() * p, d2));
         }
     }
     return raster;

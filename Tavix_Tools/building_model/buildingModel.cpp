@@ -79,6 +79,16 @@ void BuildingBlock::setRoof(std::shared_ptr<BuildingRoof> v)
     publish(roof_, std::move(v));
 }
 
+std::optional<QLineF> BuildingBlock::ridge() const
+{
+    const BuildingRoof& r = *roof_;
+    if (isRound() || !(r.gableHeight > 0))
+        return std::nullopt;
+    if (!roofRotate90_)
+        return QLineF(r.offsetL1, r.offsetW, length_ - r.offsetL2, r.offsetW);
+    return QLineF(length_ - r.offsetW, r.offsetL1, length_ - r.offsetW, width_ - r.offsetL2);
+}
+
 void BuildingBlock::setPosition(double x, double y)
 {
     setPositionX(x);

@@ -12,6 +12,7 @@
 
 #include "platform/observable.h"
 
+#include <QLineF>
 #include <QPointer>
 #include <QString>
 #include <QUuid>
@@ -95,9 +96,14 @@ public:
     void setWidth(double v) { publish(width_, v); }
     double height() const { return height_; }
     void setHeight(double v) { publish(height_, v); }
-    // 0: rectangular; positive: a round block of that radius.
+    // Above 0: a round block of that radius; 0 or below: rectangular (see isRound()).
     double radius() const { return radius_; }
     void setRadius(double v) { publish(radius_, v); }
+    // The one rule by which every part of the system tells a round block from a rectangular one:
+    // a radius above 0 makes it round. A radius of 0 or below, typed or stored, leaves the block
+    // rectangular with its length and width, in the plan, the areas, the panel and the 3D view
+    // alike.
+    bool isRound() const { return radius_ > 0; }
     // Radians about the vertical axis; the 3D views turn the block by it, the areas ignore it.
     double rotation() const { return rotation_; }
     void setRotation(double v) { publish(rotation_, v); }
@@ -115,6 +121,15 @@ public:
     // The ridge runs along the width instead of the length.
     bool roofRotate90() const { return roofRotate90_; }
     void setRoofRotate90(bool v) { publish(roofRotate90_, v); }
+
+    // The ridge of a rectangular block whose roof rises above its walls (gable height above 0),
+    // from its start to its end in block coordinates: metres from the block's corner, x along the
+    // length, y along the width. Along the length it runs from (offsetL1, offsetW) to
+    // (length - offsetL2, offsetW); turned, from (length - offsetW, offsetL1) to
+    // (length - offsetW, width - offsetL2). None for a round block or a roof of no height. The Ad
+    // computation and the plan both grow their ridge zone from this segment, so the plan shows
+    // what Ad counts.
+    std::optional<QLineF> ridge() const;
 
     // Wall height plus gable height, whatever the roof's type.
     double fullHeight() const { return height_ + roof_->gableHeight; }

@@ -9,7 +9,8 @@ std::shared_ptr<SceneNode> BuildingBlock::create3dNode() const
     v.length = length();
     v.width = width();
     v.height = height();
-    v.radius = radius();
+    // A radius of 0 or below makes no cylinder: the block is rectangular (isRound()).
+    v.radius = isRound() ? radius() : 0;
     v.roofRotate90 = roofRotate90();
     v.roofType = static_cast<BlockRoofKind>(static_cast<int>(roof()->type()));
     v.gableHeight = roof()->gableHeight;

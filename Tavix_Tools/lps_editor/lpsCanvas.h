@@ -1,8 +1,8 @@
 #pragma once
 // The LPS plan canvas: the building's plan as the building editor draws it (outlines, the selected
-// block green, and with the Ad switch on the Ad zones and the ridge zones). The first canvas made
-// for an editor state registers there and is the one redrawn on every change; a second canvas on
-// the same state does not take over. No page places it yet.
+// block green, and with the Ad switch on the Ad zones and the ridge zones). Like every plan canvas
+// it redraws by itself on every change of its building or editor state; the first canvas made for
+// a state is the one registered there, and a second one does not take over. No page places it.
 
 #include "building_editor/buildingCanvas.h"
 #include "building_editor/buildingControlData.h"

@@ -30,17 +30,33 @@ std::optional<int> rowOf(const QListWidget* list)
     return list->row(selected.front());
 }
 
-// Fills a list with the given rows and selects one of them; keeps the items when only the
-// selection differs, so that a refresh does not reset the list's scrolling.
-void fillList(QListWidget* list, const QStringList& rows, std::optional<int> chosen)
+// A row that draws a line across the list; it cannot be chosen, so it carries no selection value.
+void appendDivider(QListWidget* list)
+{
+    auto* item = new QListWidgetItem(list);
+    item->setFlags(Qt::NoItemFlags);
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("listDivider"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    item->setSizeHint(QSize(0, line->sizeHint().height() + 6));
+    list->setItemWidget(item, line);
+}
+
+// Fills a list with the given rows (and, asked for, a divider row after them) and selects one of
+// them; keeps the items when only the selection differs, so that a refresh does not reset the
+// list's scrolling.
+void fillList(QListWidget* list, const QStringList& rows, std::optional<int> chosen, bool divider = false)
 {
     const QSignalBlocker blocker(list);
-    bool same = list->count() == rows.size();
+    bool same = list->count() == rows.size() + (divider ? 1 : 0);
     for (int i = 0; same && i < rows.size(); ++i)
         same = list->item(i)->text() == rows[i];
     if (!same) {
         list->clear();
         list->addItems(rows);
+        if (divider)
+            appendDivider(list);
     }
     list->clearSelection();
     if (chosen) {
@@ -97,20 +113,14 @@ LpsEditorView::LpsEditorView(LpsProject& project, BuildingObject& building, Buil
     propertiesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     left->addWidget(propertiesScroll_);
 
-    // Right column. The building editor's view is made first and the LPS view last: the views
-    // rebuild the controller registered last, and only the LPS view's scene follows the chosen
-    // block. The building editor's view follows the building by itself (below).
+    // Right column. Each 3D view rebuilds its own scene on every change: the LPS view shows the
+    // chosen block, the building editor's view every block. The LPS view is made last, so its
+    // controller is the one the state holds as registered.
     auto* right = new QSplitter(Qt::Vertical);
     right->setChildrenCollapsible(false);
     buildingView_ = new BuildingView(building, state);
     lpsView_ = new BuildingView(building, state, nullptr, new BuildingLpsViewController(building, state));
     lpsView_->setObjectName(QStringLiteral("buildingLpsView"));
-    if (BuildingViewController* own = buildingView_->controller()) {
-        connect(&building, &BuildingObject::changed, own, [own, this] {
-            if (model_->selection().controller() != own)
-                own->updateCustomGeometry();
-        });
-    }
 
     auto* top = new QWidget;
     auto* stack = new QGridLayout(top);
@@ -162,7 +172,7 @@ void LpsEditorView::refresh()
         const QSignalBlocker blocker(classPicker_);
         classPicker_->setCurrentIndex(model_->lpsClassRow());
     }
-    fillList(blocks_, model_->blockRows(), model_->chosenBlockRow());
+    fillList(blocks_, model_->blockRows(), model_->chosenBlockRow(), true);
     fillList(elements_, model_->elementRows(), model_->chosenElementRow());
     refreshProperties();
 }

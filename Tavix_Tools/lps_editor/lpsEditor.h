@@ -29,6 +29,7 @@ public:
     LpsEditorModel* model() const { return model_; }
 
     QComboBox* classPicker() const { return classPicker_; }
+    // One row per block, then a divider row that cannot be chosen.
     QListWidget* blockList() const { return blocks_; }
     QListWidget* elementList() const { return elements_; }
     QWidget* elementPanel() const { return elementPanel_; }

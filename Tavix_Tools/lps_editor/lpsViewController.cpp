@@ -46,7 +46,7 @@ void BuildingLpsViewController::addCustomGeometry()
         // The node's origin is the block's plan position on the ground, as in the building
         // editor's view: the corner of a rectangular block, the centre of a round one.
         QMatrix4x4 pivot;
-        if (block.radius() > 0)
+        if (block.isRound())
             pivot.translate(0, float(-H / 2), 0);
         else
             pivot.translate(float(W / 2), float(-H / 2), float(-L / 2));

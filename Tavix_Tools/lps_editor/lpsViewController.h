@@ -3,7 +3,7 @@
 //
 // BuildingLpsControlData is the building editor's state plus the selected row of the element list.
 // In this editor blockFilter holds the block chosen in the page's block list (none: all blocks),
-// and the registered controller is the 3D view asked to rebuild.
+// and the registered controller is the LPS 3D view's (each 3D view rebuilds its own).
 //
 // BuildingLpsViewController builds the building's scene like the building editor's view, but puts
 // in only the block chosen by blockFilter (the camera and the lights still frame every block), and

@@ -9,6 +9,7 @@
 #include "document/lpsDoc.h"
 #include "app/pageNavigation.h"
 #include "app/preferences.h"
+#include "building_model/buildingModel.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "results/resultsView.h"
@@ -17,6 +18,7 @@
 #include "wait.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -115,6 +117,25 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
         QTest::qWait(600);
         window->grab().save(shotPath(QStringLiteral("page%1").arg(tag)));
     }
+
+    // A building 300 m wide on the building editor (Ad zones on) and on the LPS layout editor
+    // (no sidebar entry: the page is set in the document state): the whole building shows.
+    auto hall = BuildingBlock::rectangular(QStringLiteral("Hall"), 300, 80, 20, std::make_shared<BuildingRoof>(6));
+    auto wing = BuildingBlock::rectangular(QStringLiteral("Wing"), 40, 60, 12);
+    wing->setPosition(260, 80);
+    window->controller().doc().project().building().setBlocks({hall, wing});
+    list->setCurrentItem(window->contentView()->itemForTag(15));
+    ASSERT_EQ(window->contentView()->currentPage()->tag(), 15);
+    if (auto* ad = window->contentView()->currentPage()->page()->findChild<QCheckBox*>(QStringLiteral("showAd")))
+        ad->setChecked(true);
+    QTest::qWait(600);
+    window->grab().save(shotPath(QStringLiteral("page15-wide")));
+    window->controller().doc().docState().setCurrentView(16);
+    ASSERT_TRUE(test::waitUntil([&] { return window->contentView()->currentPage()->tag() == 16; }));
+    QTest::qWait(600);
+    window->grab().save(shotPath(QStringLiteral("page16-wide")));
+    // The building was put in for the pictures: nothing to keep when the window closes.
+    window->controller().setModified(false);
     window->close();
 }
 

@@ -1,5 +1,6 @@
 // Renders the building editor page with the sample building through Quick 3D (xcb under Xvfb).
 // The images are saved under the build folder, test-output/building_editor/, for people to look at.
+#include "building_editor/buildingCanvas.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
@@ -65,4 +66,69 @@ TEST(BuildingEditorRender, SampleBuildingInPlanAndIn3D)
             greenish += p.green() > p.red() + 40 && p.green() > p.blue() + 40;
         }
     EXPECT_GT(greenish, 20);
+}
+
+namespace {
+
+// The box around the pixels of a picture that differ from its ground colour.
+QRect drawnBox(const QImage& img, QColor ground, int tol = 12)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (std::abs(p.red() - ground.red()) > tol || std::abs(p.green() - ground.green()) > tol
+                || std::abs(p.blue() - ground.blue()) > tol)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+TEST(BuildingEditorRender, ABuildingWiderThanThePlanShowsWhole)
+{
+    // 300 m along the plan's x, a lower wing at its far end; with the Ad zones the plan spans
+    // some 400 m, below one point per metre in the plan pane of a 1400 x 900 page.
+    auto building = BuildingObject::empty();
+    auto hall = BuildingBlock::rectangular(QStringLiteral("Hall"), 300, 80, 20, std::make_shared<BuildingRoof>(6));
+    auto wing = BuildingBlock::rectangular(QStringLiteral("Wing"), 40, 60, 12);
+    wing->setPosition(260, 80);
+    building->addBlock(hall);
+    building->addBlock(wing);
+    BuildingEditorView page(*building);
+    page.resize(1400, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.blockList()->setCurrentRow(1);
+
+    for (bool zones : {false, true}) {
+        SCOPED_TRACE(zones);
+        page.adSwitch()->setChecked(zones);
+        page.view3d()->sceneView()->sync();
+        QTest::qWait(300);
+        const QString name = zones ? QStringLiteral("wide_building_ad") : QStringLiteral("wide_building");
+        page.grab().toImage().save(output.path(name + ".png"));
+        // The plan, without the Ad switch laid over its corner: everything drawn lies inside the
+        // canvas, away from its edges, and fills a good part of its width.
+        page.findChild<QWidget*>(QStringLiteral("adBox"))->hide();
+        const QImage plan = page.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        page.findChild<QWidget*>(QStringLiteral("adBox"))->show();
+        const QRect drawn = drawnBox(plan, Qt::white);
+        ASSERT_FALSE(drawn.isEmpty());
+        EXPECT_GT(drawn.left(), 0);
+        EXPECT_GT(drawn.top(), 0);
+        EXPECT_LT(drawn.right(), plan.width() - 1);
+        EXPECT_LT(drawn.bottom(), plan.height() - 1);
+        EXPECT_GT(drawn.width(), plan.width() / 5);
+    }
+    // The 3D view frames the whole building too.
+    const QImage frame = page.view3d()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    frame.save(output.path("wide_building_3d.png"));
+    const QRect shown = drawnBox(frame, BuildingViewController::backgroundColor());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_GT(shown.left(), 0);
+    EXPECT_GT(shown.top(), 0);
+    EXPECT_LT(shown.right(), frame.width() - 1);
+    EXPECT_LT(shown.bottom(), frame.height() - 1);
 }

@@ -11,11 +11,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -54,6 +60,71 @@ int countPixels(const QImage& img, const std::function<bool(QColor)>& test)
 
 bool reddish(QColor c) { return c.red() > 200 && c.green() < 220 && c.green() + 20 < c.red(); }
 bool green(QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }
+
+template <typename Pred>
+bool waitUntil(Pred pred)
+{
+    // The limit only keeps a broken test from hanging.
+    QDeadlineTimer deadline(20000);
+    while (!pred() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return pred();
+}
+
+// Counts the paint events a widget receives.
+struct PaintCount : QObject {
+    int n = 0;
+    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Answers the next building file panel of the page: records it, then chooses the file (or
+// cancels on an empty path).
+struct PanelAnswer {
+    QString title;
+    QStringList filters;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool modal = false;
+    bool showsHidden = true;
+    bool answered = false;
+    QTimer poll;
+
+    PanelAnswer(QWidget* page, const QString& path)
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this, page, path] {
+            auto* dialog = page->findChild<QFileDialog*>(QStringLiteral("buildingFileDialog"));
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (!answered) {
+                answered = true;
+                title = dialog->windowTitle();
+                filters = dialog->nameFilters();
+                mode = dialog->acceptMode();
+                fileMode = dialog->fileMode();
+                modal = dialog->isModal();
+                showsHidden = dialog->filter().testFlag(QDir::Hidden);
+            }
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // The panel reads its folder in the background; until it has, a chosen file may not
+            // take. Typed into the name field, it is tried again until the panel closes.
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            else
+                dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own is protected
+        });
+        poll.start();
+    }
+};
 
 std::vector<QString> listTexts(QListWidget* list)
 {
@@ -194,6 +265,112 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     EXPECT_EQ(panel->field(Field::length)->text(), "1");
 }
 
+TEST(BuildingEditorPage, ARadiusBelowZeroGivesOneRectangularBlockInPanelPlanSceneAndAd)
+{
+    // A round tower (radius 3 m, walls 5 m, cone 2 m) at (10, 10).
+    auto tower = BuildingBlock::round(QStringLiteral("Tower"), 3, 5, std::make_shared<BuildingRoof>(2));
+    tower->setPosition(10, 10);
+    Page p(buildingOf({tower}));
+    QTest::mouseClick(p.view->adSwitch(), Qt::LeftButton);
+    BlockPropertiesView* panel = p.view->properties();
+    ASSERT_TRUE(panel->roundRows()->isVisibleTo(panel));
+    typeInto(panel->field(Field::radius), "-2");
+    EXPECT_EQ(tower->radius(), -2) << "written as typed";
+
+    // The rectangular block it now is: its own 1 x 1 m, walls 5 m, the same roof (a cone type
+    // with offsets 0, which on a rectangular block has a ridge along its edge).
+    auto rect = BuildingBlock::rectangular(QStringLiteral("Tower"), 1, 1, 5);
+    auto roof = std::make_shared<BuildingRoof>(2);
+    roof->setType(BuildingRoofType::cone);
+    rect->setRoof(roof);
+    rect->setPosition(10, 10);
+    auto twin = buildingOf({rect});
+
+    // Panel: the rectangular rows with the block's length and width.
+    EXPECT_FALSE(panel->roundRows()->isVisibleTo(panel));
+    EXPECT_TRUE(panel->rectRows()->isVisibleTo(panel));
+    EXPECT_EQ(panel->field(Field::length)->text(), "1");
+    EXPECT_EQ(panel->field(Field::width)->text(), "1");
+
+    // Plan: the same figures as the rectangular block's, a 1 m square outline.
+    const QSizeF size(p.view->canvas()->size());
+    const PlanDrawing drawn = planDrawing(*p.building, p.view->selection(), size);
+    const PlanDrawing want = planDrawing(*twin, p.view->selection(), size);
+    ASSERT_EQ(drawn.figures.size(), want.figures.size());
+    for (std::size_t i = 0; i < want.figures.size(); ++i) {
+        EXPECT_EQ(drawn.figures[i].kind, want.figures[i].kind);
+        EXPECT_EQ(drawn.figures[i].rect, want.figures[i].rect);
+        EXPECT_EQ(drawn.figures[i].cornerRadius, want.figures[i].cornerRadius);
+    }
+    const PlanFigure& outline = drawn.figures.back();
+    EXPECT_EQ(outline.kind, PlanFigure::Kind::outline);
+    EXPECT_NEAR(outline.rect.width() / drawn.scale, 1, 1e-9);
+    EXPECT_EQ(outline.cornerRadius, 0);
+
+    // 3D: a box of 1 x 5 x 1 m standing where the rectangular block stands.
+    BuildingBlockControlData twinState;
+    BuildingViewController twinScene(*twin, twinState);
+    twinScene.viewDidLoad();
+    const auto blockNode = [](const BuildingViewController& c) {
+        return c.scene()->rootNode()->childNodeWithName(QStringLiteral("BuildingBlock"), true);
+    };
+    const auto shown = blockNode(*p.view->view3d()->controller());
+    ASSERT_TRUE(shown);
+    const auto* box = std::get_if<BoxShape>(&shown->geometry()->shape());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->width, 1);
+    EXPECT_EQ(box->height, 5);
+    EXPECT_EQ(box->length, 1);
+    EXPECT_EQ(shown->worldBounds(false), blockNode(twinScene)->worldBounds(false));
+
+    // Ad: that of the rectangular block.
+    EXPECT_EQ(p.building->Ad(), twin->Ad());
+}
+
+TEST(BuildingEditorPage, SavesAndLoadsABuildingFileThroughItsPanels)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Page from(numberedBuilding(2));
+    from.building->setName(QStringLiteral("Склад"));
+    {
+        PanelAnswer answer(from.view.get(), dir.filePath(QStringLiteral("house")));
+        from.view->saveBuilding();
+        ASSERT_TRUE(answer.answered);
+        EXPECT_EQ(answer.title, "Choose a file");
+        EXPECT_EQ(answer.filters, QStringList{"*.lpsb"});
+        EXPECT_EQ(answer.mode, QFileDialog::AcceptSave);
+        EXPECT_TRUE(answer.modal);
+        EXPECT_FALSE(answer.showsHidden);
+    }
+    const QString file = dir.filePath(QStringLiteral("house.lpsb"));
+    ASSERT_TRUE(QFile::exists(file)) << "the building file's suffix is added";
+
+    Page to(std::make_unique<BuildingObject>());
+    ASSERT_EQ(to.view->blockList()->count(), 4);
+    {
+        // Cancelling changes nothing.
+        PanelAnswer answer(to.view.get(), QString());
+        to.view->loadBuilding();
+        ASSERT_TRUE(answer.answered);
+        EXPECT_EQ(answer.title, "Choose a file");
+        EXPECT_EQ(answer.filters, QStringList{"*.lpsb"});
+        EXPECT_EQ(answer.mode, QFileDialog::AcceptOpen);
+        EXPECT_EQ(answer.fileMode, QFileDialog::ExistingFile);
+        EXPECT_TRUE(answer.modal);
+        EXPECT_FALSE(answer.showsHidden);
+    }
+    EXPECT_EQ(to.building->name(), "Building");
+    EXPECT_EQ(to.view->blockList()->count(), 4);
+    {
+        PanelAnswer answer(to.view.get(), file);
+        to.view->loadBuilding();
+        ASSERT_TRUE(answer.answered);
+    }
+    EXPECT_EQ(to.building->name(), "Склад");
+    EXPECT_EQ(listTexts(to.view->blockList()), (std::vector<QString>{"B0", "B1"}));
+}
+
 TEST(BlockPropertiesPanel, ADisabledPanelTakesNoInputButKeepsItsHelp)
 {
     auto block = rectBlock({10, 10, 5});
@@ -264,8 +441,8 @@ TEST(BuildingCanvas, DrawsTheSelectionGreenAndIgnoresTheMouse)
     canvas.resize(600, 400);
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-    // The outline runs along x = 202.5 (scale 13, see the plan drawing).
-    const auto outlinePixel = [&] { return canvas.grab().toImage().pixelColor(202, 160); };
+    // The outline runs along x = 235 (scale 13, the bounds centred; see the plan drawing).
+    const auto outlinePixel = [&] { return canvas.grab().toImage().pixelColor(235, 160); };
     EXPECT_EQ(outlinePixel().green(), 0);
     EXPECT_EQ(outlinePixel().red(), 0);
     state.setSelector(0);
@@ -279,26 +456,58 @@ TEST(BuildingCanvas, DrawsTheSelectionGreenAndIgnoresTheMouse)
     EXPECT_EQ(canvas.grab().toImage().pixelColor(20, 20), QColor(Qt::white));
 }
 
-TEST(BuildingCanvas, TheFirstCanvasStaysRegisteredAndTheLatestControllerRebuilds)
+TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
 {
     auto building = numberedBuilding(2);
     BuildingBlockControlData state;
     BuildingCanvasView first(*building, state);
     BuildingCanvasView second(*building, state);
+    // The first canvas stays registered and the latest controller is the registered one; the
+    // registration no longer decides which of them follow the state.
     EXPECT_EQ(state.view(), &first);
-
     BuildingView a(*building, state);
     BuildingView b(*building, state);
     EXPECT_EQ(state.controller(), b.controller());
-    building->addBlock(rectBlock({3, 3, 3}));
-    const auto blockNodes = [](BuildingView& v) {
-        int n = 0;
-        for (const auto& node : v.controller()->scene()->rootNode()->childNodes())
-            n += node->name() == "BuildingBlock";
-        return n;
-    };
-    EXPECT_EQ(blockNodes(b), 3);
-    EXPECT_EQ(blockNodes(a), 2);
     EXPECT_EQ(b.sceneView()->scene(), b.controller()->scene());
     EXPECT_EQ(b.sceneView()->backgroundColor(), QColor(128, 128, 128));
+
+    PaintCount paintsOfFirst(first), paintsOfSecond(second);
+    for (BuildingCanvasView* canvas : {&first, &second}) {
+        canvas->resize(300, 200);
+        canvas->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    }
+    QSignalSpy rebuildsOfA(a.controller(), &BuildingViewController::contentRebuilt);
+    QSignalSpy rebuildsOfB(b.controller(), &BuildingViewController::contentRebuilt);
+    const auto blockNodes = [](BuildingView& v) {
+        std::vector<double> tops;
+        for (const auto& node : v.controller()->scene()->rootNode()->childNodes())
+            if (node->name() == "BuildingBlock")
+                tops.push_back(double(node->worldBounds(false)->second.y()));
+        return tops;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+        {"a block added", [&] { building->addBlock(rectBlock({3, 3, 3, 50, 0})); }},
+        {"a height typed", [&] {
+             building->blocks()[0]->setHeight(12);
+             state.renewSomeId();
+         }},
+        {"a block selected", [&] { state.setSelector(1); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        paintsOfFirst.n = paintsOfSecond.n = 0;
+        rebuildsOfA.clear();
+        rebuildsOfB.clear();
+        edit();
+        EXPECT_TRUE(waitUntil([&] { return paintsOfFirst.n > 0 && paintsOfSecond.n > 0; }));
+        EXPECT_EQ(rebuildsOfA.count(), 1);
+        EXPECT_EQ(rebuildsOfB.count(), 1);
+        EXPECT_EQ(blockNodes(a), blockNodes(b));
+    }
+    EXPECT_EQ(blockNodes(a), (std::vector<double>{12, 5, 3}));
+    // Both canvases draw the selection.
+    for (BuildingCanvasView* canvas : {&first, &second})
+        EXPECT_GT(countPixels(canvas->grab().toImage(), green), 0);
 }

@@ -1,5 +1,6 @@
 #include "building_editor/buildingControlData.h"
 #include "building_editor/planDrawing.h"
+#include "building_model/buildingArea.h"
 #include "editor_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,20 @@ void expectRect(const QRectF& r, double x, double y, double w, double h)
     EXPECT_NEAR(r.height(), h, 1e-9);
 }
 
+// The ridge zone that the Ad computation fills for the block, back in plan metres (the raster's
+// y runs upwards as the plan's y does; both are plan coordinates here).
+QRectF ridgeZoneOfAd(const BuildingObject& building, double precision)
+{
+    const auto raster = planRaster(building, AreaType::Ad, precision);
+    if (!raster || raster->zones.size() != 2)
+        return {};
+    const PlanBounds b = building.get2DBounds(AreaType::Ad);
+    const RoundedRectZone& z = raster->zones[1];
+    return QRectF(QPointF(z.x0 / precision + b.x, z.y0 / precision + b.y),
+                  QPointF(z.x1 / precision + b.x, z.y1 / precision + b.y))
+        .normalized();
+}
+
 } // namespace
 
 TEST(PlanDrawing, ScaleOffsetsAndFiguresOfOneBlock)
@@ -45,9 +60,11 @@ TEST(PlanDrawing, ScaleOffsetsAndFiguresOfOneBlock)
         std::optional<QRectF> zone;
         double zoneRadius;
     };
+    // The bounds are centred in the view: (-5, -5)..(15, 15) without zones, (-20, -20)..(30, 30)
+    // with them, each with its middle at the view's middle (300, 200).
     const Case cases[] = {
-        {false, 13, 202.5, 102.5, QRectF(202.5, 102.5, 130, 130), std::nullopt, 0},
-        {true, 5, 225, 125, QRectF(225, 125, 50, 50), QRectF(150, 50, 200, 200), 75},
+        {false, 13, 235, 135, QRectF(235, 135, 130, 130), std::nullopt, 0},
+        {true, 5, 275, 175, QRectF(275, 175, 50, 50), QRectF(200, 100, 200, 200), 75},
     };
     auto building = buildingOf({rectBlock({10, 10, 5})});
     for (const Case& c : cases) {
@@ -91,19 +108,34 @@ TEST(PlanDrawing, TheSelectedBlockIsOutlinedGreen)
     }
 }
 
-TEST(PlanDrawing, RidgeZoneFollowsTheRidgeOrientation)
+TEST(PlanDrawing, TheRidgeZoneIsTheOneAdCounts)
 {
+    // Block 20 x 10 m, walls 6 m, gable 3 m (ridge zone 27 m). The ridge runs from offsetL1 to
+    // offsetL2 short of the far end: with offsets 2 / 3 along the length it ends at x = 17, so
+    // its zone at 44 (and, turned, at y = 7 and 34). The plan used to take the far end's
+    // coordinate as the ridge's length from its start and drew it to 46 (36 turned), longer than
+    // Ad counted.
     struct Case {
+        const char* what;
         bool byWidth;
+        double l1, l2, w;
         double x0, x1, y0, y1;
     };
-    const Case cases[] = {{false, -25, 46, -22, 32}, {true, -12, 42, -25, 36}};
+    const Case cases[] = {
+        {"along the length", false, 2, 3, 5, -25, 44, -22, 32},
+        {"along the width", true, 2, 3, 5, -12, 42, -25, 34},
+        {"no offsets", false, 0, 0, 5, -27, 47, -22, 32},
+        {"turned, no offsets", true, 0, 0, 5, -12, 42, -27, 37},
+        {"shortened at the start only", false, 6, 0, 5, -21, 47, -22, 32},
+        // Start beyond the end: Ad takes the rectangle from the start less Z to the end plus Z.
+        {"offsets longer than the block", false, 15, 10, 5, -12, 37, -22, 32},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.byWidth);
+        SCOPED_TRACE(c.what);
         auto block = rectBlock({20, 10, 6, 0, 0, 3});
-        block->roof()->offsetL1 = 2;
-        block->roof()->offsetL2 = 3;
-        block->roof()->offsetW = 5;
+        block->roof()->offsetL1 = c.l1;
+        block->roof()->offsetL2 = c.l2;
+        block->roof()->offsetW = c.w;
         block->setRoofRotate90(c.byWidth);
         auto building = buildingOf({block});
         BuildingBlockControlData state;
@@ -111,8 +143,14 @@ TEST(PlanDrawing, RidgeZoneFollowsTheRidgeOrientation)
         const PlanDrawing d = planDrawing(*building, state, QSizeF(1000, 1000));
         const auto ridges = figuresOf(d, Kind::ridgeZone);
         ASSERT_EQ(ridges.size(), 1u);
-        expectRect(inPlan(d, ridges[0].rect), c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
+        const QRectF drawn = inPlan(d, ridges[0].rect);
+        expectRect(drawn, c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
         EXPECT_NEAR(ridges[0].cornerRadius / d.scale, 27, 1e-9);
+        // The very zone that the Ad computation fills, at two precisions.
+        for (double precision : {1.0, 3.0}) {
+            const QRectF counted = ridgeZoneOfAd(*building, precision);
+            expectRect(counted, drawn.x(), drawn.y(), drawn.width(), drawn.height());
+        }
         // The zone of the walls counts the wall height alone: 3 x 6 m about the block.
         const auto zones = figuresOf(d, Kind::zone);
         ASSERT_EQ(zones.size(), 1u);
@@ -122,6 +160,104 @@ TEST(PlanDrawing, RidgeZoneFollowsTheRidgeOrientation)
         EXPECT_EQ(d.figures[0].kind, Kind::zone);
         EXPECT_EQ(d.figures[1].kind, Kind::ridgeZone);
         EXPECT_EQ(d.figures[2].kind, Kind::outline);
+    }
+}
+
+TEST(PlanDrawing, WorkedFiguresOfThePlanCanvas)
+{
+    // Bounds (-5, -5)..(45, 35) in 600 x 450 points: sx = 600 / 50 / 1.5 = 8, sy = 450 / 40 / 1.5
+    // = 7.5, scale 7. The bounds are centred, so the offsets are (600 - 7 x 40) / 2 = 160 and
+    // (450 - 7 x 30) / 2 = 120; centring the range from the plan origin to the far corner gave
+    // 142.5 and 102.5, which shifted every plan off the middle and an off-origin one out of view.
+    {
+        auto building = buildingOf({rectBlock({40, 30, 8})});
+        BuildingBlockControlData state;
+        const PlanDrawing d = planDrawing(*building, state, QSizeF(600, 450));
+        EXPECT_EQ(d.scale, 7);
+        EXPECT_EQ(d.offsetX, 160);
+        EXPECT_EQ(d.offsetY, 120);
+    }
+    // Gable 3 m on walls of 8 m, 20 x 10 m, offsetW 5, no other offset, along the length: the
+    // ridge zone (Z = 33 m) spans x -33..53 and y -28..38. The ridge now ends at the far end less
+    // offsetL2 whatever offsetL1 is; with offsetL1 0 the figures are the same as before.
+    auto block = rectBlock({20, 10, 8, 0, 0, 3});
+    block->roof()->offsetW = 5;
+    auto building = buildingOf({block});
+    BuildingBlockControlData state;
+    EXPECT_TRUE(figuresOf(planDrawing(*building, state, QSizeF(600, 450)), Kind::ridgeZone).empty());
+    state.setShowAd(true);
+    const PlanDrawing d = planDrawing(*building, state, QSizeF(600, 450));
+    const auto ridges = figuresOf(d, Kind::ridgeZone);
+    ASSERT_EQ(ridges.size(), 1u);
+    expectRect(inPlan(d, ridges[0].rect), -33, -28, 86, 66);
+    EXPECT_NEAR(ridges[0].cornerRadius / d.scale, 33, 1e-9);
+}
+
+TEST(PlanDrawing, APlanLargerThanTheViewKeepsItsShapeInsideTheView)
+{
+    // Below one point per metre the scale is the real fraction (a floor made it 0 and drew every
+    // figure as one point, the plan went blank).
+    struct Case {
+        const char* what;
+        RectSpec block;
+        bool showAd;
+        QSizeF view;
+    };
+    const Case cases[] = {
+        {"200 x 100 x 20 m, Ad zones, 900 x 300", {200, 100, 20}, true, {900, 300}},
+        {"60 x 40 x 80 m, Ad zones, 600 x 450", {60, 40, 80, 0, 0, 4}, true, {600, 450}},
+        {"300 m wide, Ad zones, 440 x 430", {300, 120, 15}, true, {440, 430}},
+        {"2 km long, no zones", {2000, 50, 10, -500, 300}, false, {600, 400}},
+        {"far from the origin, Ad zones", {150, 150, 30, 5000, -3000, 5}, true, {300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto building = buildingOf({rectBlock(c.block)});
+        BuildingBlockControlData state;
+        state.setShowAd(c.showAd);
+        const PlanDrawing d = planDrawing(*building, state, c.view);
+        const PlanBounds b = building->get2DBounds(c.showAd ? AreaType::Ad : AreaType::none);
+        const double fit = std::min(c.view.width() / (b.width - b.x), c.view.height() / (b.height - b.y)) / 1.5;
+        ASSERT_LT(fit, 1);
+        EXPECT_DOUBLE_EQ(d.scale, fit);
+        const QRectF view(QPointF(0, 0), c.view);
+        for (const PlanFigure& f : d.figures) {
+            EXPECT_TRUE(view.contains(f.rect)) << int(f.kind);
+            EXPECT_GT(f.rect.width(), 0);
+        }
+        const auto outlines = figuresOf(d, Kind::outline);
+        ASSERT_EQ(outlines.size(), 1u);
+        expectRect(inPlan(d, outlines[0].rect), c.block.X, c.block.Y, c.block.L, c.block.W);
+        if (c.showAd) {
+            const auto zones = figuresOf(d, Kind::zone);
+            ASSERT_EQ(zones.size(), 1u);
+            const double m = 3 * c.block.H;
+            expectRect(inPlan(d, zones[0].rect), c.block.X - m, c.block.Y - m, c.block.L + 2 * m, c.block.W + 2 * m);
+            EXPECT_NEAR(zones[0].cornerRadius / d.scale, m, 1e-9);
+        }
+    }
+}
+
+TEST(PlanDrawing, TheBoundsAreCentredWhereverTheBuildingStands)
+{
+    // A block 10 x 10 m at (200, 100) in 600 x 450 points, scale 15: centring the range from the
+    // origin to the far corner put it at x = 1687.5, out of view.
+    struct Case {
+        double x, y;
+        bool showAd;
+    };
+    const Case cases[] = {{200, 100, false}, {200, 100, true}, {1200, 800, false}, {0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << (c.showAd ? " with zones" : ""));
+        auto building = buildingOf({rectBlock({10, 10, 5, c.x, c.y})});
+        BuildingBlockControlData state;
+        state.setShowAd(c.showAd);
+        const PlanDrawing d = planDrawing(*building, state, QSizeF(600, 450));
+        const auto outlines = figuresOf(d, Kind::outline);
+        ASSERT_EQ(outlines.size(), 1u);
+        EXPECT_NEAR(outlines[0].rect.center().x(), 300, 1e-9);
+        EXPECT_NEAR(outlines[0].rect.center().y(), 225, 1e-9);
+        EXPECT_EQ(d.scale, c.showAd ? 6 : 15);
     }
 }
 
@@ -160,21 +296,15 @@ TEST(PlanDrawing, RotationLeavesThePlanAsItIsAndLargerYIsLower)
     EXPECT_GT(after.figures[1].rect.top(), after.figures[0].rect.bottom());
 }
 
-TEST(PlanDrawing, ZonesOffPaintsNoZonesAndATinyViewCollapsesEverything)
+TEST(PlanDrawing, ZonesOffPaintsNoZones)
 {
     auto block = rectBlock({20, 10, 6, 0, 0, 3});
     auto building = buildingOf({block, rectBlock({5, 5, 2, 30, 4})});
     BuildingBlockControlData state;
     const PlanDrawing off = planDrawing(*building, state, QSizeF(600, 400));
+    ASSERT_EQ(off.figures.size(), 2u);
     for (const auto& f : off.figures)
         EXPECT_EQ(f.kind, Kind::outline);
-
-    state.setShowAd(true);
-    const PlanDrawing tiny = planDrawing(*building, state, QSizeF(20, 20));
-    EXPECT_EQ(tiny.scale, 0);
-    ASSERT_FALSE(tiny.figures.empty());
-    for (const auto& f : tiny.figures)
-        EXPECT_EQ(f.rect, QRectF(tiny.offsetX, tiny.offsetY, 0, 0));
 }
 
 TEST(PlanDrawing, AnEmptyBuildingDrawsNoFigure)

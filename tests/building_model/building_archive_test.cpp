@@ -94,6 +94,18 @@ TEST(BuildingArchive, BlockRoundTripRestoresEveryArchivedField)
     EXPECT_EQ(back->roofType(), BuildingRoofType::flat) << "not archived";
 }
 
+TEST(BuildingArchive, ANegativeRadiusReadsAsStoredAndTheBlockIsRectangular)
+{
+    auto block = BuildingBlock::round(QStringLiteral("R"), 3, 17, std::make_shared<BuildingRoof>(2));
+    block->setRadius(-2);
+    const auto back = roundTrip(*block);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->radius(), -2);
+    EXPECT_FALSE(back->isRound());
+    EXPECT_EQ(back->length(), 1);
+    EXPECT_EQ(back->width(), 1);
+}
+
 TEST(BuildingArchive, BuildingRoundTripKeepsSharedRoofs)
 {
     BuildingObject sample(QStringLiteral("Школа №3"));

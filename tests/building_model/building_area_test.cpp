@@ -167,6 +167,24 @@ TEST(BuildingArea, SingleBlockMatchesTheClosedFormulas)
     }
 }
 
+TEST(BuildingArea, ARadiusOfZeroOrBelowCountsTheRectangularBlock)
+{
+    // A round block (walls 5 m, cone 2 m) at (10, 10) whose radius was set to 0 or below is the
+    // rectangular block of its length and width, 1 x 1 m: footprint zone 15 m about the square,
+    // ridge zone 21 m about its edge from (10, 10) to (11, 10) (offsets 0).
+    const double want = sampledArea({{10, 10, 11, 11, 15}, {10, 10, 11, 10, 21}}, 0.05);
+    for (double r : {0.0, -2.0, -1e-9}) {
+        SCOPED_TRACE(r);
+        auto block = BuildingBlock::round(QStringLiteral("R"), 3, 5, std::make_shared<BuildingRoof>(2));
+        block->setPosition(10, 10);
+        block->setRadius(r);
+        auto building = buildingOf({block});
+        EXPECT_EQ(building->get2DBounds(AreaType::none), (PlanBounds{5, 5, 16, 16}));
+        EXPECT_EQ(building->get2DBounds(AreaType::Ad), (PlanBounds{-16, -16, 37, 37}));
+        EXPECT_NEAR(*building->Ad(), want, 0.001 * want);
+    }
+}
+
 TEST(BuildingArea, SampleBuildingAdIsTheRoundBlocksZone)
 {
     BuildingObject sample;

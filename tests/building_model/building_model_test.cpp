@@ -153,6 +153,54 @@ TEST(BuildingModel, RoundInitialiserSetsTheRoof)
     expectRoof(*roof, {BuildingRoofType::cone, 2, 1, 2, 3});
 }
 
+TEST(BuildingModel, ARadiusAboveZeroAloneMakesABlockRound)
+{
+    // The plan, the areas, the panel and the 3D view all ask the block; a radius typed or stored
+    // as 0 or below must leave it rectangular everywhere, with its length and width.
+    struct Case {
+        double radius;
+        bool round;
+    };
+    const Case cases[] = {{3, true}, {0.001, true}, {0, false}, {-0.0, false}, {-2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.radius);
+        auto block = BuildingBlock::round(QStringLiteral("R"), 3, 17, std::make_shared<BuildingRoof>(2));
+        block->setRadius(c.radius);
+        EXPECT_EQ(block->isRound(), c.round);
+        EXPECT_EQ(block->radius(), c.radius) << "kept as typed";
+        // A rectangular block with a roof above its walls has a ridge, whatever its roof type.
+        EXPECT_EQ(block->ridge().has_value(), !c.round);
+    }
+}
+
+TEST(BuildingModel, TheRidgeRunsFromOneOffsetToTheOther)
+{
+    // Block 20 x 10 m; the segment is in block coordinates, start to end.
+    struct Case {
+        const char* what;
+        BuildingRoofType type;
+        double gable, l1, l2, w;
+        bool byWidth;
+        std::optional<QLineF> want;
+    };
+    const Case cases[] = {
+        {"along the length", BuildingRoofType::gabled, 3, 2, 3, 5, false, QLineF(2, 5, 17, 5)},
+        {"along the width", BuildingRoofType::gabled, 3, 2, 3, 5, true, QLineF(15, 2, 15, 7)},
+        {"whole length", BuildingRoofType::gabled, 3, 0, 0, 5, false, QLineF(0, 5, 20, 5)},
+        {"pyramid apex", BuildingRoofType::pyramid, 3, 10, 10, 5, false, QLineF(10, 5, 10, 5)},
+        {"offsets longer than the block", BuildingRoofType::gabled, 3, 15, 10, 5, false, QLineF(15, 5, 10, 5)},
+        {"flat roof", BuildingRoofType::flat, 0, 2, 3, 5, false, std::nullopt},
+        {"roof below the walls", BuildingRoofType::gabled, -1, 2, 3, 5, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto block = BuildingBlock::rectangular(QStringLiteral("B"), 20, 10, 6);
+        block->setRoof(roofOf(c.gable, c.type, c.l1, c.l2, c.w));
+        block->setRoofRotate90(c.byWidth);
+        EXPECT_EQ(block->ridge(), c.want);
+    }
+}
+
 TEST(BuildingModel, RoofSharedByTwoBlocksKeepsTheFirstAdjustment)
 {
     auto roof = std::make_shared<BuildingRoof>(3);

@@ -3,6 +3,7 @@
 #include "document/lpsDoc.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
+#include "building_model/buildingModel.h"
 #include "lps_editor/lpsEditor.h"
 #include "scene/sceneView.h"
 
@@ -76,4 +77,43 @@ TEST(LpsEditorRender, SampleBuildingInBothViews)
     page.grab().toImage().save(outputPath("lps_editor_page_one_block.png"));
     EXPECT_LT(shareOffBackground(oneLps), shareOffBackground(allLps));
     EXPECT_NEAR(shareOffBackground(stillAll), shareOffBackground(allBuilding), 0.01);
+}
+
+TEST(LpsEditorRender, ABuildingWiderThanTheViewsShowsWhole)
+{
+    // 300 m along the plan's x with a lower wing at its far end.
+    LpsProject project;
+    auto hall = BuildingBlock::rectangular(QStringLiteral("Hall"), 300, 80, 20, std::make_shared<BuildingRoof>(6));
+    auto wing = BuildingBlock::rectangular(QStringLiteral("Wing"), 40, 60, 12);
+    wing->setPosition(260, 80);
+    project.building().setBlocks({hall, wing});
+    auto* made = new LpsEditorView(project, project.building());
+    QWidget frame;
+    auto* frameLayout = new QVBoxLayout(&frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(made);
+    frame.resize(1400, 900);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+
+    for (BuildingView* view : {made->lpsView(), made->buildingView()}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        const QImage img = frameOf(view);
+        // Every pixel off the grey ground lies inside the view, away from its edges.
+        const QColor bg = BuildingViewController::backgroundColor();
+        QRect box;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (std::abs(p.red() - bg.red()) > 12 || std::abs(p.green() - bg.green()) > 12
+                    || std::abs(p.blue() - bg.blue()) > 12)
+                    box |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GT(box.left(), 0);
+        EXPECT_GT(box.top(), 0);
+        EXPECT_LT(box.right(), img.width() - 1);
+        EXPECT_LT(box.bottom(), img.height() - 1);
+    }
+    frame.grab().save(outputPath("lps_editor_wide_building.png"));
 }

@@ -3,15 +3,19 @@
 #include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
+#include "building_editor/buildingViewController.h"
 #include "building_editor/editor_fixtures.h"
 #include "lps_editor/lpsCanvas.h"
 #include "lps_editor/lpsEditor.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -39,6 +43,16 @@ QStringList texts(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// The block rows of the page's block list: every row before the divider row that closes it.
+QStringList blockRows(const QListWidget* list)
+{
+    QStringList rows = texts(list);
+    EXPECT_FALSE(rows.isEmpty());
+    if (!rows.isEmpty())
+        rows.removeLast();
+    return rows;
 }
 
 // The plan x of every block node in a view's scene.
@@ -81,7 +95,7 @@ TEST(LpsEditorPage, ChoosingABlockRestrictsOnlyTheLpsView)
         EXPECT_GE(left->width(), 190) << width;
         EXPECT_LE(left->width(), 220) << width << " min " << left->minimumWidth() << " max " << left->maximumWidth() << " " << left->minimumSizeHint().width();
     }
-    EXPECT_EQ(texts(p.view->blockList()), (QStringList{"B0", "B1", "B2", "B3"}));
+    EXPECT_EQ(blockRows(p.view->blockList()), (QStringList{"B0", "B1", "B2", "B3"}));
     EXPECT_TRUE(p.view->blockList()->selectedItems().isEmpty());
     const std::vector<float> all{0, 20, 40, 60};
     EXPECT_EQ(blocksIn(p.view->lpsView()), all);
@@ -104,7 +118,60 @@ TEST(LpsEditorPage, ChoosingABlockRestrictsOnlyTheLpsView)
     p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B4"));
     EXPECT_EQ(blocksIn(p.view->buildingView()), (std::vector<float>{0, 20, 40, 60, 80}));
     EXPECT_EQ(blocksIn(p.view->lpsView()), (std::vector<float>{0, 20, 40, 60, 80}));
-    EXPECT_EQ(texts(p.view->blockList()).size(), 5);
+    EXPECT_EQ(blockRows(p.view->blockList()).size(), 5);
+}
+
+TEST(LpsEditorPage, TheBlockRowsEndWithADividerRowThatCannotBeChosen)
+{
+    for (int n : {0, 1, 4}) {
+        SCOPED_TRACE(n);
+        Page p(numberedBuilding(n));
+        QListWidget* list = p.view->blockList();
+        ASSERT_EQ(list->count(), n + 1);
+        QListWidgetItem* divider = list->item(n);
+        EXPECT_FALSE(divider->flags() & Qt::ItemIsSelectable);
+        EXPECT_FALSE(divider->flags() & Qt::ItemIsEnabled);
+        auto* line = qobject_cast<QFrame*>(list->itemWidget(divider));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->frameShape(), QFrame::HLine);
+        // Clicking it chooses nothing, and a chosen block stays chosen.
+        if (n > 1)
+            clickRow(list, 1);
+        clickRow(list, n);
+        EXPECT_EQ(p.view->model()->selection().blockFilter(), n > 1 ? std::optional<int>(1) : std::nullopt);
+    }
+    // The divider stays last when the building's list changes.
+    Page p(numberedBuilding(2));
+    p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B2"));
+    EXPECT_EQ(blockRows(p.view->blockList()), (QStringList{"B0", "B1", "B2"}));
+    EXPECT_NE(p.view->blockList()->itemWidget(p.view->blockList()->item(3)), nullptr);
+}
+
+TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChange)
+{
+    Page p(numberedBuilding(3));
+    QSignalSpy lps(p.view->lpsView()->controller(), &BuildingViewController::contentRebuilt);
+    QSignalSpy all(p.view->buildingView()->controller(), &BuildingViewController::contentRebuilt);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a block chosen", [&] { clickRow(p.view->blockList(), 1); }},
+        {"a block added", [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B3")); }},
+        {"a block field changed", [&] {
+             p.building->blocks()[0]->setHeight(9);
+             p.view->model()->selection().renewSomeId();
+         }},
+        {"the choice cleared", [&] { clickRow(p.view->blockList(), 1, Qt::ControlModifier); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        lps.clear();
+        all.clear();
+        change();
+        QApplication::processEvents();
+        EXPECT_EQ(lps.count(), 1);
+        EXPECT_EQ(all.count(), 1);
+    }
+    EXPECT_EQ(blocksIn(p.view->lpsView()).size(), 4u);
+    EXPECT_EQ(blocksIn(p.view->buildingView()).size(), 4u);
 }
 
 TEST(LpsEditorPage, ThePropertiesAreReadOnly)
