@@ -62,10 +62,12 @@ inline std::shared_ptr<RiskObject> makeAssessedCase(int zoneCount, int lineCount
     return risk;
 }
 
-// Runs the registered benchmarks with the settings in a private temporary folder.
+// Runs the registered benchmarks with the settings in a private temporary folder, under an
+// application object of the given kind (a QApplication where widgets are measured).
+template <typename Application = QCoreApplication>
 inline int runWithPrivateSettings(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    Application app(argc, argv);
     setApplicationIdentity();
     QTemporaryDir settings;
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -63,13 +63,5 @@ BENCHMARK(BM_NgEditToSidePanelPainted)->Unit(benchmark::kMillisecond)->MinTime(2
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setApplicationIdentity();
-    QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithPrivateSettings<QApplication>(argc, argv);
 }
