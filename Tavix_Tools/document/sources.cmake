@@ -6,6 +6,7 @@ target_sources(tavix_core PRIVATE
   ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
   ${_d}/uaDocState.h ${_d}/uaDocState.cpp
   ${_d}/documentController.h ${_d}/documentController.cpp
+  ${_d}/documentEvents.h ${_d}/documentEvents.cpp
   ${_d}/editProtocol.h ${_d}/editProtocol.cpp
   ${_d}/lockPolicy.h
   ${_d}/caseFollower.h

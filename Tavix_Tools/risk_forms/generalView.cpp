@@ -131,7 +131,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     sideColumn_->setFixedWidth(180);
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
-    sidePanel_ = new RiskSidePanel(project, sideColumn_);
+    sidePanel_ = new RiskSidePanel(project, docState, sideColumn_);
     side->addWidget(sidePanel_);
     side->addStretch();
     split_->addWidget(scroll);
