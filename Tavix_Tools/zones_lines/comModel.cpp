@@ -50,11 +50,6 @@ QStringList LineListModel::entryNames(const RiskObject& rsk) const
     return namesOf(rsk.lines());
 }
 
-std::vector<Observable*> LineListModel::followedObjects(const RiskObject& rsk) const
-{
-    return observablesOf(rsk.lines());
-}
-
 void LineListModel::addEntry(RiskObject& rsk)
 {
     const std::size_t lineCount = rsk.lines().size() + 1;
@@ -99,7 +94,6 @@ void LineListModel::removeEntry(RiskObject& rsk, int index)
 LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
     : CaseViewModel(project, docState, parent)
 {
-    follow();
 }
 
 RiskLine* LineDialogModel::line() const
@@ -178,13 +172,6 @@ bool LineDialogModel::enabled(Control control) const
         return true;
     }
     return false;
-}
-
-std::vector<Observable*> LineDialogModel::followedObjects(const RiskObject&) const
-{
-    if (RiskLine* l = line())
-        return {l};
-    return {};
 }
 
 } // namespace tavix

@@ -23,7 +23,6 @@ public:
 protected:
     int entryCount(const RiskObject& rsk) const override;
     QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
     void addEntry(RiskObject& rsk) override;
     void removeEntry(RiskObject& rsk, int index) override;
 };
@@ -52,7 +51,6 @@ public:
     bool enabled(Control control) const;
 
 protected:
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 };
 
 } // namespace tavix

@@ -31,11 +31,6 @@ QStringList ZoneListModel::entryNames(const RiskObject& rsk) const
     return namesOf(rsk.zones());
 }
 
-std::vector<Observable*> ZoneListModel::followedObjects(const RiskObject& rsk) const
-{
-    return observablesOf(rsk.zones());
-}
-
 void ZoneListModel::addEntry(RiskObject& rsk)
 {
     auto zone = std::make_shared<RiskZone>(localizedString(textKey("zoneView.newZone")));
@@ -64,7 +59,6 @@ void ZoneListModel::removeEntry(RiskObject& rsk, int index)
 ZonePanelModel::ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
     : CaseViewModel(project, docState, parent)
 {
-    follow();
 }
 
 RiskZone* ZonePanelModel::zone() const
@@ -221,15 +215,6 @@ QString ZonePanelModel::lossTabLabel(RiskLoses loss)
     case RiskLoses::L4: return localizedString(textKey("riskForm.L4"));
     }
     return {};
-}
-
-std::vector<Observable*> ZonePanelModel::followedObjects(const RiskObject& rsk) const
-{
-    // The tab labels follow the names of the lines; the panel follows its zone.
-    std::vector<Observable*> out = observablesOf(rsk.lines());
-    if (RiskZone* z = zone())
-        out.push_back(z);
-    return out;
 }
 
 } // namespace tavix

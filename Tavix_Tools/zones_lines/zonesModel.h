@@ -22,7 +22,6 @@ public:
 protected:
     int entryCount(const RiskObject& rsk) const override;
     QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
     void addEntry(RiskObject& rsk) override;
     void removeEntry(RiskObject& rsk, int index) override;
 };
@@ -71,7 +70,6 @@ public:
     static QString lossTabLabel(RiskLoses loss);
 
 protected:
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 
 private:
     ParamBinding perLine(int line, bool isPspd) const;
