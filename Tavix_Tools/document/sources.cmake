@@ -9,7 +9,6 @@ target_sources(tavix_core PRIVATE
   ${_d}/documentEvents.h ${_d}/documentEvents.cpp
   ${_d}/editProtocol.h ${_d}/editProtocol.cpp
   ${_d}/lockPolicy.h
-  ${_d}/caseFollower.h
   ${_d}/shownCaseModel.h ${_d}/shownCaseModel.cpp
   ${_d}/caseNames.h ${_d}/caseNames.cpp
 )

@@ -32,6 +32,11 @@ CaseAccessor CaseViewModel::caseAccessor() const
     return currentCaseOf(project_, docState_);
 }
 
+const DocumentEvents& CaseViewModel::events() const
+{
+    return DocumentEvents::of(project_, docState_);
+}
+
 void CaseViewModel::sourceChanged()
 {
     emit changed();

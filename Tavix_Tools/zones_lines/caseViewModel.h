@@ -13,6 +13,7 @@
 
 namespace tavix {
 
+class DocumentEvents;
 class LpsProject;
 class RiskObject;
 class UADocState;
@@ -46,6 +47,8 @@ public:
     CaseAccessor caseAccessor() const;
     LpsProject& project() const { return project_; }
     UADocState& docState() const { return docState_; }
+    // The events of the document, for the controls of the model's view to connect to.
+    const DocumentEvents& events() const;
 
 signals:
     void changed();
