@@ -41,7 +41,7 @@ private:
 class CaseComparisonView : public QWidget {
     Q_OBJECT
 public:
-    explicit CaseComparisonView(LpsProject& project, QWidget* parent = nullptr);
+    CaseComparisonView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
 
     CaseComparisonModel* model() const { return model_; }
     // The badges shown, one per variant.

@@ -15,6 +15,7 @@
 namespace tavix {
 
 class LpsProject;
+class UADocState;
 
 // One parameter whose choice differs between the cases.
 struct CaseComparisonTable {
@@ -59,21 +60,19 @@ struct ComparisonBlock {
 // The blocks of every variant, in case order; none for a project of one case.
 std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project);
 
-// The comparison view's model: announces every change of the project or of any of its cases.
+// The comparison view's model: announces every change of the project and every edit of any of its
+// cases.
 class CaseComparisonModel : public QObject {
     Q_OBJECT
 public:
-    explicit CaseComparisonModel(LpsProject& project, QObject* parent = nullptr);
+    CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
     std::vector<ComparisonBlock> blocks() const { return comparisonBlocks(project_); }
 
 signals:
     void changed();
 
 private:
-    void followCases();
-
     LpsProject& project_;
-    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace tavix
