@@ -3,7 +3,7 @@
 // is not the same in all cases, grouped by the form that sets them, and per variant the block the
 // result page shows under the R1 table (title, tolerable risk against R1, differing choices).
 
-#include "case_analysis/caseAnalys.h"
+#include "case_analysis/caseCheckModel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "case_analysis/caseComparison.h"
+#include "case_analysis/caseComparisonModel.h"
 
 #include "document/documentEvents.h"
 #include "document/lpsDoc.h"
