@@ -49,8 +49,6 @@ public:
     void setName(const QString& name);
 
     bool enabled(Control control) const;
-
-protected:
 };
 
 } // namespace tavix

@@ -69,8 +69,6 @@ public:
     std::vector<RiskLoses> lossTabs() const;
     static QString lossTabLabel(RiskLoses loss);
 
-protected:
-
 private:
     ParamBinding perLine(int line, bool isPspd) const;
 };
