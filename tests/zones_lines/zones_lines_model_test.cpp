@@ -11,7 +11,8 @@
 #include "support/test_support.h"
 #include "zones_lines/lineDialogModel.h"
 #include "zones_lines/lineListModel.h"
-#include "zones_lines/zonesModel.h"
+#include "zones_lines/zoneListModel.h"
+#include "zones_lines/zonePanelModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
