@@ -3,6 +3,7 @@
 #include "benchSupport.h"
 
 #include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "risk_forms/riskSidePanelModel.h"
 
 using namespace tavix;
@@ -16,7 +17,8 @@ void BM_SidePanelBarsFiveCases(benchmark::State& state)
     for (int c = 0; c < 5; ++c)
         cases.push_back(bench::makeAssessedCase(10, 10));
     project.setRsk(cases);
-    RiskSidePanelModel panel(project);
+    UADocState docState;
+    RiskSidePanelModel panel(project, docState);
     for (auto _ : state)
         benchmark::DoNotOptimize(panel.groups());
 }

@@ -47,7 +47,9 @@ PageFactory named(const char* name, PageFactory factory)
 EditorPanels editorPanels()
 {
     EditorPanels panels;
-    panels.sidePanel = [](LpsProject& project, UADocState&) -> QWidget* { return new RiskSidePanel(project); };
+    panels.sidePanel = [](LpsProject& project, UADocState& state) -> QWidget* {
+        return new RiskSidePanel(project, state);
+    };
     panels.analysisPanel = [](LpsProject& project, UADocState& state) -> QWidget* {
         auto* panel = new CaseCheckPanel(project, state);
         panel->setObjectName(QStringLiteral("caseAnalysisPanel"));

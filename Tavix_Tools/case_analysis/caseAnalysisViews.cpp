@@ -125,8 +125,8 @@ void CaseCheckPanel::refresh()
 
 // ---- CaseComparisonView ----
 
-CaseComparisonView::CaseComparisonView(LpsProject& project, QWidget* parent)
-    : QWidget(parent), model_(new CaseComparisonModel(project, this))
+CaseComparisonView::CaseComparisonView(LpsProject& project, UADocState& docState, QWidget* parent)
+    : QWidget(parent), model_(new CaseComparisonModel(project, docState, this))
 {
     setObjectName(QStringLiteral("caseComparisonView"));
     column_ = new QVBoxLayout(this);

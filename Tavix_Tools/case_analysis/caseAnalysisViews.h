@@ -1,10 +1,10 @@
 #pragma once
 // The widgets of the case analysis: the check panel of a variant case (shown by the general form
 // and the zone and line editors under a divider) and the comparison of the cases (shown by the
-// result page under the R1 table). They draw what caseAnalys and caseComparison give.
+// result page under the R1 table). They draw what caseCheckModel and caseComparisonModel give.
 
-#include "case_analysis/caseAnalys.h"
-#include "case_analysis/caseComparison.h"
+#include "case_analysis/caseCheckModel.h"
+#include "case_analysis/caseComparisonModel.h"
 
 #include <QWidget>
 
@@ -41,7 +41,7 @@ private:
 class CaseComparisonView : public QWidget {
     Q_OBJECT
 public:
-    explicit CaseComparisonView(LpsProject& project, QWidget* parent = nullptr);
+    CaseComparisonView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
 
     CaseComparisonModel* model() const { return model_; }
     // The badges shown, one per variant.

@@ -1,8 +1,8 @@
 # The case check and the comparison of the cases: their rules and rows as data (tavix_core) and the
 # widgets that draw them (tavix_ui).
 target_sources(tavix_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/caseAnalys.h ${CMAKE_CURRENT_LIST_DIR}/caseAnalys.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/caseComparison.h ${CMAKE_CURRENT_LIST_DIR}/caseComparison.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caseCheckModel.h ${CMAKE_CURRENT_LIST_DIR}/caseCheckModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/caseComparisonModel.h ${CMAKE_CURRENT_LIST_DIR}/caseComparisonModel.cpp
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisViews.h ${CMAKE_CURRENT_LIST_DIR}/caseAnalysisViews.cpp

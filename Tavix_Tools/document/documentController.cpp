@@ -1,6 +1,6 @@
 #include "document/documentController.h"
 
-#include "document/editProtocol.h"
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "building_model/buildingModel.h"
@@ -18,18 +18,23 @@ DocumentController::DocumentController(QObject* parent)
     : QObject(parent)
     , doc_(std::make_unique<LpsDoc>())
 {
-    connect(doc_.get(), &LpsDoc::replaced, this, [this] {
-        watchModel();
-        setModified(true);
-        emit projectChanged();
-        followShownCase();
+    // The document's events are the one listener to its objects; the controller adds the modified
+    // flag. What a file being read publishes is no change of the user's.
+    const DocumentEvents& events = DocumentEvents::of(doc_->project(), doc_->docState());
+    connect(&events, &DocumentEvents::projectChanged, this, [this] {
+        if (contentChanged())
+            emit projectChanged();
     });
-    connect(&doc_->docState(), &Observable::changed, this, [this] {
-        emit docStateChanged();
-        followShownCase();
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (contentChanged())
+            emit caseEdited(rsk);
     });
-    watchModel();
-    shownCase_ = shownCase();
+    connect(&events, &DocumentEvents::buildingChanged, this, [this] {
+        if (contentChanged())
+            emit buildingChanged();
+    });
+    connect(&events, &DocumentEvents::docStateChanged, this, &DocumentController::docStateChanged);
+    connect(&events, &DocumentEvents::shownCaseChanged, this, &DocumentController::shownCaseChanged);
 }
 
 DocumentController::~DocumentController() = default;
@@ -54,71 +59,12 @@ RiskObject* DocumentController::shownCase() const
     return shownCaseOf(doc_->project(), doc_->docState());
 }
 
-void DocumentController::followShownCase()
-{
-    const RiskObject* now = shownCase();
-    if (now == shownCase_)
-        return;
-    shownCase_ = now;
-    emit shownCaseChanged();
-}
-
-void DocumentController::contentChanged(bool listsMayChange)
+bool DocumentController::contentChanged()
 {
     if (loading_)
-        return;
+        return false;
     setModified(true);
-    if (listsMayChange)
-        watchModel();
-}
-
-void DocumentController::watchModel()
-{
-    // Listens to every object whose change is a change of the file's content. The set of objects
-    // changes with the edits (cases, zones, lines and blocks come and go), so every change of a
-    // list holder renews the set. Disconnecting while a signal is being sent is safe: the running
-    // slot stays alive until it returns.
-    for (const QMetaObject::Connection& c : connections_)
-        QObject::disconnect(c);
-    connections_.clear();
-    LpsProject& project = doc_->project();
-    connections_.push_back(connect(&project, &Observable::changed, this, [this] {
-        contentChanged(true);
-        if (!loading_)
-            emit projectChanged();
-        followShownCase();
-    }));
-    BuildingObject& building = project.building();
-    const auto onBuilding = [this](bool listsMayChange) {
-        return [this, listsMayChange] {
-            contentChanged(listsMayChange);
-            if (!loading_)
-                emit this->buildingChanged();
-        };
-    };
-    connections_.push_back(connect(&building, &Observable::changed, this, onBuilding(true)));
-    // A roof publishes nothing itself: an edit of it is assigned back to its block, which does.
-    for (const auto& block : building.blocks())
-        if (block)
-            connections_.push_back(connect(block.get(), &Observable::changed, this, onBuilding(false)));
-    for (const RiskObjectPtr& c : project.rsk()) {
-        RiskObject* rsk = c.get();
-        const auto caseChanged = [this, rsk](bool listsMayChange) {
-            return [this, rsk, listsMayChange] {
-                // A renewal made while an edit is announced belongs to that edit.
-                if (edit::quiet())
-                    return;
-                contentChanged(listsMayChange);
-                if (!loading_)
-                    emit caseEdited(rsk);
-            };
-        };
-        connections_.push_back(connect(rsk, &Observable::changed, this, caseChanged(true)));
-        for (const auto& zone : c->zones())
-            connections_.push_back(connect(zone.get(), &Observable::changed, this, caseChanged(false)));
-        for (const auto& line : c->lines())
-            connections_.push_back(connect(line.get(), &Observable::changed, this, caseChanged(false)));
-    }
+    return true;
 }
 
 namespace {
@@ -143,9 +89,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     loading_ = true;
     const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;
-    watchModel();
     emit projectChanged();
-    followShownCase();
     if (error)
         return {false, *error};
     filePath_ = path;

@@ -2,13 +2,12 @@
 // What a document window does with its document, without any widget: a new document, opening a
 // file into it, saving, saving under another name, and the modified flag.
 //
-// The controller is the one listener to every object of its document (the project, its cases with
-// their zones and lines, the building with its blocks and their roofs, the window's state) and
-// re-emits what changed as typed signals, so that a view connects once and never rewires itself
-// when the shown case or the case list changes. A user's edit reaches it through the edit funnel
-// as one publishing of the case; the quiet renewals a control's change watch makes while that edit
-// is announced are not re-emitted. Any change of the file's content sets the modified flag; a save
-// clears it.
+// The controller re-emits the document's events (DocumentEvents, the one listener to every object
+// of its document: the project, its cases with their zones and lines, the building with its blocks,
+// the window's state) as typed signals, so that a view connects once and never rewires itself when
+// the shown case or the case list changes. A user's edit reaches it through the edit funnel as one
+// publishing of the case. Any change of the file's content sets the modified flag; a save clears
+// it.
 
 #include <QObject>
 #include <QString>
@@ -74,16 +73,14 @@ signals:
     void shownCaseChanged();
 
 private:
-    void watchModel();
-    void contentChanged(bool listsMayChange);
-    void followShownCase();
+    // Sets the modified flag for a change of the file's content; false (and nothing set) while a
+    // file is being read.
+    bool contentChanged();
 
     std::unique_ptr<LpsDoc> doc_;
     std::optional<QString> filePath_;
     bool modified_ = false;
     bool loading_ = false;
-    std::vector<QMetaObject::Connection> connections_;
-    const RiskObject* shownCase_ = nullptr;
 };
 
 } // namespace tavix

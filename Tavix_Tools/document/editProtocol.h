@@ -13,8 +13,9 @@
 //
 // A control's change watch serves the changes made elsewhere while it is shown (editing Td sets Ng,
 // and the Ng field renews the case again). A renewal it makes while an edit is being announced is
-// quiet: it is published (someId is new), but listeners that must hear an edit once (the document
-// controller, the side panel) skip it, since they are hearing that edit already.
+// quiet: it is published (someId is new), but the document's events (DocumentEvents, the one
+// listener of a window, through which every view hears edits) skip it, since that edit is being
+// announced already.
 //
 // Every control reaches its case through a CaseAccessor asked afresh at each use: a page that
 // stays on screen while the user picks another case must edit and renew the case shown now, never

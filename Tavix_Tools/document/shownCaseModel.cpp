@@ -1,5 +1,6 @@
 #include "document/shownCaseModel.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
@@ -30,19 +31,18 @@ std::function<RiskObject*()> currentCaseOf(const LpsProject& project, const UADo
 ShownCaseModel::ShownCaseModel(LpsProject& project, UADocState& docState, QObject* parent)
     : QObject(parent), project_(project), docState_(docState)
 {
-    connect(&project_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    connect(&docState_, &Observable::changed, this, [this] { followCase(); emit changed(); });
-    followCase();
+    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
+    connect(&events, &DocumentEvents::projectChanged, this, &ShownCaseModel::changed);
+    connect(&events, &DocumentEvents::docStateChanged, this, &ShownCaseModel::changed);
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (rsk == shownCase())
+            emit changed();
+    });
 }
 
 RiskObject* ShownCaseModel::shownCase() const
 {
     return shownCaseOf(project_, docState_);
-}
-
-void ShownCaseModel::followCase()
-{
-    followed_.follow(shownCase(), this, &ShownCaseModel::changed);
 }
 
 } // namespace tavix

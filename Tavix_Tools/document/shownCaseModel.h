@@ -1,9 +1,7 @@
 #pragma once
 // The shown case: the one accessor through which every page reads the case it shows, and the base
-// of the models of panels that show it (changed() on every publishing of the project, of the
-// document state, and of the case shown now).
-
-#include "document/caseFollower.h"
+// of the models of panels that show it (changed() when the project or the window's state changes,
+// and on every edit of the case shown now). It connects once to the document's events.
 
 #include <QObject>
 #include <functional>
@@ -38,11 +36,6 @@ protected:
 
     LpsProject& project_;
     UADocState& docState_;
-
-private:
-    void followCase();
-
-    CaseFollower followed_;
 };
 
 } // namespace tavix

@@ -59,7 +59,7 @@ DimensionPanelModel::DimensionPanelModel(QString labelKey, bool noBuildingChoice
     , bindings_(std::move(bindings))
 {
     if (building_)
-        listenTo(building_());
+        listenToObject(building_());
 }
 
 QString DimensionPanelModel::title() const

@@ -110,11 +110,11 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
     refresh();
 }
 
-void DimensionView::listenTo(Observable* source)
+void DimensionView::listenTo(const DocumentEvents& events)
 {
-    model_->listenTo(source);
+    model_->listenTo(events);
     for (FormDoubleParam* f : flatFields_ + complexFields_)
-        f->model()->listenTo(source);
+        f->model()->listenTo(events);
 }
 
 QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)

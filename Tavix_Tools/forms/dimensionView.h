@@ -16,6 +16,8 @@ class QToolButton;
 
 namespace tavix {
 
+class DocumentEvents;
+
 // The structure dimension panel.
 class DimensionView : public QGroupBox {
     Q_OBJECT
@@ -29,7 +31,7 @@ public:
     DimensionPanelModel* model() const { return model_; }
     // Another object whose publishing may change what the panel shows (the document state, whose
     // change of the current case switches the case).
-    void listenTo(Observable* source);
+    void listenTo(const DocumentEvents& events);
     // Tests answer the alerts themselves; the default shows a warning box.
     void setAlert(Alert alert) { alert_ = std::move(alert); }
 

@@ -1,5 +1,6 @@
 #include "forms/formModels.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "platform/localization.h"
@@ -17,7 +18,6 @@ FormControlModel::FormControlModel(CaseAccessor rsk, QObject* parent)
     : QObject(parent)
     , rsk_(std::move(rsk))
 {
-    followCase();
 }
 
 RiskObject* FormControlModel::currentCase() const
@@ -25,20 +25,24 @@ RiskObject* FormControlModel::currentCase() const
     return rsk_ ? rsk_() : nullptr;
 }
 
-void FormControlModel::listenTo(Observable* source)
+void FormControlModel::listenTo(const DocumentEvents& events)
+{
+    connect(&events, &DocumentEvents::projectChanged, this, &FormControlModel::sourceChanged);
+    connect(&events, &DocumentEvents::docStateChanged, this, &FormControlModel::sourceChanged);
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (rsk == currentCase())
+            sourceChanged();
+    });
+}
+
+void FormControlModel::listenToObject(Observable* source)
 {
     if (source)
         connect(source, &Observable::changed, this, &FormControlModel::sourceChanged);
 }
 
-void FormControlModel::followCase()
-{
-    followed_.follow(currentCase(), this, &FormControlModel::sourceChanged);
-}
-
 void FormControlModel::sourceChanged()
 {
-    followCase();
     if (!editing_)
         watchValue(isShown());
     emit changed();
@@ -54,7 +58,6 @@ void FormControlModel::applyEdit(const std::function<void()>& write, bool renew)
         edit::caseUpdated(currentCase());
     }
     editing_ = false;
-    followCase();
     watchValue(false); // the funnel has announced the edit; the watch takes the new value in
     emit changed();
 }

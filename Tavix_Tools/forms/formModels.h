@@ -3,7 +3,6 @@
 // with no widget in them. The widgets of formElements fill themselves from these in refresh() and
 // hand every user edit to them.
 
-#include "document/caseFollower.h"
 #include "document/editProtocol.h"
 #include "document/shownCaseModel.h"
 #include "forms/formRules.h"
@@ -18,14 +17,16 @@
 
 namespace tavix {
 
+class DocumentEvents;
 class Observable;
 class LpsProject;
 class RiskObject;
 class UADocState;
 
 // The common part of every control's model: the case it works on, asked for afresh at each use,
-// and one changed() signal, emitted whenever that case (or another source the page names, such as
-// the document state, whose change of the current case switches the case) publishes.
+// and one changed() signal, emitted whenever the document the page shows announces a change that
+// may concern the control (an edit of that case, the project, the window's state, whose change of
+// the current case switches the case).
 class FormControlModel : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +34,8 @@ public:
 
     // The case shown now.
     RiskObject* currentCase() const;
-    // Another object whose publishing may change what the control shows.
-    void listenTo(Observable* source);
+    // The events of the document the control's page shows; connected once.
+    void listenTo(const DocumentEvents& events);
     // Whether the control is drawn now: a control that is not shown (a hidden page of the
     // dimension panel) runs no change handler; it only takes the new value in. Without a check
     // the control counts as shown.
@@ -52,15 +53,15 @@ protected:
     // change handler then only takes the new value in. `renew` false: the edit only asks for an
     // update (the free-text parameter).
     void applyEdit(const std::function<void()>& write, bool renew = true);
+    // One more object whose publishing may change what the control shows.
+    void listenToObject(Observable* source);
 
 private:
     void sourceChanged();
-    void followCase();
 
     CaseAccessor rsk_;
     std::function<bool()> shown_;
     bool editing_ = false;
-    CaseFollower followed_;
 };
 
 // A control bound to one parameter, with the label line of the pickers and number fields: the

@@ -362,7 +362,7 @@ void ResultsView::refresh()
         sections_->addSpacing(gapLength);
         addComponentTable(sections_, componentTable(*rsk, loss, w));
         if (loss == RiskLoses::L1)
-            sections_->addWidget(new CaseComparisonView(project_));
+            sections_->addWidget(new CaseComparisonView(project_, docState_));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "risk_forms/generalView.h"
 
+#include "document/documentEvents.h"
+
 #include "case_analysis/caseAnalysisViews.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
@@ -36,6 +38,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
 {
     setObjectName(QStringLiteral("generalView"));
     const CaseAccessor rsk = model_->shownCase();
+    const DocumentEvents& events = DocumentEvents::of(project, docState);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -56,8 +59,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     dimension_ = new DimensionView(model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);
     // A control follows the case shown now: another current case, or another case list.
-    dimension_->listenTo(&docState);
-    dimension_->listenTo(&project);
+    dimension_->listenTo(events);
     column->addWidget(dimension_);
 
     environment_ = new FormGroupBox(model_->environmentTitle(), form);
@@ -70,8 +72,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
         // A blank label: the field shows no title of its own, only the symbol.
         field = new FormDoubleParam(QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
                                     environment_->content());
-        field->model()->listenTo(&docState);
-        field->model()->listenTo(&project);
+        field->model()->listenTo(events);
         box->addWidget(heading, 0, Qt::AlignHCenter);
         box->addWidget(field, 0, Qt::AlignHCenter);
         ngTd->addLayout(box);
@@ -107,8 +108,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
 
     const auto picker = [&](FormGroupBox* group, const ParamBinding& binding) {
         auto* p = new FormPickerView(binding, rsk, false, QString(), group->content());
-        p->model()->listenTo(&docState);
-        p->model()->listenTo(&project);
+        p->model()->listenTo(events);
         group->column()->addWidget(p);
         pickers_ << p;
     };
@@ -131,7 +131,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     sideColumn_->setFixedWidth(180);
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
-    sidePanel_ = new RiskSidePanel(project, sideColumn_);
+    sidePanel_ = new RiskSidePanel(project, docState, sideColumn_);
     side->addWidget(sidePanel_);
     side->addStretch();
     split_->addWidget(scroll);

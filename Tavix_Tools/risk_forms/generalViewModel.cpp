@@ -1,5 +1,6 @@
 #include "risk_forms/generalViewModel.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "forms/formModels.h"
@@ -15,20 +16,13 @@ GeneralViewModel::GeneralViewModel(LpsProject& project, UADocState& docState, QO
     , docState_(docState)
     , building_(&project.building())
 {
-    connect(&project_, &Observable::changed, this, &GeneralViewModel::sourceChanged);
-    connect(&docState_, &Observable::changed, this, &GeneralViewModel::sourceChanged);
-    followCase();
-}
-
-void GeneralViewModel::followCase()
-{
-    followed_.follow(shownCaseOf(project_, docState_), this, &GeneralViewModel::sourceChanged);
-}
-
-void GeneralViewModel::sourceChanged()
-{
-    followCase();
-    emit changed();
+    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
+    connect(&events, &DocumentEvents::projectChanged, this, &GeneralViewModel::changed);
+    connect(&events, &DocumentEvents::docStateChanged, this, &GeneralViewModel::changed);
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (rsk == shownCaseOf(project_, docState_))
+            emit changed();
+    });
 }
 
 CaseAccessor GeneralViewModel::shownCase() const

@@ -3,7 +3,6 @@
 // whether the case analysis is shown, the texts of the page, the bindings of its controls to the
 // case shown now, and the switch of the doubled flash density.
 
-#include "document/caseFollower.h"
 #include "forms/dimensionModel.h"
 #include "document/editProtocol.h"
 
@@ -61,14 +60,11 @@ signals:
     void changed();
 
 private:
-    void sourceChanged();
-    void followCase();
     int caseCount() const;
 
     LpsProject& project_;
     UADocState& docState_;
     BuildingObject* building_;
-    CaseFollower followed_;
 };
 
 } // namespace tavix

@@ -1,6 +1,6 @@
 #include "risk_forms/riskSidePanelModel.h"
 
-#include "document/editProtocol.h"
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "forms/formRules.h"
 #include "platform/numbers.h"
@@ -54,32 +54,14 @@ int riskBarWidth(int panelWidth)
     return std::max(0, panelWidth - riskLabelWidth - 20);
 }
 
-RiskSidePanelModel::RiskSidePanelModel(LpsProject& project, QObject* parent)
+RiskSidePanelModel::RiskSidePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
     : QObject(parent)
     , project_(project)
 {
-    connect(&project_, &Observable::changed, this, &RiskSidePanelModel::projectChanged);
-    followCases();
-}
-
-void RiskSidePanelModel::projectChanged()
-{
-    followCases();
-    emit changed();
-}
-
-void RiskSidePanelModel::followCases()
-{
-    for (const auto& c : caseConnections_)
-        disconnect(c);
-    caseConnections_.clear();
-    for (const RiskObjectPtr& c : project_.rsk())
-        caseConnections_.push_back(connect(c.get(), &Observable::changed, this, [this] {
-            // A renewal made while an edit is announced belongs to that edit, which the panel is
-            // hearing already: every edit redraws the bars once.
-            if (!edit::quiet())
-                emit changed();
-        }));
+    // Every case has bars, so every edit of any case redraws them, once.
+    const DocumentEvents& events = DocumentEvents::of(project_, docState);
+    connect(&events, &DocumentEvents::projectChanged, this, &RiskSidePanelModel::changed);
+    connect(&events, &DocumentEvents::caseEdited, this, &RiskSidePanelModel::changed);
 }
 
 std::vector<RiskBarGroup> RiskSidePanelModel::groups() const

@@ -14,6 +14,7 @@
 namespace tavix {
 
 class LpsProject;
+class UADocState;
 
 // How a risk bar is coloured: within the tolerable risk, above it, or not assessed.
 enum class RiskBarColour { Green, Red, Faint };
@@ -70,22 +71,18 @@ struct RiskBarGroup {
 class RiskSidePanelModel : public QObject {
     Q_OBJECT
 public:
-    explicit RiskSidePanelModel(LpsProject& project, QObject* parent = nullptr);
+    RiskSidePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
 
     // Always four groups, L1 to L4, with one bar per case in list order; none without cases.
     // Computed afresh at every call.
     std::vector<RiskBarGroup> groups() const;
 
 signals:
-    // A case was added or removed, or a case published a change.
+    // A case was added or removed, or a case was edited: once per edit.
     void changed();
 
 private:
-    void projectChanged();
-    void followCases();
-
     LpsProject& project_;
-    std::vector<QMetaObject::Connection> caseConnections_;
 };
 
 } // namespace tavix

@@ -1,5 +1,6 @@
 #include "risk_forms/settingRiskModel.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "forms/formRules.h"
 #include "document/lockPolicy.h"
@@ -15,18 +16,17 @@ SettingRiskModel::SettingRiskModel(LpsProject& project, UADocState& docState, QO
     , project_(project)
     , docState_(docState)
 {
-    connect(&project_, &Observable::changed, this, &SettingRiskModel::projectChanged);
-    followBasicCase();
-}
-
-void SettingRiskModel::followBasicCase()
-{
-    followed_.follow(basicCase()(), this, &SettingRiskModel::changed);
+    // The tolerable risks are those of the basic case: its edits change what the page shows.
+    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
+    connect(&events, &DocumentEvents::projectChanged, this, &SettingRiskModel::projectChanged);
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (rsk == basicCase()())
+            emit changed();
+    });
 }
 
 void SettingRiskModel::projectChanged()
 {
-    followBasicCase();
     // The selection always names a case of the list.
     if (selectedCase_ && *selectedCase_ >= caseCount())
         selectedCase_ = std::max(0, caseCount() - 1);

@@ -3,7 +3,6 @@
 // its selection, adding a variant as a copy of the basic case and removing a variant, and the four
 // tolerable risks of the basic case with their switches.
 
-#include "document/caseFollower.h"
 #include "document/editProtocol.h"
 #include "risk_model/riskTypes.h"
 
@@ -65,12 +64,10 @@ signals:
 
 private:
     void projectChanged();
-    void followBasicCase();
 
     LpsProject& project_;
     UADocState& docState_;
     std::optional<int> selectedCase_ = 0;
-    CaseFollower followed_;
 };
 
 } // namespace tavix

@@ -1,5 +1,6 @@
 #include "risk_forms/settingRiskView.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "forms/formElements.h"
 #include "forms/separator.h"
@@ -68,7 +69,7 @@ SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWid
         fields_[i] = new FormDoubleParam(QString(), model_->tolerableRisk(loss), model_->basicCase(),
                                          SettingRiskModel::tolerableDigits, false, Qt::Vertical, group->content());
         // Another basic case (a file read into the project) is shown at once.
-        fields_[i]->model()->listenTo(&project);
+        fields_[i]->model()->listenTo(DocumentEvents::of(project, docState));
         group->column()->addWidget(fields_[i]);
         risks->addWidget(group);
         groups_[i] = group;

@@ -1,5 +1,6 @@
 #include "zones_lines/caseViewModel.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "forms/formModels.h"
@@ -12,14 +13,13 @@ CaseViewModel::CaseViewModel(LpsProject& project, UADocState& docState, QObject*
     , project_(project)
     , docState_(docState)
 {
-    connect(&project_, &Observable::changed, this, &CaseViewModel::sourceChanged);
-    connect(&docState_, &Observable::changed, this, &CaseViewModel::sourceChanged);
-}
-
-CaseViewModel::~CaseViewModel()
-{
-    for (const auto& c : followed_)
-        disconnect(c);
+    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
+    connect(&events, &DocumentEvents::projectChanged, this, [this] { sourceChanged(); });
+    connect(&events, &DocumentEvents::docStateChanged, this, [this] { sourceChanged(); });
+    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+        if (rsk == currentCase())
+            sourceChanged();
+    });
 }
 
 RiskObject* CaseViewModel::currentCase() const
@@ -32,22 +32,13 @@ CaseAccessor CaseViewModel::caseAccessor() const
     return currentCaseOf(project_, docState_);
 }
 
-void CaseViewModel::follow()
+const DocumentEvents& CaseViewModel::events() const
 {
-    for (const auto& c : followed_)
-        disconnect(c);
-    followed_.clear();
-    RiskObject* rsk = currentCase();
-    if (!rsk)
-        return;
-    followed_.push_back(connect(rsk, &Observable::changed, this, &CaseViewModel::sourceChanged));
-    for (Observable* object : followedObjects(*rsk))
-        followed_.push_back(connect(object, &Observable::changed, this, &CaseViewModel::changed));
+    return DocumentEvents::of(project_, docState_);
 }
 
 void CaseViewModel::sourceChanged()
 {
-    follow();
     emit changed();
 }
 

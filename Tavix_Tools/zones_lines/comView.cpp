@@ -1,5 +1,6 @@
 #include "zones_lines/comView.h"
 
+#include "document/documentEvents.h"
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
@@ -46,6 +47,7 @@ void ComDialogView::build()
     const RiskLine* line = model_->line();
     length_ = new FormDoubleParam(line ? line->LL()->title() : QString(),
                                   model_->lineParam(&RiskLine::LL, &RiskLine::setLL), rsk, 0);
+    length_->model()->listenTo(model_->events());
     controls_[Control::LL] = length_;
     layout->addWidget(length_);
 
@@ -64,6 +66,7 @@ void ComDialogView::build()
         {Control::LRs, &RiskLine::LRs, &RiskLine::setLRs},    {Control::Uw, &RiskLine::Uw, &RiskLine::setUw}};
     for (const auto& [which, get, set] : rows) {
         auto* p = new FormPickerView(model_->lineParam(get, set), rsk);
+        p->model()->listenTo(model_->events());
         controls_[which] = p;
         pickers_ << p;
         detailLayout->addWidget(p);
@@ -76,8 +79,9 @@ void ComDialogView::build()
     // The margin of 3 lies around the panel; the panel's own margins keep room for its title.
     adjacentLayout->setContentsMargins(3, 3, 3, 3);
     adjacent_ = new DimensionView(textKey("riskForm.djBuilding"), true, rsk, building_, model_->adjacentStructure());
-    adjacent_->listenTo(&model_->docState());
+    adjacent_->listenTo(model_->events());
     cdj_ = new FormPickerView(model_->cdj(), rsk);
+    cdj_->model()->listenTo(model_->events());
     pickers_ << cdj_;
     adjacentLayout->addWidget(adjacent_);
     adjacentLayout->addWidget(cdj_);

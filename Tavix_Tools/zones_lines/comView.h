@@ -3,7 +3,8 @@
 // panel and, for the variants, the case analysis.
 
 #include "forms/dimensionModel.h"
-#include "zones_lines/comModel.h"
+#include "zones_lines/lineDialogModel.h"
+#include "zones_lines/lineListModel.h"
 #include "zones_lines/editorFrame.h"
 
 #include <QWidget>

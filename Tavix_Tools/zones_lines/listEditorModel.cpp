@@ -56,7 +56,6 @@ int ListEditorModel::panelWidth(int pageWidth)
 void ListEditorModel::start()
 {
     lastSelection_ = readSelection();
-    follow();
 }
 
 void ListEditorModel::select(int row)
@@ -136,7 +135,6 @@ void ListEditorModel::writeSavedSelection(std::optional<int> value)
 
 void ListEditorModel::sourceChanged()
 {
-    follow();
     // The restore runs on a change of the selection only, as a list's selection handler does: a
     // saved "none" that it puts back is no change and so is not replaced by the first row.
     const std::optional<int> now = readSelection();

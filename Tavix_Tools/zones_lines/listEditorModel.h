@@ -52,8 +52,7 @@ public:
     void appear();
 
 protected:
-    // Called by the concrete list once it can answer the questions below (and name, as
-    // followedObjects(), the objects whose publishing changes a row: the zones, the lines).
+    // Called by the concrete list once it can answer the questions below.
     void start();
 
     virtual int entryCount(const RiskObject& rsk) const = 0;

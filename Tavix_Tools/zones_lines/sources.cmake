@@ -2,8 +2,10 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/caseViewModel.h ${CMAKE_CURRENT_LIST_DIR}/caseViewModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.h ${CMAKE_CURRENT_LIST_DIR}/listEditorModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/zonesModel.h ${CMAKE_CURRENT_LIST_DIR}/zonesModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/comModel.h ${CMAKE_CURRENT_LIST_DIR}/comModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zoneListModel.h ${CMAKE_CURRENT_LIST_DIR}/zoneListModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zonePanelModel.h ${CMAKE_CURRENT_LIST_DIR}/zonePanelModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lineListModel.h ${CMAKE_CURRENT_LIST_DIR}/lineListModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lineDialogModel.h ${CMAKE_CURRENT_LIST_DIR}/lineDialogModel.cpp
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/editorFrame.h ${CMAKE_CURRENT_LIST_DIR}/editorFrame.cpp

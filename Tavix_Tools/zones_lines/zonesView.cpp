@@ -1,5 +1,6 @@
 #include "zones_lines/zonesView.h"
 
+#include "document/documentEvents.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
@@ -49,12 +50,14 @@ ZoneLossTabs::ZoneLossTabs(ZonePanelModel* model, QWidget* parent)
     auto field = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const, void (RiskZone::*set)(RiskParamPtr),
                      int digits) {
         auto* f = new FormDoubleParam(QString(), model_->zoneParam(get, set), rsk, digits);
+        f->model()->listenTo(model_->events());
         controls_[which] = f;
         fields_ << f;
         return f;
     };
     auto picker = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const, void (RiskZone::*set)(RiskParamPtr)) {
         auto* p = new FormPickerView(model_->zoneParam(get, set), rsk);
+        p->model()->listenTo(model_->events());
         controls_[which] = p;
         pickers_ << p;
         return p;
@@ -93,6 +96,7 @@ ZoneLossTabs::ZoneLossTabs(ZonePanelModel* model, QWidget* parent)
     for (const auto& [get, set] : values) {
         auto* row = new QHBoxLayout();
         auto* f = new FormDoubleParam(QString(), model_->zoneParam(get, set), rsk, 3);
+        f->model()->listenTo(model_->events());
         fields_ << f;
         auto* unit = new QLabel();
         auto* currency = new QLabel();
@@ -167,6 +171,7 @@ FormPickerView* ZoneParamPanel::picker(const RiskParamPtr& (RiskZone::*getter)()
                                        void (RiskZone::*setter)(RiskParamPtr), const QString& label)
 {
     auto* p = new FormPickerView(model_->zoneParam(getter, setter), model_->caseAccessor(), false, label);
+    p->model()->listenTo(model_->events());
     pickers_ << p;
     return p;
 }
@@ -247,7 +252,9 @@ void ZoneParamPanel::fitLineTabs(int count)
         auto* page = new QWidget();
         auto* layout = new QVBoxLayout(page);
         auto* pspd = new FormPickerView(model_->pspd(line), model_->caseAccessor());
+        pspd->model()->listenTo(model_->events());
         auto* ks3 = new FormPickerView(model_->ks3(line), model_->caseAccessor());
+        ks3->model()->listenTo(model_->events());
         pspd->setContentsMargins(5, 5, 5, 5);
         ks3->setContentsMargins(5, 5, 5, 5);
         layout->addWidget(pspd);

@@ -3,7 +3,8 @@
 // its loss tabs, the risk side panel and, for the variants, the case analysis.
 
 #include "zones_lines/editorFrame.h"
-#include "zones_lines/zonesModel.h"
+#include "zones_lines/zoneListModel.h"
+#include "zones_lines/zonePanelModel.h"
 
 #include <QWidget>
 #include <map>

@@ -1,6 +1,7 @@
 // The project document: a new document, the file's keys, reading a file back (with the files a
 // user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
 #include "document/documentController.h"
+#include "document/documentEvents.h"
 #include "document/editProtocol.h"
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
@@ -517,6 +518,39 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     BlockPropertiesModel panel(doc.project().building().blocks().front(), state);
     panel.commit(BlockPropertiesModel::Field::offsetW, "3");
     EXPECT_EQ(buildingChanged, 1);
+}
+
+// Every model of a window connects to the one events object of its window state, made once; when
+// the document's project object is replaced, that object hears the new project's cases and no longer
+// the old one's.
+TEST_F(Document, TheEventsOfAWindowFollowAReplacedProject)
+{
+    DocumentController controller;
+    LpsDoc& doc = controller.doc();
+    const DocumentEvents& events = DocumentEvents::of(doc.project(), doc.docState());
+    EXPECT_EQ(&DocumentEvents::of(doc.project(), doc.docState()), &events);
+    std::vector<RiskObject*> edited;
+    int projectChanged = 0;
+    QObject::connect(&events, &DocumentEvents::caseEdited, [&](RiskObject* rsk) { edited.push_back(rsk); });
+    QObject::connect(&events, &DocumentEvents::projectChanged, [&] { ++projectChanged; });
+    const std::shared_ptr<LpsProject> old = doc.projectPtr();
+    RiskObject* oldCase = old->rsk().front().get();
+
+    doc.setProject(std::make_shared<LpsProject>());
+    EXPECT_EQ(&events.project(), &doc.project());
+    EXPECT_EQ(&DocumentEvents::of(doc.project(), doc.docState()), &events);
+    EXPECT_EQ(projectChanged, 1);
+    EXPECT_EQ(events.shownCase(), doc.project().rsk().front().get());
+
+    RiskObject* newCase = doc.project().rsk().front().get();
+    edit::commit(oldCase, [] {});
+    edit::commit(newCase, [] {});
+    EXPECT_EQ(edited, std::vector<RiskObject*>{newCase});
+    // The controller re-emits what the events tell.
+    int told = 0;
+    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject*) { ++told; });
+    edit::commit(newCase, [] {});
+    EXPECT_EQ(told, 1);
 }
 
 // A creation date with a fraction of a millisecond, as another program may store it, survives

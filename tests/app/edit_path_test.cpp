@@ -78,8 +78,9 @@ void clickRow(QListWidget* list, int row)
 // The risks every case has now, as the side panel computes them (absolute, per loss and case).
 std::vector<double> risksNow(LpsProject& project)
 {
+    UADocState state;
     std::vector<double> out;
-    for (const RiskBarGroup& group : RiskSidePanelModel(project).groups())
+    for (const RiskBarGroup& group : RiskSidePanelModel(project, state).groups())
         for (const RiskBarRow& bar : group.bars)
             out.push_back(bar.values.risk);
     return out;
@@ -89,7 +90,8 @@ std::vector<double> risksNow(LpsProject& project)
 void expectBarsShowTheRisks(const RiskSidePanel* panel, LpsProject& project, const std::string& what)
 {
     ASSERT_NE(panel, nullptr) << what;
-    const std::vector<RiskBarGroup> want = RiskSidePanelModel(project).groups();
+    UADocState state;
+    const std::vector<RiskBarGroup> want = RiskSidePanelModel(project, state).groups();
     const std::vector<RiskBarGroup>& shown = panel->shownGroups();
     ASSERT_EQ(shown.size(), want.size()) << what;
     for (std::size_t g = 0; g < want.size(); ++g) {

@@ -2,8 +2,8 @@
 // panel's content, the comparison rows across cases and the blocks of the comparison view.
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "case_analysis/caseAnalys.h"
-#include "case_analysis/caseComparison.h"
+#include "case_analysis/caseCheckModel.h"
+#include "case_analysis/caseComparisonModel.h"
 #include "platform/numbers.h"
 #include "results/resultTables.h"
 #include "../results/resultsTestSupport.h"

@@ -73,14 +73,14 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
 {
     LpsDoc doc;
     {
-        CaseComparisonView alone(doc.project());
+        CaseComparisonView alone(doc.project(), doc.docState());
         EXPECT_TRUE(alone.shownLines().isEmpty());
         EXPECT_TRUE(alone.badges().isEmpty());
     }
     addVariants(doc.project(), 2);
     RiskObject& second = *doc.project().rsk()[2];
     second.Pb()->setIndex(4);
-    CaseComparisonView view(doc.project());
+    CaseComparisonView view(doc.project(), doc.docState());
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QStringList lines = view.shownLines();
@@ -138,7 +138,7 @@ TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
     QWidget page;
     auto* column = new QVBoxLayout(&page);
     column->addWidget(new CaseCheckPanel(doc.project(), doc.docState()));
-    column->addWidget(new CaseComparisonView(doc.project()));
+    column->addWidget(new CaseComparisonView(doc.project(), doc.docState()));
     column->addStretch();
     page.resize(1000, 900);
     page.show();

@@ -1,6 +1,8 @@
 // The structure dimension panel driven with QTest: configuration buttons, the pages they show, and
 // the computation of Ad and Am from the building model with its alert, rounding and failure.
 #include "document/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/documentEvents.h"
 #include "building_model/buildingModel.h"
 #include "forms/dimensionView.h"
 #include "forms_test_util.h"
@@ -38,6 +40,7 @@ protected:
     {
         test::clearSettings();
         settings::setString("language", "ru");
+        project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
     }
     void TearDown() override { test::clearSettings(); }
 
@@ -46,6 +49,7 @@ protected:
         auto view = std::make_unique<DimensionView>(textKey("riskForm.building"), false, acc, buildingAcc,
                                                     caseDimensionBindings(acc));
         view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+        view->listenTo(DocumentEvents::of(project, docState));
         view->show();
         return view;
     }
@@ -54,6 +58,7 @@ protected:
         auto view = std::make_unique<DimensionView>(textKey("riskForm.djBuilding"), true, acc, buildingAcc,
                                                     lineDimensionBindings([this] { return shown->lines().front().get(); }));
         view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+        view->listenTo(DocumentEvents::of(project, docState));
         view->show();
         return view;
     }
@@ -79,6 +84,9 @@ protected:
     BuildingAccessor buildingAcc = [this] { return &building; };
     QStringList alerts;
     std::function<void()> onAlert = [] {};
+    // The document the panels are shown in; its one case is rsk.
+    LpsProject project;
+    UADocState docState;
 };
 
 } // namespace
@@ -271,13 +279,11 @@ TEST_F(DimensionPanel, LineDialogNeverComputes)
 TEST_F(DimensionPanel, FollowsTheCaseShownNow)
 {
     RiskObject other;
-    UADocState docState;
     rsk.setBuilding(BuildingConfig::model);
     other.setBuilding(BuildingConfig::complex);
     other.customAd()->setRawDouble(7);
     rsk.customAd()->setRawDouble(111);
     auto view = generalForm();
-    view->listenTo(&docState);
 
     shown = &other;
     docState.setCurrentCase(1);

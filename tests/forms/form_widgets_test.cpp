@@ -1,6 +1,8 @@
 // The form controls driven as a user drives them (QTest on the real widgets, offscreen), reading
 // back both what the model holds and what the control shows.
 #include "document/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "document/documentEvents.h"
 #include "forms/formElements.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
@@ -310,8 +312,11 @@ TEST_F(FormControls, ControlsEditTheCaseShownNow)
     other.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
     FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     FormDoubleParam length(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
-    picker.model()->listenTo(&docState);
-    length.model()->listenTo(&docState);
+    // The window's state switches the case; the controls hear it through the document's events.
+    LpsProject project;
+    const DocumentEvents& events = DocumentEvents::of(project, docState);
+    picker.model()->listenTo(events);
+    length.model()->listenTo(events);
     picker.show();
     length.show();
     other.dimensionL()->setRawDouble(77);
@@ -459,6 +464,13 @@ TEST_F(FormControls, EditingTdAlsoRunsTheHandlerOfTheNgField)
     SomeIdLog log(rsk); // first to hear the case, so that a renewal made inside another is seen too
     FormDoubleParam ng(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
     FormDoubleParam td(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    // The fields hear the case's edits through the events of the document that holds it.
+    LpsProject project;
+    UADocState docState;
+    project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
+    const DocumentEvents& events = DocumentEvents::of(project, docState);
+    ng.model()->listenTo(events);
+    td.model()->listenTo(events);
     ng.show();
     td.show();
     typeAndReturn(td.field(), "25");

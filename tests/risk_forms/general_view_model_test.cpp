@@ -1,6 +1,7 @@
 // The general structure form: which groups the variants lock, when the case analysis shows, the
 // switch of the doubled flash density, and the controls bound to the case shown now.
 #include "case_forms_fixture.h"
+#include "document/documentEvents.h"
 
 #include "document/lpsDoc.h"
 #include "forms/formModels.h"
@@ -105,7 +106,7 @@ TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
     casesInProject(2);
     GeneralViewModel model(project, docState);
     PickerModel pb(model.Pb(), model.shownCase());
-    pb.listenTo(&docState);
+    pb.listenTo(DocumentEvents::of(project, docState));
     docState.setCurrentCase(1);
     RiskObject& basic = *project.rsk()[0];
     RiskObject& variant = *project.rsk()[1];

@@ -3,6 +3,7 @@
 #include "document/lpsDoc.h"
 #include "platform/settings.h"
 #include "risk_forms/riskFormRules.h"
+#include "document/uaDocState.h"
 #include "risk_forms/riskSidePanelModel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
@@ -92,11 +93,12 @@ TEST(RiskBarGeometry, WidthsAndSubscripts)
 class SidePanelModel : public ::testing::Test {
 protected:
     LpsProject project;
+    UADocState docState;
 };
 
 TEST_F(SidePanelModel, OneNewCaseShowsFourGroupsWithTheBasicRows)
 {
-    RiskSidePanelModel model(project);
+    RiskSidePanelModel model(project, docState);
     const auto groups = model.groups();
     ASSERT_EQ(groups.size(), 4u);
     const RiskObject& basic = *project.rsk().front();
@@ -134,7 +136,7 @@ TEST_F(SidePanelModel, FiveCasesInListOrderWithTheirLettersAndOwnSwitches)
     // is faint as a whole.
     cases[2]->Rt3()->setBoolField(true);
     project.setRsk(cases);
-    RiskSidePanelModel model(project);
+    RiskSidePanelModel model(project, docState);
     const auto groups = model.groups();
     ASSERT_EQ(groups.size(), 4u);
     for (const RiskBarGroup& group : groups) {
@@ -155,13 +157,13 @@ TEST_F(SidePanelModel, FiveCasesInListOrderWithTheirLettersAndOwnSwitches)
 TEST_F(SidePanelModel, AProjectWithoutCasesShowsNoBars)
 {
     project.setRsk({});
-    RiskSidePanelModel model(project);
+    RiskSidePanelModel model(project, docState);
     EXPECT_TRUE(model.groups().empty());
 }
 
 TEST_F(SidePanelModel, FollowsEditsOfEveryCaseAndTheCaseList)
 {
-    RiskSidePanelModel model(project);
+    RiskSidePanelModel model(project, docState);
     QSignalSpy spy(&model, &RiskSidePanelModel::changed);
     RiskObject& basic = *project.rsk().front();
     // A tolerable risk far below the computed risk turns the bar red at once: nothing is cached.

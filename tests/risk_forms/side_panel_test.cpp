@@ -1,5 +1,6 @@
 // The risk side panel as drawn: where the bars are, how far they are filled and in which colour.
 #include "document/lpsDoc.h"
+#include "document/uaDocState.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
@@ -45,7 +46,8 @@ protected:
     }
 
     LpsProject project;
-    RiskSidePanel panel{project};
+    UADocState docState;
+    RiskSidePanel panel{project, docState};
 };
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
-#include "zones_lines/comModel.h"
-#include "zones_lines/zonesModel.h"
+#include "zones_lines/lineDialogModel.h"
+#include "zones_lines/lineListModel.h"
+#include "zones_lines/zoneListModel.h"
+#include "zones_lines/zonePanelModel.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "case_analysis/caseAnalys.h"
+#include "case_analysis/caseCheckModel.h"
 
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"

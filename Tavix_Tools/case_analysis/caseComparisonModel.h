@@ -3,7 +3,7 @@
 // is not the same in all cases, grouped by the form that sets them, and per variant the block the
 // result page shows under the R1 table (title, tolerable risk against R1, differing choices).
 
-#include "case_analysis/caseAnalys.h"
+#include "case_analysis/caseCheckModel.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +15,7 @@
 namespace tavix {
 
 class LpsProject;
+class UADocState;
 
 // One parameter whose choice differs between the cases.
 struct CaseComparisonTable {
@@ -59,21 +60,19 @@ struct ComparisonBlock {
 // The blocks of every variant, in case order; none for a project of one case.
 std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project);
 
-// The comparison view's model: announces every change of the project or of any of its cases.
+// The comparison view's model: announces every change of the project and every edit of any of its
+// cases.
 class CaseComparisonModel : public QObject {
     Q_OBJECT
 public:
-    explicit CaseComparisonModel(LpsProject& project, QObject* parent = nullptr);
+    CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
     std::vector<ComparisonBlock> blocks() const { return comparisonBlocks(project_); }
 
 signals:
     void changed();
 
 private:
-    void followCases();
-
     LpsProject& project_;
-    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace tavix

@@ -1,31 +1,15 @@
 #pragma once
-// The view-models of the zone editor: the zone list of the shown case and the panel of its
-// selected zone with the loss tabs.
+// The panel of the zone editor: the selected zone of the shown case with the loss tabs.
 
 #include "document/editProtocol.h"
 #include "risk_model/riskTypes.h"
-#include "zones_lines/listEditorModel.h"
+#include "zones_lines/caseViewModel.h"
 
 #include <vector>
 
 namespace tavix {
 
 class RiskZone;
-
-// The zone list. A new zone gets one PSPD and one KS3 per line of the case, so that entry i of
-// every zone still belongs to line i; removing a zone touches no line.
-class ZoneListModel : public ListEditorModel {
-    Q_OBJECT
-public:
-    ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-
-protected:
-    int entryCount(const RiskObject& rsk) const override;
-    QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
-    void addEntry(RiskObject& rsk) override;
-    void removeEntry(RiskObject& rsk, int index) override;
-};
 
 // The panel of the selected zone of the shown case, with its loss tabs.
 class ZonePanelModel : public CaseViewModel {
@@ -69,9 +53,6 @@ public:
     // The loss tabs: L1 always, L2 to L4 while the case assesses R2 to R4.
     std::vector<RiskLoses> lossTabs() const;
     static QString lossTabLabel(RiskLoses loss);
-
-protected:
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 
 private:
     ParamBinding perLine(int line, bool isPspd) const;

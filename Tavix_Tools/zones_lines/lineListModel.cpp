@@ -1,4 +1,4 @@
-#include "zones_lines/comModel.h"
+#include "zones_lines/lineListModel.h"
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
@@ -29,8 +29,6 @@ std::vector<RiskParamPtr> withoutEntry(const std::vector<RiskParamPtr>& list, in
 
 } // namespace
 
-// ---- LineListModel ----
-
 LineListModel::LineListModel(LpsProject& project, UADocState& docState, QObject* parent)
     : ListEditorModel(project, docState,
                       {&UADocState::lineSelection, &UADocState::setLineSelection, &UADocState::lineSelectionTemp,
@@ -48,11 +46,6 @@ int LineListModel::entryCount(const RiskObject& rsk) const
 QStringList LineListModel::entryNames(const RiskObject& rsk) const
 {
     return namesOf(rsk.lines());
-}
-
-std::vector<Observable*> LineListModel::followedObjects(const RiskObject& rsk) const
-{
-    return observablesOf(rsk.lines());
 }
 
 void LineListModel::addEntry(RiskObject& rsk)
@@ -92,99 +85,6 @@ void LineListModel::removeEntry(RiskObject& rsk, int index)
         zone->setKs3(withoutEntry(zone->Ks3(), index, lineCount, paramKs3()));
     }
     rsk.setLines(std::move(lines));
-}
-
-// ---- LineDialogModel ----
-
-LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : CaseViewModel(project, docState, parent)
-{
-    follow();
-}
-
-RiskLine* LineDialogModel::line() const
-{
-    const RiskObject* rsk = currentCase();
-    return rsk ? entryAt(rsk->lines(), docState().lineSelection()) : nullptr;
-}
-
-std::function<RiskLine*()> LineDialogModel::lineAccessor() const
-{
-    return [this] { return line(); };
-}
-
-ParamBinding LineDialogModel::lineParam(const RiskParamPtr& (RiskLine::*getter)() const,
-                                        void (RiskLine::*setter)(RiskParamPtr)) const
-{
-    return ParamBinding::to<RiskLine>(lineAccessor(), getter, setter);
-}
-
-ParamBinding LineDialogModel::cdj() const
-{
-    auto lineAt = lineAccessor();
-    auto rskAt = caseAccessor();
-    return ParamBinding{
-        [lineAt]() -> RiskParamPtr {
-            const RiskLine* l = lineAt();
-            return l ? l->Cdj() : RiskParamPtr();
-        },
-        [lineAt, rskAt](RiskParamPtr p) {
-            RiskLine* l = lineAt();
-            RiskObject* rsk = rskAt();
-            if (!l)
-                return;
-            l->setCdj(std::move(p));
-            if (rsk)
-                rsk->setLines(rsk->lines());
-        }};
-}
-
-DimensionBindings LineDialogModel::adjacentStructure() const
-{
-    return lineDimensionBindings(lineAccessor());
-}
-
-QString LineDialogModel::title() const
-{
-    const RiskLine* l = line();
-    return l ? l->name() : QString();
-}
-
-void LineDialogModel::setName(const QString& name)
-{
-    RiskObject* rsk = currentCase();
-    RiskLine* l = line();
-    if (!rsk || !l || !enabled(Control::Name))
-        return;
-    l->setName(name);
-    rsk->setLines(rsk->lines());
-}
-
-bool LineDialogModel::enabled(Control control) const
-{
-    const int cases = int(project().rsk().size());
-    switch (control) {
-    case Control::Name:
-    case Control::Ct:
-    case Control::Uw:
-    case Control::AdjacentStructure:
-        return !locks::severalCases(cases);
-    case Control::Ci:
-    case Control::Cldx:
-    case Control::Clix:
-    case Control::LRs:
-        return !locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
-    case Control::LL:
-        return true;
-    }
-    return false;
-}
-
-std::vector<Observable*> LineDialogModel::followedObjects(const RiskObject&) const
-{
-    if (RiskLine* l = line())
-        return {l};
-    return {};
 }
 
 } // namespace tavix

@@ -1,32 +1,13 @@
 #pragma once
-// The view-models of the line editor: the line list of the shown case and the dialog of its
-// selected line.
+// The dialog of the line editor: the selected line of the shown case.
 
 #include "forms/dimensionModel.h"
 #include "document/editProtocol.h"
-#include "zones_lines/listEditorModel.h"
-
-#include <vector>
+#include "zones_lines/caseViewModel.h"
 
 namespace tavix {
 
 class RiskLine;
-
-// The line list. Adding a line gives every zone of the case one more PSPD and KS3 at the end;
-// removing line i removes entry i of both lists of every zone: entry i of a zone always belongs to
-// line i.
-class LineListModel : public ListEditorModel {
-    Q_OBJECT
-public:
-    LineListModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-
-protected:
-    int entryCount(const RiskObject& rsk) const override;
-    QStringList entryNames(const RiskObject& rsk) const override;
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
-    void addEntry(RiskObject& rsk) override;
-    void removeEntry(RiskObject& rsk, int index) override;
-};
 
 // The dialog of the selected line of the shown case.
 class LineDialogModel : public CaseViewModel {
@@ -50,9 +31,6 @@ public:
     void setName(const QString& name);
 
     bool enabled(Control control) const;
-
-protected:
-    std::vector<Observable*> followedObjects(const RiskObject& rsk) const override;
 };
 
 } // namespace tavix

@@ -1,5 +1,6 @@
-#include "case_analysis/caseComparison.h"
+#include "case_analysis/caseComparisonModel.h"
 
+#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
@@ -191,23 +192,14 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
     return blocks;
 }
 
-CaseComparisonModel::CaseComparisonModel(LpsProject& project, QObject* parent) : QObject(parent), project_(project)
+CaseComparisonModel::CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : QObject(parent), project_(project)
 {
-    connect(&project_, &Observable::changed, this, [this] {
-        followCases();
-        emit changed();
-    });
-    followCases();
-}
-
-void CaseComparisonModel::followCases()
-{
-    for (const auto& c : connections_)
-        disconnect(c);
-    connections_.clear();
-    // A variant's edit changes its badge and rows, so every case is watched, not just the shown one.
-    for (const RiskObjectPtr& c : project_.rsk())
-        connections_.push_back(connect(c.get(), &Observable::changed, this, &CaseComparisonModel::changed));
+    // A variant's edit changes its badge and rows, so the edits of every case count, not just the
+    // shown one's.
+    const DocumentEvents& events = DocumentEvents::of(project_, docState);
+    connect(&events, &DocumentEvents::projectChanged, this, &CaseComparisonModel::changed);
+    connect(&events, &DocumentEvents::caseEdited, this, &CaseComparisonModel::changed);
 }
 
 } // namespace tavix

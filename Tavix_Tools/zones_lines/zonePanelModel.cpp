@@ -1,4 +1,4 @@
-#include "zones_lines/zonesModel.h"
+#include "zones_lines/zonePanelModel.h"
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
@@ -10,61 +10,9 @@
 
 namespace tavix {
 
-// ---- ZoneListModel ----
-
-ZoneListModel::ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ListEditorModel(project, docState,
-                      {&UADocState::zoneSelection, &UADocState::setZoneSelection, &UADocState::zoneSelectionTemp,
-                       &UADocState::setZoneSelectionTemp},
-                      parent)
-{
-    start();
-}
-
-int ZoneListModel::entryCount(const RiskObject& rsk) const
-{
-    return int(rsk.zones().size());
-}
-
-QStringList ZoneListModel::entryNames(const RiskObject& rsk) const
-{
-    return namesOf(rsk.zones());
-}
-
-std::vector<Observable*> ZoneListModel::followedObjects(const RiskObject& rsk) const
-{
-    return observablesOf(rsk.zones());
-}
-
-void ZoneListModel::addEntry(RiskObject& rsk)
-{
-    auto zone = std::make_shared<RiskZone>(localizedString(textKey("zoneView.newZone")));
-    std::vector<RiskParamPtr> pspd;
-    std::vector<RiskParamPtr> ks3;
-    for (std::size_t i = 0; i < rsk.lines().size(); ++i) {
-        pspd.push_back(newChoiceParam(paramPspd()));
-        ks3.push_back(newChoiceParam(paramKs3()));
-    }
-    zone->setPspd(std::move(pspd));
-    zone->setKs3(std::move(ks3));
-    // The zone is complete before the case publishes it: every view of the case then sees one
-    // entry per line in every zone.
-    std::vector<RiskZonePtr> zones = rsk.zones();
-    zones.push_back(std::move(zone));
-    rsk.setZones(std::move(zones));
-}
-
-void ZoneListModel::removeEntry(RiskObject& rsk, int index)
-{
-    rsk.removeZone(index);
-}
-
-// ---- ZonePanelModel ----
-
 ZonePanelModel::ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
     : CaseViewModel(project, docState, parent)
 {
-    follow();
 }
 
 RiskZone* ZonePanelModel::zone() const
@@ -221,15 +169,6 @@ QString ZonePanelModel::lossTabLabel(RiskLoses loss)
     case RiskLoses::L4: return localizedString(textKey("riskForm.L4"));
     }
     return {};
-}
-
-std::vector<Observable*> ZonePanelModel::followedObjects(const RiskObject& rsk) const
-{
-    // The tab labels follow the names of the lines; the panel follows its zone.
-    std::vector<Observable*> out = observablesOf(rsk.lines());
-    if (RiskZone* z = zone())
-        out.push_back(z);
-    return out;
 }
 
 } // namespace tavix

@@ -1,0 +1,95 @@
+#include "zones_lines/lineDialogModel.h"
+
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
+#include "forms/formModels.h"
+#include "document/lockPolicy.h"
+#include "platform/localization.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
+    : CaseViewModel(project, docState, parent)
+{
+}
+
+RiskLine* LineDialogModel::line() const
+{
+    const RiskObject* rsk = currentCase();
+    return rsk ? entryAt(rsk->lines(), docState().lineSelection()) : nullptr;
+}
+
+std::function<RiskLine*()> LineDialogModel::lineAccessor() const
+{
+    return [this] { return line(); };
+}
+
+ParamBinding LineDialogModel::lineParam(const RiskParamPtr& (RiskLine::*getter)() const,
+                                        void (RiskLine::*setter)(RiskParamPtr)) const
+{
+    return ParamBinding::to<RiskLine>(lineAccessor(), getter, setter);
+}
+
+ParamBinding LineDialogModel::cdj() const
+{
+    auto lineAt = lineAccessor();
+    auto rskAt = caseAccessor();
+    return ParamBinding{
+        [lineAt]() -> RiskParamPtr {
+            const RiskLine* l = lineAt();
+            return l ? l->Cdj() : RiskParamPtr();
+        },
+        [lineAt, rskAt](RiskParamPtr p) {
+            RiskLine* l = lineAt();
+            RiskObject* rsk = rskAt();
+            if (!l)
+                return;
+            l->setCdj(std::move(p));
+            if (rsk)
+                rsk->setLines(rsk->lines());
+        }};
+}
+
+DimensionBindings LineDialogModel::adjacentStructure() const
+{
+    return lineDimensionBindings(lineAccessor());
+}
+
+QString LineDialogModel::title() const
+{
+    const RiskLine* l = line();
+    return l ? l->name() : QString();
+}
+
+void LineDialogModel::setName(const QString& name)
+{
+    RiskObject* rsk = currentCase();
+    RiskLine* l = line();
+    if (!rsk || !l || !enabled(Control::Name))
+        return;
+    l->setName(name);
+    rsk->setLines(rsk->lines());
+}
+
+bool LineDialogModel::enabled(Control control) const
+{
+    const int cases = int(project().rsk().size());
+    switch (control) {
+    case Control::Name:
+    case Control::Ct:
+    case Control::Uw:
+    case Control::AdjacentStructure:
+        return !locks::severalCases(cases);
+    case Control::Ci:
+    case Control::Cldx:
+    case Control::Clix:
+    case Control::LRs:
+        return !locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
+    case Control::LL:
+        return true;
+    }
+    return false;
+}
+
+} // namespace tavix
