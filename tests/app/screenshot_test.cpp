@@ -90,13 +90,8 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     window->grab().save(shotPath("catalogue"));
 
     QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-    PreferencesWindow* prefs = nullptr;
-    ASSERT_TRUE(test::waitUntil([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
-                prefs = p;
-        return prefs != nullptr;
-    }));
+    PreferencesWindow* prefs = test::shownPreferences();
+    ASSERT_NE(prefs, nullptr);
     EXPECT_EQ(prefs->windowTitle(), lookupText(lang, "preference.General"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(prefs));
     prefs->grab().save(shotPath("preferences-general"));

@@ -226,13 +226,8 @@ TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirstFromEveryWindow)
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
         QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-        PreferencesWindow* prefs = nullptr;
-        ASSERT_TRUE(test::waitUntil([&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
-                    prefs = p;
-            return prefs != nullptr;
-        }, 2000));
+        PreferencesWindow* prefs = test::shownPreferences(2000);
+        ASSERT_NE(prefs, nullptr);
         ASSERT_EQ(prefs->panes().size(), 2u);
         EXPECT_EQ(prefs->panes()[0].identifier, "general");
         EXPECT_EQ(prefs->panes()[1].identifier, "language");
