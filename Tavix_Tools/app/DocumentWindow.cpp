@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QQuickWidget>
 #include <QShortcut>
 #include <QToolBar>
 
@@ -139,14 +138,6 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     setObjectName(QStringLiteral("documentWindow"));
     content_ = new ContentView(controller_->doc(), this);
     setCentralWidget(content_);
-    // The 3D pages draw through a GL surface. Qt gives a window that surface when it is created
-    // with a 3D widget inside; a window created without one is destroyed and made anew when the
-    // first 3D page is shown, and the window manager places the new one elsewhere. A hidden,
-    // empty 3D widget from the start makes the window right the first time.
-    auto* surface = new QQuickWidget(this);
-    surface->setObjectName(QStringLiteral("renderingSurface"));
-    surface->setAttribute(Qt::WA_DontShowOnScreen);
-    surface->hide();
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });

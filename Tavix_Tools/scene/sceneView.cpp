@@ -5,7 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMatrix3x3>
-#include <QOpenGLContext>
+#include <QQuickWindow>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,12 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
-
-// Qt's shared GL context; QGuiApplication makes it itself when none is set.
-QT_BEGIN_NAMESPACE
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
-QT_END_NAMESPACE
 
 namespace tavix {
 
@@ -134,42 +128,15 @@ void applyMaterial(QObject* model, const Material& m)
 
 void SceneView::prepareApplication()
 {
-    // With the attribute set and no shared context yet, QGuiApplication would make one at once.
-    // An empty one stands in for it until the first scene view: no window draws through GL before
-    // then, so every window's context is made later and shares with it.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (!qt_gl_global_share_context())
-        qt_gl_set_global_share_context(new QOpenGLContext);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
-
-namespace {
-void makeSharedContext()
-{
-    // Made once; where GL is missing (the offscreen platform) it stays invalid, as Qt's would.
-    static bool made = false;
-    QOpenGLContext* shared = qt_gl_global_share_context();
-    if (made || !shared || shared->isValid())
-        return;
-    made = true;
-    shared->setScreen(QGuiApplication::primaryScreen());
-    shared->setFormat(QSurfaceFormat::defaultFormat());
-    shared->create();
-    // Gone before the platform integration is, as Qt's own shared context would be.
-    qAddPostRoutine([] {
-        delete qt_gl_global_share_context();
-        qt_gl_set_global_share_context(nullptr);
-    });
-}
-} // namespace
 
 SceneView::SceneView(QWidget* parent)
-    : QQuickWidget(parent)
+    : QuickImageWidget(parent)
 {
-    makeSharedContext();
-    setResizeMode(QQuickWidget::SizeRootObjectToView);
     rootContext()->setContextProperty(QStringLiteral("sceneBackend"), this);
     setSource(QUrl(QStringLiteral("qrc:/tavix/scene/SceneView.qml")));
-    if (status() != QQuickWidget::Ready || !rootObject()) {
+    if (status() != Status::Ready || !rootObject()) {
         for (const auto& e : errors())
             qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
     } else {

@@ -1,5 +1,5 @@
 #pragma once
-// Shows a scene graph in Qt Quick 3D inside a QQuickWidget, over a black background, with the
+// Shows a scene graph in Qt Quick 3D (drawn through QuickImageWidget), over a black background, with the
 // user's camera control: left drag turns the camera about the scene, right or middle drag (or
 // shift with left drag) moves it sideways, the wheel moves it nearer or further.
 //
@@ -13,8 +13,9 @@
 
 #include "scene/sceneGraph.h"
 
+#include "scene/quickImageWidget.h"
+
 #include <QQuaternion>
-#include <QQuickWidget>
 #include <QVector3D>
 
 #include <memory>
@@ -29,15 +30,10 @@ namespace tavix {
 
 class SceneInstanceTable;
 
-class SceneView : public QQuickWidget {
+class SceneView : public QuickImageWidget {
     Q_OBJECT
 public:
-    // To be called before the QApplication is made. Without it a scene view whose top-level
-    // window changes (a page made on its own and then placed into the main window) gets a new
-    // offscreen window from QQuickWidget, the 3D content keeps the old window's scene manager, and
-    // the next change of the scene crashes. Shared GL contexts let the widget keep its window.
-    // The shared context itself is made when the first scene view is: making a GL context costs
-    // more than the rest of the start-up, and most sessions open a 3D page late or never.
+    // To be called before the QApplication is made: the views render through OpenGL.
     static void prepareApplication();
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY viewChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY viewChanged)

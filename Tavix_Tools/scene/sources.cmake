@@ -6,6 +6,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/blockNode.h ${CMAKE_CURRENT_LIST_DIR}/blockNode.cpp
 )
 target_sources(tavix_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.h ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sceneView.h ${CMAKE_CURRENT_LIST_DIR}/sceneView.cpp
 )
 qt_add_resources(tavix_ui "tavix_scene_qml" PREFIX "/tavix/scene" BASE ${CMAKE_CURRENT_LIST_DIR}/qml

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
