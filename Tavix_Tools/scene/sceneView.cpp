@@ -1,17 +1,18 @@
 #include "scene/sceneView.h"
 
+#include "scene/scene3dParts.h"
 #include "scene/sceneFlattener.h"
 #include "scene/sceneMeshData.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMatrix3x3>
 #include <QQuickWindow>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
-#include <QtQuick3D/QQuick3DGeometry>
-#include <QtQuick3D/QQuick3DInstancing>
-#include <QtQuick3D/QQuick3DObject>
 
 #include <algorithm>
 #include <cmath>
@@ -20,35 +21,27 @@
 
 namespace tavix {
 
-// The per-instance transforms of one instanced model. Unchanged data is not handed over again:
-// Quick 3D would otherwise upload it for nothing.
-class SceneInstanceTable : public QQuick3DInstancing {
-public:
-    explicit SceneInstanceTable(QQuick3DObject* parent)
-        : QQuick3DInstancing(parent)
-    {
-    }
-    void setTable(QByteArray data, int count)
-    {
-        if (count == count_ && data == data_)
-            return;
-        data_ = std::move(data);
-        count_ = count;
-        markDirty();
-    }
-
-protected:
-    QByteArray getInstanceBuffer(int* instanceCount) override
-    {
-        if (instanceCount)
-            *instanceCount = count_;
-        return data_;
-    }
-
-private:
-    QByteArray data_;
-    int count_ = 0;
-};
+const Scene3DParts& scene3DParts()
+{
+    static const Scene3DParts* parts = [] {
+        // Installed beside the executable's folder, or where this build put it.
+        const QStringList places = {
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)),
+            QStringLiteral(TAVIX_SCENE3D_BUILT),
+        };
+        QStringList problems;
+        for (const QString& place : places) {
+            QLibrary module(place);
+            using Entry = const Scene3DParts* (*)();
+            if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY)))
+                return entry();
+            problems << module.errorString();
+        }
+        qFatal("ERROR: scene view: the 3D module could not be loaded: %s", qPrintable(problems.join(QStringLiteral("; "))));
+        return static_cast<const Scene3DParts*>(nullptr);
+    }();
+    return *parts;
+}
 
 namespace {
 
@@ -140,7 +133,7 @@ SceneView::SceneView(QWidget* parent)
         for (const auto& e : errors())
             qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
     } else {
-        content_ = rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
+        content_ = scene3DParts().findNode(rootObject(), QStringLiteral("content"));
     }
     modelComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneModel.qml")));
     lightComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneLight.qml")));
@@ -182,10 +175,10 @@ void SceneView::onGraphChanged()
         sync();
 }
 
-QQuick3DObject* SceneView::createObject(QQmlComponent& component)
+QObject* SceneView::createObject(QQmlComponent& component)
 {
     QObject* o = component.create(rootContext());
-    auto* obj = qobject_cast<QQuick3DObject*>(o);
+    QObject* obj = scene3DParts().asNode(o);
     if (!obj) {
         for (const auto& e : component.errors())
             qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
@@ -193,11 +186,11 @@ QQuick3DObject* SceneView::createObject(QQmlComponent& component)
         return nullptr;
     }
     obj->setParent(content_);
-    obj->setParentItem(content_);
+    scene3DParts().setParentNode(obj, content_);
     return obj;
 }
 
-QQuick3DGeometry* SceneView::gpuGeometry(const Geometry& g)
+QObject* SceneView::gpuGeometry(const Geometry& g)
 {
     CachedGeometry& entry = geometries_[g.contentKey()];
     entry.usedAt = syncCount_;
@@ -206,19 +199,12 @@ QQuick3DGeometry* SceneView::gpuGeometry(const Geometry& g)
     const MeshData data = buildMeshData(g);
     // Parented to the permanent content node: a geometry shared by models and owned by none of
     // them would otherwise be dropped when the models around it change.
-    auto* gpu = new QQuick3DGeometry(content_);
-    gpu->setParent(content_);
-    gpu->setVertexData(QByteArray(reinterpret_cast<const char*>(data.vertices.data()),
-                                  qsizetype(data.vertices.size() * sizeof(float))));
-    gpu->setIndexData(QByteArray(reinterpret_cast<const char*>(data.indices.data()),
-                                 qsizetype(data.indices.size() * sizeof(std::uint32_t))));
-    gpu->setStride(int(MeshData::floatsPerVertex * sizeof(float)));
-    gpu->setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
-    gpu->addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
-    gpu->addAttribute(QQuick3DGeometry::Attribute::NormalSemantic, 3 * sizeof(float),
-                      QQuick3DGeometry::Attribute::F32Type);
-    gpu->addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
-    gpu->setBounds(data.boundsMin, data.boundsMax);
+    QObject* gpu = scene3DParts().newGeometry(
+        content_,
+        QByteArray(reinterpret_cast<const char*>(data.vertices.data()), qsizetype(data.vertices.size() * sizeof(float))),
+        QByteArray(reinterpret_cast<const char*>(data.indices.data()),
+                   qsizetype(data.indices.size() * sizeof(std::uint32_t))),
+        int(MeshData::floatsPerVertex * sizeof(float)), data.boundsMin, data.boundsMax);
     entry.gpu = gpu;
     return gpu;
 }
@@ -262,27 +248,20 @@ void SceneView::sync()
                 instanced_.erase(key);
                 continue;
             }
-            entry.table = new SceneInstanceTable(content_);
-            entry.table->setParent(content_);
-            entry.model->setProperty("instancing", QVariant::fromValue<QQuick3DInstancing*>(entry.table));
+            entry.table = scene3DParts().newInstanceTable(content_);
+            entry.model->setProperty("instancing", scene3DParts().instancingValue(entry.table));
             // Picking an instance would report the group, not the node: only plain models pick.
             entry.model->setProperty("pickable", false);
         }
         entry.usedAt = syncCount_;
-        entry.model->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(gpuGeometry(*first.geometry)));
+        entry.model->setProperty("geometry", scene3DParts().geometryValue(gpuGeometry(*first.geometry)));
         applyMaterial(entry.model, *first.material);
 
-        QByteArray table(qsizetype(group.size() * sizeof(QQuick3DInstancing::InstanceTableEntry)), Qt::Uninitialized);
-        auto* rows = reinterpret_cast<QQuick3DInstancing::InstanceTableEntry*>(table.data());
-        for (std::size_t i = 0; i < group.size(); ++i) {
-            const QMatrix4x4& w = flat.drawables[group[i]].world;
-            rows[i].row0 = w.row(0);
-            rows[i].row1 = w.row(1);
-            rows[i].row2 = w.row(2);
-            rows[i].color = QVector4D(1, 1, 1, 1); // white: the material's colour stands as it is
-            rows[i].instanceData = QVector4D();
-        }
-        entry.table->setTable(std::move(table), int(group.size()));
+        std::vector<QMatrix4x4> worlds;
+        worlds.reserve(group.size());
+        for (std::size_t i : group)
+            worlds.push_back(flat.drawables[i].world);
+        scene3DParts().setInstances(entry.table, worlds);
         ++stats_.instancedModels;
         stats_.instances += int(group.size());
     }
@@ -291,9 +270,9 @@ void SceneView::sync()
             ++it;
             continue;
         }
-        it->second.model->setParentItem(nullptr);
+        scene3DParts().setParentNode(it->second.model, nullptr);
         it->second.model->deleteLater();
-        it->second.table->setParentItem(nullptr);
+        scene3DParts().setParentNode(it->second.table, nullptr);
         it->second.table->deleteLater();
         it = instanced_.erase(it);
     }
@@ -303,14 +282,14 @@ void SceneView::sync()
     for (std::size_t index : plan.singles) {
         const SceneDrawable& d = flat.drawables[index];
         if (used == plainModels_.size()) {
-            QQuick3DObject* m = createObject(*modelComponent_);
+            QObject* m = createObject(*modelComponent_);
             if (!m)
                 break;
             plainModels_.push_back(m);
         }
-        QQuick3DObject* m = plainModels_[used++];
+        QObject* m = plainModels_[used++];
         const Decomposed t = decompose(d.world);
-        m->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(gpuGeometry(*d.geometry)));
+        m->setProperty("geometry", scene3DParts().geometryValue(gpuGeometry(*d.geometry)));
         m->setProperty("position", t.position);
         m->setProperty("rotation", t.rotation);
         m->setProperty("scale", t.scale);
@@ -321,14 +300,14 @@ void SceneView::sync()
     // Spare models beyond a small reserve are dropped so a shrinking scene gives its memory back.
     const std::size_t keep = used + 16;
     while (plainModels_.size() > keep) {
-        QQuick3DObject* m = plainModels_.back();
+        QObject* m = plainModels_.back();
         plainModels_.pop_back();
-        m->setParentItem(nullptr);
+        scene3DParts().setParentNode(m, nullptr);
         m->deleteLater();
     }
     for (std::size_t i = used; i < plainModels_.size(); ++i) {
         plainModels_[i]->setProperty("visible", false);
-        plainModels_[i]->setProperty("geometry", QVariant::fromValue<QQuick3DGeometry*>(nullptr));
+        plainModels_[i]->setProperty("geometry", scene3DParts().geometryValue(nullptr));
     }
 
     // Geometry buffers that no model uses any more.
@@ -337,7 +316,7 @@ void SceneView::sync()
             ++it;
             continue;
         }
-        it->second.gpu->setParentItem(nullptr);
+        scene3DParts().setParentNode(it->second.gpu, nullptr);
         it->second.gpu->deleteLater();
         it = geometries_.erase(it);
     }
@@ -347,12 +326,12 @@ void SceneView::sync()
     std::size_t lightCount = 0;
     for (const SceneLightItem& l : flat.lights) {
         if (lightCount == lights_.size()) {
-            QQuick3DObject* o = createObject(*lightComponent_);
+            QObject* o = createObject(*lightComponent_);
             if (!o)
                 break;
             lights_.push_back(o);
         }
-        QQuick3DObject* o = lights_[lightCount++];
+        QObject* o = lights_[lightCount++];
         o->setProperty("position", l.position);
         o->setProperty("color", l.light.color);
         o->setProperty("visible", true);

@@ -23,12 +23,8 @@
 #include <vector>
 
 class QQmlComponent;
-class QQuick3DObject;
-class QQuick3DGeometry;
 
 namespace tavix {
-
-class SceneInstanceTable;
 
 class SceneView : public QuickImageWidget {
     Q_OBJECT
@@ -90,25 +86,26 @@ signals:
     void viewChanged();
 
 private:
+    // The Quick 3D objects are held as QObjects: their classes are known to scene3dParts only.
     struct CachedGeometry {
-        QQuick3DGeometry* gpu = nullptr;
+        QObject* gpu = nullptr;
         std::uint64_t usedAt = 0;
     };
     struct InstancedModel {
-        QQuick3DObject* model = nullptr;
-        SceneInstanceTable* table = nullptr;
+        QObject* model = nullptr;
+        QObject* table = nullptr;
         std::uint64_t usedAt = 0;
     };
 
     void onGraphChanged();
     bool graphChangedSinceSync() const;
-    QQuick3DObject* createObject(QQmlComponent& component);
-    QQuick3DGeometry* gpuGeometry(const Geometry& g);
+    QObject* createObject(QQmlComponent& component);
+    QObject* gpuGeometry(const Geometry& g);
     void resetCamera(const QVector3D& position, const QQuaternion& rotation, const QVector3D& target);
 
     std::shared_ptr<Scene> scene_;
     QColor background_ = QColor(0, 0, 0);
-    QQuick3DObject* content_ = nullptr;
+    QObject* content_ = nullptr;
     std::unique_ptr<QQmlComponent> modelComponent_;
     std::unique_ptr<QQmlComponent> lightComponent_;
 
@@ -120,8 +117,8 @@ private:
 
     std::unordered_map<std::uint64_t, CachedGeometry> geometries_;
     std::unordered_map<std::uint64_t, InstancedModel> instanced_;
-    std::vector<QQuick3DObject*> plainModels_;
-    std::vector<QQuick3DObject*> lights_;
+    std::vector<QObject*> plainModels_;
+    std::vector<QObject*> lights_;
     Stats stats_;
 
     // The user's camera. It starts from the scene's camera (or, in a scene without one, from a
