@@ -134,8 +134,10 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     window->close();
 }
 
-// Qt needs a GL surface for the 3D pages. A window created without one is destroyed and made anew
-// when the first of them is shown, and the window manager places the new one elsewhere.
+// A window whose surface has to change is destroyed and made anew by Qt, and the window manager
+// places the new one elsewhere. The 3D pages draw through GL into images: the window stays the
+// ordinary window it was made as (no GL to start before the first window shows), and the first 3D
+// page keeps it.
 TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
 {
     prepareApplication(*qApp);
@@ -144,6 +146,7 @@ TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const WId before = window->winId();
     QWindow* handle = window->windowHandle();
+    EXPECT_EQ(handle->surfaceType(), QSurface::RasterSurface);
     QTreeWidget* list = window->contentView()->sidebarList();
     QTreeWidgetItem* item = window->contentView()->itemForTag(50);
     ASSERT_NE(item, nullptr);
@@ -156,6 +159,9 @@ TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->windowHandle(), handle);
     EXPECT_EQ(window->winId(), before);
+    EXPECT_EQ(window->windowHandle()->surfaceType(), QSurface::RasterSurface);
+    const QImage scene = window->findChild<SceneView*>()->grabFramebuffer();
+    EXPECT_NE(scene.pixel(scene.width() / 2, scene.height() * 3 / 4), qRgb(0, 0, 0)) << "the ground is drawn";
     window->close();
 }
 
