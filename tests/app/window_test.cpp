@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -281,6 +282,24 @@ TEST_F(Windows, MenusAndCommandsAnswerTheKeyboard)
         window->close();
     }
     setSystemLanguageForTesting(std::nullopt);
+}
+
+// The menu bar's overflow buttons keep an icon: the application's style draws their chevrons itself
+// (reading Qt's image files would load every image-format plugin while the first window is made).
+TEST_F(Windows, OverflowButtonsShowChevrons)
+{
+    for (const auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        SCOPED_TRACE(int(which));
+        const QIcon icon = QApplication::style()->standardIcon(which);
+        const QImage image = icon.pixmap(16, 16).toImage();
+        ASSERT_FALSE(image.isNull());
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(inked, 8);
+        EXPECT_LT(inked, 16 * 16 / 2);
+    }
 }
 
 // Qt's own dialogs and menus speak the interface language, also after it is changed in the
