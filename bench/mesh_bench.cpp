@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QQuickWindow>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -46,7 +45,7 @@ void BM_MeshRebuildOnPage(benchmark::State& state)
     page.resize(1000, 1000);
     {
         QEventLoop loop;
-        QObject::connect(page.sceneView()->quickWindow(), &QQuickWindow::afterFrameEnd, &loop, &QEventLoop::quit);
+        QObject::connect(page.sceneView(), &SceneView::frameDrawn, &loop, &QEventLoop::quit);
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         page.show();
         loop.exec();

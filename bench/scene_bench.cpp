@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QQuickWindow>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -94,7 +93,7 @@ class FrameCounter {
 public:
     explicit FrameCounter(SceneView& view)
     {
-        connection_ = QObject::connect(view.quickWindow(), &QQuickWindow::afterFrameEnd, [this] {
+        connection_ = QObject::connect(&view, &SceneView::frameDrawn, [this] {
             ++frames_;
             if (loop_)
                 loop_->quit();
@@ -213,7 +212,6 @@ BENCHMARK(BM_RebuildToFrame)->UseManualTime()->Iterations(50)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    tavix::SceneView::prepareApplication();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

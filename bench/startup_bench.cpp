@@ -4,7 +4,6 @@
 // Qt Widgets alone (bare_window, next to this program). Each iteration starts a fresh process that
 // reports on its pipe when its window is exposed; the time up to that report is the figure.
 // Run under a display, e.g.: xvfb-run -a build/bench/startup_bench
-#include "scene/sceneView.h"
 #include "app/Tavix2App.h"
 
 #include <QApplication>
@@ -43,7 +42,6 @@ public:
 
 int runApplication(int argc, char** argv)
 {
-    tavix::SceneView::prepareApplication();
     QApplication app(argc, argv);
     ExposeReporter reporter;
     QWidget* window = nullptr;

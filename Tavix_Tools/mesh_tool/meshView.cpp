@@ -10,7 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>

@@ -1,7 +1,12 @@
-// The Quick 3D module of the scene view (see scene3dParts.h). Linked with Qt Quick 3D and nothing
-// of the application.
+// The Quick 3D module of the scene view (see scene3dParts.h). Linked with Qt Quick, Qt Quick 3D and
+// Qt's widgets, and nothing of the application.
 #include "scene/scene3dParts.h"
+#include "scene/quickImageWidget.h"
 
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQuick3D/QQuick3DGeometry>
 #include <QtQuick3D/QQuick3DInstancing>
 #include <QtQuick3D/QQuick3DObject>
@@ -39,13 +44,72 @@ private:
     int count_ = 0;
 };
 
+class Surface final : public SceneSurface {
+public:
+    Surface(QObject* backend, QWidget* parent)
+        : widget_(new QuickImageWidget(parent))
+    {
+        widget_->rootContext()->setContextProperty(QStringLiteral("sceneBackend"), backend);
+        widget_->setSource(QUrl(QStringLiteral("qrc:/tavix/scene/SceneView.qml")));
+        if (widget_->status() != QuickImageWidget::Status::Ready || !widget_->rootObject()) {
+            for (const auto& e : widget_->errors())
+                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+        } else {
+            content_ = widget_->rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
+        }
+        model_ = std::make_unique<QQmlComponent>(widget_->engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneModel.qml")));
+        light_ = std::make_unique<QQmlComponent>(widget_->engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneLight.qml")));
+    }
+    ~Surface() override
+    {
+        // The components go before the engine the widget owns.
+        model_.reset();
+        light_.reset();
+        delete widget_;
+    }
+
+    QWidget* widget() const override { return widget_; }
+    QWindow* quickWindow() const override { return widget_->quickWindow(); }
+    QObject* content() const override { return content_; }
+    QObject* newModel() const override { return create(*model_); }
+    QObject* newLight() const override { return create(*light_); }
+    QImage grabFramebuffer() const override { return widget_->grabFramebuffer(); }
+
+private:
+    QObject* create(QQmlComponent& component) const
+    {
+        if (!content_)
+            return nullptr;
+        QObject* o = component.create(widget_->rootContext());
+        auto* node = qobject_cast<QQuick3DObject*>(o);
+        if (!node) {
+            for (const auto& e : component.errors())
+                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+            delete o;
+            return nullptr;
+        }
+        node->setParent(content_);
+        node->setParentItem(content_);
+        return node;
+    }
+
+    QuickImageWidget* widget_;
+    QQuick3DObject* content_ = nullptr;
+    std::unique_ptr<QQmlComponent> model_;
+    std::unique_ptr<QQmlComponent> light_;
+};
+
 class Parts final : public Scene3DParts {
 public:
-    QObject* asNode(QObject* object) const override { return qobject_cast<QQuick3DObject*>(object); }
-
-    QObject* findNode(QObject* root, const QString& name) const override
+    Parts()
     {
-        return root ? root->findChild<QQuick3DObject*>(name) : nullptr;
+        // Before the first Qt Quick window: the surfaces hand Qt Quick an OpenGL context.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+
+    std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent) const override
+    {
+        return std::make_unique<Surface>(backend, parent);
     }
 
     void setParentNode(QObject* node, QObject* parent) const override

@@ -1,9 +1,8 @@
 #pragma once
-// The few things the scene view needs from Qt Quick 3D's C++ classes, behind plain QObject
-// pointers. They live in a module of their own (tavix_scene3d) that is loaded when the first scene
-// view is made: Quick 3D and the shader compiler it brings cost more to load and relocate than
-// the whole rest of the start-up, and most sessions open a 3D page late or never. The QML side of
-// Quick 3D is loaded by the QML engine anyway.
+// What the scene view needs of Qt Quick and Qt Quick 3D, behind plain QObject and QWidget
+// pointers. It lives in a module of its own (tavix_scene3d) that is loaded when the first scene
+// view is made: Qt Quick, QML, Quick 3D and the shader compiler cost more to load and relocate
+// than the whole rest of the start-up, and most sessions open a 3D page late or never.
 //
 // Everything here is inline so the module needs nothing from the application but this header.
 
@@ -14,18 +13,41 @@
 #include <QVariant>
 #include <QVector3D>
 
+#include <memory>
 #include <vector>
 
+class QImage;
+class QWidget;
+class QWindow;
+
 namespace tavix {
+
+// The drawing surface of one scene view: a widget showing the view's QML scene
+// (qrc:/tavix/scene/SceneView.qml) drawn offscreen into an image (quickImageWidget.h).
+class SceneSurface {
+public:
+    virtual ~SceneSurface() = default;
+
+    virtual QWidget* widget() const = 0;
+    // The scene's window: mouse and wheel events given to the widget go on to it.
+    virtual QWindow* quickWindow() const = 0;
+    // The node the view's models and lights go under; null when the QML could not be loaded.
+    virtual QObject* content() const = 0;
+    // A new model (SceneModel.qml) or light (SceneLight.qml) under content(), or null with the
+    // reason printed.
+    virtual QObject* newModel() const = 0;
+    virtual QObject* newLight() const = 0;
+    // The scene alone, as drawn now.
+    virtual QImage grabFramebuffer() const = 0;
+};
 
 class Scene3DParts {
 public:
     virtual ~Scene3DParts() = default;
 
-    // The object as a Quick 3D node, or null when it is none (qobject_cast).
-    virtual QObject* asNode(QObject* object) const = 0;
-    // The first Quick 3D node under root with that object name.
-    virtual QObject* findNode(QObject* root, const QString& name) const = 0;
+    // A surface whose QML reads the view's properties from backend (its "sceneBackend").
+    virtual std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent) const = 0;
+
     // Places a node (or takes it out, with null) in the drawn tree.
     virtual void setParentNode(QObject* node, QObject* parent) const = 0;
 

@@ -8,11 +8,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QImage>
 #include <QMatrix3x3>
-#include <QQuickWindow>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQuickItem>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -119,28 +117,34 @@ void applyMaterial(QObject* model, const Material& m)
 
 } // namespace
 
-void SceneView::prepareApplication()
-{
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-}
-
 SceneView::SceneView(QWidget* parent)
-    : QuickImageWidget(parent)
+    : QWidget(parent)
+    , surface_(scene3DParts().newSurface(this, this))
 {
-    rootContext()->setContextProperty(QStringLiteral("sceneBackend"), this);
-    setSource(QUrl(QStringLiteral("qrc:/tavix/scene/SceneView.qml")));
-    if (status() != Status::Ready || !rootObject()) {
-        for (const auto& e : errors())
-            qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
-    } else {
-        content_ = scene3DParts().findNode(rootObject(), QStringLiteral("content"));
-    }
-    modelComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneModel.qml")));
-    lightComponent_ = std::make_unique<QQmlComponent>(engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneLight.qml")));
+    // The surface lies under every widget laid over the view later.
+    surface_->widget()->setGeometry(rect());
+    connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
+    content_ = surface_->content();
     connect(&SceneChangeHub::instance(), &SceneChangeHub::changed, this, &SceneView::onGraphChanged);
 }
 
 SceneView::~SceneView() = default;
+
+QWindow* SceneView::quickWindow() const
+{
+    return surface_->quickWindow();
+}
+
+QImage SceneView::grabFramebuffer() const
+{
+    return surface_->grabFramebuffer();
+}
+
+void SceneView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    surface_->widget()->setGeometry(rect());
+}
 
 void SceneView::setScene(std::shared_ptr<Scene> scene)
 {
@@ -173,21 +177,6 @@ void SceneView::onGraphChanged()
 {
     if (graphChangedSinceSync())
         sync();
-}
-
-QObject* SceneView::createObject(QQmlComponent& component)
-{
-    QObject* o = component.create(rootContext());
-    QObject* obj = scene3DParts().asNode(o);
-    if (!obj) {
-        for (const auto& e : component.errors())
-            qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
-        delete o;
-        return nullptr;
-    }
-    obj->setParent(content_);
-    scene3DParts().setParentNode(obj, content_);
-    return obj;
 }
 
 QObject* SceneView::gpuGeometry(const Geometry& g)
@@ -243,7 +232,7 @@ void SceneView::sync()
             key = mixKey(key, 1); // two equal-looking groups of different objects
         InstancedModel& entry = instanced_[key];
         if (!entry.model) {
-            entry.model = createObject(*modelComponent_);
+            entry.model = surface_->newModel();
             if (!entry.model) {
                 instanced_.erase(key);
                 continue;
@@ -282,7 +271,7 @@ void SceneView::sync()
     for (std::size_t index : plan.singles) {
         const SceneDrawable& d = flat.drawables[index];
         if (used == plainModels_.size()) {
-            QObject* m = createObject(*modelComponent_);
+            QObject* m = surface_->newModel();
             if (!m)
                 break;
             plainModels_.push_back(m);
@@ -326,7 +315,7 @@ void SceneView::sync()
     std::size_t lightCount = 0;
     for (const SceneLightItem& l : flat.lights) {
         if (lightCount == lights_.size()) {
-            QObject* o = createObject(*lightComponent_);
+            QObject* o = surface_->newLight();
             if (!o)
                 break;
             lights_.push_back(o);

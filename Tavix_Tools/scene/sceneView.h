@@ -1,5 +1,5 @@
 #pragma once
-// Shows a scene graph in Qt Quick 3D (drawn through QuickImageWidget), over a black background, with the
+// Shows a scene graph in Qt Quick 3D (drawn offscreen into an image, see scene3dParts.h), over a black background, with the
 // user's camera control: left drag turns the camera about the scene, right or middle drag (or
 // shift with left drag) moves it sideways, the wheel moves it nearer or further.
 //
@@ -13,24 +13,23 @@
 
 #include "scene/sceneGraph.h"
 
-#include "scene/quickImageWidget.h"
-
 #include <QQuaternion>
+#include <QWidget>
 #include <QVector3D>
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
-class QQmlComponent;
+class QWindow;
 
 namespace tavix {
 
-class SceneView : public QuickImageWidget {
+class SceneSurface;
+
+class SceneView : public QWidget {
     Q_OBJECT
 public:
-    // To be called before the QApplication is made: the views render through OpenGL.
-    static void prepareApplication();
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY viewChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY viewChanged)
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY viewChanged)
@@ -44,6 +43,10 @@ public:
     ~SceneView() override;
 
     void setScene(std::shared_ptr<Scene> scene);
+    // The scene's window: mouse and wheel events given to the view go on to it.
+    QWindow* quickWindow() const;
+    // The scene alone, drawn now if a change is pending.
+    QImage grabFramebuffer() const;
     const std::shared_ptr<Scene>& scene() const { return scene_; }
 
     QColor backgroundColor() const { return background_; }
@@ -84,6 +87,11 @@ public:
 
 signals:
     void viewChanged();
+    // A frame of the scene has been drawn.
+    void frameDrawn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The Quick 3D objects are held as QObjects: their classes are known to scene3dParts only.
@@ -99,15 +107,13 @@ private:
 
     void onGraphChanged();
     bool graphChangedSinceSync() const;
-    QObject* createObject(QQmlComponent& component);
     QObject* gpuGeometry(const Geometry& g);
     void resetCamera(const QVector3D& position, const QQuaternion& rotation, const QVector3D& target);
 
+    std::unique_ptr<SceneSurface> surface_;
     std::shared_ptr<Scene> scene_;
     QColor background_ = QColor(0, 0, 0);
     QObject* content_ = nullptr;
-    std::unique_ptr<QQmlComponent> modelComponent_;
-    std::unique_ptr<QQmlComponent> lightComponent_;
 
     std::uint64_t syncCount_ = 0;
     std::uint64_t syncedSceneRevision_ = ~0ULL;

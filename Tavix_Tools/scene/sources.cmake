@@ -6,19 +6,19 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/blockNode.h ${CMAKE_CURRENT_LIST_DIR}/blockNode.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.h ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sceneView.h ${CMAKE_CURRENT_LIST_DIR}/sceneView.cpp
 )
 qt_add_resources(tavix_ui "tavix_scene_qml" PREFIX "/tavix/scene" BASE ${CMAKE_CURRENT_LIST_DIR}/qml
   FILES ${CMAKE_CURRENT_LIST_DIR}/qml/SceneView.qml ${CMAKE_CURRENT_LIST_DIR}/qml/SceneModel.qml
         ${CMAKE_CURRENT_LIST_DIR}/qml/SceneLight.qml)
 
-# Quick 3D's C++ side, loaded by the first scene view (scene3dParts.h): the application does not
-# link it, so starting it does not load and relocate Quick 3D and its shader compiler.
+# Qt Quick and Quick 3D, loaded by the first scene view (scene3dParts.h): the application does not
+# link them, so starting it does not load and relocate Qt Quick, QML, Quick 3D and its shader compiler.
 include(GNUInstallDirs)
-add_library(tavix_scene3d MODULE ${CMAKE_CURRENT_LIST_DIR}/scene3dParts.h ${CMAKE_CURRENT_LIST_DIR}/scene3dParts.cpp)
+add_library(tavix_scene3d MODULE ${CMAKE_CURRENT_LIST_DIR}/scene3dParts.h ${CMAKE_CURRENT_LIST_DIR}/scene3dParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.h ${CMAKE_CURRENT_LIST_DIR}/quickImageWidget.cpp)
 target_include_directories(tavix_scene3d PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(tavix_scene3d PRIVATE Qt6::Quick3D)
+target_link_libraries(tavix_scene3d PRIVATE Qt6::Quick3D Qt6::Quick Qt6::Qml Qt6::OpenGL Qt6::Widgets)
 set_target_properties(tavix_scene3d PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 install(TARGETS tavix_scene3d LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tavix-tools)
 add_dependencies(tavix_ui tavix_scene3d)

@@ -6,7 +6,6 @@
 #include "scene/sceneView.h"
 
 #include <QDir>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -25,7 +24,7 @@ QString outputPath(const QString& name)
 
 void showAndWaitForFrame(QWidget& page, SceneView& view)
 {
-    QSignalSpy frames(view.quickWindow(), &QQuickWindow::afterFrameEnd);
+    QSignalSpy frames(&view, &SceneView::frameDrawn);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     if (frames.isEmpty()) {

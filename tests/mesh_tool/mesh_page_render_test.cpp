@@ -6,7 +6,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,7 +39,7 @@ int countPixels(const QImage& img, QRect area, bool (*pred)(QRgb))
 
 void waitForFrame(MeshSceneView& view)
 {
-    QSignalSpy frames(view.quickWindow(), &QQuickWindow::afterFrameEnd);
+    QSignalSpy frames(&view, &SceneView::frameDrawn);
     view.update();
     if (frames.isEmpty()) {
         ASSERT_TRUE(frames.wait(10000)) << "a frame";
@@ -55,7 +54,7 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     QSettings().setValue("language", "ru");
     FlatMeshView page;
     page.resize(900, 900);
-    QSignalSpy frames(page.sceneView()->quickWindow(), &QQuickWindow::afterFrameEnd);
+    QSignalSpy frames(page.sceneView(), &SceneView::frameDrawn);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     if (frames.isEmpty()) {

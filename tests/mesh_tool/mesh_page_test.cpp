@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>

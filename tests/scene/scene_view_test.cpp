@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFrame>
-#include <QQuickWindow>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -99,7 +99,7 @@ int runsAlongRow(const QImage& img, int y, Pred pred)
 
 void showAndWaitForFrame(SceneView& view)
 {
-    QSignalSpy frames(view.quickWindow(), &QQuickWindow::afterFrameEnd);
+    QSignalSpy frames(&view, &SceneView::frameDrawn);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     if (frames.isEmpty()) {
@@ -255,7 +255,7 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
     auto scene = sampleBuildingScene();
     view.setScene(scene);
     showAndWaitForFrame(view);
-    QQuickWindow* win = view.quickWindow();
+    QWindow* win = view.quickWindow();
 
     const QVector3D target = view.cameraTarget();
     const float distance = (view.cameraPosition() - target).length();

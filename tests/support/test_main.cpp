@@ -1,6 +1,5 @@
 // Test entry: a QApplication (offscreen or xcb, as CTest sets it), the application's identity and a
 // private settings folder, so no test ever reads or writes the user's real settings.
-#include "scene/sceneView.h"
 #include "app/Tavix2App.h"
 #include "support/test_support.h"
 
@@ -10,7 +9,6 @@
 
 int main(int argc, char** argv)
 {
-    tavix::SceneView::prepareApplication();
     QApplication app(argc, argv);
     tavix::setApplicationIdentity();
     QSettings::setDefaultFormat(QSettings::IniFormat);
