@@ -10,6 +10,7 @@
 #include <QMatrix4x4>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector3D>
 
@@ -64,9 +65,12 @@ public:
     virtual void setInstances(QObject* table, const std::vector<QMatrix4x4>& worlds) const = 0;
 };
 
-// Loads the module on first use; the process cannot draw 3D without it and stops with a message
-// naming where it looked.
-const Scene3DParts& scene3DParts();
+// Loads the module on first use. Where it cannot be loaded the reason is printed once and this is
+// null: the 3D views stay black and the rest of the application goes on.
+const Scene3DParts* scene3DParts();
+// Where the module is looked for, in order (the installed place, then this build's); a test may
+// name others before the first view is made.
+QStringList& scene3DModulePlaces();
 
 } // namespace tavix
 

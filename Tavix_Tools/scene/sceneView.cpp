@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QPalette>
 #include <QImage>
 #include <QMatrix3x3>
 #include <QWindow>
@@ -19,29 +20,65 @@
 
 namespace tavix {
 
-const Scene3DParts& scene3DParts()
+QStringList& scene3DModulePlaces()
+{
+    static QStringList places = {
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)),
+        QStringLiteral(TAVIX_SCENE3D_BUILT),
+    };
+    return places;
+}
+
+const Scene3DParts* scene3DParts()
 {
     static const Scene3DParts* parts = [] {
-        // Installed beside the executable's folder, or where this build put it.
-        const QStringList places = {
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)),
-            QStringLiteral(TAVIX_SCENE3D_BUILT),
-        };
         QStringList problems;
-        for (const QString& place : places) {
+        for (const QString& place : scene3DModulePlaces()) {
             QLibrary module(place);
             using Entry = const Scene3DParts* (*)();
             if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY)))
                 return entry();
             problems << module.errorString();
         }
-        qFatal("ERROR: scene view: the 3D module could not be loaded: %s", qPrintable(problems.join(QStringLiteral("; "))));
+        qWarning("ERROR: scene view: the 3D module could not be loaded, the 3D views stay black: %s",
+                 qPrintable(problems.join(QStringLiteral("; "))));
         return static_cast<const Scene3DParts*>(nullptr);
     }();
-    return *parts;
+    return parts;
 }
 
 namespace {
+
+// Stands in for the drawing surface where the 3D module could not be loaded: a black view with
+// nothing in it (the reason was printed when loading failed).
+class BlankSurface final : public SceneSurface {
+public:
+    explicit BlankSurface(QWidget* parent)
+        : widget_(new QWidget(parent))
+    {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        widget_->setPalette(palette);
+        widget_->setAutoFillBackground(true);
+    }
+    ~BlankSurface() override { delete widget_; }
+
+    QWidget* widget() const override { return widget_; }
+    QWindow* quickWindow() const override { return &window_; }
+    QObject* content() const override { return nullptr; }
+    QObject* newModel() const override { return nullptr; }
+    QObject* newLight() const override { return nullptr; }
+    QImage grabFramebuffer() const override
+    {
+        QImage black(widget_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }
+
+private:
+    QWidget* widget_;
+    mutable QWindow window_;
+};
 
 std::uint64_t mixKey(std::uint64_t h, std::uint64_t v)
 {
@@ -119,11 +156,15 @@ void applyMaterial(QObject* model, const Material& m)
 
 SceneView::SceneView(QWidget* parent)
     : QWidget(parent)
-    , surface_(scene3DParts().newSurface(this, this))
 {
+    if (const Scene3DParts* parts = scene3DParts()) {
+        surface_ = parts->newSurface(this, this);
+        connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
+    } else {
+        surface_ = std::make_unique<BlankSurface>(this);
+    }
     // The surface lies under every widget laid over the view later.
     surface_->widget()->setGeometry(rect());
-    connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
     content_ = surface_->content();
     connect(&SceneChangeHub::instance(), &SceneChangeHub::changed, this, &SceneView::onGraphChanged);
 }
@@ -188,7 +229,7 @@ QObject* SceneView::gpuGeometry(const Geometry& g)
     const MeshData data = buildMeshData(g);
     // Parented to the permanent content node: a geometry shared by models and owned by none of
     // them would otherwise be dropped when the models around it change.
-    QObject* gpu = scene3DParts().newGeometry(
+    QObject* gpu = scene3DParts()->newGeometry(
         content_,
         QByteArray(reinterpret_cast<const char*>(data.vertices.data()), qsizetype(data.vertices.size() * sizeof(float))),
         QByteArray(reinterpret_cast<const char*>(data.indices.data()),
@@ -237,20 +278,20 @@ void SceneView::sync()
                 instanced_.erase(key);
                 continue;
             }
-            entry.table = scene3DParts().newInstanceTable(content_);
-            entry.model->setProperty("instancing", scene3DParts().instancingValue(entry.table));
+            entry.table = scene3DParts()->newInstanceTable(content_);
+            entry.model->setProperty("instancing", scene3DParts()->instancingValue(entry.table));
             // Picking an instance would report the group, not the node: only plain models pick.
             entry.model->setProperty("pickable", false);
         }
         entry.usedAt = syncCount_;
-        entry.model->setProperty("geometry", scene3DParts().geometryValue(gpuGeometry(*first.geometry)));
+        entry.model->setProperty("geometry", scene3DParts()->geometryValue(gpuGeometry(*first.geometry)));
         applyMaterial(entry.model, *first.material);
 
         std::vector<QMatrix4x4> worlds;
         worlds.reserve(group.size());
         for (std::size_t i : group)
             worlds.push_back(flat.drawables[i].world);
-        scene3DParts().setInstances(entry.table, worlds);
+        scene3DParts()->setInstances(entry.table, worlds);
         ++stats_.instancedModels;
         stats_.instances += int(group.size());
     }
@@ -259,9 +300,9 @@ void SceneView::sync()
             ++it;
             continue;
         }
-        scene3DParts().setParentNode(it->second.model, nullptr);
+        scene3DParts()->setParentNode(it->second.model, nullptr);
         it->second.model->deleteLater();
-        scene3DParts().setParentNode(it->second.table, nullptr);
+        scene3DParts()->setParentNode(it->second.table, nullptr);
         it->second.table->deleteLater();
         it = instanced_.erase(it);
     }
@@ -278,7 +319,7 @@ void SceneView::sync()
         }
         QObject* m = plainModels_[used++];
         const Decomposed t = decompose(d.world);
-        m->setProperty("geometry", scene3DParts().geometryValue(gpuGeometry(*d.geometry)));
+        m->setProperty("geometry", scene3DParts()->geometryValue(gpuGeometry(*d.geometry)));
         m->setProperty("position", t.position);
         m->setProperty("rotation", t.rotation);
         m->setProperty("scale", t.scale);
@@ -291,12 +332,12 @@ void SceneView::sync()
     while (plainModels_.size() > keep) {
         QObject* m = plainModels_.back();
         plainModels_.pop_back();
-        scene3DParts().setParentNode(m, nullptr);
+        scene3DParts()->setParentNode(m, nullptr);
         m->deleteLater();
     }
     for (std::size_t i = used; i < plainModels_.size(); ++i) {
         plainModels_[i]->setProperty("visible", false);
-        plainModels_[i]->setProperty("geometry", scene3DParts().geometryValue(nullptr));
+        plainModels_[i]->setProperty("geometry", scene3DParts()->geometryValue(nullptr));
     }
 
     // Geometry buffers that no model uses any more.
@@ -305,7 +346,7 @@ void SceneView::sync()
             ++it;
             continue;
         }
-        scene3DParts().setParentNode(it->second.gpu, nullptr);
+        scene3DParts()->setParentNode(it->second.gpu, nullptr);
         it->second.gpu->deleteLater();
         it = geometries_.erase(it);
     }
