@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -322,6 +325,45 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
         for (int x = 0; x < plan.width(); ++x)
             brown += isBrown(plan.pixel(x, y));
     EXPECT_GT(brown, 500) << "the other roofs seen from above";
+}
+
+// The user's mouse reaches the view through the window's widgets: a drag and the wheel over the
+// view move its camera, a drag over a panel laid on the view does not.
+TEST(SceneViewCamera, MouseOverTheViewMovesTheCameraAndOverAPanelNot)
+{
+    SceneView view;
+    view.resize(640, 480);
+    view.setScene(sampleBuildingScene());
+    QLabel panel(QStringLiteral("panel"), &view);
+    panel.setGeometry(0, 0, 200, 100);
+    showAndWaitForFrame(view);
+
+    const auto dragOn = [&](QPoint from, QPoint by) {
+        QWidget* under = view.childAt(from);
+        ASSERT_NE(under, nullptr);
+        const QPoint local = under->mapFrom(&view, from);
+        QTest::mousePress(under, Qt::LeftButton, Qt::NoModifier, local);
+        for (int i = 1; i <= 5; ++i) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(local + by * i / 5), under->mapToGlobal(QPointF(local + by * i / 5)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(under, &move);
+        }
+        QTest::mouseRelease(under, Qt::LeftButton, Qt::NoModifier, local + by);
+        QCoreApplication::processEvents();
+    };
+
+    const QVector3D start = view.cameraPosition();
+    dragOn(QPoint(100, 50), QPoint(80, 0));
+    EXPECT_EQ(view.cameraPosition(), start) << "the panel takes its own mouse";
+    dragOn(QPoint(400, 300), QPoint(80, 0));
+    EXPECT_GT((view.cameraPosition() - start).length(), 1) << "a drag over the scene turns it";
+
+    const float d0 = (view.cameraPosition() - view.cameraTarget()).length();
+    QWidget* surface = view.childAt(QPoint(400, 300));
+    QWheelEvent wheel(QPointF(400, 300), surface->mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(surface, &wheel);
+    EXPECT_NEAR((view.cameraPosition() - view.cameraTarget()).length(), d0 * 0.9, d0 * 1e-3);
 }
 
 TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
