@@ -27,12 +27,6 @@ QWidget* makeEmptyPage()
     return page;
 }
 
-std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc)
-{
-    const std::optional<int> i = tavix::shownCaseIndex(doc.project(), doc.docState());
-    return i ? std::optional<std::size_t>(std::size_t(*i)) : std::nullopt;
-}
-
 SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
     : SidebarHandler(doc, routeFor(tag).value_or(PageRoute{tag}), makeCaseSelector, parent)
 {
@@ -74,8 +68,8 @@ void SidebarHandler::watchState()
 
 RiskObjectPtr SidebarHandler::shownCase() const
 {
-    const auto index = shownCaseIndex(doc_);
-    return index ? doc_.project().rsk()[*index] : nullptr;
+    const std::optional<int> index = shownCaseIndex(doc_.project(), doc_.docState());
+    return index ? doc_.project().rsk()[std::size_t(*index)] : nullptr;
 }
 
 void SidebarHandler::rebuild()

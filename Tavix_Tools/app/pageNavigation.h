@@ -44,10 +44,6 @@ QWidget* makeCaseSelector(const PageContext& context);
 // An empty page: nothing on it. Named "emptyPage".
 QWidget* makeEmptyPage();
 
-// The index of the case the pages show: currentCase clamped into the project's cases, none when
-// the project holds no case.
-std::optional<std::size_t> shownCaseIndex(const LpsDoc& doc);
-
 // The page of one tag for one document window. It is built when made, and built again when the
 // case it shows changes (index or object; pages that show no case stay), or the document's project
 // object is replaced.

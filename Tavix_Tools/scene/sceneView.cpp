@@ -165,7 +165,6 @@ SceneView::SceneView(QWidget* parent)
     }
     // The surface lies under every widget laid over the view later.
     surface_->widget()->setGeometry(rect());
-    content_ = surface_->content();
     connect(&SceneChangeHub::instance(), &SceneChangeHub::changed, this, &SceneView::onGraphChanged);
 }
 
@@ -230,7 +229,7 @@ QObject* SceneView::gpuGeometry(const Geometry& g)
     // Parented to the permanent content node: a geometry shared by models and owned by none of
     // them would otherwise be dropped when the models around it change.
     QObject* gpu = scene3DParts()->newGeometry(
-        content_,
+        surface_->content(),
         QByteArray(reinterpret_cast<const char*>(data.vertices.data()), qsizetype(data.vertices.size() * sizeof(float))),
         QByteArray(reinterpret_cast<const char*>(data.indices.data()),
                    qsizetype(data.indices.size() * sizeof(std::uint32_t))),
@@ -241,7 +240,7 @@ QObject* SceneView::gpuGeometry(const Geometry& g)
 
 void SceneView::sync()
 {
-    if (!content_)
+    if (!surface_->content())
         return;
     ++syncCount_;
     syncedScene_ = scene_.get();
@@ -278,7 +277,7 @@ void SceneView::sync()
                 instanced_.erase(key);
                 continue;
             }
-            entry.table = scene3DParts()->newInstanceTable(content_);
+            entry.table = scene3DParts()->newInstanceTable(surface_->content());
             entry.model->setProperty("instancing", scene3DParts()->instancingValue(entry.table));
             // Picking an instance would report the group, not the node: only plain models pick.
             entry.model->setProperty("pickable", false);

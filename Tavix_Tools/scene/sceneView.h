@@ -113,7 +113,6 @@ private:
     std::unique_ptr<SceneSurface> surface_;
     std::shared_ptr<Scene> scene_;
     QColor background_ = QColor(0, 0, 0);
-    QObject* content_ = nullptr;
 
     std::uint64_t syncCount_ = 0;
     std::uint64_t syncedSceneRevision_ = ~0ULL;
