@@ -114,6 +114,8 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     slider_->setRange(rodHeightSliderMin, rodHeightSliderMax);
     slider_->setSingleStep(1);
     slider_->setPageStep(1);
+    // The height decides the verdict: a wheel passing over the bar must not change it.
+    takeWheelOnlyWithFocus(slider_);
     row->addWidget(slider_, 1);
     row->addWidget(new QLabel(localizedString(QStringLiteral("angle.maxHeight")), this));
     auto* angles = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "app/ContentView.h"
 #include "document/documentController.h"
 #include "forms/images.h"
+#include "forms/numberLineEdit.h"
 #include "document/lpsDoc.h"
 #include "app/preferences.h"
 #include "platform/localization.h"
@@ -209,8 +210,16 @@ void DocumentWindow::updateTitle()
     setWindowModified(controller_->isModified());
 }
 
+void DocumentWindow::finishTyping()
+{
+    // A number typed and not yet entered is part of the document the user sees.
+    if (auto* field = qobject_cast<NumberLineEdit*>(focusWidget()))
+        field->finishTyping();
+}
+
 bool DocumentWindow::save()
 {
+    finishTyping();
     if (!controller_->filePath())
         return saveAs();
     const auto outcome = controller_->save();
@@ -221,10 +230,16 @@ bool DocumentWindow::save()
 
 bool DocumentWindow::saveAs()
 {
+    finishTyping();
     const QString suggested = controller_->filePath().value_or(controller_->displayName() + QStringLiteral(".lps"));
     const auto path = windowPrompts().askSavePath(this, suggested);
     if (!path)
         return false;
+    // Two windows bound to one file would each save over the other's work.
+    if (DocumentWindow* other = windowShowing(*path); other && other != this) {
+        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed.openElsewhere")).arg(*path));
+        return false;
+    }
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
         windowPrompts().showError(this, systemLocalizedString(outcome.errorKey).arg(*path));
@@ -233,6 +248,7 @@ bool DocumentWindow::saveAs()
 
 bool DocumentWindow::maySaveChanges()
 {
+    finishTyping();
     if (!controller_->isModified())
         return true;
     switch (windowPrompts().askSaveChanges(this, controller_->displayName())) {

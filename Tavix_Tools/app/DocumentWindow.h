@@ -58,6 +58,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Ends the user's typing in the window's number field, as leaving the field does.
+    void finishTyping();
     void buildMenus();
     void updateTitle();
     // Asks about unsaved changes; true when the window may close.

@@ -2,6 +2,7 @@
 
 #include "building_editor/buildingControlData.h"
 #include "building_model/buildingModel.h"
+#include "forms/formRules.h"
 
 namespace tavix {
 
@@ -17,6 +18,8 @@ BlockPropertiesModel::BlockPropertiesModel(std::shared_ptr<BuildingBlock> block,
 
 void BlockPropertiesModel::setBlock(std::shared_ptr<BuildingBlock> block)
 {
+    // What was typed for the block shown so far is written there before another one is shown.
+    finishTyping();
     disconnect(blockConnection_);
     block_ = std::move(block);
     if (block_)
@@ -46,24 +49,47 @@ void BlockPropertiesModel::setName(const QString& name)
     block_->setName(name);
 }
 
-double BlockPropertiesModel::value(Field field) const
+namespace {
+double valueOf(const BuildingBlock& block, BlockPropertiesModel::Field field)
 {
-    if (!block_)
-        return 0;
-    const BuildingRoof& roof = *block_->roof();
+    using F = BlockPropertiesModel::Field;
+    const BuildingRoof& roof = *block.roof();
     switch (field) {
-    case Field::positionX: return block_->positionX();
-    case Field::positionY: return block_->positionY();
-    case Field::radius: return block_->radius();
-    case Field::length: return block_->length();
-    case Field::width: return block_->width();
-    case Field::height: return block_->height();
-    case Field::offsetW: return roof.offsetW;
-    case Field::offsetL1: return roof.offsetL1;
-    case Field::offsetL2: return roof.offsetL2;
-    case Field::gableHeight: return roof.gableHeight;
+    case F::positionX: return block.positionX();
+    case F::positionY: return block.positionY();
+    case F::radius: return block.radius();
+    case F::length: return block.length();
+    case F::width: return block.width();
+    case F::height: return block.height();
+    case F::offsetW: return roof.offsetW;
+    case F::offsetL1: return roof.offsetL1;
+    case F::offsetL2: return roof.offsetL2;
+    case F::gableHeight: return roof.gableHeight;
     }
     return 0;
+}
+
+bool isRoofField(BlockPropertiesModel::Field field)
+{
+    using F = BlockPropertiesModel::Field;
+    return field == F::offsetW || field == F::offsetL1 || field == F::offsetL2 || field == F::gableHeight;
+}
+
+// A position lies anywhere, and a ridge may lie off the middle to either side; every other field is
+// a size.
+NumberSign signOf(BlockPropertiesModel::Field field)
+{
+    using F = BlockPropertiesModel::Field;
+    return field == F::positionX || field == F::positionY || field == F::offsetW || field == F::offsetL1 ||
+                   field == F::offsetL2
+               ? NumberSign::any
+               : NumberSign::nonNegative;
+}
+} // namespace
+
+double BlockPropertiesModel::value(Field field) const
+{
+    return block_ ? valueOf(*block_, field) : 0;
 }
 
 QString BlockPropertiesModel::text(Field field) const
@@ -71,16 +97,16 @@ QString BlockPropertiesModel::text(Field field) const
     return formatter().format(value(field));
 }
 
-void BlockPropertiesModel::write(Field field, double v)
+void BlockPropertiesModel::write(BuildingBlock& block, Field field, double v)
 {
-    BuildingRoof& roof = *block_->roof();
+    BuildingRoof& roof = *block.roof();
     switch (field) {
-    case Field::positionX: block_->setPositionX(v); break;
-    case Field::positionY: block_->setPositionY(v); break;
-    case Field::radius: block_->setRadius(v); break;
-    case Field::length: block_->setLength(v); break;
-    case Field::width: block_->setWidth(v); break;
-    case Field::height: block_->setHeight(v); break;
+    case Field::positionX: block.setPositionX(v); break;
+    case Field::positionY: block.setPositionY(v); break;
+    case Field::radius: block.setRadius(v); break;
+    case Field::length: block.setLength(v); break;
+    case Field::width: block.setWidth(v); break;
+    case Field::height: block.setHeight(v); break;
     case Field::offsetW: roof.offsetW = v; break;
     case Field::offsetL1: roof.offsetL1 = v; break;
     case Field::offsetL2: roof.offsetL2 = v; break;
@@ -88,41 +114,56 @@ void BlockPropertiesModel::write(Field field, double v)
     }
 }
 
-namespace {
-bool isRoofField(BlockPropertiesModel::Field field)
+void BlockPropertiesModel::type(Field field, const QString& text)
 {
-    using F = BlockPropertiesModel::Field;
-    return field == F::offsetW || field == F::offsetL1 || field == F::offsetL2 || field == F::gableHeight;
+    if (!typing_ || typing_->field != field)
+        typing_ = Typing{block_, field, {}};
+    typing_->text = text;
 }
-} // namespace
 
-void BlockPropertiesModel::commit(Field field, const QString& text)
+void BlockPropertiesModel::finishTyping()
 {
-    if (!block_ || disabled_)
+    if (!typing_)
         return;
-    const auto v = formatter().parse(text);
-    const bool round = isRound();
-    // Only a change of the value announces itself: committing the shown text again (leaving the
-    // field) must not rebuild the 3D scene. An entry that is no number, or the same value written
-    // another way, leaves the block as it is and the field shows the value held again.
-    if (!v || *v == value(field)) {
+    const Typing typed = *typing_;
+    commit(typed.field, typed.text);
+    emit typingTaken();
+}
+
+std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& text)
+{
+    const std::shared_ptr<BuildingBlock> block = typing_ && typing_->field == field ? typing_->block : block_;
+    typing_.reset();
+    if (!block || disabled_)
+        return std::nullopt;
+    const FieldEntry entry = readFieldEntry(text, formatter(), signOf(field), valueOf(*block, field));
+    // Only a change of the value announces itself. An entry the field does not take, or the same
+    // value written another way, leaves the block as it is and the field shows the value held again.
+    if (entry.kind != FieldEntry::Number) {
         emit changed();
-        return;
+        return refusalText(entry, text);
     }
-    write(field, *v);
+    const double v = entry.number;
+    if (v == valueOf(*block, field)) {
+        emit changed();
+        return std::nullopt;
+    }
+    const bool round = block->isRound();
+    write(*block, field, v);
     // The roof height decides the kind of a rectangular block's roof; a round block keeps the
     // type it has. The type is set before someId is renewed: the views rebuild at once on that
     // signal and must see the new roof whole.
     if (field == Field::gableHeight && !round)
-        block_->roof()->setType(*v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled);
+        block->roof()->setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled);
     // A roof publishes nothing itself: the whole roof is assigned back to its block, which does, so
     // that the document hears of it (and asks to save it) like any other change of the building.
     if (isRoofField(field))
-        block_->setRoof(block_->roof());
+        block->setRoof(block->roof());
     if (state_)
         state_->renewSomeId();
     // The roof's fields publish nothing themselves; the panel shows them again.
     emit changed();
+    return std::nullopt;
 }
 
 bool BlockPropertiesModel::roofRotate90() const

@@ -3,8 +3,10 @@
 // block's), the texts of its number fields and what a committed entry writes. Every entry writes
 // straight into the block or its roof. A committed number that differs from the value held renews
 // the editor state's someId, which makes the plan and the 3D view follow; the name is written at
-// every keystroke and renews nothing. The panel checks no ranges; text that is not a number
-// changes nothing.
+// every keystroke and renews nothing. An entry is written to the block shown when its typing began,
+// also when the panel is about to show another block. No field takes text that is no number, an
+// empty text or a number too large to hold, and only the positions and the ridge offsets take a
+// number below zero; the field says why.
 
 #include "platform/numbers.h"
 
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace tavix {
 
@@ -42,11 +45,15 @@ public:
     // no grouping.
     QString text(Field field) const;
     double value(Field field) const;
-    // A committed entry. Text the formatter cannot read changes nothing (the field shows the
-    // value held again). A value that differs from the one held is written and renews someId; the
-    // roof height of a rectangular block first sets the roof's type (flat for 0, gabled
-    // otherwise). Nothing while disabled.
-    void commit(Field field, const QString& text);
+    // The user typed in a field; the first keystroke of an entry holds the block shown now.
+    void type(Field field, const QString& text);
+    // A committed entry, written to the block its typing began on. An entry the field does not take
+    // changes nothing (the field shows the value held again) and the reason is returned. A value
+    // that differs from the one held is written and renews someId; the roof height of a rectangular
+    // block first sets the roof's type (flat for 0, gabled otherwise). Nothing while disabled.
+    std::optional<QString> commit(Field field, const QString& text);
+    // Writes an entry still being typed to its block; nothing without one.
+    void finishTyping();
 
     bool roofRotate90() const;
     void setRoofRotate90(bool on);
@@ -56,14 +63,23 @@ public:
 
 signals:
     void changed();
+    // An entry still being typed was written without its field ending it: the field drops its
+    // typing.
+    void typingTaken();
 
 private:
-    void write(Field field, double v);
+    struct Typing {
+        std::shared_ptr<BuildingBlock> block;
+        Field field;
+        QString text;
+    };
+    void write(BuildingBlock& block, Field field, double v);
 
     std::shared_ptr<BuildingBlock> block_;
     QPointer<BuildingBlockControlData> state_;
     bool disabled_;
     QMetaObject::Connection blockConnection_;
+    std::optional<Typing> typing_;
 };
 
 } // namespace tavix

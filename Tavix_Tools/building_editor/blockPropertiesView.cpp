@@ -153,6 +153,12 @@ BlockPropertiesView::BlockPropertiesView(std::shared_ptr<BuildingBlock> block, B
     }
     content->addWidget(rect_);
 
+    connect(model_, &BlockPropertiesModel::typingTaken, this, [this] {
+        for (auto* fields : {&roundFields_, &rectFields_})
+            for (const auto& [f, edit] : *fields)
+                edit->dropTyping();
+        refresh();
+    });
     connect(model_, &BlockPropertiesModel::changed, this, &BlockPropertiesView::refresh);
     refresh();
 }
@@ -178,7 +184,10 @@ NumberLineEdit* BlockPropertiesView::numberField(Field f, bool roundLayout)
     auto* edit = new NumberLineEdit;
     edit->setObjectName(fieldName(f));
     edit->setReadOnly(model_->disabled());
-    connect(edit, &NumberLineEdit::entered, model_, [this, f](const QString& text) { model_->commit(f, text); });
+    connect(edit, &NumberLineEdit::typed, model_, [this, f](const QString& text) { model_->type(f, text); });
+    connect(edit, &NumberLineEdit::entered, this, [this, f, edit](const QString& text) {
+        edit->showRefusal(model_->commit(f, text).value_or(QString()));
+    });
     (roundLayout ? roundFields_ : rectFields_)[f] = edit;
     return edit;
 }

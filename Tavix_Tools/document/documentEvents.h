@@ -34,8 +34,7 @@ public:
 signals:
     // The project's own fields or its list of cases changed, or another project is watched.
     void projectChanged();
-    // A case, one of its zones or one of its lines changed; once per user edit (the quiet renewals
-    // a control's change watch makes while that edit is announced belong to it and are not sent).
+    // A case, one of its zones or one of its lines changed; once per user edit.
     void caseEdited(RiskObject* rsk);
     // The building, one of its blocks or a block's roof changed.
     void buildingChanged();

@@ -12,7 +12,6 @@ namespace {
 // Main thread only, like every page.
 int announcing = 0;
 int committing = 0;
-int quietRenewals = 0;
 
 void renew(RiskObject& rsk)
 {
@@ -58,7 +57,7 @@ void keepLinesInStep(RiskObject& rsk)
     }
 }
 
-void commit(RiskObject* rsk, const std::function<void()>& write)
+void commit(RiskObject* rsk, const std::function<void()>& write, bool renewCase)
 {
     if (!rsk) {
         write();
@@ -72,7 +71,8 @@ void commit(RiskObject* rsk, const std::function<void()>& write)
         ++committing;
         write();
         keepLinesInStep(*rsk);
-        renew(*rsk);
+        if (renewCase)
+            renew(*rsk);
         --committing;
     }
     ++announcing;
@@ -89,15 +89,11 @@ bool editParam(const ParamBinding& binding, RiskObject* rsk, const std::function
 
 void caseChanged(RiskObject* rsk)
 {
-    if (!rsk)
+    // A change that a control sees while an edit is announced belongs to that edit, which has
+    // renewed the case already (Td entered sets Ng: one edit, one renewal).
+    if (!rsk || announcing > 0)
         return;
-    if (announcing > 0) {
-        ++quietRenewals;
-        renew(*rsk);
-        --quietRenewals;
-    } else {
-        renew(*rsk);
-    }
+    renew(*rsk);
 }
 
 void caseUpdated(RiskObject* rsk)
@@ -108,7 +104,7 @@ void caseUpdated(RiskObject* rsk)
 
 bool quiet()
 {
-    return quietRenewals > 0 || committing > 0;
+    return committing > 0;
 }
 
 } // namespace tavix::edit

@@ -11,11 +11,9 @@
 // as one changed() of the case. A user's edit is therefore always announced, whatever a control
 // saw before, and every view of the case hears it exactly once.
 //
-// A control's change watch serves the changes made elsewhere while it is shown (editing Td sets Ng,
-// and the Ng field renews the case again). A renewal it makes while an edit is being announced is
-// quiet: it is published (someId is new), but the document's events (DocumentEvents, the one
-// listener of a window, through which every view hears edits) skip it, since that edit is being
-// announced already.
+// A control's change watch serves the changes made elsewhere while it is shown, outside the funnel.
+// A change it sees while an edit is being announced (editing Td sets Ng) belongs to that edit, which
+// has renewed the case already: one user edit, one renewal.
 //
 // Every control reaches its case through a CaseAccessor asked afresh at each use: a page that
 // stays on screen while the user picks another case must edit and renew the case shown now, never
@@ -23,6 +21,7 @@
 
 #include "risk_catalogue/riskData.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -35,10 +34,17 @@ class Observable;
 using CaseAccessor = std::function<RiskObject*()>;
 
 // Two-way access to the property of an owner (a case, a zone, a line) that holds a parameter:
-// `get` yields the parameter object, `set` assigns a parameter object to that property.
+// `get` yields the parameter object, `set` assigns a parameter object to that property. `pin`, where
+// the owner is asked for at each use, gives the same access held to the owner reached now: a number
+// typed for one zone is written to that zone even when the page shows another one by the time the
+// typing ends.
 struct ParamBinding {
     std::function<RiskParamPtr()> get;
     std::function<void(RiskParamPtr)> set;
+    std::function<ParamBinding()> pin;
+
+    // The binding held to the owner it reaches now (itself where it has one owner only).
+    ParamBinding pinned() const { return pin ? pin() : *this; }
 
     // A binding to a property of the owner that `owner` yields at each use (the case shown now, the
     // selected zone of that case, ...). An absent owner reads as no parameter and takes no write.
@@ -46,15 +52,32 @@ struct ParamBinding {
     static ParamBinding to(std::function<Owner*()> owner, const RiskParamPtr& (Owner::*getter)() const,
                            void (Owner::*setter)(RiskParamPtr))
     {
-        return ParamBinding{
-            [owner, getter]() -> RiskParamPtr {
+        return over<Owner>(
+            std::move(owner), [getter](Owner& o) { return (o.*getter)(); },
+            [setter](Owner& o, RiskParamPtr p) { (o.*setter)(std::move(p)); });
+    }
+
+    // The same with the reading and the assignment given as functions of the owner.
+    template <typename Owner>
+    static ParamBinding over(std::function<Owner*()> owner, std::function<RiskParamPtr(Owner&)> read,
+                             std::function<void(Owner&, RiskParamPtr)> assign)
+    {
+        ParamBinding b{
+            [owner, read]() -> RiskParamPtr {
                 Owner* o = owner();
-                return o ? (o->*getter)() : RiskParamPtr();
+                return o ? read(*o) : RiskParamPtr();
             },
-            [owner, setter](RiskParamPtr p) {
+            [owner, assign](RiskParamPtr p) {
                 if (Owner* o = owner())
-                    (o->*setter)(std::move(p));
-            }};
+                    assign(*o, std::move(p));
+            },
+            {}};
+        b.pin = [owner, read, assign] {
+            // An owner that is gone by the time of the write takes nothing.
+            const QPointer<Owner> held(owner());
+            return over<Owner>([held]() -> Owner* { return held.data(); }, read, assign);
+        };
+        return b;
     }
 };
 
@@ -75,21 +98,22 @@ bool writeParam(const ParamBinding& binding, const std::function<void(RiskParam&
 
 // The funnel: runs `write` with the case silent, keeps the per-line lists of every zone in step with
 // the lines, runs update(false), renews someId and then announces the edit with one changed() of
-// the case. Without a case, `write` runs alone.
-void commit(RiskObject* rsk, const std::function<void()>& write);
+// the case. A name is no input of the risks: `renewCase` false announces it without the update and
+// the renewal. Without a case, `write` runs alone.
+void commit(RiskObject* rsk, const std::function<void()>& write, bool renewCase = true);
 
 // A whole parameter edit through the funnel. False (and nothing renewed) when there is no parameter.
 bool editParam(const ParamBinding& binding, RiskObject* rsk, const std::function<void(RiskParam&)>& change);
 
 // A control's change watch saw its value change: update without recomputation, then a fresh
-// someId. Quiet while an edit is being announced.
+// someId. Nothing while an edit is being announced: that edit has renewed the case.
 void caseChanged(RiskObject* rsk);
 
 // Only the update without recomputation (what the free-text parameter control asks of the case).
 void caseUpdated(RiskObject* rsk);
 
-// True while a zone or line publishes inside the funnel, or a renewal made during the announcement
-// of an edit publishes: listeners that hear every edit once (as the case's one changed()) skip it.
+// True while a zone or line publishes inside the funnel: listeners that hear every edit once (as the
+// case's one changed()) skip it.
 bool quiet();
 
 // Every zone of the case holds one PSPD and one KS3 entry per line, in line order: a list that is

@@ -135,18 +135,25 @@ QWidget* DimensionView::modelPage()
     auto* page = new QWidget(pages_);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    help_ = plainLabel(QString(), page);
+    // The help, the precision and the compute button belong to the computation: a panel that offers
+    // none (the adjacent structure of a line, read from a file with this configuration) shows only
+    // the area it is given.
+    computation_ = new QWidget(page);
+    column->addWidget(computation_);
+    auto* computing = new QVBoxLayout(computation_);
+    computing->setContentsMargins(0, 0, 0, 0);
+    help_ = plainLabel(QString(), computation_);
     help_->setWordWrap(true);
-    column->addWidget(help_);
-    column->addStretch();
-    column->addWidget(sunkenLine(QFrame::HLine, page));
+    computing->addWidget(help_);
+    computing->addStretch();
+    computing->addWidget(sunkenLine(QFrame::HLine, computation_));
 
     auto* row = new QHBoxLayout();
-    precisionLabel_ = plainLabel(QString(), page);
-    precisionBad_ = plainLabel(QString(), page);
+    precisionLabel_ = plainLabel(QString(), computation_);
+    precisionBad_ = plainLabel(QString(), computation_);
     row->addWidget(precisionLabel_);
     row->addWidget(precisionBad_);
-    slider_ = new QSlider(Qt::Horizontal, page);
+    slider_ = new QSlider(Qt::Horizontal, computation_);
     slider_->setRange(modelPrecisionMin, modelPrecisionMax);
     slider_->setSingleStep(1);
     slider_->setPageStep(1);
@@ -154,13 +161,13 @@ QWidget* DimensionView::modelPage()
     slider_->setMinimumWidth(160);
     takeWheelOnlyWithFocus(slider_);
     row->addWidget(slider_, 1);
-    precisionGood_ = plainLabel(QString(), page);
+    precisionGood_ = plainLabel(QString(), computation_);
     row->addWidget(precisionGood_);
     row->addStretch();
-    compute_ = new QPushButton(page);
+    compute_ = new QPushButton(computation_);
     row->addWidget(compute_);
-    column->addLayout(row);
-    column->addWidget(sunkenLine(QFrame::HLine, page));
+    computing->addLayout(row);
+    computing->addWidget(sunkenLine(QFrame::HLine, computation_));
     resultAd_ = plainLabel(QString(), page);
     resultAm_ = plainLabel(QString(), page);
     column->addWidget(resultAd_);
@@ -231,7 +238,7 @@ void DimensionView::refresh()
     precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));
     precisionGood_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionGood")));
     compute_->setText(localizedString(QStringLiteral("riskForm.modelButton")));
-    compute_->setVisible(model_->offersComputation());
+    computation_->setVisible(model_->offersComputation());
     const QSignalBlocker block(slider_);
     slider_->setValue(model_->modelPrecision());
     resultAd_->setText(model_->resultAdText());

@@ -39,6 +39,7 @@ public:
     QLabel* pageTitleLabel() const { return pageTitle_; }
     QStackedWidget* pages() const { return pages_; }
     QList<FormDoubleParam*> visibleFields() const;
+    QLabel* helpLabel() const { return help_; }
     QSlider* precisionSlider() const { return slider_; }
     QPushButton* computeButton() const { return compute_; }
     QLabel* resultAdLabel() const { return resultAd_; }
@@ -61,6 +62,7 @@ private:
     QWidget* modelPage_;
     QList<FormDoubleParam*> flatFields_;
     QList<FormDoubleParam*> complexFields_;
+    QWidget* computation_ = nullptr;
     QLabel* help_ = nullptr;
     QLabel* precisionLabel_ = nullptr;
     QLabel* precisionBad_ = nullptr;

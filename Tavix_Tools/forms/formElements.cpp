@@ -229,7 +229,14 @@ FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseA
     field_->setEnabled(!disabled);
     box->addWidget(line_);
     box->addWidget(field_, orientation == Qt::Horizontal ? 1 : 0);
-    connect(field_, &NumberLineEdit::entered, model_, &NumberFieldModel::enter);
+    connect(field_, &NumberLineEdit::typed, model_, &NumberFieldModel::type);
+    connect(field_, &NumberLineEdit::entered, this, [this](const QString& text) {
+        field_->showRefusal(model_->enter(text).value_or(QString()));
+    });
+    connect(model_, &NumberFieldModel::typingTaken, this, [this] {
+        field_->dropTyping();
+        refresh();
+    });
     connect(model_, &FormControlModel::changed, this, &FormDoubleParam::refresh);
     refresh();
 }

@@ -112,7 +112,7 @@ public:
 
     NumberFieldModel* model() const { return model_; }
     ParamLabelLine* labelLine() const { return line_; }
-    QLineEdit* field() const { return field_; }
+    NumberLineEdit* field() const { return field_; }
     void refresh();
 
 private:

@@ -50,13 +50,22 @@ void FormControlModel::sourceChanged()
 
 void FormControlModel::applyEdit(const std::function<void()>& write, bool renew)
 {
-    editing_ = true;
     if (renew) {
-        edit::commit(currentCase(), write);
-    } else {
-        write();
-        edit::caseUpdated(currentCase());
+        applyEdit(currentCase(), write);
+        return;
     }
+    editing_ = true;
+    write();
+    edit::caseUpdated(currentCase());
+    editing_ = false;
+    watchValue(false);
+    emit changed();
+}
+
+void FormControlModel::applyEdit(RiskObject* rsk, const std::function<void()>& write)
+{
+    editing_ = true;
+    edit::commit(rsk, write);
     editing_ = false;
     watchValue(false); // the funnel has announced the edit; the watch takes the new value in
     emit changed();
@@ -191,26 +200,47 @@ QString NumberFieldModel::text() const
     return p ? fieldText(p->rawDouble(), fieldFormatter(digits_, separator_)) : QString();
 }
 
-bool NumberFieldModel::enter(const QString& text)
+void NumberFieldModel::type(const QString& text)
 {
-    const FieldEntry entry = readFieldEntry(text, fieldFormatter(digits_, separator_));
-    if (entry.kind == FieldEntry::Unreadable) {
+    if (!typing_)
+        typing_ = Typing{binding_.pinned(), currentCase(), {}};
+    typing_->text = text;
+}
+
+std::optional<QString> NumberFieldModel::enter(const QString& text)
+{
+    const NumberFieldFormatter formatter = fieldFormatter(digits_, separator_);
+    const ParamBinding target = typing_ ? typing_->target : binding_;
+    RiskObject* rsk = typing_ ? typing_->rsk.data() : currentCase();
+    typing_.reset();
+    const RiskParamPtr p = target.get ? target.get() : RiskParamPtr();
+    const FieldEntry entry =
+        readFieldEntry(text, formatter, NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
+    if (entry.kind != FieldEntry::Number && entry.kind != FieldEntry::Empty) {
         emit changed(); // the field shows the stored number again
-        return false;
+        return refusalText(entry, text);
     }
     const std::optional<double> number =
         entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
-    const RiskParamPtr p = param();
-    if (p && p->rawDouble() == number) {
-        emit changed(); // the number already stored: no edit
-        return true;
-    }
-    applyEdit([&] { edit::writeParam(binding_, [number](RiskParam& rp) { rp.setRawDouble(number); }); });
-    return true;
+    applyEdit(rsk, [&] { edit::writeParam(target, [number](RiskParam& rp) { rp.setRawDouble(number); }); });
+    return std::nullopt;
+}
+
+void NumberFieldModel::finishTyping()
+{
+    if (!typing_)
+        return;
+    const QString text = typing_->text;
+    enter(text);
+    emit typingTaken();
 }
 
 void NumberFieldModel::watchValue(bool act)
 {
+    // The page shows another parameter now (another case, zone or line): what was typed for the
+    // former one is written there first.
+    if (typing_ && typing_->target.get && binding_.get && typing_->target.get() != binding_.get())
+        finishTyping();
     const RiskParamPtr p = param();
     if (watch_.changed(p.get(), p ? std::optional(p->rawDouble()) : std::nullopt) && act)
         edit::caseChanged(currentCase());

@@ -53,6 +53,8 @@ protected:
     // change handler then only takes the new value in. `renew` false: the edit only asks for an
     // update (the free-text parameter).
     void applyEdit(const std::function<void()>& write, bool renew = true);
+    // The same for the edit of a case given here (the case a number was typed for).
+    void applyEdit(RiskObject* rsk, const std::function<void()>& write);
     // One more object whose publishing may change what the control shows.
     void listenToObject(Observable* source);
 
@@ -122,18 +124,42 @@ public:
     QString text() const;
     int digits() const { return digits_; }
 
-    // The user ended editing with `text`. A number is stored as read, an empty field removes the
-    // number, unreadable text stores nothing. False only for unreadable text.
-    bool enter(const QString& text);
+    // The user typed: `text` is the field's text now. The first keystroke of an entry holds the
+    // parameter and the case shown at that moment; the entry is written there, whatever the page
+    // shows by the time it ends.
+    void type(const QString& text);
+    bool isTyping() const { return typing_.has_value(); }
+    // The user ended an entry with `text` (Return, or leaving the field after typing). It is always
+    // written, so that the owner's setter runs (Td entered again sets Ng from it): the text the
+    // field shows for the stored number writes that number again, unrounded; another number is
+    // stored as read; an empty field removes the number. Nothing is stored for text that is no
+    // number, a number too large to hold, or a negative one (no free number of a case can be
+    // negative): the reason is returned for the field to show.
+    std::optional<QString> enter(const QString& text);
+    // Writes an entry still being typed to the parameter it was typed for (the page is about to
+    // show another object, or the document is saved or closed); nothing without one.
+    void finishTyping();
+
+signals:
+    // An entry still being typed was written without the field ending it (the field now shows
+    // another object): the field drops its typing.
+    void typingTaken();
 
 protected:
     void watchValue(bool act) override;
 
 private:
+    struct Typing {
+        ParamBinding target;
+        QPointer<RiskObject> rsk;
+        QString text;
+    };
+
     QString label_;
     int digits_;
     std::optional<QChar> separator_;
     ChangeWatch<std::optional<double>> watch_;
+    std::optional<Typing> typing_;
 };
 
 // The labelled text field bound to a parameter's free text. Its change only asks the case for an

@@ -64,17 +64,19 @@ void LpsClassTableModel::setRo(double ohmMetres)
     emit changed();
 }
 
-bool LpsClassTableModel::enter(const QString& text, double& field)
+std::optional<QString> LpsClassTableModel::enter(const QString& text, double& field)
 {
-    const std::optional<double> number = fieldFormatter(kFieldDigits).parse(text);
-    if (number)
-        field = *number;
-    emit changed(); // also for unreadable text: the field shows the kept value again
-    return number.has_value();
+    const FieldEntry entry = readFieldEntry(text, fieldFormatter(kFieldDigits), NumberSign::nonNegative, field);
+    if (entry.kind == FieldEntry::Number)
+        field = entry.number;
+    emit changed(); // also for a refused entry: the field shows the kept value again
+    if (entry.kind == FieldEntry::Number)
+        return std::nullopt;
+    return refusalText(entry, text);
 }
 
-bool LpsClassTableModel::enterRodHeight(const QString& text) { return enter(text, rodHeight_); }
-bool LpsClassTableModel::enterRo(const QString& text) { return enter(text, ro_); }
+std::optional<QString> LpsClassTableModel::enterRodHeight(const QString& text) { return enter(text, rodHeight_); }
+std::optional<QString> LpsClassTableModel::enterRo(const QString& text) { return enter(text, ro_); }
 
 void LpsClassTableModel::calculate()
 {

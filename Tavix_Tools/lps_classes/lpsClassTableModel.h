@@ -35,9 +35,11 @@ public:
     void setRodHeight(double metres);
     void setRo(double ohmMetres);
     // The user left `text` in a number field: a number the field's formatter reads is taken,
-    // anything else (empty text included) keeps the value and the field shows it again.
-    bool enterRodHeight(const QString& text);
-    bool enterRo(const QString& text);
+    // unless it is below zero or too large to hold (a height and a resistivity are neither);
+    // anything else (empty text included) keeps the value, the field shows it again and the reason
+    // is returned for the field to show.
+    std::optional<QString> enterRodHeight(const QString& text);
+    std::optional<QString> enterRo(const QString& text);
     // The page's title came on screen.
     void titleShown() { calculate(); }
 
@@ -86,7 +88,7 @@ signals:
     void changed();
 
 private:
-    bool enter(const QString& text, double& field);
+    std::optional<QString> enter(const QString& text, double& field);
 
     LpsLevel lpsClass_ = LpsLevel::LPS4;
     int sphereSize_ = 60;

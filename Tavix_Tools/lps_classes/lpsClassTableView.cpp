@@ -176,8 +176,12 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
 
     connect(model_, &LpsClassTableModel::changed, this, &LpsClassTableView::refresh);
     connect(classPicker_, &QComboBox::activated, model_, &LpsClassTableModel::chooseClass);
-    connect(rodHeight_, &NumberLineEdit::entered, model_, &LpsClassTableModel::enterRodHeight);
-    connect(ro_, &NumberLineEdit::entered, model_, &LpsClassTableModel::enterRo);
+    connect(rodHeight_, &NumberLineEdit::entered, this, [this](const QString& text) {
+        rodHeight_->showRefusal(model_->enterRodHeight(text).value_or(QString()));
+    });
+    connect(ro_, &NumberLineEdit::entered, this, [this](const QString& text) {
+        ro_->showRefusal(model_->enterRo(text).value_or(QString()));
+    });
 
     refresh();
 }

@@ -156,16 +156,9 @@ CaseAccessor SettingRiskModel::basicCase() const
 
 ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
 {
-    const CaseAccessor basic = basicCase();
-    return ParamBinding{
-        [basic, loss]() -> RiskParamPtr {
-            RiskObject* c = basic();
-            return c ? tolerableRiskOf(*c, loss) : RiskParamPtr();
-        },
-        [basic, loss](RiskParamPtr p) {
-            if (RiskObject* c = basic())
-                setTolerableRiskOf(*c, loss, std::move(p));
-        }};
+    return ParamBinding::over<RiskObject>(
+        basicCase(), [loss](RiskObject& c) { return tolerableRiskOf(c, loss); },
+        [loss](RiskObject& c, RiskParamPtr p) { setTolerableRiskOf(c, loss, std::move(p)); });
 }
 
 QString SettingRiskModel::description() const

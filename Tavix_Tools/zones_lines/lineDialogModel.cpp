@@ -33,22 +33,14 @@ ParamBinding LineDialogModel::lineParam(const RiskParamPtr& (RiskLine::*getter)(
 
 ParamBinding LineDialogModel::cdj() const
 {
-    auto lineAt = lineAccessor();
     auto rskAt = caseAccessor();
-    return ParamBinding{
-        [lineAt]() -> RiskParamPtr {
-            const RiskLine* l = lineAt();
-            return l ? l->Cdj() : RiskParamPtr();
-        },
-        [lineAt, rskAt](RiskParamPtr p) {
-            RiskLine* l = lineAt();
-            RiskObject* rsk = rskAt();
-            if (!l)
-                return;
-            l->setCdj(std::move(p));
-            if (rsk)
+    return ParamBinding::over<RiskLine>(
+        lineAccessor(), [](RiskLine& l) { return l.Cdj(); },
+        [rskAt](RiskLine& l, RiskParamPtr p) {
+            l.setCdj(std::move(p));
+            if (RiskObject* rsk = rskAt())
                 rsk->setLines(rsk->lines());
-        }};
+        });
 }
 
 DimensionBindings LineDialogModel::adjacentStructure() const
@@ -68,8 +60,8 @@ void LineDialogModel::setName(const QString& name)
     RiskLine* l = line();
     if (!rsk || !l || !enabled(Control::Name))
         return;
-    l->setName(name);
-    rsk->setLines(rsk->lines());
+    // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
+    edit::commit(rsk, [&] { l->setName(name); }, false);
 }
 
 bool LineDialogModel::enabled(Control control) const

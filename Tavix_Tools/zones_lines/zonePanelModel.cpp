@@ -44,8 +44,8 @@ void ZonePanelModel::setName(const QString& name)
     RiskZone* z = zone();
     if (!rsk || !z || !enabled(Control::Name))
         return;
-    z->setName(name);
-    rsk->setZones(rsk->zones());
+    // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
+    edit::commit(rsk, [&] { z->setName(name); }, false);
 }
 
 bool ZonePanelModel::isLPZ0() const
@@ -111,28 +111,22 @@ QStringList ZonePanelModel::lineTabs() const
 
 ParamBinding ZonePanelModel::perLine(int line, bool isPspd) const
 {
-    auto zoneAt = zoneAccessor();
-    return ParamBinding{
-        [zoneAt, line, isPspd]() -> RiskParamPtr {
-            const RiskZone* z = zoneAt();
-            if (!z)
-                return {};
-            const auto& list = isPspd ? z->Pspd() : z->Ks3();
+    return ParamBinding::over<RiskZone>(
+        zoneAccessor(),
+        [line, isPspd](RiskZone& z) -> RiskParamPtr {
+            const auto& list = isPspd ? z.Pspd() : z.Ks3();
             return line >= 0 && line < int(list.size()) ? list[std::size_t(line)] : RiskParamPtr();
         },
-        [zoneAt, line, isPspd](RiskParamPtr p) {
-            RiskZone* z = zoneAt();
-            if (!z)
-                return;
-            std::vector<RiskParamPtr> list = isPspd ? z->Pspd() : z->Ks3();
+        [line, isPspd](RiskZone& z, RiskParamPtr p) {
+            std::vector<RiskParamPtr> list = isPspd ? z.Pspd() : z.Ks3();
             if (line < 0 || line >= int(list.size()))
                 return;
             list[std::size_t(line)] = std::move(p);
             if (isPspd)
-                z->setPspd(std::move(list));
+                z.setPspd(std::move(list));
             else
-                z->setKs3(std::move(list));
-        }};
+                z.setKs3(std::move(list));
+        });
 }
 
 ParamBinding ZonePanelModel::pspd(int line) const

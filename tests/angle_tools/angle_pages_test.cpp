@@ -2,9 +2,11 @@
 // writes into the model and which rebuild follows, and where the panels lie.
 #include "angle_tools/angleFlatView.h"
 #include "angle_tools/angleView.h"
+#include "forms/forms_test_util.h"
 #include "platform/settings.h"
 #include "scene/sceneView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImageReader>
@@ -257,6 +259,29 @@ TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
     }
     EXPECT_EQ(rods.model().rodHeight(), 4);
     EXPECT_EQ(flat.model().rodHeight(), 4);
+}
+
+// The wheel over the height slider of a page that the user has not clicked into leaves the height
+// (and the verdict that follows from it) as it is; once the slider has focus it takes the wheel.
+TEST_F(AnglePages, TheHeightSliderTakesTheWheelOnlyWithFocus)
+{
+    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
+    AngleFlatToolPage flat(new AngleFlatSceneObjects);
+    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
+    for (const auto& [what, page] : pages) {
+        SCOPED_TRACE(what);
+        page->resize(900, 700);
+        page->show();
+        QApplication::setActiveWindow(page);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+        QSlider* slider = page->topBar()->slider();
+        slider->clearFocus();
+        turnWheel(slider, -1);
+        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel without focus";
+        slider->setFocus();
+        turnWheel(slider, -1);
+        EXPECT_NE(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel with focus";
+    }
 }
 
 // A value that grows longer widens its panel at once (and a shorter one narrows it), in either

@@ -324,28 +324,30 @@ TEST_F(EditPath, TheAdjacentStructureButtonsMoveTheBars)
 
 TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
 {
-    w->showPage(10);
-    GeneralView* form = w->general();
-    ASSERT_NE(form, nullptr);
     struct Case {
         const char* what;
-        std::function<void()> edit;
+        int tag;
+        std::function<void(RiskWindow&)> edit;
     };
     const std::vector<Case> cases = {
-        {"Ng", [&] { typeAndReturn(form->ngField()->field(), inField("2.5")); }},
-        {"Td", [&] { typeAndReturn(form->tdField()->field(), "30"); }},
-        {"a picker", [&] { chooseNext(form->pickers().front()); }},
-        {"the doubled flash density switch", [&] { QTest::mouseClick(form->useNsgSwitch(), Qt::LeftButton); }},
+        {"Ng", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); }},
+        {"Td", 10, [](RiskWindow& t) { typeAndReturn(t.general()->tdField()->field(), "30"); }},
+        {"a picker", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); }},
+        {"the doubled flash density switch", 10,
+         [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); }},
+        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); }},
+        {"a keystroke in a line's name", 11, [](RiskWindow& t) { QTest::keyClick(t.lines()->dialog()->nameField(), Qt::Key_X); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        w->showPage(c.tag);
         int heard = 0;
         int told = 0;
         const QMetaObject::Connection a =
             QObject::connect(w->sidePanel()->model(), &RiskSidePanelModel::changed, [&] { ++heard; });
         const QMetaObject::Connection b =
             QObject::connect(&w->controller, &DocumentController::caseEdited, [&](RiskObject*) { ++told; });
-        c.edit();
+        c.edit(*w);
         QObject::disconnect(a);
         QObject::disconnect(b);
         EXPECT_EQ(heard, 1);

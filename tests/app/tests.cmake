@@ -28,5 +28,6 @@ list(FILTER _screens_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
 set_tests_properties(app_screens_test_uk PROPERTIES LABELS gl
   ENVIRONMENT "${_screens_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_screens_test_uk")
 
-# Every user edit on the risk pages of a window reaches the side panel once, whatever came before.
-tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp LIBS Qt6::Test)
+# Every user edit on the risk pages of a window reaches the side panel once, whatever came before,
+# and a typed number lands in the object it was typed for.
+tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp ${_d}/typed_value_test.cpp LIBS Qt6::Test)

@@ -369,6 +369,36 @@ TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
     EXPECT_EQ(documentWindows().size(), 3);
 }
 
+// Save As onto a file that another window shows would bind two windows to one file: it is refused
+// with a message naming the file, and the document stays unsaved; onto its own file it saves.
+TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
+{
+    const QString shownPath = projectFile("shown.lps");
+    DocumentWindow* shown = DocumentWindow::openWindow(shownPath);
+    ASSERT_NE(shown, nullptr);
+    const QByteArray before = [&] { QFile f(shownPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    DocumentWindow* other = DocumentWindow::openWindow();
+    other->controller().doc().project().setName("another project");
+    for (const QString& spelling : {shownPath, dir.path() + "/./shown.lps"}) {
+        SCOPED_TRACE(spelling.toStdString());
+        prompts.errors.clear();
+        prompts.savePath = spelling;
+        EXPECT_FALSE(other->saveAs());
+        ASSERT_EQ(prompts.errors.size(), 1);
+        EXPECT_TRUE(prompts.errors.front().contains("shown.lps"));
+        EXPECT_FALSE(other->controller().filePath().has_value());
+        EXPECT_TRUE(other->isWindowModified());
+        QFile f(shownPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+    }
+    prompts.errors.clear();
+    prompts.savePath = shownPath;
+    shown->controller().doc().project().setName("edited");
+    EXPECT_TRUE(shown->saveAs());
+    EXPECT_TRUE(prompts.errors.isEmpty());
+}
+
 // The message of a file that cannot be opened is one sentence of one language, whatever the
 // interface language the preferences chose.
 TEST_F(Windows, AFileErrorSpeaksOneLanguage)

@@ -87,7 +87,6 @@ TEST(BlockProperties, RoofHeightSetsTheTypeOfARectangularBlockOnly)
     const std::vector<Case> cases = {
         {false, BuildingRoofType::gabled, "0", BuildingRoofType::flat},
         {false, BuildingRoofType::flat, "2.5", BuildingRoofType::gabled},
-        {false, BuildingRoofType::flat, "-1", BuildingRoofType::gabled},
         {false, BuildingRoofType::cone, "4", BuildingRoofType::gabled},
         {true, BuildingRoofType::flat, "3", BuildingRoofType::flat},
         {true, BuildingRoofType::cone, "3", BuildingRoofType::cone},

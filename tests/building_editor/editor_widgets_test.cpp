@@ -265,7 +265,7 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     EXPECT_EQ(panel->field(Field::length)->text(), "1");
 }
 
-TEST(BuildingEditorPage, ARadiusBelowZeroGivesOneRectangularBlockInPanelPlanSceneAndAd)
+TEST(BuildingEditorPage, ARadiusBelowZeroFromAFileGivesOneRectangularBlockInPanelPlanSceneAndAd)
 {
     // A round tower (radius 3 m, walls 5 m, cone 2 m) at (10, 10).
     auto tower = BuildingBlock::round(QStringLiteral("Tower"), 3, 5, std::make_shared<BuildingRoof>(2));
@@ -274,8 +274,11 @@ TEST(BuildingEditorPage, ARadiusBelowZeroGivesOneRectangularBlockInPanelPlanScen
     QTest::mouseClick(p.view->adSwitch(), Qt::LeftButton);
     BlockPropertiesView* panel = p.view->properties();
     ASSERT_TRUE(panel->roundRows()->isVisibleTo(panel));
+    // The panel refuses a radius below zero; only a file can bring one.
     typeInto(panel->field(Field::radius), "-2");
-    EXPECT_EQ(tower->radius(), -2) << "written as typed";
+    EXPECT_EQ(tower->radius(), 3) << "refused";
+    tower->setRadius(-2);
+    p.view->selection().renewSomeId();
 
     // The rectangular block it now is: its own 1 x 1 m, walls 5 m, the same roof (a cone type
     // with offsets 0, which on a rectangular block has a ridge along its edge).

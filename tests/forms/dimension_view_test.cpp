@@ -266,7 +266,10 @@ TEST_F(DimensionPanel, LineDialogNeverComputes)
     rsk.customAm()->setRawDouble(222);
     auto view = lineDialog();
     EXPECT_FALSE(view->computeButton()->isVisible());
+    EXPECT_FALSE(view->helpLabel()->isVisible());
+    EXPECT_FALSE(view->precisionSlider()->isVisible());
     EXPECT_FALSE(view->resultAmLabel()->isVisible());
+    EXPECT_TRUE(view->resultAdLabel()->isVisible());
     EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5.0"));
     EXPECT_FALSE(view->model()->beginComputation());
     EXPECT_EQ(view->model()->finishComputation(), DimensionPanelModel::Outcome::NotStarted);

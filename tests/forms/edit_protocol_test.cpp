@@ -56,34 +56,28 @@ TEST(EditProtocol, TheFunnelKeepsThePerLineListsInStepBeforeItAnnounces)
         EXPECT_EQ(s, 11u);
 }
 
-TEST(EditProtocol, ARenewalMadeWhileAnEditIsAnnouncedIsQuiet)
+TEST(EditProtocol, AChangeSeenWhileAnEditIsAnnouncedRenewsNothing)
 {
-    // A control's watch that renews the case while it hears an edit (Td follows Ng) publishes a
-    // new someId, but listeners that hear every edit once can tell it from a new edit.
+    // A control's watch that sees its value change while it hears an edit (Td follows Ng) belongs
+    // to that edit: one edit, one renewal, one announcement.
     RiskObject rsk;
-    int edits = 0;
-    int renewalsHeard = 0;
-    bool watchRenews = true; // the watch renews once, on hearing the edit
+    int heard = 0;
+    QList<QUuid> ids;
     QObject::connect(&rsk, &Observable::changed, [&] {
-        if (watchRenews) {
-            watchRenews = false;
-            edit::caseChanged(&rsk);
-        }
-    });
-    QObject::connect(&rsk, &Observable::changed, [&] {
-        if (edit::quiet())
-            ++renewalsHeard;
-        else
-            ++edits;
+        ++heard;
+        ids << rsk.someId();
+        edit::caseChanged(&rsk);
     });
     const QUuid before = rsk.someId();
     edit::commit(&rsk, [&] { rsk.Ng()->setRawDouble(2.5); });
-    EXPECT_EQ(edits, 1);
-    EXPECT_EQ(renewalsHeard, 1);
-    EXPECT_NE(rsk.someId(), before);
-    // Outside an announcement a renewal is heard like any change.
-    edit::caseChanged(&rsk);
-    EXPECT_EQ(edits, 2);
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_NE(ids.front(), before);
+    EXPECT_EQ(rsk.someId(), ids.front());
+    // A name is announced without a renewal.
+    edit::commit(&rsk, [&] { rsk.setName("x"); }, false);
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(rsk.someId(), ids.front());
 }
 
 TEST(EditProtocol, ChangeWatchTellsAnEditFromASwitch)

@@ -91,7 +91,7 @@ TEST(NumberField, ReadsWhatTheUserLeft)
 {
     const struct { char sep; const char* text; FieldEntry::Kind kind; double number; } cases[] = {
         {'.', "12.7", FieldEntry::Number, 12.7},
-        {'.', "-5", FieldEntry::Number, -5},
+        {'.', "-5", FieldEntry::Negative, -5}, // most quantities cannot be negative
         {'.', " 40 ", FieldEntry::Number, 40},
         {'.', "0.123456789", FieldEntry::Number, 0.123456789}, // stored as read; digits limit only the display
         {',', "0,5", FieldEntry::Number, 0.5},
@@ -102,6 +102,8 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {',', "0.5", FieldEntry::Number, 0.5}, // the point the application prints reads everywhere
         {'.', "0,5", FieldEntry::Unreadable, 0}, // a comma may group thousands where the point separates
         {',', "1 234,5", FieldEntry::Unreadable, 0},
+        {'.', "-0", FieldEntry::Number, 0},
+        {'.', "-2.5", FieldEntry::Negative, -2.5},
     };
     for (const auto& c : cases) {
         const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)));
@@ -110,6 +112,31 @@ TEST(NumberField, ReadsWhatTheUserLeft)
             EXPECT_DOUBLE_EQ(e.number, c.number) << c.text;
         }
     }
+    // A quantity that may be negative takes a negative number; none takes infinity.
+    EXPECT_EQ(readFieldEntry("-2.5", fieldFormatter(3, '.'), NumberSign::any).kind, FieldEntry::Number);
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    for (const NumberSign sign : {NumberSign::any, NumberSign::nonNegative}) {
+        EXPECT_EQ(readFieldEntry(huge, fieldFormatter(3, '.'), sign).kind, FieldEntry::Infinite);
+        EXPECT_EQ(readFieldEntry("-" + huge, fieldFormatter(3, '.'), sign).kind, FieldEntry::Infinite);
+    }
+}
+
+// Why a field refused an entry, in the interface language; a long entry is named by its start.
+TEST(NumberField, SaysWhyItRefusedAnEntry)
+{
+    settings::setString("language", "ru");
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    const struct { QString text; const char* reason; } cases[] = {
+        {"-3", "«-3» не принято: значение не может быть отрицательным."},
+        {"abc", "«abc» не принято: это не число."},
+        {"", "Пустое поле не принято: нужно число."},
+        {huge, "«10000000000000000000000…» не принято: число слишком велико."},
+    };
+    for (const auto& c : cases) {
+        const FieldEntry e = readFieldEntry(c.text, fieldFormatter(3, '.'));
+        EXPECT_EQ(refusalText(e, c.text), QString::fromUtf8(c.reason));
+    }
+    EXPECT_EQ(refusalText(readFieldEntry("3", fieldFormatter(3, '.')), "3"), QString());
 }
 
 TEST(CaseLabels, FollowTheIndexAndTheInterfaceLanguage)

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -373,26 +374,62 @@ TEST_F(FormControls, NumberFieldLabelAndPlaceholder)
 
 TEST_F(FormControls, NumberFieldEdits)
 {
-    const struct { int digits; const char* typed; std::optional<double> stored; const char* shown; int renewals; } cases[] = {
-        {0, "12.7", 12.7, "13", 1},
-        {3, "-5", -5.0, "-5", 1},
-        {3, "", std::nullopt, "", 1},
-        {3, "abc", 10.0, "10", 0},   // unreadable: nothing stored, the number shows again
-        {3, "10", 10.0, "10", 0},    // the number already stored: no change
-        {3, "1e3", 10.0, "10", 0},   // not the formatter's form
+    const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    const struct { int digits; QString typed; std::optional<double> stored; const char* shown; int renewals; bool refused; } cases[] = {
+        {0, inField("12.7"), 12.7, "13", 1, false},
+        {3, "", std::nullopt, "", 1, false},
+        {3, "10", 10.0, "10", 1, false},      // the number already stored: written again, the owner's setter runs
+        {3, "-5", 10.0, "10", 0, true},       // no free number of a case is negative
+        {3, "abc", 10.0, "10", 0, true},      // no number: nothing stored, the number shows again
+        {3, "1e3", 10.0, "10", 0, true},      // not the formatter's form
+        {3, huge, 10.0, "10", 0, true},       // would be stored as infinity
+        {3, "-" + huge, 10.0, "10", 0, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.left(10).toStdString());
         rsk.dimensionL()->setRawDouble(10);
         const RiskParamPtr held = rsk.dimensionL();
         FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
         field.show();
         SomeIdLog log(rsk);
-        typeAndReturn(field.field(), inField(c.typed));
-        EXPECT_EQ(rsk.dimensionL(), held) << c.typed;
-        EXPECT_EQ(held->rawDouble(), c.stored) << c.typed;
-        EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.typed;
-        EXPECT_EQ(log.renewals(), c.renewals) << c.typed;
+        typeAndReturn(field.field(), c.typed);
+        EXPECT_EQ(rsk.dimensionL(), held);
+        EXPECT_EQ(held->rawDouble(), c.stored);
+        EXPECT_EQ(field.field()->text(), inField(c.shown));
+        EXPECT_EQ(log.renewals(), c.renewals);
+        // A refused entry is marked with its reason until the user types again.
+        EXPECT_EQ(!field.field()->refusal().isEmpty(), c.refused);
+        EXPECT_EQ(field.field()->toolTip(), field.field()->refusal());
+        if (c.refused) {
+            QTest::keyClick(field.field(), Qt::Key_1);
+            EXPECT_TRUE(field.field()->refusal().isEmpty());
+            EXPECT_TRUE(field.field()->toolTip().isEmpty());
+        }
+    }
+}
+
+// The refusal speaks the interface language and names what was typed; its frame is drawn red.
+TEST_F(FormControls, ARefusedEntryIsMarkedInTheInterfaceLanguage)
+{
+    const struct { const char* lang; const char* negative; const char* letters; } cases[] = {
+        {"ru", "«-5» не принято: значение не может быть отрицательным.", "«abc» не принято: это не число."},
+        {"uk", "«-5» не прийнято: значення не може бути від’ємним.", "«abc» не прийнято: це не число."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        settings::setString("language", c.lang);
+        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        field.resize(200, field.sizeHint().height());
+        field.show();
+        typeAndReturn(field.field(), "-5");
+        EXPECT_EQ(field.field()->refusal(), QString::fromUtf8(c.negative));
+        const QImage shot = field.field()->grab().toImage();
+        const QColor edge = shot.pixelColor(shot.width() / 2, 1);
+        EXPECT_GT(edge.red(), 150);
+        EXPECT_LT(edge.green(), 90);
+        typeAndReturn(field.field(), "abc");
+        EXPECT_EQ(field.field()->refusal(), QString::fromUtf8(c.letters));
     }
 }
 
@@ -404,6 +441,13 @@ TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
     auto* column = new QVBoxLayout(&form);
     auto* ng = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
     auto* td = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    // The fields hear the case's edits through the events of the document that holds it.
+    LpsProject project;
+    UADocState docState;
+    project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
+    const DocumentEvents& events = DocumentEvents::of(project, docState);
+    ng->model()->listenTo(events);
+    td->model()->listenTo(events);
     auto* last = new QLineEdit;
     column->addWidget(ng);
     column->addWidget(td);
@@ -428,13 +472,32 @@ TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
     EXPECT_EQ(rsk.Td()->rawDouble(), tdStored);
     EXPECT_EQ(log.renewals(), 0);
 
-    // Typing the shown text again is no edit either.
+    // Return on the shown text writes the stored number again (the owner's setter runs): Td's
+    // setter sets Ng from the stored Td, unrounded.
     td->field()->setFocus();
-    typeAndReturn(td->field(), tdShown);
-    QTest::keyClick(td->field(), Qt::Key_Tab);
-    EXPECT_EQ(rsk.Ng()->rawDouble(), 2.5);
+    QTest::keyClick(td->field(), Qt::Key_Return);
     EXPECT_EQ(rsk.Td()->rawDouble(), tdStored);
-    EXPECT_EQ(log.renewals(), 0);
+    EXPECT_EQ(rsk.Ng()->rawDouble(), std::ceil(std::pow(*tdStored, 1.25) * 0.04 * 100) / 100);
+    EXPECT_EQ(log.renewals(), 1);
+}
+
+// A new document shows Td 40 and Ng 4; Td entered again gives Ng from Td 40: 4.03.
+TEST_F(FormControls, TdEnteredAgainSetsNgFromIt)
+{
+    FormDoubleParam td(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    td.show();
+    ASSERT_EQ(td.field()->text(), "40");
+    ASSERT_EQ(rsk.Ng()->rawDouble(), 4.0);
+    typeAndReturn(td.field(), "40");
+    EXPECT_EQ(rsk.Td()->rawDouble(), 40.0);
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 4.03);
+
+    // A stored number with more digits than the field shows is written again as it is.
+    rsk.Td()->setRawDouble(10.12345);
+    td.refresh();
+    ASSERT_EQ(td.field()->text(), inField("10.123"));
+    typeAndReturn(td.field(), inField("10.123"));
+    EXPECT_EQ(rsk.Td()->rawDouble(), 10.12345);
 }
 
 // Under a locale with a decimal comma (the test runs once more under ru_RU): the point the
@@ -459,7 +522,7 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
     }
 }
 
-TEST_F(FormControls, EditingTdAlsoRunsTheHandlerOfTheNgField)
+TEST_F(FormControls, EditingTdShowsTheNgItSetsAndRenewsOnce)
 {
     SomeIdLog log(rsk); // first to hear the case, so that a renewal made inside another is seen too
     FormDoubleParam ng(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
@@ -477,7 +540,7 @@ TEST_F(FormControls, EditingTdAlsoRunsTheHandlerOfTheNgField)
     EXPECT_EQ(rsk.Td()->rawDouble(), 25.0);
     EXPECT_EQ(rsk.Ng()->rawDouble(), 2.24); // ceil(25^1.25 * 0.04 * 100) / 100
     EXPECT_EQ(ng.field()->text(), inField("2.24"));
-    EXPECT_EQ(log.renewals(), 2);
+    EXPECT_EQ(log.renewals(), 1); // one user edit, one renewal, whichever fields follow it
 
     // Emptying Ng leaves Td as it was and must not fail.
     typeAndReturn(ng.field(), "");

@@ -213,7 +213,7 @@ TEST_F(LpsClassTableModelTest, ResistivityGivesBothElectrodeLengths)
     }
 }
 
-TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndUnreadableTextKeepsTheValue)
+TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndRefusedEntriesKeepTheValue)
 {
     struct Row {
         QString text;
@@ -222,22 +222,24 @@ TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndUnreadableTextKeepsTheValu
     };
     const Row rows[] = {
         {field("12.5"), true, 12.5}, {QStringLiteral("abc"), false, 12.5}, {QString(), false, 12.5},
-        {QStringLiteral("  7 "), true, 7}, {QStringLiteral("-3"), true, -3}, {QStringLiteral("4x"), false, -3},
-        {field("0.125"), true, 0.125},
+        {QStringLiteral("  7 "), true, 7}, {QStringLiteral("-3"), false, 7}, {QStringLiteral("4x"), false, 7},
+        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 7}, {field("0.125"), true, 0.125},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.toStdString());
         QSignalSpy spy(&model, &LpsClassTableModel::changed);
-        EXPECT_EQ(model.enterRodHeight(row.text), row.taken);
+        const std::optional<QString> refused = model.enterRodHeight(row.text);
+        EXPECT_EQ(!refused, row.taken);
+        EXPECT_EQ(refused.value_or("x").isEmpty(), false) << "a refusal says why";
         EXPECT_EQ(model.rodHeight(), row.rodHeight);
         EXPECT_EQ(spy.count(), 1); // the field shows the kept value again after a refused entry
     }
     // Shown with at most two fraction digits, halves to even.
     EXPECT_EQ(model.rodHeightFieldText(), field("0.12"));
 
-    EXPECT_TRUE(model.enterRo(QStringLiteral("2000")));
+    EXPECT_FALSE(model.enterRo(QStringLiteral("2000")));
     EXPECT_EQ(model.ro(), 2000);
-    EXPECT_FALSE(model.enterRo(QStringLiteral("много")));
+    EXPECT_TRUE(model.enterRo(QStringLiteral("много")));
     EXPECT_EQ(model.ro(), 2000);
     EXPECT_EQ(model.roFieldText(), "2000");
 }

@@ -92,12 +92,12 @@ TEST_F(GeneralForm, NgAndTdDeriveEachOther)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
         const QUuid someId = rsk()->someId();
-        EXPECT_TRUE(c.field->enter(c.entered));
+        EXPECT_EQ(c.field->enter(c.entered), std::nullopt);
         EXPECT_EQ(c.other->text(), c.derived);
         EXPECT_NE(rsk()->someId(), someId);
     }
     // An emptied field leaves the other value as it is.
-    EXPECT_TRUE(ng.enter(""));
+    EXPECT_EQ(ng.enter(""), std::nullopt);
     EXPECT_EQ(td.text(), "40");
 }
 

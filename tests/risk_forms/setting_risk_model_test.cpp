@@ -215,7 +215,7 @@ TEST_F(SettingRisk, ATolerableValueChangesOnlyTheBasicCaseAndRenewsIt)
     EXPECT_EQ(field.text(), "0.001");
     const QUuid basicId = basic.someId();
     const QUuid variantId = variant.someId();
-    EXPECT_TRUE(field.enter("0.0000025"));
+    EXPECT_EQ(field.enter("0.0000025"), std::nullopt);
     EXPECT_EQ(basic.Rt2()->value(), 2.5e-6);
     EXPECT_EQ(variant.Rt2()->value(), 1e-3);
     EXPECT_NE(basic.someId(), basicId);

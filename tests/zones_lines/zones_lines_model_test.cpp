@@ -616,7 +616,7 @@ TEST_F(Editors, ZoneNameIsWrittenThroughTheCaseWithoutRenewingIt)
     panel.setName(QString::fromUtf8("Зал"));
     EXPECT_EQ(basic().zones()[0]->name(), QString::fromUtf8("Зал"));
     EXPECT_EQ(panel.title(), QString::fromUtf8("Зал"));
-    EXPECT_GE(caseChanged.count(), 1);
+    EXPECT_EQ(caseChanged.count(), 1); // one announcement per keystroke
     EXPECT_EQ(basic().someId(), someId);
     addVariant();
     panel.setName("locked");
@@ -685,7 +685,7 @@ TEST_F(Editors, LineDialogWritesNameAndCdjThroughTheCase)
     EXPECT_EQ(basic().lines()[2]->name(), QString::fromUtf8("Кабель связи"));
     EXPECT_EQ(dialog.title(), QString::fromUtf8("Кабель связи"));
     EXPECT_EQ(basic().someId(), someId);
-    EXPECT_GE(caseChanged.count(), 1);
+    EXPECT_EQ(caseChanged.count(), 1); // one announcement per keystroke
     caseChanged.clear();
     ASSERT_TRUE(edit::editParam(dialog.cdj(), &basic(), [](RiskParam& p) { p.setIndex(1); }));
     EXPECT_EQ(basic().lines()[2]->Cdj()->index(), 1);

@@ -195,5 +195,9 @@
             <source>preference.passwordAsking</source>
             <translation>Хранилище ключей запрашивается…</translation>
         </message>
+        <message id="document.saveFailed.openElsewhere">
+            <source>document.saveFailed.openElsewhere</source>
+            <translation>Не удалось сохранить файл «%1»: он открыт в другом окне. Сохраните документ под другим именем или закройте то окно.</translation>
+        </message>
     </context>
 </TS>

@@ -83,5 +83,21 @@
             <source>riskForm.modelCalcFailed</source>
             <translation>Площади сбора не удалось рассчитать по модели здания: в модели нет блоков, их размеры недопустимы или модель слишком велика для выбранной точности. Значения Ad и Am не изменены.</translation>
         </message>
+        <message id="numberField.refused.empty">
+            <source>numberField.refused.empty</source>
+            <translation>Пустое поле не принято: нужно число.</translation>
+        </message>
+        <message id="numberField.refused.notNumber">
+            <source>numberField.refused.notNumber</source>
+            <translation>«%1» не принято: это не число.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge">
+            <source>numberField.refused.tooLarge</source>
+            <translation>«%1» не принято: число слишком велико.</translation>
+        </message>
+        <message id="numberField.refused.negative">
+            <source>numberField.refused.negative</source>
+            <translation>«%1» не принято: значение не может быть отрицательным.</translation>
+        </message>
     </context>
 </TS>

@@ -195,5 +195,9 @@
             <source>preference.passwordAsking</source>
             <translation>Запит до сховища ключів…</translation>
         </message>
+        <message id="document.saveFailed.openElsewhere">
+            <source>document.saveFailed.openElsewhere</source>
+            <translation>Не вдалося зберегти файл «%1»: його відкрито в іншому вікні. Збережіть документ під іншою назвою або закрийте те вікно.</translation>
+        </message>
     </context>
 </TS>

@@ -83,5 +83,21 @@
             <source>riskForm.modelCalcFailed</source>
             <translation>Площі збирання не вдалося розрахувати за моделлю будівлі: у моделі немає блоків, їхні розміри неприпустимі або модель завелика для обраної точності. Значення Ad та Am не змінено.</translation>
         </message>
+        <message id="numberField.refused.empty">
+            <source>numberField.refused.empty</source>
+            <translation>Порожнє поле не прийнято: потрібне число.</translation>
+        </message>
+        <message id="numberField.refused.notNumber">
+            <source>numberField.refused.notNumber</source>
+            <translation>«%1» не прийнято: це не число.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge">
+            <source>numberField.refused.tooLarge</source>
+            <translation>«%1» не прийнято: число завелике.</translation>
+        </message>
+        <message id="numberField.refused.negative">
+            <source>numberField.refused.negative</source>
+            <translation>«%1» не прийнято: значення не може бути від’ємним.</translation>
+        </message>
     </context>
 </TS>
