@@ -35,7 +35,7 @@ void BM_NgEditToSidePanelPainted(benchmark::State& state)
     layout->addWidget(stack);
     SidebarHandler* general = nullptr;
     for (int tag : {10, 11, 12, 13, 14}) {
-        auto* handler = new SidebarHandler(doc, tag, stack);
+        auto* handler = new SidebarHandler(controller, tag, stack);
         stack->addWidget(handler);
         if (tag == 10)
             general = handler;

@@ -1,5 +1,6 @@
 #include "app/pageNavigation.h"
 
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "risk_model/riskObject.h"
@@ -27,14 +28,14 @@ QWidget* makeEmptyPage()
     return page;
 }
 
-SidebarHandler::SidebarHandler(LpsDoc& doc, int tag, QWidget* parent)
-    : SidebarHandler(doc, routeFor(tag).value_or(PageRoute{tag}), makeCaseSelector, parent)
+SidebarHandler::SidebarHandler(DocumentController& document, int tag, QWidget* parent)
+    : SidebarHandler(document, routeFor(tag).value_or(PageRoute{tag}), makeCaseSelector, parent)
 {
 }
 
-SidebarHandler::SidebarHandler(LpsDoc& doc, PageRoute route, PageFactory caseSelector, QWidget* parent)
+SidebarHandler::SidebarHandler(DocumentController& document, PageRoute route, PageFactory caseSelector, QWidget* parent)
     : QWidget(parent)
-    , doc_(doc)
+    , document_(document)
     , route_(std::move(route))
     , selectorFactory_(std::move(caseSelector))
 {
@@ -42,34 +43,23 @@ SidebarHandler::SidebarHandler(LpsDoc& doc, PageRoute route, PageFactory caseSel
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    watchState();
-    connect(&doc_, &LpsDoc::replaced, this, [this] {
-        // A new project object: listen to it instead of the old one.
-        watchState();
-        rebuild();
-    });
-    rebuild();
-}
-
-void SidebarHandler::watchState()
-{
     // Only a page of the current case is built again, and only when the shown case changes:
     // another index, or another case object at the index (a case list replaced). Pages follow
     // every other change themselves; building them again would throw away what the user is doing
     // there (the selection in the case list, the inputs of a tool).
-    const auto rebuildIfOtherCase = [this] {
+    connect(&document_, &DocumentController::shownCaseChanged, this, [this] {
         if (route_.needsCase && shownCase() != builtForCase_.lock())
             rebuild();
-    };
-    watcher_ = std::make_unique<QObject>();
-    connect(&doc_.docState(), &UADocState::changed, watcher_.get(), rebuildIfOtherCase);
-    connect(&doc_.project(), &LpsProject::changed, watcher_.get(), rebuildIfOtherCase);
+    });
+    // A new project object: every page shows the new one.
+    connect(&document_.doc(), &LpsDoc::replaced, this, &SidebarHandler::rebuild);
+    rebuild();
 }
 
 RiskObjectPtr SidebarHandler::shownCase() const
 {
-    const std::optional<int> index = shownCaseIndex(doc_.project(), doc_.docState());
-    return index ? doc_.project().rsk()[std::size_t(*index)] : nullptr;
+    const std::optional<int> index = shownCaseIndex(document_.project(), document_.docState());
+    return index ? document_.project().rsk()[std::size_t(*index)] : nullptr;
 }
 
 void SidebarHandler::rebuild()
@@ -88,7 +78,7 @@ void SidebarHandler::rebuild()
     const RiskObjectPtr shownPtr = shownCase();
     builtForCase_ = shownPtr;
     RiskObject* shown = shownPtr.get();
-    const PageContext context{doc_, shown};
+    const PageContext context{document_, shown};
 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("pageContent"));
@@ -106,7 +96,7 @@ void SidebarHandler::rebuild()
     if (route->recomputeCases) {
         // The result page shows freshly computed tables of every case (the comparison of cases
         // reads the others too).
-        for (const RiskObjectPtr& c : doc_.project().rsk())
+        for (const RiskObjectPtr& c : document_.project().rsk())
             c->makeUpdate();
     }
     if (route->caseSelector && selectorFactory_) {

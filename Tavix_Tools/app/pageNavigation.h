@@ -13,11 +13,11 @@
 
 namespace tavix {
 
-class LpsDoc;
+class DocumentController;
 class RiskObject;
 
 struct PageContext {
-    LpsDoc& doc;
+    DocumentController& document;
     // The case at the document state's currentCase, clamped into the project's cases; null only
     // when the project holds no case.
     RiskObject* currentCase = nullptr;
@@ -50,9 +50,9 @@ QWidget* makeEmptyPage();
 class SidebarHandler : public QWidget {
     Q_OBJECT
 public:
-    SidebarHandler(LpsDoc& doc, int tag, QWidget* parent = nullptr);
+    SidebarHandler(DocumentController& document, int tag, QWidget* parent = nullptr);
     // The page of a row given here (its factory and frame) with the given case selector.
-    SidebarHandler(LpsDoc& doc, PageRoute route, PageFactory caseSelector = makeCaseSelector,
+    SidebarHandler(DocumentController& document, PageRoute route, PageFactory caseSelector = makeCaseSelector,
                    QWidget* parent = nullptr);
 
     int tag() const { return route_.tag; }
@@ -63,14 +63,12 @@ public:
     void rebuild();
 
 private:
-    void watchState();
     std::shared_ptr<RiskObject> shownCase() const;
 
-    LpsDoc& doc_;
+    DocumentController& document_;
     PageRoute route_;
     PageFactory selectorFactory_;
     std::weak_ptr<RiskObject> builtForCase_;
-    std::unique_ptr<QObject> watcher_;
     QWidget* content_ = nullptr;
     QWidget* page_ = nullptr;
     QWidget* caseSelector_ = nullptr;

@@ -3,21 +3,27 @@
 #include "building_editor/buildingControlData.h"
 #include "building_editor/planDrawing.h"
 #include "building_model/buildingModel.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace tavix {
 
-BuildingCanvasView::BuildingCanvasView(BuildingObject& building, BuildingBlockControlData& selection, QWidget* parent)
+BuildingCanvasView::BuildingCanvasView(DocumentController& document, BuildingBlockControlData& selection,
+                                       QWidget* parent)
     : QWidget(parent)
-    , building_(&building)
+    , building_(&document.project().building())
     , selection_(&selection)
 {
     setObjectName(QStringLiteral("buildingCanvas"));
     selection.registerView(this);
-    connect(&building, &BuildingObject::changed, this, qOverload<>(&QWidget::update));
-    connect(&selection, &BuildingBlockControlData::changed, this, qOverload<>(&QWidget::update));
+    connect(&document, &DocumentController::buildingEdited, this, qOverload<>(&QWidget::update));
+    connect(&selection, &Observable::fieldChanged, this, [this](FieldKey field) {
+        if (selection_ && selection_->changesDrawing(field))
+            update();
+    });
 }
 
 void BuildingCanvasView::paintEvent(QPaintEvent*)

@@ -4,9 +4,8 @@
 // one and hands the same object to its list, property panel, plan canvas and 3D view; the LPS
 // layout editor derives its own state from it.
 //
-// Every assignment announces changed(), also when the value is the one already held: that signal
-// is the editor's only refresh, so an assignment of the same value still redraws the plan and
-// rebuilds the 3D scene.
+// Every assignment announces its field, also when the value is the one already held: an assignment
+// of the same selection still redraws the plan and rebuilds the 3D scene.
 
 #include "platform/observable.h"
 
@@ -54,6 +53,13 @@ public:
 
     // True when selector holds this index.
     bool isSelected(int index) const { return selector_ && *selector_ == index; }
+    // Whether a change of this field changes what the plan and the 3D views draw: the selection,
+    // the Ad switch and the block filter do; the refresh token and the registrations do not (the
+    // views follow the edits of the building themselves).
+    bool changesDrawing(FieldKey field) const
+    {
+        return field == fieldKey(selector_) || field == fieldKey(showAd_) || field == fieldKey(blockFilter_);
+    }
 
 private:
     std::optional<int> selector_;

@@ -111,7 +111,7 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag {}));
     building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    building->blocks_ = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {});
+    building->setBlocks(coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {}));
     return building;
 }
 

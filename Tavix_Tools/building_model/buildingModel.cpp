@@ -79,6 +79,12 @@ void BuildingBlock::setRoof(std::shared_ptr<BuildingRoof> v)
     publish(roof_, std::move(v));
 }
 
+void BuildingBlock::editRoof(const std::function<void(BuildingRoof&)>& change)
+{
+    change(*roof_);
+    announce(roof_);
+}
+
 std::optional<QLineF> BuildingBlock::ridge() const
 {
     const BuildingRoof& r = *roof_;
@@ -133,13 +139,33 @@ void BuildingObject::copyBuilding(const BuildingObject& other)
     setBlocks(other.blocks_);
 }
 
+void BuildingObject::setBlocks(BlockList v)
+{
+    blocks_ = std::move(v);
+    blocksChanged();
+}
+
+void BuildingObject::blocksChanged()
+{
+    for (const QMetaObject::Connection& c : blockConnections_)
+        disconnect(c);
+    blockConnections_.clear();
+    for (const auto& block : blocks_) {
+        BuildingBlock* raw = block.get();
+        if (raw)
+            blockConnections_.push_back(connect(raw, &Observable::fieldChanged, this,
+                                                [this, raw](FieldKey field) { emit blockChanged(raw, field); }));
+    }
+    announce(blocks_);
+}
+
 void BuildingObject::addBlock(std::shared_ptr<BuildingBlock> block)
 {
     if (!block)
         return;
     BuildingBlock* raw = block.get();
     blocks_.push_back(std::move(block));
-    emit changed();
+    blocksChanged();
     raw->setParentBuilding(this);
 }
 
@@ -160,7 +186,7 @@ void BuildingObject::removeBlockAtIndex(int index)
     // Kept alive until the list has published: an observer may still look at the block.
     auto removed = blocks_[static_cast<std::size_t>(index)];
     blocks_.erase(blocks_.begin() + index);
-    emit changed();
+    blocksChanged();
 }
 
 void BuildingObject::removeAll()

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QUuid>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -118,6 +119,9 @@ public:
     void setRoofType(BuildingRoofType v) { publish(roofType_, v); }
     const std::shared_ptr<BuildingRoof>& roof() const { return roof_; }
     void setRoof(std::shared_ptr<BuildingRoof> v);
+    // A roof publishes nothing itself: an edit of its fields is made here, in place, and the block
+    // announces its roof field.
+    void editRoof(const std::function<void(BuildingRoof&)>& change);
     // The ridge runs along the width instead of the length.
     bool roofRotate90() const { return roofRotate90_; }
     void setRoofRotate90(bool v) { publish(roofRotate90_, v); }
@@ -184,7 +188,9 @@ struct PlanBounds {
 };
 
 // The building: a name and its blocks in list order. name and blocks publish their changes;
-// blocks publishes when the list changes, not when a block in it does.
+// blocks publishes when the list changes. A field of a block in the list that changes is told by
+// blockChanged, so one connection to the building hears every block; the building follows its list
+// as it changes.
 class BuildingObject : public Observable {
     Q_OBJECT
 public:
@@ -199,7 +205,7 @@ public:
     const QString& name() const { return name_; }
     void setName(const QString& v) { publish(name_, v); }
     const BlockList& blocks() const { return blocks_; }
-    void setBlocks(BlockList v) { publish(blocks_, std::move(v)); }
+    void setBlocks(BlockList v);
     double progress() const { return progress_; }
 
     // Takes the other building's name and its very block objects (not copies); parent links stay.
@@ -237,14 +243,21 @@ public:
     void saveToFile(const QString& path) const;
     void loadFromFile(const QString& path);
 
+signals:
+    // A field of the block changed (`field` is its key, see Observable).
+    void blockChanged(tavix::BuildingBlock* block, tavix::FieldKey field);
+
 private:
     struct EmptyTag {};
     explicit BuildingObject(EmptyTag);
+    // Hears the blocks of the list held now, then announces the list.
+    void blocksChanged();
 
     QUuid id_ = QUuid::createUuid();
     QString name_;
     BlockList blocks_;
     double progress_ = 0; // nothing in the system reports progress; not archived
+    std::vector<QMetaObject::Connection> blockConnections_;
 };
 
 } // namespace tavix

@@ -74,8 +74,8 @@ QFont styled(QFont f, bool bold, bool italic, bool underline, double scale = 1)
 
 // ---- CaseCheckPanel ----
 
-CaseCheckPanel::CaseCheckPanel(LpsProject& project, UADocState& docState, QWidget* parent)
-    : QWidget(parent), model_(new CaseCheckModel(project, docState, this))
+CaseCheckPanel::CaseCheckPanel(DocumentController& document, QWidget* parent)
+    : QWidget(parent), model_(new CaseCheckModel(document, this))
 {
     setObjectName(QStringLiteral("caseCheckPanel"));
     auto* outer = new QVBoxLayout(this);
@@ -125,8 +125,8 @@ void CaseCheckPanel::refresh()
 
 // ---- CaseComparisonView ----
 
-CaseComparisonView::CaseComparisonView(LpsProject& project, UADocState& docState, QWidget* parent)
-    : QWidget(parent), model_(new CaseComparisonModel(project, docState, this))
+CaseComparisonView::CaseComparisonView(DocumentController& document, QWidget* parent)
+    : QWidget(parent), model_(new CaseComparisonModel(document, this))
 {
     setObjectName(QStringLiteral("caseComparisonView"));
     column_ = new QVBoxLayout(this);

@@ -24,7 +24,7 @@ inline constexpr int caseAnalysisHeight = 100;
 class CaseCheckPanel : public QWidget {
     Q_OBJECT
 public:
-    CaseCheckPanel(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit CaseCheckPanel(DocumentController& document, QWidget* parent = nullptr);
 
     CaseCheckModel* model() const { return model_; }
     // The lines as they read: the header, the improve line, then one line per parameter.
@@ -41,7 +41,7 @@ private:
 class CaseComparisonView : public QWidget {
     Q_OBJECT
 public:
-    CaseComparisonView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit CaseComparisonView(DocumentController& document, QWidget* parent = nullptr);
 
     CaseComparisonModel* model() const { return model_; }
     // The badges shown, one per variant.

@@ -77,7 +77,7 @@ CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, i
 class CaseCheckModel : public ShownCaseModel {
     Q_OBJECT
 public:
-    CaseCheckModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit CaseCheckModel(DocumentController& document, QObject* parent = nullptr);
 
     // Builds the content; the case recomputes its result tables.
     CaseCheckContent content() const;

@@ -14,6 +14,7 @@
 
 namespace tavix {
 
+class DocumentController;
 class LpsProject;
 class UADocState;
 
@@ -65,14 +66,14 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project);
 class CaseComparisonModel : public QObject {
     Q_OBJECT
 public:
-    CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-    std::vector<ComparisonBlock> blocks() const { return comparisonBlocks(project_); }
+    explicit CaseComparisonModel(DocumentController& document, QObject* parent = nullptr);
+    std::vector<ComparisonBlock> blocks() const;
 
 signals:
     void changed();
 
 private:
-    LpsProject& project_;
+    DocumentController& document_;
 };
 
 } // namespace tavix

@@ -1,5 +1,4 @@
 #include "document/lpsDoc.h"
-#include "document/documentEvents.h"
 #include "document/uaDocState.h"
 #include "platform/fileio.h"
 
@@ -225,8 +224,6 @@ LpsDoc::LpsDoc(std::shared_ptr<LpsProject> project, QObject* parent)
 void LpsDoc::setProject(std::shared_ptr<LpsProject> project)
 {
     project_ = std::move(project);
-    // The pages of this window hear the new project's objects from now on.
-    DocumentEvents::of(*project_, *docState_);
     emit replaced();
     emit changed();
 }

@@ -20,6 +20,10 @@ DimensionBindings caseDimensionBindings(CaseAccessor rsk)
                                [rsk](BuildingConfig config) {
                                    if (R* c = rsk())
                                        c->setBuilding(config);
+                               },
+                               [rsk]() -> FieldKey {
+                                   const R* c = rsk();
+                                   return c ? fieldKey(c->building()) : nullptr;
                                }};
     b.L = ParamBinding::to<R>(rsk, &R::dimensionL, &R::setDimensionL);
     b.W = ParamBinding::to<R>(rsk, &R::dimensionW, &R::setDimensionW);
@@ -40,6 +44,10 @@ DimensionBindings lineDimensionBindings(std::function<RiskLine*()> line)
                                [line](BuildingConfig config) {
                                    if (L* l = line())
                                        l->setDjBuilding(config);
+                               },
+                               [line]() -> FieldKey {
+                                   const L* l = line();
+                                   return l ? fieldKey(l->djBuilding()) : nullptr;
                                }};
     b.L = ParamBinding::to<L>(line, &L::dimensionLdj, &L::setDimensionLdj);
     b.W = ParamBinding::to<L>(line, &L::dimensionWdj, &L::setDimensionWdj);
@@ -50,16 +58,28 @@ DimensionBindings lineDimensionBindings(std::function<RiskLine*()> line)
 
 // ---- DimensionPanelModel ----
 
-DimensionPanelModel::DimensionPanelModel(QString labelKey, bool noBuildingChoice, CaseAccessor rsk,
-                                         BuildingAccessor building, DimensionBindings bindings, QObject* parent)
-    : FormControlModel(std::move(rsk), parent)
+DimensionPanelModel::DimensionPanelModel(DocumentController& document, QString labelKey, bool noBuildingChoice,
+                                         CaseAccessor rsk, BuildingAccessor building, DimensionBindings bindings,
+                                         QObject* parent)
+    : FormControlModel(document, std::move(rsk), parent)
     , labelKey_(std::move(labelKey))
     , noBuildingChoice_(noBuildingChoice)
     , building_(std::move(building))
     , bindings_(std::move(bindings))
 {
-    if (building_)
-        listenToObject(building_());
+    noteShownField(shownField());
+}
+
+bool DimensionPanelModel::shows(const EditedFields& fields) const
+{
+    // The buttons and the page follow the configuration; the result lines follow the areas.
+    return fields.names(shownField()) || fields.names(bindings_.Ad.field()) ||
+           (bindings_.Am && fields.names(bindings_.Am->field()));
+}
+
+FieldKey DimensionPanelModel::shownField() const
+{
+    return bindings_.selected.key ? bindings_.selected.key() : nullptr;
 }
 
 QString DimensionPanelModel::title() const
@@ -164,10 +184,10 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
     }
     applyEdit([&] {
         const double adValue = roundToHundredths(*ad);
-        edit::writeParam(bindings_.Ad, [adValue](RiskParam& p) { p.setRawDouble(adValue); });
+        bindings_.Ad.write([adValue](RiskParam& p) { p.setRawDouble(adValue); });
         if (hasAm()) {
             const double amValue = roundToHundredths(*am);
-            edit::writeParam(*bindings_.Am, [amValue](RiskParam& p) { p.setRawDouble(amValue); });
+            bindings_.Am->write([amValue](RiskParam& p) { p.setRawDouble(amValue); });
         }
     });
     return Outcome::Computed;

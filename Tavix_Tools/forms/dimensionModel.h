@@ -2,17 +2,21 @@
 // The view-model of the structure dimension panel: the configuration buttons, the page of the
 // configuration in force and the computation of the collection areas from the building model.
 
-#include "forms/formModels.h"
+#include "forms/formControlModel.h"
+#include "forms/formRules.h"
+#include "risk_model/riskTypes.h"
 
 namespace tavix {
 
 class BuildingObject;
 class RiskLine;
 
-// Two-way access to the configuration field of an owner (the case's building, a line's djBuilding).
+// Two-way access to the configuration field of an owner (the case's building, a line's djBuilding),
+// and its key.
 struct ConfigBinding {
     std::function<BuildingConfig()> get;
     std::function<void(BuildingConfig)> set;
+    std::function<FieldKey()> key;
 };
 
 using BuildingAccessor = std::function<BuildingObject*()>;
@@ -47,8 +51,8 @@ public:
 
     // `labelKey` is the text key of the group's title. `noBuildingChoice` offers the no-structure
     // button in place of the model button (the adjacent structure of a line).
-    DimensionPanelModel(QString labelKey, bool noBuildingChoice, CaseAccessor rsk, BuildingAccessor building,
-                        DimensionBindings bindings, QObject* parent = nullptr);
+    DimensionPanelModel(DocumentController& document, QString labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                        BuildingAccessor building, DimensionBindings bindings, QObject* parent = nullptr);
 
     QString title() const;
     std::vector<ConfigButton> buttons() const;
@@ -80,6 +84,10 @@ public:
     // The result lines of the model page: the text, " ≈ " and the bound area's value.
     QString resultAdText() const;
     QString resultAmText() const;
+
+protected:
+    bool shows(const EditedFields& fields) const override;
+    FieldKey shownField() const override;
 
 private:
     QString labelKey_;

@@ -32,11 +32,12 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 // ---- DimensionView ----
 
-DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
-                             BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
+DimensionView::DimensionView(DocumentController& document, const QString& labelKey, bool noBuildingChoice,
+                             CaseAccessor rsk, BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
     : QGroupBox(parent)
 {
-    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), std::move(bindings), this);
+    model_ = new DimensionPanelModel(document, labelKey, noBuildingChoice, rsk, std::move(building),
+                                     std::move(bindings), this);
     alert_ = [this](const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
         box.setInformativeText(text);
@@ -95,10 +96,10 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
     emptyPage_ = new QWidget(pages_);
     const DimensionBindings& bound = model_->bindings();
     for (const ParamBinding* p : {&bound.L, &bound.W, &bound.H})
-        flatFields_ << new FormDoubleParam(QString(), *p, rsk, 3, false, Qt::Horizontal);
-    complexFields_ << new FormDoubleParam(QString(), bound.Ad, rsk);
+        flatFields_ << new FormDoubleParam(document, QString(), *p, rsk, 3, false, Qt::Horizontal);
+    complexFields_ << new FormDoubleParam(document, QString(), bound.Ad, rsk);
     if (bound.Am)
-        complexFields_ << new FormDoubleParam(QString(), *bound.Am, rsk);
+        complexFields_ << new FormDoubleParam(document, QString(), *bound.Am, rsk);
     flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
     complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
     modelPage_ = modelPage();
@@ -106,15 +107,8 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
         pages_->addWidget(page);
     column->addWidget(pages_);
 
-    connect(model_, &FormControlModel::changed, this, &DimensionView::refresh);
+    connect(model_, &DimensionPanelModel::changed, this, &DimensionView::refresh);
     refresh();
-}
-
-void DimensionView::listenTo(const DocumentEvents& events)
-{
-    model_->listenTo(events);
-    for (FormDoubleParam* f : flatFields_ + complexFields_)
-        f->model()->listenTo(events);
 }
 
 QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)

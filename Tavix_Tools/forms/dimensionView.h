@@ -16,8 +16,6 @@ class QToolButton;
 
 namespace tavix {
 
-class DocumentEvents;
-
 // The structure dimension panel.
 class DimensionView : public QGroupBox {
     Q_OBJECT
@@ -25,13 +23,10 @@ public:
     // Shows a modal message (title, text) and returns once the user has dismissed it.
     using Alert = std::function<void(const QString& title, const QString& text)>;
 
-    DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk, BuildingAccessor building,
-                  DimensionBindings bindings, QWidget* parent = nullptr);
+    DimensionView(DocumentController& document, const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                  BuildingAccessor building, DimensionBindings bindings, QWidget* parent = nullptr);
 
     DimensionPanelModel* model() const { return model_; }
-    // Another object whose publishing may change what the panel shows (the document state, whose
-    // change of the current case switches the case).
-    void listenTo(const DocumentEvents& events);
     // Tests answer the alerts themselves; the default shows a warning box.
     void setAlert(Alert alert) { alert_ = std::move(alert); }
 

@@ -167,12 +167,11 @@ QString ParamLabelLine::shownText() const
 
 // ---- FormPickerView ----
 
-FormPickerView::FormPickerView(ParamBinding param, CaseAccessor rsk, bool disabled, const QString& customLabel,
-                               QWidget* parent)
+FormPickerView::FormPickerView(DocumentController& document, ParamBinding param, CaseAccessor rsk, bool disabled,
+                               const QString& customLabel, QWidget* parent)
     : QWidget(parent)
 {
-    model_ = new PickerModel(std::move(param), std::move(rsk), customLabel, this);
-    model_->setShownCheck([this] { return isVisible(); });
+    model_ = new PickerModel(document, std::move(param), std::move(rsk), customLabel, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), true, this);
@@ -185,7 +184,7 @@ FormPickerView::FormPickerView(ParamBinding param, CaseAccessor rsk, bool disabl
     column->addWidget(line_);
     column->addWidget(picker_);
     connect(picker_, &QComboBox::activated, model_, &PickerModel::choose);
-    connect(model_, &FormControlModel::changed, this, &FormPickerView::refresh);
+    connect(model_, &PickerModel::changed, this, &FormPickerView::refresh);
     refresh();
 }
 
@@ -214,12 +213,12 @@ void FormPickerView::showEvent(QShowEvent* event)
 
 // ---- FormDoubleParam ----
 
-FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseAccessor rsk, int digits,
-                                 bool disabled, Qt::Orientation orientation, QWidget* parent)
+FormDoubleParam::FormDoubleParam(DocumentController& document, const QString& label, ParamBinding param,
+                                 CaseAccessor rsk, int digits, bool disabled, Qt::Orientation orientation,
+                                 QWidget* parent)
     : QWidget(parent)
 {
-    model_ = new NumberFieldModel(label, std::move(param), std::move(rsk), digits, std::nullopt, this);
-    model_->setShownCheck([this] { return isVisible(); });
+    model_ = new NumberFieldModel(document, label, std::move(param), std::move(rsk), digits, std::nullopt, this);
     QBoxLayout* box = orientation == Qt::Vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(this))
                                                   : static_cast<QBoxLayout*>(new QHBoxLayout(this));
     box->setContentsMargins(0, 0, 0, 0);
@@ -237,7 +236,7 @@ FormDoubleParam::FormDoubleParam(const QString& label, ParamBinding param, CaseA
         field_->dropTyping();
         refresh();
     });
-    connect(model_, &FormControlModel::changed, this, &FormDoubleParam::refresh);
+    connect(model_, &NumberFieldModel::changed, this, &FormDoubleParam::refresh);
     refresh();
 }
 
@@ -249,12 +248,11 @@ void FormDoubleParam::refresh()
 
 // ---- FormTextField ----
 
-FormTextField::FormTextField(const QString& label, TextBinding field, CaseAccessor rsk, bool disabled,
-                             QWidget* parent)
+FormTextField::FormTextField(DocumentController& document, const QString& label, TextBinding field,
+                             CaseAccessor rsk, bool disabled, QWidget* parent)
     : QWidget(parent)
 {
-    model_ = new TextFieldModel(label, std::move(field), std::move(rsk), this);
-    model_->setShownCheck([this] { return isVisible(); });
+    model_ = new TextFieldModel(document, label, std::move(field), std::move(rsk), this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     label_ = plainLabel(label, this);
@@ -264,7 +262,7 @@ FormTextField::FormTextField(const QString& label, TextBinding field, CaseAccess
     column->addWidget(label_);
     column->addWidget(field_);
     connect(field_, &QLineEdit::textEdited, model_, &TextFieldModel::edit);
-    connect(model_, &FormControlModel::changed, this, &FormTextField::refresh);
+    connect(model_, &TextFieldModel::changed, this, &FormTextField::refresh);
     refresh();
 }
 
@@ -277,12 +275,11 @@ void FormTextField::refresh()
 
 // ---- FormTextParam ----
 
-FormTextParam::FormTextParam(const QString& label, ParamBinding param, CaseAccessor rsk, bool disabled,
-                             QWidget* parent)
+FormTextParam::FormTextParam(DocumentController& document, const QString& label, ParamBinding param,
+                             CaseAccessor rsk, bool disabled, QWidget* parent)
     : QWidget(parent)
 {
-    model_ = new TextParamModel(label, std::move(param), std::move(rsk), this);
-    model_->setShownCheck([this] { return isVisible(); });
+    model_ = new TextParamModel(document, label, std::move(param), std::move(rsk), this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), false, this);
@@ -292,7 +289,7 @@ FormTextParam::FormTextParam(const QString& label, ParamBinding param, CaseAcces
     column->addWidget(line_);
     column->addWidget(field_);
     connect(field_, &QLineEdit::textEdited, model_, &TextParamModel::edit);
-    connect(model_, &FormControlModel::changed, this, &FormTextParam::refresh);
+    connect(model_, &TextParamModel::changed, this, &FormTextParam::refresh);
     refresh();
 }
 
@@ -306,16 +303,10 @@ void FormTextParam::refresh()
 
 // ---- CasePanelView ----
 
-CasePanelView::CasePanelView(LpsProject& project, UADocState& docState, QWidget* parent)
-    : CasePanelView([&project] { return static_cast<int>(project.rsk().size()); }, &project, docState, parent)
-{
-}
-
-CasePanelView::CasePanelView(std::function<int()> caseCount, Observable* project, UADocState& docState,
-                             QWidget* parent)
+CasePanelView::CasePanelView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
 {
-    model_ = new CasePanelModel(std::move(caseCount), project, docState, this);
+    model_ = new CasePanelModel(document, this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     box_ = new QGroupBox(this);

@@ -1,11 +1,16 @@
 #pragma once
 // The reusable controls of the risk pages: the symbol of a parameter, the help mark, the choice
 // picker, the number and text fields, the case selector and the structure dimension panel. Each is
-// a thin widget over its view-model (formModels.h): it builds its children once, fills them in
+// a thin widget over its view-model: it builds its children once, fills them in
 // refresh() with signals blocked, and hands every user edit to the model.
 
-#include "forms/formModels.h"
+#include "forms/casePanelModel.h"
+#include "forms/formRules.h"
+#include "forms/numberFieldModel.h"
 #include "forms/numberLineEdit.h"
+#include "forms/pickerModel.h"
+#include "forms/textFieldModel.h"
+#include "forms/textParamModel.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -85,8 +90,8 @@ private:
 class FormPickerView : public QWidget {
     Q_OBJECT
 public:
-    FormPickerView(ParamBinding param, CaseAccessor rsk, bool disabled = false, const QString& customLabel = {},
-                   QWidget* parent = nullptr);
+    FormPickerView(DocumentController& document, ParamBinding param, CaseAccessor rsk, bool disabled = false,
+                   const QString& customLabel = {}, QWidget* parent = nullptr);
 
     PickerModel* model() const { return model_; }
     ParamLabelLine* labelLine() const { return line_; }
@@ -107,8 +112,9 @@ private:
 class FormDoubleParam : public QWidget {
     Q_OBJECT
 public:
-    FormDoubleParam(const QString& label, ParamBinding param, CaseAccessor rsk, int digits = 3,
-                    bool disabled = false, Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
+    FormDoubleParam(DocumentController& document, const QString& label, ParamBinding param, CaseAccessor rsk,
+                    int digits = 3, bool disabled = false, Qt::Orientation orientation = Qt::Vertical,
+                    QWidget* parent = nullptr);
 
     NumberFieldModel* model() const { return model_; }
     ParamLabelLine* labelLine() const { return line_; }
@@ -125,8 +131,8 @@ private:
 class FormTextField : public QWidget {
     Q_OBJECT
 public:
-    FormTextField(const QString& label, TextBinding field, CaseAccessor rsk, bool disabled = false,
-                  QWidget* parent = nullptr);
+    FormTextField(DocumentController& document, const QString& label, TextBinding field, CaseAccessor rsk,
+                  bool disabled = false, QWidget* parent = nullptr);
 
     TextFieldModel* model() const { return model_; }
     QLineEdit* field() const { return field_; }
@@ -142,8 +148,8 @@ private:
 class FormTextParam : public QWidget {
     Q_OBJECT
 public:
-    FormTextParam(const QString& label, ParamBinding param, CaseAccessor rsk, bool disabled = false,
-                  QWidget* parent = nullptr);
+    FormTextParam(DocumentController& document, const QString& label, ParamBinding param, CaseAccessor rsk,
+                  bool disabled = false, QWidget* parent = nullptr);
 
     TextParamModel* model() const { return model_; }
     ParamLabelLine* labelLine() const { return line_; }
@@ -160,9 +166,7 @@ private:
 class CasePanelView : public QWidget {
     Q_OBJECT
 public:
-    CasePanelView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
-    CasePanelView(std::function<int()> caseCount, Observable* project, UADocState& docState,
-                  QWidget* parent = nullptr);
+    explicit CasePanelView(DocumentController& document, QWidget* parent = nullptr);
 
     CasePanelModel* model() const { return model_; }
     QGroupBox* box() const { return box_; }

@@ -2,7 +2,12 @@
 # widgets that show them live in tavix_ui.
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/formModels.h ${CMAKE_CURRENT_LIST_DIR}/formModels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formControlModel.h ${CMAKE_CURRENT_LIST_DIR}/formControlModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pickerModel.h ${CMAKE_CURRENT_LIST_DIR}/pickerModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/numberFieldModel.h ${CMAKE_CURRENT_LIST_DIR}/numberFieldModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textParamModel.h ${CMAKE_CURRENT_LIST_DIR}/textParamModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/textFieldModel.h ${CMAKE_CURRENT_LIST_DIR}/textFieldModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/casePanelModel.h ${CMAKE_CURRENT_LIST_DIR}/casePanelModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.cpp
 )
 target_sources(tavix_ui PRIVATE

@@ -2,9 +2,9 @@
 
 namespace tavix {
 
-BuildingLpsCanvasView::BuildingLpsCanvasView(BuildingObject& building, BuildingBlockControlData& selection,
+BuildingLpsCanvasView::BuildingLpsCanvasView(DocumentController& document, BuildingBlockControlData& selection,
                                              QWidget* parent)
-    : BuildingCanvasView(building, selection, parent)
+    : BuildingCanvasView(document, selection, parent)
 {
     setObjectName(QStringLiteral("buildingLpsCanvas"));
 }

@@ -13,7 +13,7 @@ namespace tavix {
 class BuildingLpsCanvasView : public BuildingCanvasView {
     Q_OBJECT
 public:
-    BuildingLpsCanvasView(BuildingObject& building, BuildingBlockControlData& selection, QWidget* parent = nullptr);
+    BuildingLpsCanvasView(DocumentController& document, BuildingBlockControlData& selection, QWidget* parent = nullptr);
 };
 
 } // namespace tavix

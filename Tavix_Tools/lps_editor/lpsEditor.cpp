@@ -68,10 +68,9 @@ void fillList(QListWidget* list, const QStringList& rows, std::optional<int> cho
 
 } // namespace
 
-LpsEditorView::LpsEditorView(LpsProject& project, BuildingObject& building, BuildingLpsControlData* selection,
-                             QWidget* parent)
+LpsEditorView::LpsEditorView(DocumentController& document, BuildingLpsControlData* selection, QWidget* parent)
     : QWidget(parent)
-    , model_(new LpsEditorModel(project, building, selection, this))
+    , model_(new LpsEditorModel(document, selection, this))
 {
     setObjectName(QStringLiteral("lpsEditor"));
     BuildingLpsControlData& state = model_->selection();
@@ -113,13 +112,14 @@ LpsEditorView::LpsEditorView(LpsProject& project, BuildingObject& building, Buil
     propertiesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     left->addWidget(propertiesScroll_);
 
-    // Right column. Each 3D view rebuilds its own scene on every change: the LPS view shows the
-    // chosen block, the building editor's view every block. The LPS view is made last, so its
+    // Right column. Each 3D view follows the building and the state by itself: the LPS view shows
+    // the chosen block, the building editor's view every block. The LPS view is made last, so its
     // controller is the one the state holds as registered.
     auto* right = new QSplitter(Qt::Vertical);
     right->setChildrenCollapsible(false);
-    buildingView_ = new BuildingView(building, state);
-    lpsView_ = new BuildingView(building, state, nullptr, new BuildingLpsViewController(building, state));
+    BuildingObject& building = model_->building();
+    buildingView_ = new BuildingView(document, state);
+    lpsView_ = new BuildingView(document, state, nullptr, new BuildingLpsViewController(building, state));
     lpsView_->setObjectName(QStringLiteral("buildingLpsView"));
 
     auto* top = new QWidget;
@@ -193,7 +193,7 @@ void LpsEditorView::refreshProperties()
         return;
     }
     if (!properties_) {
-        properties_ = new BlockPropertiesView(block, model_->selection(), true);
+        properties_ = new BlockPropertiesView(model_->document(), block, model_->selection(), true);
         propertiesScroll_->setWidget(properties_);
         noBlock_ = nullptr;
     } else if (properties_->model()->block() != block) {

@@ -23,8 +23,8 @@ class BuildingView;
 class LpsEditorView : public QWidget {
     Q_OBJECT
 public:
-    LpsEditorView(LpsProject& project, BuildingObject& building, BuildingLpsControlData* selection = nullptr,
-                  QWidget* parent = nullptr);
+    explicit LpsEditorView(DocumentController& document, BuildingLpsControlData* selection = nullptr,
+                           QWidget* parent = nullptr);
 
     LpsEditorModel* model() const { return model_; }
 

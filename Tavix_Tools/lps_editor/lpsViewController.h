@@ -34,6 +34,7 @@ class BuildingLpsViewController : public BuildingViewController {
 public:
     using BuildingViewController::BuildingViewController;
 
+    // The building's content, and the bar.
     void addCustomGeometry() override;
     // Also takes away the bar of the last build, so that a rebuild leaves one bar as it leaves
     // two lights.
@@ -41,6 +42,10 @@ public:
 
     // The bar: 0.5 m wide, 0.3 m high, 15 m long, at this scene position.
     static QVector3D testBarPosition() { return {-5, 15, 12}; }
+
+protected:
+    // The block chosen by blockFilter, or every block while none is.
+    bool showsBlock(int index) const override;
 
 private:
     std::shared_ptr<SceneNode> testBar_;

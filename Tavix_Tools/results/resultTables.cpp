@@ -1,5 +1,9 @@
 #include "results/resultTables.h"
 
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
+
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
@@ -269,8 +273,8 @@ double resultTableWidth(double available)
     return w < 700 ? 800 : w;
 }
 
-ResultsPageModel::ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ShownCaseModel(project, docState, parent)
+ResultsPageModel::ResultsPageModel(DocumentController& document, QObject* parent)
+    : ShownCaseModel(document, parent)
 {
 }
 
@@ -307,7 +311,7 @@ QString ResultsPageModel::sectionHelp(RiskLoses loss) const
 
 QString ResultsPageModel::sectionCaseText() const
 {
-    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(project_, docState_).value_or(0));
+    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(document_.project(), document_.docState()).value_or(0));
 }
 
 } // namespace tavix

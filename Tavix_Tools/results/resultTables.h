@@ -108,10 +108,7 @@ double resultTableWidth(double available);
 class ResultsPageModel : public ShownCaseModel {
     Q_OBJECT
 public:
-    ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-
-    LpsProject& project() const { return project_; }
-    UADocState& docState() const { return docState_; }
+    explicit ResultsPageModel(DocumentController& document, QObject* parent = nullptr);
 
     // The sections of the risks, in page order: R1 always, R2..R4 when the case assesses them.
     std::vector<RiskLoses> riskSections() const;

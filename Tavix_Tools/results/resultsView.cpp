@@ -251,8 +251,8 @@ void addComponentTable(QVBoxLayout* column, const ComponentTable& table)
 
 // ---- ResultsView ----
 
-ResultsView::ResultsView(LpsProject& project, UADocState& docState, QWidget* parent)
-    : QWidget(parent), project_(project), docState_(docState), model_(new ResultsPageModel(project, docState, this))
+ResultsView::ResultsView(DocumentController& document, QWidget* parent)
+    : QWidget(parent), document_(document), model_(new ResultsPageModel(document, this))
 {
     setObjectName(QStringLiteral("resultsView"));
     auto* outer = new QVBoxLayout(this);
@@ -322,8 +322,22 @@ CaseComparisonView* ResultsView::comparison() const
     return sectionsWidget_->findChild<CaseComparisonView*>();
 }
 
+void ResultsView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        refresh();
+}
+
 void ResultsView::refresh()
 {
+    // Every table of the page is built anew: a page out of sight waits until it is shown.
+    if (built_ && !isVisible()) {
+        stale_ = true;
+        return;
+    }
+    built_ = true;
+    stale_ = false;
     clearLayout(source_->body());
     clearLayout(lines_->body());
     clearLayout(zones_->body());
@@ -362,7 +376,7 @@ void ResultsView::refresh()
         sections_->addSpacing(gapLength);
         addComponentTable(sections_, componentTable(*rsk, loss, w));
         if (loss == RiskLoses::L1)
-            sections_->addWidget(new CaseComparisonView(project_, docState_));
+            sections_->addWidget(new CaseComparisonView(document_));
     }
 }
 

@@ -103,7 +103,7 @@ QFont title3Font(const QFont& base);
 class ResultsView : public QWidget {
     Q_OBJECT
 public:
-    ResultsView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit ResultsView(DocumentController& document, QWidget* parent = nullptr);
 
     ResultsPageModel* model() const { return model_; }
     double tableWidth() const { return tableWidth_; }
@@ -118,15 +118,19 @@ public:
     QWidget* sectionsWidget() const { return sectionsWidget_; }
     CaseComparisonView* comparison() const;
 
+    // Builds the tables anew; a page that is not shown only notes that it must, and does it when it
+    // is shown again.
     void refresh();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
-    LpsProject& project_;
-    UADocState& docState_;
+    DocumentController& document_;
     ResultsPageModel* model_;
+    bool built_ = false;
+    bool stale_ = false;
     double tableWidth_ = 0;
     QScrollArea* scroll_;
     CollapsibleGroup* source_;

@@ -48,9 +48,9 @@ QFont pixelFont(const QFont& base, int pixels)
 
 } // namespace
 
-RiskSidePanel::RiskSidePanel(LpsProject& project, UADocState& docState, QWidget* parent)
+RiskSidePanel::RiskSidePanel(DocumentController& document, QWidget* parent)
     : QWidget(parent)
-    , model_(new RiskSidePanelModel(project, docState, this))
+    , model_(new RiskSidePanelModel(document, this))
     , animation_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("riskSidePanel"));

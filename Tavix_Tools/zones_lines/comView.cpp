@@ -1,6 +1,5 @@
 #include "zones_lines/comView.h"
 
-#include "document/documentEvents.h"
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
@@ -45,9 +44,8 @@ void ComDialogView::build()
     connect(name_, &QLineEdit::textEdited, model_, &LineDialogModel::setName);
 
     const RiskLine* line = model_->line();
-    length_ = new FormDoubleParam(line ? line->LL()->title() : QString(),
+    length_ = new FormDoubleParam(model_->document(), line ? line->LL()->title() : QString(),
                                   model_->lineParam(&RiskLine::LL, &RiskLine::setLL), rsk, 0);
-    length_->model()->listenTo(model_->events());
     controls_[Control::LL] = length_;
     layout->addWidget(length_);
 
@@ -65,10 +63,8 @@ void ComDialogView::build()
         {Control::Cldx, &RiskLine::Cldx, &RiskLine::setCldx}, {Control::Clix, &RiskLine::Clix, &RiskLine::setClix},
         {Control::LRs, &RiskLine::LRs, &RiskLine::setLRs},    {Control::Uw, &RiskLine::Uw, &RiskLine::setUw}};
     for (const auto& [which, get, set] : rows) {
-        auto* p = new FormPickerView(model_->lineParam(get, set), rsk);
-        p->model()->listenTo(model_->events());
+        auto* p = new FormPickerView(model_->document(), model_->lineParam(get, set), rsk);
         controls_[which] = p;
-        pickers_ << p;
         detailLayout->addWidget(p);
     }
     layout->addWidget(detail);
@@ -78,11 +74,9 @@ void ComDialogView::build()
     auto* adjacentLayout = new QVBoxLayout(adjacent);
     // The margin of 3 lies around the panel; the panel's own margins keep room for its title.
     adjacentLayout->setContentsMargins(3, 3, 3, 3);
-    adjacent_ = new DimensionView(textKey("riskForm.djBuilding"), true, rsk, building_, model_->adjacentStructure());
-    adjacent_->listenTo(model_->events());
-    cdj_ = new FormPickerView(model_->cdj(), rsk);
-    cdj_->model()->listenTo(model_->events());
-    pickers_ << cdj_;
+    adjacent_ = new DimensionView(model_->document(), textKey("riskForm.djBuilding"), true, rsk, building_,
+                                  model_->adjacentStructure());
+    cdj_ = new FormPickerView(model_->document(), model_->cdj(), rsk);
     adjacentLayout->addWidget(adjacent_);
     adjacentLayout->addWidget(cdj_);
     controls_[Control::AdjacentStructure] = adjacent;
@@ -106,23 +100,18 @@ void ComDialogView::refresh()
     if (!hasLine)
         return;
     showName(name_, model_->title());
+    // The controls follow their own fields, and the line they show, by themselves.
     enableAsAllowed(controls_, *model_);
-    length_->refresh();
-    for (FormPickerView* p : pickers_)
-        p->refresh();
-    adjacent_->refresh();
-    for (FormDoubleParam* field : adjacent_->visibleFields())
-        field->refresh();
 }
 
 // ---- CommunicationView ----
 
-CommunicationView::CommunicationView(LpsProject& project, UADocState& docState, BuildingAccessor building,
+CommunicationView::CommunicationView(DocumentController& document, BuildingAccessor building,
                                      const EditorPanels& panels, QWidget* parent)
     : QWidget(parent)
 {
-    list_ = new LineListModel(project, docState, this);
-    auto* dialogModel = new LineDialogModel(project, docState, this);
+    list_ = new LineListModel(document, this);
+    auto* dialogModel = new LineDialogModel(document, this);
     // The building model is taken once, when the page is made, and held for the page's life.
     BuildingObject* held = building ? building() : nullptr;
     dialog_ = new ComDialogView(dialogModel, [held] { return held; });

@@ -50,14 +50,13 @@ private:
     FormPickerView* cdj_ = nullptr;
     DimensionView* adjacent_ = nullptr;
     std::map<LineDialogModel::Control, QWidget*> controls_;
-    QList<FormPickerView*> pickers_;
 };
 
 // The page of the line editor.
 class CommunicationView : public QWidget {
     Q_OBJECT
 public:
-    CommunicationView(LpsProject& project, UADocState& docState, BuildingAccessor building,
+    CommunicationView(DocumentController& document, BuildingAccessor building,
                       const EditorPanels& panels = {}, QWidget* parent = nullptr);
 
     LineListModel* listModel() const { return list_; }

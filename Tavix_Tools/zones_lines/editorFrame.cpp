@@ -19,7 +19,7 @@ namespace {
 
 QWidget* panelOrEmpty(const EditorPanelFactory& make, ListEditorModel* model, const char* name)
 {
-    QWidget* panel = make ? make(model->project(), model->docState()) : nullptr;
+    QWidget* panel = make ? make(model->document()) : nullptr;
     if (!panel)
         panel = new QWidget();
     if (panel->objectName().isEmpty())

@@ -20,7 +20,7 @@ namespace tavix {
 
 // The risk side panel and the case-analysis panel belong to other pages' subsystems; the editors
 // are handed their makers. Without a maker the place stays empty at its size.
-using EditorPanelFactory = std::function<QWidget*(LpsProject&, UADocState&)>;
+using EditorPanelFactory = std::function<QWidget*(DocumentController&)>;
 struct EditorPanels {
     EditorPanelFactory sidePanel;
     EditorPanelFactory analysisPanel;

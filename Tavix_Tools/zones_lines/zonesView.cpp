@@ -1,6 +1,5 @@
 #include "zones_lines/zonesView.h"
 
-#include "document/documentEvents.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
@@ -49,17 +48,13 @@ ZoneLossTabs::ZoneLossTabs(ZonePanelModel* model, QWidget* parent)
     const CaseAccessor rsk = model_->caseAccessor();
     auto field = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const, void (RiskZone::*set)(RiskParamPtr),
                      int digits) {
-        auto* f = new FormDoubleParam(QString(), model_->zoneParam(get, set), rsk, digits);
-        f->model()->listenTo(model_->events());
+        auto* f = new FormDoubleParam(model_->document(), QString(), model_->zoneParam(get, set), rsk, digits);
         controls_[which] = f;
-        fields_ << f;
         return f;
     };
     auto picker = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const, void (RiskZone::*set)(RiskParamPtr)) {
-        auto* p = new FormPickerView(model_->zoneParam(get, set), rsk);
-        p->model()->listenTo(model_->events());
+        auto* p = new FormPickerView(model_->document(), model_->zoneParam(get, set), rsk);
         controls_[which] = p;
-        pickers_ << p;
         return p;
     };
 
@@ -95,9 +90,7 @@ ZoneLossTabs::ZoneLossTabs(ZonePanelModel* model, QWidget* parent)
                                                 {&RiskZone::cs, &RiskZone::setCs}};
     for (const auto& [get, set] : values) {
         auto* row = new QHBoxLayout();
-        auto* f = new FormDoubleParam(QString(), model_->zoneParam(get, set), rsk, 3);
-        f->model()->listenTo(model_->events());
-        fields_ << f;
+        auto* f = new FormDoubleParam(model_->document(), QString(), model_->zoneParam(get, set), rsk, 3);
         auto* unit = new QLabel();
         auto* currency = new QLabel();
         units_ << unit;
@@ -147,10 +140,6 @@ void ZoneLossTabs::refresh()
         label->setText(unit);
     for (QLabel* label : currencies_)
         label->setText(currency);
-    for (FormDoubleParam* f : fields_)
-        f->refresh();
-    for (FormPickerView* p : pickers_)
-        p->refresh();
 }
 
 // ---- ZoneParamPanel ----
@@ -170,9 +159,7 @@ ZoneParamPanel::ZoneParamPanel(ZonePanelModel* model, QWidget* parent)
 FormPickerView* ZoneParamPanel::picker(const RiskParamPtr& (RiskZone::*getter)() const,
                                        void (RiskZone::*setter)(RiskParamPtr), const QString& label)
 {
-    auto* p = new FormPickerView(model_->zoneParam(getter, setter), model_->caseAccessor(), false, label);
-    p->model()->listenTo(model_->events());
-    pickers_ << p;
+    auto* p = new FormPickerView(model_->document(), model_->zoneParam(getter, setter), model_->caseAccessor(), false, label);
     return p;
 }
 
@@ -251,10 +238,8 @@ void ZoneParamPanel::fitLineTabs(int count)
         const int line = lineTabs_->count();
         auto* page = new QWidget();
         auto* layout = new QVBoxLayout(page);
-        auto* pspd = new FormPickerView(model_->pspd(line), model_->caseAccessor());
-        pspd->model()->listenTo(model_->events());
-        auto* ks3 = new FormPickerView(model_->ks3(line), model_->caseAccessor());
-        ks3->model()->listenTo(model_->events());
+        auto* pspd = new FormPickerView(model_->document(), model_->pspd(line), model_->caseAccessor());
+        auto* ks3 = new FormPickerView(model_->document(), model_->ks3(line), model_->caseAccessor());
         pspd->setContentsMargins(5, 5, 5, 5);
         ks3->setContentsMargins(5, 5, 5, 5);
         layout->addWidget(pspd);
@@ -312,23 +297,18 @@ void ZoneParamPanel::refresh()
     for (int i = 0; i < lines.size(); ++i)
         if (lineTabs_->tabText(i) != lines[i])
             lineTabs_->setTabText(i, lines[i]);
+    // The controls follow their own fields, and the zone they show, by themselves.
     enableAsAllowed(controls_, *model_);
-    for (FormPickerView* p : pickers_)
-        p->refresh();
-    for (FormPickerView* p : pspd_)
-        p->refresh();
-    for (FormPickerView* p : ks3_)
-        p->refresh();
     loss_->refresh();
 }
 
 // ---- ZonesView ----
 
-ZonesView::ZonesView(LpsProject& project, UADocState& docState, const EditorPanels& panels, QWidget* parent)
+ZonesView::ZonesView(DocumentController& document, const EditorPanels& panels, QWidget* parent)
     : QWidget(parent)
 {
-    list_ = new ZoneListModel(project, docState, this);
-    auto* panelModel = new ZonePanelModel(project, docState, this);
+    list_ = new ZoneListModel(document, this);
+    auto* panelModel = new ZonePanelModel(document, this);
     panel_ = new ZoneParamPanel(panelModel);
     frame_ = new ListEditorFrame(list_, textKey("zoneView.zoneText"), textKey("riskZone.addHelp"),
                                  textKey("riskZone.deleteHelp"), panel_, panels, this);

@@ -42,8 +42,6 @@ private:
     std::map<ZonePanelModel::Control, QWidget*> controls_;
     QList<QLabel*> units_;
     QList<QLabel*> currencies_;
-    QList<FormDoubleParam*> fields_;
-    QList<FormPickerView*> pickers_;
 };
 
 // The parameter panel of the selected zone.
@@ -88,7 +86,6 @@ private:
     QList<FormPickerView*> pspd_;
     QList<FormPickerView*> ks3_;
     std::map<ZonePanelModel::Control, QWidget*> controls_;
-    QList<FormPickerView*> pickers_;
     ZoneLossTabs* loss_ = nullptr;
 };
 
@@ -96,7 +93,7 @@ private:
 class ZonesView : public QWidget {
     Q_OBJECT
 public:
-    ZonesView(LpsProject& project, UADocState& docState, const EditorPanels& panels = {}, QWidget* parent = nullptr);
+    ZonesView(DocumentController& document, const EditorPanels& panels = {}, QWidget* parent = nullptr);
 
     ZoneListModel* listModel() const { return list_; }
     ListEditorFrame* frame() const { return frame_; }

@@ -78,9 +78,8 @@ void clickRow(QListWidget* list, int row)
 // The risks every case has now, as the side panel computes them (absolute, per loss and case).
 std::vector<double> risksNow(LpsProject& project)
 {
-    UADocState state;
     std::vector<double> out;
-    for (const RiskBarGroup& group : RiskSidePanelModel(project, state).groups())
+    for (const RiskBarGroup& group : riskBarGroups(project))
         for (const RiskBarRow& bar : group.bars)
             out.push_back(bar.values.risk);
     return out;
@@ -90,8 +89,7 @@ std::vector<double> risksNow(LpsProject& project)
 void expectBarsShowTheRisks(const RiskSidePanel* panel, LpsProject& project, const std::string& what)
 {
     ASSERT_NE(panel, nullptr) << what;
-    UADocState state;
-    const std::vector<RiskBarGroup> want = RiskSidePanelModel(project, state).groups();
+    const std::vector<RiskBarGroup> want = riskBarGroups(project);
     const std::vector<RiskBarGroup>& shown = panel->shownGroups();
     ASSERT_EQ(shown.size(), want.size()) << what;
     for (std::size_t g = 0; g < want.size(); ++g) {
@@ -133,7 +131,7 @@ public:
     // The page of a sidebar tag as the window shows it: case selector above, page below.
     void showPage(int tag)
     {
-        page_ = std::make_unique<SidebarHandler>(controller.doc(), tag);
+        page_ = std::make_unique<SidebarHandler>(controller, tag);
         page_->resize(1400, 1000);
         page_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));

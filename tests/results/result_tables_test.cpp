@@ -1,6 +1,7 @@
 // The rows of the result page as data: the row builders, the input-data tables, the collection
 // areas and events, the component tables R1..R4 and the page's width, titles and sections. Run
 // under the Russian C locale, where a printf-style number would come out with a comma.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/numbers.h"
 #include "results/resultTables.h"
@@ -538,10 +539,10 @@ TEST_F(ResultRows, CaseTitles)
 
 TEST_F(ResultRows, PageSectionsFollowTheAssessedRisks)
 {
-    LpsDoc doc;
+    DocumentController doc;
     auto second = std::make_shared<RiskObject>();
     doc.project().setRsk({doc.project().rsk()[0], second});
-    ResultsPageModel model(doc.project(), doc.docState());
+    ResultsPageModel model(doc);
     EXPECT_EQ(model.riskSections(), std::vector<RiskLoses>({RiskLoses::L1}));
     EXPECT_EQ(model.sectionCaseText(), " - " + L("case.basicCase"));
 

@@ -1,8 +1,7 @@
 // The project document: a new document, the file's keys, reading a file back (with the files a
 // user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
 #include "document/documentController.h"
-#include "document/documentEvents.h"
-#include "document/editProtocol.h"
+#include "document/paramBinding.h"
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesModel.h"
@@ -374,10 +373,11 @@ TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
 
 namespace {
 // An entry typed into the block property panel for the first block of the building.
-void commitBlockField(LpsDoc& d, BlockPropertiesModel::Field field, const char* text)
+void commitBlockField(DocumentController& document, BlockPropertiesModel::Field field, const char* text)
 {
+    LpsDoc& d = document.doc();
     BuildingBlockControlData state;
-    BlockPropertiesModel panel(d.project().building().blocks().front(), state);
+    BlockPropertiesModel panel(document, d.project().building().blocks().front(), state);
     ASSERT_NE(panel.text(field), QString::fromLatin1(text)) << "the entry must be a change";
     panel.commit(field, QString::fromLatin1(text));
 }
@@ -388,39 +388,39 @@ TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
     const QString path = dir.filePath("m.lps");
     struct Case {
         const char* what;
-        std::function<void(LpsDoc&)> change;
+        std::function<void(DocumentController&)> change;
         bool modifies;
     };
     const std::vector<Case> cases = {
-        {"project name", [](LpsDoc& d) { d.project().setName("n"); }, true},
-        {"a new case", [](LpsDoc& d) {
+        {"project name", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().setName("n"); }, true},
+        {"a new case", [](DocumentController& c) { LpsDoc& d = c.doc();
              auto list = d.project().rsk();
              list.push_back(std::make_shared<RiskObject>());
              d.project().setRsk(list);
          }, true},
-        {"an edit in a case", [](LpsDoc& d) { d.project().rsk().front()->setSomeId(QUuid::createUuid()); }, true},
-        {"a zone of a case", [](LpsDoc& d) { d.project().rsk().front()->zones().front()->setName("Z"); }, true},
-        {"a line of a case", [](LpsDoc& d) { d.project().rsk().front()->lines().front()->setName("L"); }, true},
-        {"the building", [](LpsDoc& d) { d.project().building().setName("B"); }, true},
-        {"a block of the building", [](LpsDoc& d) { d.project().building().blocks().front()->setName("b"); }, true},
+        {"an edit in a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->setSomeId(QUuid::createUuid()); }, true},
+        {"a zone of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->zones().front()->setName("Z"); }, true},
+        {"a line of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->lines().front()->setName("L"); }, true},
+        {"the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().setName("B"); }, true},
+        {"a block of the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().blocks().front()->setName("b"); }, true},
         // The roof publishes nothing itself; the block property panel writes it in place.
-        {"the roof height in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
-        {"the ridge offset across in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetW, "7"); }, true},
-        {"the ridge start in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
-        {"the ridge end in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
-        {"the block height in the block panel", [](LpsDoc& d) { commitBlockField(d, BlockPropertiesModel::Field::height, "31"); }, true},
-        {"the window state", [](LpsDoc& d) {
+        {"the roof height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
+        {"the ridge offset across in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetW, "7"); }, true},
+        {"the ridge start in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
+        {"the ridge end in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
+        {"the block height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::height, "31"); }, true},
+        {"the window state", [](DocumentController& c) { LpsDoc& d = c.doc();
              d.docState().setCurrentView(14);
              d.docState().setCurrentCase(0);
          }, false},
-        {"showing results", [](LpsDoc& d) { d.project().rsk().front()->makeUpdate(); }, false},
+        {"showing results", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->makeUpdate(); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DocumentController controller;
         ASSERT_TRUE(controller.saveAs(path).ok);
         ASSERT_FALSE(controller.isModified());
-        c.change(controller.doc());
+        c.change(controller);
         EXPECT_EQ(controller.isModified(), c.modifies);
         ASSERT_TRUE(controller.save().ok);
         EXPECT_FALSE(controller.isModified());
@@ -469,37 +469,56 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
 {
     DocumentController controller;
     LpsDoc& doc = controller.doc();
-    int edited = 0;
+    std::vector<std::pair<RiskObject*, EditedFields>> edits;
     int shownSwitched = 0;
     int projectChanged = 0;
-    int buildingChanged = 0;
-    RiskObject* lastEdited = nullptr;
-    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject* rsk) {
-        ++edited;
-        lastEdited = rsk;
-    });
+    std::vector<std::pair<BuildingBlock*, EditedFields>> buildingEdits;
+    QObject::connect(&controller, &DocumentController::caseEdited,
+                     [&](RiskObject* rsk, const EditedFields& fields) { edits.emplace_back(rsk, fields); });
     QObject::connect(&controller, &DocumentController::shownCaseChanged, [&] { ++shownSwitched; });
     QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
-    QObject::connect(&controller, &DocumentController::buildingChanged, [&] { ++buildingChanged; });
+    QObject::connect(&controller, &DocumentController::buildingEdited,
+                     [&](BuildingBlock* block, const EditedFields& fields) { buildingEdits.emplace_back(block, fields); });
     RiskObject& basic = *doc.project().rsk().front();
 
-    // A user's edit through the funnel: Ng and the Td it derives, a new someId, one announcement.
+    // A user's edit: Ng and the Td it derives, a new someId, told once, naming both fields.
     using R = RiskObject;
-    edit::editParam(ParamBinding::to<R>([&] { return &basic; }, &R::Ng, &R::setNg), &basic,
-                    [](RiskParam& p) { p.setRawDouble(2.5); });
-    EXPECT_EQ(edited, 1);
-    EXPECT_EQ(lastEdited, &basic);
+    const ParamBinding ng = ParamBinding::to<R>([&] { return &basic; }, &R::Ng, &R::setNg);
+    const QUuid before = basic.someId();
+    controller.editCase(&basic, [&] { ng.write([](RiskParam& p) { p.setRawDouble(2.5); }); });
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].first, &basic);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.Ng())));
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.Td())));
+    EXPECT_FALSE(edits[0].second.names(fieldKey(basic.Cd())));
+    EXPECT_NE(basic.someId(), before);
     EXPECT_TRUE(controller.isModified());
+
+    // A name: told once, without a renewal.
+    edits.clear();
+    const QUuid named = basic.someId();
+    controller.editCase(&basic, [&] { basic.zones().front()->setName("Z"); }, DocumentController::Renewal::none);
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.zones().front()->name())));
+    EXPECT_EQ(basic.someId(), named);
 
     // A variant added: the project changed; the shown case stays the basic case.
     auto variant = std::make_shared<RiskObject>();
     doc.project().setRsk({doc.project().rsk().front(), variant});
     EXPECT_EQ(projectChanged, 1);
     EXPECT_EQ(shownSwitched, 0);
-    // The variant's edits are heard as well, from the moment it is in the list.
-    edit::commit(variant.get(), [&] { variant->zones().front()->setName("Z"); });
-    EXPECT_EQ(edited, 2);
-    EXPECT_EQ(lastEdited, variant.get());
+    // The variant's edits are heard as well, from the moment it is in the list; a zone added to it
+    // later is heard through it.
+    edits.clear();
+    auto zones = variant->zones();
+    zones.push_back(std::make_shared<RiskZone>(QStringLiteral("added")));
+    controller.editCase(variant.get(), [&] { variant->setZones(zones); });
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].first, variant.get());
+    edits.clear();
+    zones.back()->setName("renamed");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(zones.back()->name())));
 
     // Another shown case; an index past the list shows the last case, which is no switch then.
     doc.docState().setCurrentCase(1);
@@ -508,49 +527,78 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     doc.docState().setCurrentCase(5);
     EXPECT_EQ(shownSwitched, 1);
     EXPECT_EQ(controller.shownCase(), variant.get());
-    // The list shrinks under the shown index: the pages show the basic case now.
+    // The list shrinks under the shown index: the pages show the basic case now, and the case no
+    // longer in the list is heard no more.
     doc.project().setRsk({doc.project().rsk().front()});
     EXPECT_EQ(shownSwitched, 2);
     EXPECT_EQ(controller.shownCase(), &basic);
+    edits.clear();
+    variant->setName("gone");
+    EXPECT_TRUE(edits.empty());
 
-    // The roof of a block, written in the block panel.
+    // The roof of a block, written in the block panel: one edit of that block, naming its roof.
+    BuildingBlock& block = *doc.project().building().blocks().front();
     BuildingBlockControlData state;
-    BlockPropertiesModel panel(doc.project().building().blocks().front(), state);
+    BlockPropertiesModel panel(controller, doc.project().building().blocks().front(), state);
     panel.commit(BlockPropertiesModel::Field::offsetW, "3");
-    EXPECT_EQ(buildingChanged, 1);
+    ASSERT_EQ(buildingEdits.size(), 1u);
+    EXPECT_EQ(buildingEdits[0].first, &block);
+    EXPECT_TRUE(buildingEdits[0].second.names(fieldKey(block.roof())));
+    // A block added: the building's list, told once.
+    buildingEdits.clear();
+    controller.editBuilding(nullptr, [&] { doc.project().building().addBlock(BuildingBlock::rectangular("n", 1, 1, 1)); });
+    ASSERT_EQ(buildingEdits.size(), 1u);
+    EXPECT_EQ(buildingEdits[0].first, nullptr);
 }
 
-// Every model of a window connects to the one events object of its window state, made once; when
-// the document's project object is replaced, that object hears the new project's cases and no longer
-// the old one's.
-TEST_F(Document, TheEventsOfAWindowFollowAReplacedProject)
+// Every zone holds one entry per line by the time an edit is told, whatever the edit did to the
+// lines.
+TEST_F(Document, AnEditIsToldWithThePerLineListsInStep)
+{
+    DocumentController controller;
+    RiskObject& rsk = *controller.project().rsk().front();
+    const std::size_t lines = rsk.lines().size();
+    std::vector<std::size_t> seen;
+    QObject::connect(&controller, &DocumentController::caseEdited, [&] {
+        for (const RiskZonePtr& zone : rsk.zones())
+            seen.push_back(zone->Pspd().size() * 10 + zone->Ks3().size());
+    });
+    controller.editCase(&rsk, [&] {
+        auto list = rsk.lines();
+        list.push_back(std::make_shared<RiskLine>(QStringLiteral("new")));
+        rsk.setLines(list);
+    });
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, (lines + 1) * 11);
+    seen.clear();
+    controller.editCase(&rsk, [&] { rsk.setLines({rsk.lines().front()}); });
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, 11u);
+}
+
+// When the document's project object is replaced, the controller hears the new project's cases
+// and no longer the old one's.
+TEST_F(Document, TheControllerFollowsAReplacedProject)
 {
     DocumentController controller;
     LpsDoc& doc = controller.doc();
-    const DocumentEvents& events = DocumentEvents::of(doc.project(), doc.docState());
-    EXPECT_EQ(&DocumentEvents::of(doc.project(), doc.docState()), &events);
     std::vector<RiskObject*> edited;
     int projectChanged = 0;
-    QObject::connect(&events, &DocumentEvents::caseEdited, [&](RiskObject* rsk) { edited.push_back(rsk); });
-    QObject::connect(&events, &DocumentEvents::projectChanged, [&] { ++projectChanged; });
+    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject* rsk) { edited.push_back(rsk); });
+    QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
     const std::shared_ptr<LpsProject> old = doc.projectPtr();
     RiskObject* oldCase = old->rsk().front().get();
 
     doc.setProject(std::make_shared<LpsProject>());
-    EXPECT_EQ(&events.project(), &doc.project());
-    EXPECT_EQ(&DocumentEvents::of(doc.project(), doc.docState()), &events);
     EXPECT_EQ(projectChanged, 1);
-    EXPECT_EQ(events.shownCase(), doc.project().rsk().front().get());
+    EXPECT_EQ(controller.shownCase(), doc.project().rsk().front().get());
 
     RiskObject* newCase = doc.project().rsk().front().get();
-    edit::commit(oldCase, [] {});
-    edit::commit(newCase, [] {});
+    oldCase->setName("old");
+    newCase->setName("new");
     EXPECT_EQ(edited, std::vector<RiskObject*>{newCase});
-    // The controller re-emits what the events tell.
-    int told = 0;
-    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject*) { ++told; });
-    edit::commit(newCase, [] {});
-    EXPECT_EQ(told, 1);
 }
 
 // A creation date with a fraction of a millisecond, as another program may store it, survives
