@@ -1,12 +1,16 @@
 #include "app/Tavix2App.h"
 
 #include "app/DocumentWindow.h"
+#include "app/singleInstance.h"
 #include "platform/localization.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <cstdio>
 
 namespace tavix {
 
@@ -50,6 +54,28 @@ public:
     }
 };
 
+// What the running copy does with the files, for whoever started this process from a terminal.
+void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer)
+{
+    const QString program = QStringLiteral("%1 (process %2)").arg(QCoreApplication::applicationName()).arg(answer.processId);
+    QString text;
+    for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
+        switch (answer.outcomes[i]) {
+        case SingleInstance::Outcome::newWindow:
+            text += QStringLiteral("A new window opens in the running %1.\n").arg(program);
+            break;
+        case SingleInstance::Outcome::opened:
+            text += QStringLiteral("%1: opens in the running %2.\n").arg(files.value(qsizetype(i)), program);
+            break;
+        case SingleInstance::Outcome::raised:
+            text += QStringLiteral("%1: already open in the running %2; its window comes to the front.\n").arg(files.value(qsizetype(i)), program);
+            break;
+        }
+    }
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 void setApplicationIdentity()
@@ -62,12 +88,31 @@ void setApplicationIdentity()
 
 bool openLaunchWindows(const QStringList& files)
 {
+    // Handed over by a later start, the windows open in a program the user is not looking at.
+    const auto forward = [](DocumentWindow* window) {
+        if (!window)
+            return false;
+        window->raise();
+        window->activateWindow();
+        return true;
+    };
     if (files.isEmpty())
-        return DocumentWindow::openWindow() != nullptr;
+        return forward(DocumentWindow::openWindow());
     bool any = false;
     for (const QString& file : files)
-        any = DocumentWindow::openWindow(file) != nullptr || any;
+        any = forward(DocumentWindow::openWindow(file)) || any;
     return any;
+}
+
+std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
+{
+    auto instance = std::make_unique<SingleInstance>(socketPath, [](const QString& file) {
+        return DocumentWindow::windowShowing(file) != nullptr;
+    });
+    QObject::connect(instance.get(), &SingleInstance::requested, instance.get(), [](const QStringList& files) {
+        openLaunchWindows(files);
+    });
+    return instance;
 }
 
 void prepareApplication(QApplication& app)
@@ -82,9 +127,18 @@ void prepareApplication(QApplication& app)
 
 int runApplication(QApplication& app)
 {
-    prepareApplication(app);
     QStringList files = app.arguments();
     files.removeFirst();
+    // A relative name means the folder this process started in, which the running copy does not
+    // know.
+    for (QString& file : files)
+        file = QFileInfo(file).absoluteFilePath();
+    const auto instance = makeSessionInstance(SingleInstance::sessionSocketPath());
+    if (instance->start(files) == SingleInstance::Role::handedOver) {
+        tellHandOver(files, *instance->answer());
+        return 0;
+    }
+    prepareApplication(app);
     // Files none of which could be read leave no window: there is nothing to run for.
     if (!openLaunchWindows(files))
         return 1;
