@@ -6,6 +6,7 @@
 #include "app/singleInstance.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "document_windows.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -26,14 +27,7 @@ using namespace tavix;
 
 namespace {
 
-QList<DocumentWindow*> documentWindows()
-{
-    QList<DocumentWindow*> list;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<DocumentWindow*>(w); d && d->isVisible())
-            list << d;
-    return list;
-}
+using test::documentWindows;
 
 class Session : public ::testing::Test {
 protected:
