@@ -137,6 +137,11 @@ TEST_F(Session, AStaleSocketIsTakenOver)
 {
     QProcess* crashed = start({site()});
     ASSERT_TRUE(serves(socketOf(config.path())));
+    // It crashes once it has served a start (killed any earlier, it could leave the lock of its
+    // settings file behind, which holds the next copy up for half a minute).
+    QProcess* served = start({site()});
+    ASSERT_TRUE(ended(served));
+    ASSERT_EQ(served->exitCode(), 0);
     crashed->kill();
     ASSERT_TRUE(crashed->waitForFinished());
     ASSERT_TRUE(QFileInfo::exists(socketOf(config.path())));
