@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <memory>
 #include <unistd.h>
 
 namespace tavix {

@@ -23,7 +23,6 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
