@@ -76,6 +76,19 @@ void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer
     std::fflush(stdout);
 }
 
+// The windows of a launch, as File > Open opens them: one new document without files, else one
+// window per file that can be read (a file a window shows already brings that window forward).
+QList<DocumentWindow*> launchWindows(const QStringList& files)
+{
+    QList<DocumentWindow*> windows;
+    if (files.isEmpty())
+        windows << DocumentWindow::openWindow();
+    for (const QString& file : files)
+        windows << DocumentWindow::openWindow(file);
+    windows.removeAll(nullptr);
+    return windows;
+}
+
 } // namespace
 
 void setApplicationIdentity()
@@ -88,20 +101,7 @@ void setApplicationIdentity()
 
 bool openLaunchWindows(const QStringList& files)
 {
-    // Handed over by a later start, the windows open in a program the user is not looking at.
-    const auto forward = [](DocumentWindow* window) {
-        if (!window)
-            return false;
-        window->raise();
-        window->activateWindow();
-        return true;
-    };
-    if (files.isEmpty())
-        return forward(DocumentWindow::openWindow());
-    bool any = false;
-    for (const QString& file : files)
-        any = forward(DocumentWindow::openWindow(file)) || any;
-    return any;
+    return !launchWindows(files).isEmpty();
 }
 
 std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
@@ -110,7 +110,11 @@ std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
         return DocumentWindow::windowShowing(file) != nullptr;
     });
     QObject::connect(instance.get(), &SingleInstance::requested, instance.get(), [](const QStringList& files) {
-        openLaunchWindows(files);
+        // Handed over by a later start, the windows open in a program the user is not looking at.
+        for (DocumentWindow* window : launchWindows(files)) {
+            window->raise();
+            window->activateWindow();
+        }
     });
     return instance;
 }

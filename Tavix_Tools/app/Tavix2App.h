@@ -14,14 +14,13 @@ void setApplicationIdentity();
 // last window closes.
 void prepareApplication(QApplication& app);
 
-// Opens the windows of a launch, or of a later start that handed its files over: one new document
-// without files, else one window per file that can be read, as File > Open opens it (a file a
-// window shows already brings that window forward). Each comes to the front. True when at least
-// one window is open.
+// Opens the windows of a launch: one new document without file arguments, else one window per
+// file that can be read (a file a window shows already brings that window forward). True when at
+// least one window is open.
 bool openLaunchWindows(const QStringList& files);
 
 // The session's one running copy on this socket, wired to the windows: what a later start hands
-// over opens as at a launch.
+// over opens as at a launch, and each of its windows comes to the front.
 std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath);
 
 // Starts the application: one window per document; it quits when the last window closes. When the
