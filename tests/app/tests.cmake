@@ -31,3 +31,7 @@ set_tests_properties(app_screens_test_uk PROPERTIES LABELS gl
 # Every user edit on the risk pages of a window reaches the side panel once, whatever came before,
 # and a typed number lands in the object it was typed for.
 tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp ${_d}/typed_value_test.cpp LIBS Qt6::Test)
+
+# Starts of the real program hand their files to the copy that runs already.
+tavix_add_test(app_single_instance_test SOURCES ${_d}/single_instance_test.cpp)
+add_dependencies(app_single_instance_test tavix-tools)
