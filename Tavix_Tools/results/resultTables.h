@@ -34,6 +34,9 @@ struct ResultDataTable {
 };
 
 // A parameter chosen from a list: its title, the chosen choice's text, symbol + suffix, value "%.4f".
+// Here and in every table of the page a number other than zero never reads as zero: a value that
+// the fixed form would show without a significant digit is written in exponent form instead
+// (formatFixedNonZero: 1e-05 reads "1.0e-05", not "0.0000").
 ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix = {});
 // A value with a comment of the caller's: title, comment, symbol + suffix, the value as plain number.
 ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment = {}, const QString& symbolSuffix = {});
@@ -87,7 +90,7 @@ struct ComponentTableRow {
     QString damage;       // "D1", "D2", "D3", "Total"
     QString symbol;       // "Rb", "R2", "CL"; drawn with the first character normal
     QString description;  // the help of the question mark
-    QStringList values;   // one per entry of the row: "%.3f" or "-" for an absent value
+    QStringList values;   // one per entry of the row: riskValueText of each
 };
 struct ComponentTable {
     double columnWidth = 0;
@@ -98,7 +101,8 @@ struct ComponentTable {
 // recompute its result tables (the page shows it above the others, so they are fresh too).
 ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width = 1100);
 
-// "%.3f" of a risk value, "-" when absent.
+// "%.3f" of a risk value (in units of rtDivider), "-" when absent; a value too small for three
+// decimals in exponent form ("1.0e-04").
 QString riskValueText(const std::optional<double>& value);
 
 // The width of every table of the page for the width the page's host gives it.

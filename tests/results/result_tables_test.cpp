@@ -219,6 +219,9 @@ TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
     const ResultTableItems items = resultSourceZones(rsk);
     ASSERT_EQ(items.size(), 2u * (1 + 8 + 2 * 2));
     const RiskZone& second = *rsk.zones()[1];
+    // rt of the default zones is 1e-5: four decimals would show 0.0000.
+    ASSERT_EQ(second.rt()->value(), 1e-5);
+    EXPECT_EQ(valueOf(items, second.rt()->symbol() + "_2"), QStringList({"1.0e-05"}));
     EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + second.name());
     EXPECT_EQ(symbolsOf({items.begin() + 13, items.end()}),
               QStringList({second.nz()->symbol(), second.tz()->symbol(), second.rt()->symbol() + "_2",
@@ -339,7 +342,9 @@ TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
 TEST_F(ResultRows, RiskValueTexts)
 {
     const std::pair<std::optional<double>, const char*> cases[] = {
-        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {0.0004, "0.000"}, {3.2e-6 / rtDivider, "0.320"},
+        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {3.2e-6 / rtDivider, "0.320"},
+        // Below what three decimals show, a value still reads as what it is, never as 0.000.
+        {0.0004, "4.0e-04"}, {1e-4, "1.0e-04"}, {0.0005, "0.001"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(riskValueText(value), text);
@@ -379,7 +384,7 @@ TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
     EXPECT_EQ(table.columnWidth, 220);
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
     expectTable(table, {
-        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "0.002", "0.003"}},
         {"D2", "Rb", {"0.017", "0.017", "0.033"}},
         {"D2", "Rv", {"0.320", "0.320", "0.640"}},
@@ -420,7 +425,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
     second.cz()->setRawDouble(100);
 
     expectTable(componentTable(rsk, RiskLoses::L1), {
-        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "-", "0.002"}},
         {"D2", "Rb", {"0.083", "-", "0.083"}},
         {"D2", "Rv", {"1.600", "-", "1.600"}},
@@ -428,7 +433,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"D3", "Rm", {"72.386", "-", "72.386"}},
         {"D3", "Rw", {"8.160", "-", "8.160"}},
         {"D3", "Rz", {"489.600", "-", "489.600"}},
-        {"Total", "R1", {"572.656", "0.000", "572.656"}},
+        {"Total", "R1", {"572.656", "8.3e-05", "572.656"}},
     });
     expectTable(componentTable(rsk, RiskLoses::L2), {
         {"D2", "Rb", {"0.083", "-", "0.083"}},
@@ -445,8 +450,8 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"Total", "R3", {"2.524", "0.000", "2.524"}},
     });
     expectTable(componentTable(rsk, RiskLoses::L4), {
-        {"D1", "Ra", {"0.000", "-", "0.000"}},
-        {"D1", "Ru", {"0.000", "-", "0.000"}},
+        {"D1", "Ra", {"8.3e-06", "-", "8.3e-06"}},
+        {"D1", "Ru", {"1.6e-04", "-", "1.6e-04"}},
         {"D2", "Rb", {"1.651", "-", "1.651"}},
         {"D2", "Rv", {"32.000", "-", "32.000"}},
         {"D3", "Rc", {"33.019", "0.000", "33.019"}},
