@@ -7,6 +7,9 @@
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavix {
 
 namespace {
@@ -90,6 +93,35 @@ ResultRowWidths resultRowWidths(double width)
 {
     const double shared = (width - 250) / 2;
     return {shared, shared, 100, 150};
+}
+
+ResultRowWidths resultRowWidths(double width, const std::vector<ResultTextNeed>& rows)
+{
+    ResultRowWidths w = resultRowWidths(width);
+    const double shared = w.name + w.comment;
+    if (shared <= 0 || rows.empty())
+        return w;
+    const auto lines = [](double need, double room) { return need <= room ? 1.0 : std::ceil(need / room); };
+    // The lines of the table for a width of the name cell.
+    const auto height = [&](double name) {
+        double total = 0;
+        for (const ResultTextNeed& r : rows)
+            total += std::max(lines(r.name, name), lines(r.comment, shared - name));
+        return total;
+    };
+    const double half = shared / 2;
+    double best = half;
+    double bestHeight = height(half);
+    for (double name = std::ceil(shared / 8); name <= shared - shared / 8; name += 1) {
+        const double h = height(name);
+        if (h < bestHeight || (h == bestHeight && std::abs(name - half) < std::abs(best - half))) {
+            best = name;
+            bestHeight = h;
+        }
+    }
+    w.name = best;
+    w.comment = shared - best;
+    return w;
 }
 
 // ---- Input data ----
@@ -252,6 +284,7 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
     for (std::size_t z = 0; z < zones.size(); ++z)
         table.header << QStringLiteral("Z%1").arg(z + 1);
     table.header << L(textKey("text.total"));
+    table.unit = L(textKey("result.riskUnit"));
     for (const RiskComponentData& data : tableOf(rsk, loss)) {
         ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}};
         for (const RiskComponentValue& v : data.values)

@@ -52,6 +52,16 @@ struct ResultRowWidths {
     double value;
 };
 ResultRowWidths resultRowWidths(double width);
+// The same with the name and comment cells fitted to the texts of a table: for each of its rows
+// the widths its name and its comment take on one line. The two cells share their room so that the
+// table is as short as it can be, its texts wrapping where they must: equally while every text fits
+// its half, otherwise a long name beside short comments (or the other way round) takes the room
+// they do not need. Neither cell gets less than an eighth of the room.
+struct ResultTextNeed {
+    double name;
+    double comment;
+};
+ResultRowWidths resultRowWidths(double width, const std::vector<ResultTextNeed>& rows);
 inline constexpr double resultCellHeight = 30;
 
 // One item of an input-data or computed-value table, in the order the page lays them out.
@@ -95,6 +105,9 @@ struct ComponentTableRow {
 struct ComponentTable {
     double columnWidth = 0;
     QStringList header;   // damage, component, "Z1".., total
+    // The unit of the values ("×10⁻⁵": they are held in units of rtDivider), named under the header
+    // of every column of values, so that 0.676 is not read as an absolute risk.
+    QString unit;
     std::vector<ComponentTableRow> rows;
 };
 // The table of the loss's result table as the case holds it. The R1 table first has the case

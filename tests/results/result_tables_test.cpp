@@ -109,6 +109,29 @@ TEST_F(ResultRows, CellWidthsFillTheRow)
     }
 }
 
+// The name and comment cells share their room so that the table is as short as it can be: equally
+// while every text fits its half; a long name beside short comments takes the room they do not need
+// (and the other way round); texts that cannot all fit wrap where it costs the fewest lines.
+TEST_F(ResultRows, NameAndCommentCellsFitTheirTexts)
+{
+    using Rows = std::vector<ResultTextNeed>;
+    const struct { const char* what; Rows rows; double name; } cases[] = {
+        {"every text fits its half", {{200, 250}, {298, 10}, {10, 298}}, 298},
+        {"a long name, short comments", {{468, 100}, {200, 128}}, 468},
+        {"a long comment, short names", {{150, 350}, {100, 400}}, 196},
+        {"long names, one long comment: that comment wraps", {{468, 181}, {400, 181}, {350, 181}, {300, 500}}, 400},
+        {"no room for both: the least lines", {{500, 500}, {500, 10}, {10, 500}}, 298},
+        {"no rows", {}, 298},
+    };
+    for (const auto& c : cases) {
+        const ResultRowWidths w = resultRowWidths(846, c.rows);
+        EXPECT_EQ(w.name, c.name) << c.what;
+        EXPECT_EQ(w.name + w.comment, 596) << c.what;
+        EXPECT_EQ(w.symbol, 100);
+        EXPECT_EQ(w.value, 150);
+    }
+}
+
 // ---- Structure table ----
 
 TEST_F(ResultRows, StructureTableOfTheDefaultCase)
@@ -461,6 +484,17 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
         {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
     });
+}
+
+// The values are held in units of 1e-5: every table says so under its headers, in both languages.
+TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
+{
+    RiskObject rsk;
+    for (const char* language : {"ru", "uk"}) {
+        settings::setString("language", language);
+        for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4})
+            EXPECT_EQ(componentTable(rsk, loss).unit, QString::fromUtf8("×10⁻⁵")) << language;
+    }
 }
 
 TEST_F(ResultRows, ComponentTablesOfARicherCase)
