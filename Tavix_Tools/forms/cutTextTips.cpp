@@ -24,12 +24,13 @@ bool labelCutsText(const QLabel* label)
     if (label->text().isEmpty())
         return false;
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-    if (!label->wordWrap())
-        return label->fontMetrics().horizontalAdvance(label->text()) > room;
-    // A wrapping text is cut when its lines need more height than the label has, or a word of it
-    // is wider than a line.
-    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, label->text());
-    return needed.width() > room || needed.height() > label->contentsRect().height() - 2 * label->margin();
+    // The text's lines (those it holds, and for a wrapping label those it wraps into at its width).
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
+                                                            label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    if (needed.width() > room)
+        return true;
+    // A wrapping text is cut, too, where its lines need more height than the label has.
+    return label->wordWrap() && needed.height() > label->contentsRect().height() - 2 * label->margin();
 }
 
 bool pickerCutsText(const QComboBox* picker)

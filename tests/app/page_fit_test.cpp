@@ -47,7 +47,8 @@ QString shotPath(const QString& what)
 }
 
 // A new document at the window's first size, with a variant that differs from the basic case in a
-// choice of each zone (long choice texts, in the comparison's zone rows) and every risk assessed.
+// choice of each zone (long choice texts, in the comparison's zone rows), of a line and of the
+// structure, and every risk assessed.
 struct Window {
     DocumentWindow* window = nullptr;
 
@@ -66,6 +67,9 @@ struct Window {
         variant->zones()[0]->Ks3()[1]->setIndex(1);
         variant->zones()[1]->Pspd()[0]->setIndex(2);
         variant->lines()[0]->LRs()->setIndex(2);
+        // Well protected: its R1 of some 1e-8 shows in the badge with its digits.
+        variant->Pb()->setIndex(6);
+        variant->Peb()->setIndex(1);
         project.setRsk({project.rsk().front(), variant});
     }
     ~Window()
