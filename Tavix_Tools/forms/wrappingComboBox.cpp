@@ -1,5 +1,7 @@
 #include "forms/wrappingComboBox.h"
 
+#include "forms/wrappingLabel.h"
+
 #include <QResizeEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -87,12 +89,7 @@ QSize WrappingComboBox::minimumSizeHint() const
 void WrappingComboBox::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
-    // Layouts that lay out by size hints alone still give every line its room.
-    const int needed = heightForWidth(event->size().width());
-    if (needed != minimumHeight()) {
-        setMinimumHeight(needed);
-        updateGeometry();
-    }
+    keepHeightForWidth(this);
 }
 
 void WrappingComboBox::paintEvent(QPaintEvent*)

@@ -31,11 +31,15 @@ QSize WrappingLabel::minimumSizeHint() const
 void WrappingLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    // Layouts that lay out by size hints alone still give every line its room.
-    const int needed = heightForWidth(event->size().width());
-    if (needed != minimumHeight()) {
-        setMinimumHeight(needed);
-        updateGeometry();
+    keepHeightForWidth(this);
+}
+
+void keepHeightForWidth(QWidget* widget)
+{
+    const int needed = widget->heightForWidth(widget->width());
+    if (needed >= 0 && needed != widget->minimumHeight()) {
+        widget->setMinimumHeight(needed);
+        widget->updateGeometry();
     }
 }
 

@@ -20,4 +20,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
+// Makes a widget's height for its present width its minimum height, so that layouts that lay out
+// by size hints alone still give every line of a wrapping widget its room. For resize events.
+void keepHeightForWidth(QWidget* widget);
+
 } // namespace tavix

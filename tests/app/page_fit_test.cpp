@@ -18,6 +18,7 @@
 #include "risk_model/riskObject.h"
 #include "zones_lines/comView.h"
 #include "zones_lines/zonesView.h"
+#include "shots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,20 +32,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::shotPath;
 
 namespace {
-
-QString language()
-{
-    const QString lang = qEnvironmentVariable("TAVIX_SHOT_LANG", QStringLiteral("ru"));
-    return lang == QLatin1String("uk") ? lang : QStringLiteral("ru");
-}
-
-QString shotPath(const QString& what)
-{
-    QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
-    return QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1-%2.png").arg(what, language());
-}
 
 // A new document at the window's first size, with a variant that differs from the basic case in a
 // choice of each zone (long choice texts, in the comparison's zone rows), of a line and of the
@@ -54,7 +44,7 @@ struct Window {
 
     Window()
     {
-        settings::setString("language", language());
+        settings::setString("language", test::shotLanguage());
         prepareApplication(*qApp);
         window = DocumentWindow::openWindow();
         LpsProject& project = window->controller().doc().project();

@@ -17,6 +17,7 @@
 #include "scene/sceneView.h"
 #include "risk_model/riskObject.h"
 #include "../results/resultsTestSupport.h"
+#include "shots.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -36,20 +37,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::shotPath;
 
 namespace {
-
-QString language()
-{
-    const QString lang = qEnvironmentVariable("TAVIX_SHOT_LANG", QStringLiteral("ru"));
-    return lang == QLatin1String("uk") ? lang : QStringLiteral("ru");
-}
-
-QString shotPath(const QString& what)
-{
-    QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
-    return QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1-%2.png").arg(what, language());
-}
 
 int redPixels(const QImage& img)
 {
@@ -66,7 +56,7 @@ int redPixels(const QImage& img)
 
 TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
 {
-    const QString lang = language();
+    const QString lang = test::shotLanguage();
     settings::setString("language", lang);
     prepareApplication(*qApp);
     ASSERT_TRUE(openLaunchWindows({}));
@@ -171,7 +161,7 @@ TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
 // LPS class charts at the window's first size, kept as pictures.
 TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
 {
-    const QString lang = language();
+    const QString lang = test::shotLanguage();
     settings::setString("language", lang);
     prepareApplication(*qApp);
 
