@@ -134,7 +134,6 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
     using Edge = FramedCell::Edge;
     // Names and comments wrap inside their cells, clear of the right edge.
     const QMargins textPadding(5, 0, textRightPadding, 0);
@@ -151,8 +150,7 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
     // One line keeps the row at its height; a wrapped text makes it as tall as the text needs.
     int height = int(resultCellHeight);
     for (int i : {0, 1}) {
-        const QMargins m = textPadding;
-        const int textWidth = cells_[i]->width() - m.left() - m.right();
+        const int textWidth = cells_[i]->width() - textPadding.left() - textPadding.right();
         height = std::max(height, cells_[i]->label()->heightForWidth(textWidth) + 2 * wrappedTextMargin);
     }
     for (FramedCell* cell : cells_) {

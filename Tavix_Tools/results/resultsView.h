@@ -94,7 +94,7 @@ private:
 };
 
 // Adds the items of an input-data or computed-value table to a column; the name and comment cells
-// of its rows share their room after the table's longest texts.
+// of its rows share their room after the texts of the table (resultRowWidths).
 void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double width);
 // Adds the header and body rows of a component table to a column.
 void addComponentTable(QVBoxLayout* column, const ComponentTable& table);
