@@ -18,7 +18,12 @@ WrappingLabel::WrappingLabel(const QString& text, QWidget* parent)
 QSize WrappingLabel::sizeHint() const
 {
     const QMargins m = contentsMargins();
-    const int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + m.left() + m.right() + 1;
+    int oneLine = fontMetrics().horizontalAdvance(text()) + 2 * margin() + m.left() + m.right() + 1;
+    // The label breaks its lines by measures of its own, which may want a pixel or two more than
+    // the text's advance: widen until the text stands on one line.
+    const int lineHeight = QLabel::heightForWidth(1 << 16);
+    for (int extra = 0; extra < 8 && QLabel::heightForWidth(oneLine) > lineHeight; ++extra)
+        ++oneLine;
     return {oneLine, heightForWidth(oneLine)};
 }
 

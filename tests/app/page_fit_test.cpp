@@ -133,7 +133,24 @@ QStringList cutChoices(const QWidget* page)
     return cut;
 }
 
-// The scroll areas of the zone or line panel: nothing sticks out and nothing scrolls sideways.
+// Titles of the panel's parameters that break onto a second line although their line has the
+// room for them whole.
+QStringList needlesslyWrapped(const QWidget* page)
+{
+    QStringList wrapped;
+    for (ParamLabelLine* line : page->findChildren<ParamLabelLine*>()) {
+        const QLabel* title = line->titleLabel();
+        if (!title->isVisibleTo(page->window()) || title->text().isEmpty())
+            continue;
+        const bool twoLines = title->height() >= 2 * title->fontMetrics().lineSpacing();
+        if (twoLines && line->sizeHint().width() <= line->width())
+            wrapped << title->text();
+    }
+    return wrapped;
+}
+
+// The scroll areas of the zone or line panel: nothing sticks out and nothing scrolls sideways; long
+// titles wrap only where they have to, and every choice reads whole.
 void expectPanelFits(QWidget* page, const char* what)
 {
     SCOPED_TRACE(what);
@@ -144,6 +161,7 @@ void expectPanelFits(QWidget* page, const char* what)
         EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the panel scrolls sideways";
         EXPECT_EQ(pastTheRightEdge(scroll, widgetsOf<QWidget>(scroll->widget())), QStringList());
     }
+    EXPECT_EQ(needlesslyWrapped(page), QStringList());
     EXPECT_EQ(cutChoices(page), QStringList());
 }
 
