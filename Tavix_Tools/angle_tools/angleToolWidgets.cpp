@@ -35,7 +35,9 @@ AnglePanel::AnglePanel(QWidget* parent)
     setAttribute(Qt::WA_StyledBackground);
     const QColor g = toolColors::grey();
     setObjectName(QStringLiteral("anglePanel"));
-    setStyleSheet(QStringLiteral("#anglePanel { background-color: rgba(%1, %2, %3, 153); }")
+    // The panels lie over the scene's black sky, where their grey shows as a dark grey: black text
+    // read at 2.8:1 there, white reads at 7.4:1. (The values of the cones keep their own colours.)
+    setStyleSheet(QStringLiteral("#anglePanel { background-color: rgba(%1, %2, %3, 153); } QLabel { color: white; }")
                       .arg(g.red())
                       .arg(g.green())
                       .arg(g.blue()));

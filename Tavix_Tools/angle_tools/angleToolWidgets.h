@@ -17,7 +17,7 @@ class QToolButton;
 
 namespace tavix {
 
-// A panel on the system grey at opacity 0.6.
+// A panel on the system grey at opacity 0.6, its texts in white.
 class AnglePanel : public QFrame {
     Q_OBJECT
 public:

@@ -1,12 +1,16 @@
 #include "app/Tavix2App.h"
 
 #include "app/DocumentWindow.h"
+#include "app/singleInstance.h"
 #include "platform/localization.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <cstdio>
 
 namespace tavix {
 
@@ -50,6 +54,41 @@ public:
     }
 };
 
+// What the running copy does with the files, for whoever started this process from a terminal.
+void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer)
+{
+    const QString program = QStringLiteral("%1 (process %2)").arg(QCoreApplication::applicationName()).arg(answer.processId);
+    QString text;
+    for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
+        switch (answer.outcomes[i]) {
+        case SingleInstance::Outcome::newWindow:
+            text += QStringLiteral("A new window opens in the running %1.\n").arg(program);
+            break;
+        case SingleInstance::Outcome::opened:
+            text += QStringLiteral("%1: opens in the running %2.\n").arg(files.value(qsizetype(i)), program);
+            break;
+        case SingleInstance::Outcome::raised:
+            text += QStringLiteral("%1: already open in the running %2; its window comes to the front.\n").arg(files.value(qsizetype(i)), program);
+            break;
+        }
+    }
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The windows of a launch, as File > Open opens them: one new document without files, else one
+// window per file that can be read (a file a window shows already brings that window forward).
+QList<DocumentWindow*> launchWindows(const QStringList& files)
+{
+    QList<DocumentWindow*> windows;
+    if (files.isEmpty())
+        windows << DocumentWindow::openWindow();
+    for (const QString& file : files)
+        windows << DocumentWindow::openWindow(file);
+    windows.removeAll(nullptr);
+    return windows;
+}
+
 } // namespace
 
 void setApplicationIdentity()
@@ -62,12 +101,22 @@ void setApplicationIdentity()
 
 bool openLaunchWindows(const QStringList& files)
 {
-    if (files.isEmpty())
-        return DocumentWindow::openWindow() != nullptr;
-    bool any = false;
-    for (const QString& file : files)
-        any = DocumentWindow::openWindow(file) != nullptr || any;
-    return any;
+    return !launchWindows(files).isEmpty();
+}
+
+std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
+{
+    auto instance = std::make_unique<SingleInstance>(socketPath, [](const QString& file) {
+        return DocumentWindow::windowShowing(file) != nullptr;
+    });
+    QObject::connect(instance.get(), &SingleInstance::requested, instance.get(), [](const QStringList& files) {
+        // Handed over by a later start, the windows open in a program the user is not looking at.
+        for (DocumentWindow* window : launchWindows(files)) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
+    return instance;
 }
 
 void prepareApplication(QApplication& app)
@@ -82,9 +131,18 @@ void prepareApplication(QApplication& app)
 
 int runApplication(QApplication& app)
 {
-    prepareApplication(app);
     QStringList files = app.arguments();
     files.removeFirst();
+    // A relative name means the folder this process started in, which the running copy does not
+    // know.
+    for (QString& file : files)
+        file = QFileInfo(file).absoluteFilePath();
+    const auto instance = makeSessionInstance(SingleInstance::sessionSocketPath());
+    if (instance->start(files) == SingleInstance::Role::handedOver) {
+        tellHandOver(files, *instance->answer());
+        return 0;
+    }
+    prepareApplication(app);
     // Files none of which could be read leave no window: there is nothing to run for.
     if (!openLaunchWindows(files))
         return 1;

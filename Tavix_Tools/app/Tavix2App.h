@@ -1,8 +1,11 @@
 #pragma once
 #include <QApplication>
 #include <QStringList>
+#include <memory>
 
 namespace tavix {
+
+class SingleInstance;
 
 // Names under which the settings are kept.
 void setApplicationIdentity();
@@ -12,10 +15,17 @@ void setApplicationIdentity();
 void prepareApplication(QApplication& app);
 
 // Opens the windows of a launch: one new document without file arguments, else one window per
-// file that can be read. True when at least one window is open.
+// file that can be read (a file a window shows already brings that window forward). True when at
+// least one window is open.
 bool openLaunchWindows(const QStringList& files);
 
-// Starts the application: one window per document; it quits when the last window closes.
+// The session's one running copy on this socket, wired to the windows: what a later start hands
+// over opens as at a launch, and each of its windows comes to the front.
+std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath);
+
+// Starts the application: one window per document; it quits when the last window closes. When the
+// session's copy runs already, the files (or the wish for a new window) go to it, and this process
+// ends with 0.
 int runApplication(QApplication& app);
 
 } // namespace tavix

@@ -1,8 +1,13 @@
 #include "app/catalogueView.h"
 
+#include "forms/filePanel.h"
+#include "platform/fileio.h"
+
+#include <QFile>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace tavix {
 
@@ -26,6 +31,21 @@ CatalogueView::CatalogueView(std::optional<QString> filePath, QWidget* parent)
         if (document_->status() == QPdfDocument::Status::Ready)
             view_->setDocument(document_);
     }
+}
+
+void CatalogueView::saveCatalogue()
+{
+    if (!filePath_ || !document_ || document_->status() != QPdfDocument::Status::Ready)
+        return;
+    const auto path = chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("pdf"), QStringLiteral("catalogueFileDialog"));
+    if (!path)
+        return;
+    // Qt's PDF document does not write itself out; the file it was opened from is that document.
+    QFile source(*filePath_);
+    QString error = QStringLiteral("cannot read %1").arg(*filePath_);
+    if (source.open(QIODevice::ReadOnly) && writeFileAtomically(*path, source.readAll(), &error))
+        return;
+    std::fprintf(stderr, "ERROR: the catalogue could not be written to %s: %s\n", qPrintable(*path), qPrintable(error));
 }
 
 } // namespace tavix

@@ -20,6 +20,12 @@ public:
     QPdfView* pdfView() const { return view_; }
     QPdfDocument* document() const { return document_; }
 
+    // Writes the shown PDF document to a file the user chooses in a panel that offers PDF files
+    // only. A page without a readable document, a cancelled panel or a failed write leave
+    // everything as it was (nothing is written) and show nothing. No control of the application
+    // calls it.
+    void saveCatalogue();
+
 private:
     std::optional<QString> filePath_;
     QPdfDocument* document_ = nullptr;

@@ -13,6 +13,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
+  ${_d}/singleInstance.h ${_d}/singleInstance.cpp
 )
 
 # Pictures of the windows and the dimension panel (our own drawings).

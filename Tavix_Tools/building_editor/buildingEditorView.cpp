@@ -1,7 +1,7 @@
 #include "building_editor/buildingEditorView.h"
 
 #include "document/documentController.h"
-
+#include "forms/filePanel.h"
 #include "forms/images.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingCanvas.h"
@@ -10,7 +10,6 @@
 #include "platform/localization.h"
 
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QScrollArea>
@@ -23,21 +22,10 @@ namespace tavix {
 
 namespace {
 
-// The panel of the building file operations: modal, building files only, hidden files not shown,
-// with a size grip.
+// The panel of the building file operations: building files only.
 QString chooseBuildingFile(QWidget* parent, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(parent, QStringLiteral("Choose a file"));
-    dialog.setObjectName(QStringLiteral("buildingFileDialog"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("*.lpsb"));
-    dialog.setDefaultSuffix(QStringLiteral("lpsb"));
-    dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return chooseFile(parent, mode, QStringLiteral("lpsb"), QStringLiteral("buildingFileDialog")).value_or(QString());
 }
 
 QToolButton* iconButton(const QString& name, const QString& image, const QString& help)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -22,6 +23,9 @@ QLabel* textLabel(const QString& text)
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// The text a label of mixed styles reads as, without its markup.
+constexpr const char* plainTextProperty = "plainText";
 
 // A row of pieces with no spacing: the texts carry their own blanks.
 QWidget* piecesRow(const std::vector<QWidget*>& pieces, int spacing = 0)
@@ -47,7 +51,7 @@ QString rowText(const QWidget* row)
         if (const auto* symbol = qobject_cast<const FormattedSymbolView*>(w))
             text += symbol->headText() + symbol->subscriptText();
         else if (const auto* label = qobject_cast<const QLabel*>(w))
-            text += label->text();
+            text += label->property(plainTextProperty).isValid() ? label->property(plainTextProperty).toString() : label->text();
     }
     return text;
 }
@@ -68,6 +72,38 @@ QFont styled(QFont f, bool bold, bool italic, bool underline, double scale = 1)
     if (scale != 1)
         f.setPointSizeF(f.pointSizeF() * scale);
     return f;
+}
+
+// A text that wraps within the width the view has rather than running past it.
+QLabel* wrappingLabel(const QString& text)
+{
+    QLabel* label = textLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+// A row of one wrapping text over the whole width: it breaks only where the row ends.
+QWidget* paragraphRow(QLabel* label)
+{
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("line"));
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(label, 1);
+    return row;
+}
+
+// "title: " and the variant's choice in bold (italic too in the line and zone groups), as one
+// paragraph: a long row wraps within the view's width, the choice running on after its title.
+QWidget* valueRow(const QString& name, const QString& value, bool italic)
+{
+    const QString open = italic ? QStringLiteral("<b><i>") : QStringLiteral("<b>");
+    const QString close = italic ? QStringLiteral("</i></b>") : QStringLiteral("</b>");
+    auto* label = new QLabel(name.toHtmlEscaped() + open + value.toHtmlEscaped() + close);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setProperty(plainTextProperty, name + value);
+    return paragraphRow(label);
 }
 
 } // namespace
@@ -168,29 +204,39 @@ void CaseComparisonView::refresh()
         column_->addWidget(piecesRow({title, badgeBox}, 6));
 
         column_->addSpacing(gap);
-        for (const auto& [name, value] : block.generalRows) {
-            QLabel* v = textLabel(value);
-            v->setFont(styled(v->font(), true, false, false));
-            column_->addWidget(piecesRow({textLabel(name), v}, 6));
-        }
+        for (const auto& [name, value] : block.generalRows)
+            column_->addWidget(valueRow(name, value, false));
         column_->addSpacing(gap);
         const auto addGroups = [&](const std::vector<ComparisonGroup>& groups) {
             for (const ComparisonGroup& group : groups) {
-                QLabel* heading = textLabel(group.heading);
+                QLabel* heading = wrappingLabel(group.heading);
                 heading->setFont(styled(heading->font(), true, false, true));
                 heading->setContentsMargins(0, 5, 0, 0);
-                column_->addWidget(piecesRow({heading}));
-                for (const auto& [name, value] : group.rows) {
-                    QLabel* v = textLabel(value);
-                    v->setFont(styled(v->font(), true, true, false));
-                    column_->addWidget(piecesRow({textLabel(name), v}, 6));
-                }
+                column_->addWidget(paragraphRow(heading));
+                for (const auto& [name, value] : group.rows)
+                    column_->addWidget(valueRow(name, value, true));
             }
         };
         addGroups(block.lineGroups);
         column_->addSpacing(gap);
         addGroups(block.zoneGroups);
     }
+    fitRows();
+}
+
+void CaseComparisonView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitRows();
+}
+
+void CaseComparisonView::fitRows()
+{
+    // The page lays the view out by its size hint, which knows nothing of the lines a text wraps
+    // into at the width it is given; every paragraph row spans the view.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->wordWrap())
+            label->setMinimumHeight(label->heightForWidth(width()));
 }
 
 } // namespace tavix

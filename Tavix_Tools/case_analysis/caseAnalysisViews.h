@@ -50,7 +50,12 @@ public:
     QStringList shownLines() const;
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Gives each wrapping row the height of its lines at the view's width.
+    void fitRows();
     CaseComparisonModel* model_;
     QVBoxLayout* column_;
 };

@@ -109,7 +109,7 @@ CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, i
     c.symbol = getString(*max.symbol);
     c.description = getDescription(*max.symbol);
     c.dash = QString::fromUtf8(" \u2013 ");
-    c.share = formatFixed(max.maximum / max.r1Total * 100, 1) + QStringLiteral("% ");
+    c.share = formatFixedNonZero(max.maximum / max.r1Total * 100, 1) + QStringLiteral("% ");
     c.of = localizedString("case.competedOf") + QStringLiteral(" ");
     c.r1Symbol = QStringLiteral("R1") + caseSubscript(currentCase);
     c.improve = localizedString("case.improveParam");

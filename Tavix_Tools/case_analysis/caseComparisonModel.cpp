@@ -143,7 +143,7 @@ ComparisonBadge comparisonBadge(double rt, double r1)
 {
     // The standard asks for R <= RT: a risk equal to its tolerable value is met.
     const QString sign = rt > r1 ? QStringLiteral(">") : rt == r1 ? QStringLiteral("=") : QStringLiteral("<");
-    return {QStringLiteral("Rt (") + formatFixed(rt, 6) + QStringLiteral(") ") + sign + QStringLiteral(" R1 (") + formatFixed(r1, 6)
+    return {QStringLiteral("Rt (") + formatFixedNonZero(rt, 6) + QStringLiteral(") ") + sign + QStringLiteral(" R1 (") + formatFixedNonZero(r1, 6)
                 + QStringLiteral(")"),
             rt >= r1};
 }

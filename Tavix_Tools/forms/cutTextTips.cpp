@@ -1,5 +1,7 @@
 #include "forms/cutTextTips.h"
 
+#include "forms/wrappingComboBox.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -19,16 +21,24 @@ constexpr int kListScrollBarRoom = 24;
 
 bool labelCutsText(const QLabel* label)
 {
-    if (label->wordWrap() || label->text().isEmpty())
+    if (label->text().isEmpty())
         return false;
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
-    return label->fontMetrics().horizontalAdvance(label->text()) > room;
+    // The text's lines (those it holds, and for a wrapping label those it wraps into at its width).
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
+                                                            label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+    if (needed.width() > room)
+        return true;
+    // A wrapping text is cut, too, where its lines need more height than the label has.
+    return label->wordWrap() && needed.height() > label->contentsRect().height() - 2 * label->margin();
 }
 
 bool pickerCutsText(const QComboBox* picker)
 {
     if (picker->currentText().isEmpty())
         return false;
+    if (const auto* wrapping = qobject_cast<const WrappingComboBox*>(picker))
+        return wrapping->cutsText();
     QStyleOptionComboBox option;
     option.initFrom(picker);
     option.editable = picker->isEditable();

@@ -9,10 +9,11 @@ class QLabel;
 
 namespace tavix {
 
-// A one-line label: tooltip when its text is wider than the label.
+// A label: tooltip when its text is wider than the label (a wrapping one: when its lines are
+// taller than the label or a word is wider than it).
 void showCutTextInToolTip(QLabel* label);
-// A picker: tooltip when the chosen text is wider than the picker's text field, and its list opens
-// at least as wide as its longest choice.
+// A picker: tooltip when the chosen text is wider than the picker's text field (a wrapping one:
+// when it needs more lines than it draws), and its list opens at least as wide as its longest choice.
 void showCutTextInToolTip(QComboBox* picker);
 
 } // namespace tavix

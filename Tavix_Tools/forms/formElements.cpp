@@ -4,6 +4,8 @@
 #include "document/uaDocState.h"
 #include "forms/cutTextTips.h"
 #include "forms/wheelGuard.h"
+#include "forms/wrappingComboBox.h"
+#include "forms/wrappingLabel.h"
 #include "platform/localization.h"
 
 #include <QButtonGroup>
@@ -125,7 +127,8 @@ ParamLabelLine::ParamLabelLine(const QString& symbol, int symbolStyle, bool with
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    title_ = plainLabel(QString(), this);
+    // A long title wraps where the form is narrow, rather than pushing the form past its page.
+    title_ = new WrappingLabel(QString(), this);
     blanks_ = plainLabel(QStringLiteral("  "), this);
     symbol_ = new FormattedSymbolView(symbol, symbolStyle, {}, {}, this);
     row->addWidget(title_, 0, Qt::AlignVCenter);
@@ -175,7 +178,7 @@ FormPickerView::FormPickerView(DocumentController& document, ParamBinding param,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), true, this);
-    picker_ = new QComboBox(this);
+    picker_ = new WrappingComboBox(this);
     picker_->setEnabled(!disabled);
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker_->setMinimumContentsLength(12);

@@ -18,5 +18,8 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.h ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.h ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.h ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filePanel.h ${CMAKE_CURRENT_LIST_DIR}/filePanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.h ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/wrappingLabel.h ${CMAKE_CURRENT_LIST_DIR}/wrappingLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp
 )

@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -111,6 +112,17 @@ QString formatFixed(double value, int fractionDigits)
     if (!std::isfinite(value))
         return nonFinite(value);
     return QString::fromStdString(toChars(value, std::chars_format::fixed, std::max(0, fractionDigits)));
+}
+
+QString formatFixedNonZero(double value, int fractionDigits)
+{
+    const QString fixed = formatFixed(value, fractionDigits);
+    if (value == 0 || !std::isfinite(value))
+        return fixed;
+    const bool showsADigit = std::any_of(fixed.begin(), fixed.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    if (showsADigit)
+        return fixed;
+    return QString::fromStdString(toChars(value, std::chars_format::scientific, 1));
 }
 
 QString formatG(double value)

@@ -18,6 +18,12 @@ double readLeadingDouble(const QString& text);
 // printf("%.Nf") with a point.
 QString formatFixed(double value, int fractionDigits);
 
+// formatFixed, except that a number other than zero never reads as zero: where the fixed form
+// would show no significant digit, the number is written with two significant digits in exponent
+// form instead. Every figure that shows a digit keeps the fixed form. A risk of 1.5e-07 with six
+// digits reads "1.5e-07", not "0.000000"; 1e-05 with six digits stays "0.000010".
+QString formatFixedNonZero(double value, int fractionDigits);
+
 // printf("%g") with a point: 1 -> "1", 0.0001 -> "0.0001", 1e-05 -> "1e-05", 1e6 -> "1e+06".
 QString formatG(double value);
 

@@ -11,6 +11,9 @@
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavix {
 
 namespace {
@@ -74,7 +77,7 @@ const std::vector<RiskComponentData>& tableOf(const RiskObject& rsk, RiskLoses l
 
 ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix)
 {
-    return row(item.title(), item.valueText(), item.symbol() + symbolSuffix, formatFixed(item.value(), 4));
+    return row(item.title(), item.valueText(), item.symbol() + symbolSuffix, formatFixedNonZero(item.value(), 4));
 }
 
 ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment, const QString& symbolSuffix)
@@ -87,13 +90,42 @@ ResultDataTable resultDTable(const PcVar& item, const QString& symbolSuffix)
     const bool listed = item.index >= 0 && std::size_t(item.index) < item.list.size();
     const QString text = listed ? item.list[std::size_t(item.index)].text : QString();
     const double value = listed ? item.list[std::size_t(item.index)].value : 0.0;
-    return row(item.title, text, item.symbol + symbolSuffix, formatFixed(value, 4));
+    return row(item.title, text, item.symbol + symbolSuffix, formatFixedNonZero(value, 4));
 }
 
 ResultRowWidths resultRowWidths(double width)
 {
     const double shared = (width - 250) / 2;
     return {shared, shared, 100, 150};
+}
+
+ResultRowWidths resultRowWidths(double width, const std::vector<ResultTextNeed>& rows)
+{
+    ResultRowWidths w = resultRowWidths(width);
+    const double shared = w.name + w.comment;
+    if (shared <= 0 || rows.empty())
+        return w;
+    const auto lines = [](double need, double room) { return need <= room ? 1.0 : std::ceil(need / room); };
+    // The lines of the table for a width of the name cell.
+    const auto height = [&](double name) {
+        double total = 0;
+        for (const ResultTextNeed& r : rows)
+            total += std::max(lines(r.name, name), lines(r.comment, shared - name));
+        return total;
+    };
+    const double half = shared / 2;
+    double best = half;
+    double bestHeight = height(half);
+    for (double name = std::ceil(shared / 8); name <= shared - shared / 8; name += 1) {
+        const double h = height(name);
+        if (h < bestHeight || (h == bestHeight && std::abs(name - half) < std::abs(best - half))) {
+            best = name;
+            bestHeight = h;
+        }
+    }
+    w.name = best;
+    w.comment = shared - best;
+    return w;
 }
 
 // ---- Input data ----
@@ -141,10 +173,10 @@ ResultTableItems resultSourceLines(const RiskObject& rsk)
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cli(), s)));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Uw(), s)));
         items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"), QStringLiteral("Ks4") + s, formatFixed(line.Ks4(), 4))));
+            row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"), QStringLiteral("Ks4") + s, formatFixedNonZero(line.Ks4(), 4))));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.LRs(), s)));
         items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Pld")), QStringLiteral(" "), L(textKey("risk.Pld.symbol")) + s, formatFixed(line.Pld(), 4))));
+            row(L(textKey("risk.Pld")), QStringLiteral(" "), L(textKey("risk.Pld.symbol")) + s, formatFixedNonZero(line.Pld(), 4))));
 
         const BuildingConfig config = line.djBuilding();
         if (config == BuildingConfig::none)
@@ -205,16 +237,16 @@ ResultTableItems resultCalcBasicAd(const RiskObject& rsk)
     ResultTableItems items;
     const QString blank = QStringLiteral(" ");
     items.push_back(ResultTableItem::subtitle(L(textKey("result.calcBasic"))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixed(rsk.Ad(), 1))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixed(rsk.Am(), 1))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixedNonZero(rsk.Ad(), 1))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixedNonZero(rsk.Am(), 1))));
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
         const QString named = QStringLiteral(" '") + line.name() + QStringLiteral("'");
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixed(line.Al(), 1))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixed(line.Ai(), 1))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixed(line.Adj(), 1))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixedNonZero(line.Ai(), 1))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixedNonZero(line.Adj(), 1))));
     }
     return items;
 }
@@ -223,8 +255,8 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
 {
     ResultTableItems items;
     const QString annual = L(textKey("result.annual"));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nd")), annual, L(textKey("risk.Nd.symbol")), formatFixed(rsk.Nd(), 4))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixed(rsk.Nm(), 4))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nd")), annual, L(textKey("risk.Nd.symbol")), formatFixedNonZero(rsk.Nd(), 4))));
+    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixedNonZero(rsk.Nm(), 4))));
     const double ng = flashDensityInForce(rsk);
     const double ce = rsk.Ce()->value();
     const auto& lines = rsk.lines();
@@ -232,8 +264,8 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
         const RiskLine& line = *lines[n];
         const QString comment = L(textKey("resulf.forLine")) + QStringLiteral(" '") + line.name() + QStringLiteral("', ") + annual;
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s, formatFixed(line.Nl(ng, ce), 4))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s, formatFixed(line.Ndj(ng), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s, formatFixedNonZero(line.Nl(ng, ce), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s, formatFixedNonZero(line.Ndj(ng), 4))));
     }
     return items;
 }
@@ -242,7 +274,7 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
 
 QString riskValueText(const std::optional<double>& value)
 {
-    return value ? formatFixed(*value, 3) : QStringLiteral("-");
+    return value ? formatFixedNonZero(*value, 3) : QStringLiteral("-");
 }
 
 ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
@@ -256,6 +288,7 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
     for (std::size_t z = 0; z < zones.size(); ++z)
         table.header << QStringLiteral("Z%1").arg(z + 1);
     table.header << L(textKey("text.total"));
+    table.unit = L(textKey("result.riskUnit"));
     for (const RiskComponentData& data : tableOf(rsk, loss)) {
         ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}};
         for (const RiskComponentValue& v : data.values)

@@ -34,6 +34,9 @@ struct ResultDataTable {
 };
 
 // A parameter chosen from a list: its title, the chosen choice's text, symbol + suffix, value "%.4f".
+// Here and in every table of the page a number other than zero never reads as zero: a value that
+// the fixed form would show without a significant digit is written in exponent form instead
+// (formatFixedNonZero: 1e-05 reads "1.0e-05", not "0.0000").
 ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix = {});
 // A value with a comment of the caller's: title, comment, symbol + suffix, the value as plain number.
 ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment = {}, const QString& symbolSuffix = {});
@@ -49,6 +52,16 @@ struct ResultRowWidths {
     double value;
 };
 ResultRowWidths resultRowWidths(double width);
+// The same with the name and comment cells fitted to the texts of a table: for each of its rows
+// the widths its name and its comment take on one line. The two cells share their room so that the
+// table is as short as it can be, its texts wrapping where they must: equally while every text fits
+// its half, otherwise a long name beside short comments (or the other way round) takes the room
+// they do not need. Neither cell gets less than an eighth of the room.
+struct ResultTextNeed {
+    double name;
+    double comment;
+};
+ResultRowWidths resultRowWidths(double width, const std::vector<ResultTextNeed>& rows);
 inline constexpr double resultCellHeight = 30;
 
 // One item of an input-data or computed-value table, in the order the page lays them out.
@@ -87,18 +100,22 @@ struct ComponentTableRow {
     QString damage;       // "D1", "D2", "D3", "Total"
     QString symbol;       // "Rb", "R2", "CL"; drawn with the first character normal
     QString description;  // the help of the question mark
-    QStringList values;   // one per entry of the row: "%.3f" or "-" for an absent value
+    QStringList values;   // one per entry of the row: riskValueText of each
 };
 struct ComponentTable {
     double columnWidth = 0;
     QStringList header;   // damage, component, "Z1".., total
+    // The unit of the values ("×10⁻⁵": they are held in units of rtDivider), named under the header
+    // of every column of values, so that 0.676 is not read as an absolute risk.
+    QString unit;
     std::vector<ComponentTableRow> rows;
 };
 // The table of the loss's result table as the case holds it. The R1 table first has the case
 // recompute its result tables (the page shows it above the others, so they are fresh too).
 ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width = 1100);
 
-// "%.3f" of a risk value, "-" when absent.
+// "%.3f" of a risk value (in units of rtDivider), "-" when absent; a value too small for three
+// decimals in exponent form ("1.0e-04").
 QString riskValueText(const std::optional<double>& value);
 
 // The width of every table of the page for the width the page's host gives it.

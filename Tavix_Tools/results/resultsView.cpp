@@ -49,6 +49,24 @@ QSize cellSize(QSizeF size)
     return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
 }
 
+// Room kept free at the right of a wrapping text, and above and below a text of several lines.
+constexpr int textRightPadding = 4;
+constexpr int wrappedTextMargin = 5;
+
+QLabel* wrappingLabel(const QString& text)
+{
+    QLabel* label = blackLabel(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+// The width a text of a name or comment cell takes on one line, with the cell's padding.
+double textNeed(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.horizontalAdvance(text) + 5 + textRightPadding + 1;
+}
+
 } // namespace
 
 QFont titleFont(const QFont& base)
@@ -106,17 +124,22 @@ void FramedCell::paintEvent(QPaintEvent*)
 
 // ---- ResultRowView ----
 
-ResultRowView::ResultRowView(const ResultDataTable& row, double width, QWidget* parent) : QWidget(parent)
+ResultRowView::ResultRowView(const ResultDataTable& row, double width, QWidget* parent)
+    : ResultRowView(row, resultRowWidths(width), parent)
 {
-    const ResultRowWidths w = resultRowWidths(width);
+}
+
+ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& w, QWidget* parent) : QWidget(parent)
+{
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
     using Edge = FramedCell::Edge;
-    cells_[0] = new FramedCell(blackLabel(row.name), {w.name, resultCellHeight}, QMargins(5, 0, 0, 0), leading,
+    // Names and comments wrap inside their cells, clear of the right edge.
+    const QMargins textPadding(5, 0, textRightPadding, 0);
+    cells_[0] = new FramedCell(wrappingLabel(row.name), {w.name, resultCellHeight}, textPadding, Qt::AlignVCenter,
                                Edge::GrayInside, true);
-    cells_[1] = new FramedCell(blackLabel(row.comment), {w.comment, resultCellHeight}, QMargins(5, 0, 0, 0), leading,
+    cells_[1] = new FramedCell(wrappingLabel(row.comment), {w.comment, resultCellHeight}, textPadding, Qt::AlignVCenter,
                                Edge::BlackOnEdge, true);
     // The lowered subscript needs the cell's full height: the padding is kept at the sides only,
     // or the tail of "_1" is cut off at the bottom.
@@ -124,8 +147,16 @@ ResultRowView::ResultRowView(const ResultDataTable& row, double width, QWidget* 
                                QMargins(4, 0, 4, 0), Qt::AlignCenter, Edge::BlackOnEdge, true);
     cells_[3] = new FramedCell(blackLabel(row.value), {w.value, resultCellHeight}, QMargins(4, 4, 4, 4), Qt::AlignCenter,
                                Edge::BlackOnEdge, true);
-    for (FramedCell* cell : cells_)
+    // One line keeps the row at its height; a wrapped text makes it as tall as the text needs.
+    int height = int(resultCellHeight);
+    for (int i : {0, 1}) {
+        const int textWidth = cells_[i]->width() - textPadding.left() - textPadding.right();
+        height = std::max(height, cells_[i]->label()->heightForWidth(textWidth) + 2 * wrappedTextMargin);
+    }
+    for (FramedCell* cell : cells_) {
+        cell->setFixedHeight(height);
         box->addWidget(cell);
+    }
     box->addStretch();
 }
 
@@ -139,7 +170,8 @@ FramedCell* ComponentRowView::addCell(QWidget* content, double columnWidth)
     return cell;
 }
 
-ComponentRowView::ComponentRowView(const QStringList& header, double columnWidth, QWidget* parent) : QWidget(parent)
+ComponentRowView::ComponentRowView(const QStringList& header, double columnWidth, const QString& unit, QWidget* parent)
+    : QWidget(parent)
 {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -148,9 +180,20 @@ ComponentRowView::ComponentRowView(const QStringList& header, double columnWidth
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    for (const QString& text : header)
-        addCell(blackLabel(text), columnWidth);
-    texts_ = header;
+    // The first two columns name the damage and the component; the others hold values.
+    for (int i = 0; i < header.size(); ++i) {
+        const QString text = i >= 2 && !unit.isEmpty() ? header[i] + QLatin1Char('\n') + unit : header[i];
+        QLabel* label = blackLabel(text);
+        label->setAlignment(Qt::AlignCenter);
+        addCell(label, columnWidth);
+        texts_ << text;
+    }
+    // Two lines where the unit is named: the row grows with them.
+    int height = int(resultCellHeight);
+    for (const QLabel* label : findChildren<QLabel*>())
+        height = std::max(height, label->sizeHint().height() + 2 * wrappedTextMargin);
+    for (FramedCell* cell : findChildren<FramedCell*>())
+        cell->setFixedHeight(height);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -221,6 +264,12 @@ void CollapsibleGroup::setOpen(bool open)
 
 void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double width)
 {
+    const QFontMetrics metrics(column->parentWidget() ? column->parentWidget()->font() : QFont());
+    std::vector<ResultTextNeed> needs;
+    for (const ResultTableItem& item : items)
+        if (item.kind == ResultTableItem::Kind::Row)
+            needs.push_back({textNeed(metrics, item.row.name), textNeed(metrics, item.row.comment)});
+    const ResultRowWidths widths = resultRowWidths(width, needs);
     for (const ResultTableItem& item : items) {
         switch (item.kind) {
         case ResultTableItem::Kind::Title:
@@ -236,7 +285,7 @@ void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double w
             column->addSpacing(gapLength);
             break;
         case ResultTableItem::Kind::Row:
-            column->addWidget(new ResultRowView(item.row, width));
+            column->addWidget(new ResultRowView(item.row, widths));
             break;
         }
     }
@@ -244,7 +293,7 @@ void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double w
 
 void addComponentTable(QVBoxLayout* column, const ComponentTable& table)
 {
-    column->addWidget(new ComponentRowView(table.header, table.columnWidth), 0, Qt::AlignLeft);
+    column->addWidget(new ComponentRowView(table.header, table.columnWidth, table.unit), 0, Qt::AlignLeft);
     for (const ComponentTableRow& row : table.rows)
         column->addWidget(new ComponentRowView(row, table.columnWidth), 0, Qt::AlignLeft);
 }
@@ -375,8 +424,12 @@ void ResultsView::refresh()
         sections_->addWidget(heading);
         sections_->addSpacing(gapLength);
         addComponentTable(sections_, componentTable(*rsk, loss, w));
-        if (loss == RiskLoses::L1)
-            sections_->addWidget(new CaseComparisonView(document_));
+        if (loss == RiskLoses::L1) {
+            // As wide as the tables: its long rows wrap there instead of running past the page.
+            auto* comparison = new CaseComparisonView(document_);
+            comparison->setFixedWidth(int(std::floor(w)));
+            sections_->addWidget(comparison);
+        }
     }
 }
 

@@ -43,11 +43,13 @@ private:
     bool white_;
 };
 
-// One row of the input-data and computed-value tables: name, comment, symbol, value.
+// One row of the input-data and computed-value tables: name, comment, symbol, value. A name or
+// comment longer than its cell wraps, and the row grows to show it whole.
 class ResultRowView : public QWidget {
     Q_OBJECT
 public:
     explicit ResultRowView(const ResultDataTable& row, double width = 1100, QWidget* parent = nullptr);
+    ResultRowView(const ResultDataTable& row, const ResultRowWidths& widths, QWidget* parent = nullptr);
     FramedCell* cell(int i) const { return cells_[i]; }
 
 private:
@@ -58,8 +60,8 @@ private:
 class ComponentRowView : public QWidget {
     Q_OBJECT
 public:
-    // The header: texts only.
-    ComponentRowView(const QStringList& header, double columnWidth, QWidget* parent = nullptr);
+    // The header: texts only; the unit, where given, under the headers of the columns of values.
+    ComponentRowView(const QStringList& header, double columnWidth, const QString& unit = {}, QWidget* parent = nullptr);
     // A body row: damage, symbol with its question mark, values.
     ComponentRowView(const ComponentTableRow& row, double columnWidth, QWidget* parent = nullptr);
 
@@ -91,7 +93,8 @@ private:
     QVBoxLayout* body_;
 };
 
-// Adds the items of an input-data or computed-value table to a column.
+// Adds the items of an input-data or computed-value table to a column; the name and comment cells
+// of its rows share their room after the texts of the table (resultRowWidths).
 void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double width);
 // Adds the header and body rows of a component table to a column.
 void addComponentTable(QVBoxLayout* column, const ComponentTable& table);

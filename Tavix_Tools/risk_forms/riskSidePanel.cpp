@@ -1,5 +1,6 @@
 #include "risk_forms/riskSidePanel.h"
 
+#include "platform/imageutil.h"
 #include "platform/localization.h"
 
 #include <QPaintEvent>
@@ -208,9 +209,19 @@ void RiskSidePanel::paintEvent(QPaintEvent*)
         const double fraction = std::clamp(shownFraction(r.group, r.bar, r.tolerable), 0.0, 1.0);
         p.fillRect(QRectF(area.left(), area.top(), fraction * area.width(), area.height()), colour);
         if (!r.tolerable) {
-            p.setPen(Qt::white);
+            // The percentage lies across the filled part and the faint rest: each part of it takes
+            // the text colour that reads on what lies under that part.
+            const QColor under = palette().color(QPalette::Window);
+            const QRectF fill(area.left(), area.top(), fraction * area.width(), area.height());
+            const QRectF rest(fill.right(), area.top(), area.width() - fill.width(), area.height());
             p.setFont(percentFont);
-            p.drawText(area, Qt::AlignCenter, bar.values.percentText);
+            for (const auto& [part, shade] : {std::pair{fill, composited(colour, under)}, std::pair{rest, composited(background, under)}}) {
+                p.save();
+                p.setClipRect(part, Qt::IntersectClip);
+                p.setPen(readableTextColour(shade));
+                p.drawText(area, Qt::AlignCenter, bar.values.percentText);
+                p.restore();
+            }
         }
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::NoBrush);

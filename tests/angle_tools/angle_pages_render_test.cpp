@@ -3,9 +3,12 @@
 #include "angle_tools/angleFlatView.h"
 #include "angle_tools/angleView.h"
 #include "platform/settings.h"
+#include "angle_tools/angleToolWidgets.h"
 #include "scene/sceneView.h"
+#include "support/render_support.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -112,6 +115,19 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
     const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";
     EXPECT_GT(countBluish(scene), 5000) << "the cones over the green ground";
+
+    // The needed radius, and every text of the panels in their text colour, read on the panels over
+    // the scene at 4.5:1 at least (black read at 2.8:1 on the panel over the black sky).
+    const QLabel* needed = page.radiusLabels().back();
+    ASSERT_FALSE(needed->text().isEmpty());
+    EXPECT_GE(test::textContrast(shown, QRect(needed->mapTo(&page, QPoint(0, 0)), needed->size())), 4.5) << needed->text().toStdString();
+    for (const AnglePanel* panel : page.findChildren<AnglePanel*>())
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->styleSheet().contains(QStringLiteral("color:")))
+                continue; // the values of the two cones have colours of their own
+            EXPECT_GE(test::textContrast(shown, QRect(label->mapTo(&page, QPoint(0, 0)), label->size())), 4.5)
+                << label->text().toStdString();
+        }
 
     // The boxes' own colours, with the cones out of the way.
     auto boxesAlone = [&page](const QString& name) {

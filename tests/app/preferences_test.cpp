@@ -1,8 +1,12 @@
 // The preference panes: the language choice drives the text lookup, the e-mail goes to the
 // settings at once, and the password goes to the session's keyring and never to the settings file.
+#include "document/documentController.h"
 #include "app/passwordStore.h"
 #include "app/preferences.h"
+#include "document/lpsDoc.h"
 #include "platform/localization.h"
+#include "risk_catalogue/riskData.h"
+#include "zones_lines/zonesView.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 #include "wait.h"
@@ -10,6 +14,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -71,6 +76,39 @@ TEST_F(Preferences, ChoosingUkrainianSwitchesTheNextLookups)
     EXPECT_EQ(localizedString("preference.General"), lookupText("uk", "preference.General"));
     EXPECT_NE(localizedString("preference.General"), kept);
     EXPECT_EQ(kept, lookupText("ru", "preference.General"));
+}
+
+// The Language pane's comment tells what a change brings at once and that the rest follows after a
+// restart, and it is true: a page made after the change shows its own texts in the new language,
+// while the parameters' titles and choices, looked up once, keep the former one.
+TEST_F(Preferences, TheLanguageCommentSaysWhatFollowsAtOnce)
+{
+    const struct { const char* language; const char* atOnce; const char* restart; } comments[] = {
+        {"ru", "сразу получают страницы", "после перезапуска"},
+        {"uk", "одразу отримують сторінки", "після перезапуску"},
+    };
+    for (const auto& c : comments) {
+        settings::setString("language", c.language);
+        LanguageSettingsView view;
+        const QString comment = view.comment()->text();
+        EXPECT_EQ(comment, lookupText(c.language, "preference.languageComment"));
+        EXPECT_TRUE(comment.contains(QString::fromUtf8(c.atOnce))) << comment.toStdString();
+        EXPECT_TRUE(comment.contains(QString::fromUtf8(c.restart))) << comment.toStdString();
+    }
+
+    settings::setString("language", "ru");
+    const QString parameterTitle = paramLrt().title;
+    LanguageSettingsView view;
+    view.languagePicker()->setFocus();
+    QTest::keyClick(view.languagePicker(), Qt::Key_Down);
+    ASSERT_EQ(interfaceLanguage(), "uk");
+    DocumentController doc;
+    ZonesView page(doc);
+    QStringList titles;
+    for (const QGroupBox* box : page.findChildren<QGroupBox*>())
+        titles << box->title();
+    EXPECT_TRUE(titles.contains(lookupText("uk", "riskForm.resistivity"))) << titles.join(" | ").toStdString();
+    EXPECT_EQ(paramLrt().title, parameterTitle) << "looked up once, until a restart";
 }
 
 TEST_F(Preferences, PanesComeInOrderWithTitlesOfTheLanguageInForce)

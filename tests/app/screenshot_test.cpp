@@ -15,6 +15,9 @@
 #include "results/resultsView.h"
 #include "lps_classes/lpsChartView.h"
 #include "scene/sceneView.h"
+#include "risk_model/riskObject.h"
+#include "../results/resultsTestSupport.h"
+#include "shots.h"
 #include "wait.h"
 
 #include <QApplication>
@@ -34,20 +37,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::shotPath;
 
 namespace {
-
-QString language()
-{
-    const QString lang = qEnvironmentVariable("TAVIX_SHOT_LANG", QStringLiteral("ru"));
-    return lang == QLatin1String("uk") ? lang : QStringLiteral("ru");
-}
-
-QString shotPath(const QString& what)
-{
-    QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
-    return QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1-%2.png").arg(what, language());
-}
 
 int redPixels(const QImage& img)
 {
@@ -64,7 +56,7 @@ int redPixels(const QImage& img)
 
 TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
 {
-    const QString lang = language();
+    const QString lang = test::shotLanguage();
     settings::setString("language", lang);
     prepareApplication(*qApp);
     ASSERT_TRUE(openLaunchWindows({}));
@@ -169,7 +161,7 @@ TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
 // LPS class charts at the window's first size, kept as pictures.
 TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
 {
-    const QString lang = language();
+    const QString lang = test::shotLanguage();
     settings::setString("language", lang);
     prepareApplication(*qApp);
 
@@ -205,19 +197,25 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
         QTest::qWait(300);
     };
 
+    // Nine zones: the columns of the component tables are too narrow for some of their headers,
+    // which are cut there and whole in their tooltips. (The source tables wrap their long texts.)
+    RiskObject& basic = *window->controller().doc().project().rsk().front();
+    for (int i = 3; i <= 9; ++i)
+        test::addZone(basic, QStringLiteral("Z%1").arg(i));
     show(14);
     auto* results = window->findChild<ResultsView*>();
     ASSERT_NE(results, nullptr);
     results->sourceGroup()->setOpen(true);
-    results->linesGroup()->setOpen(true);
     QTest::qWait(100);
     window->grab();
     QLabel* cut = nullptr;
-    for (FramedCell* cell : window->findChildren<FramedCell*>())
-        if (cell->label() && !cell->label()->toolTip().isEmpty() && cell->label()->isVisible() && !cut)
+    for (FramedCell* cell : results->sectionsWidget()->findChildren<FramedCell*>())
+        if (cell->label() && !cell->label()->toolTip().isEmpty() && !cut)
             cut = cell->label();
-    ASSERT_NE(cut, nullptr) << "the source table of a new document has a cut label";
+    ASSERT_NE(cut, nullptr) << "a component table of nine zones has a cut header";
     EXPECT_EQ(cut->toolTip(), cut->text());
+    results->scrollArea()->ensureWidgetVisible(cut);
+    QTest::qWait(100);
     const QPoint at = cut->mapToGlobal(cut->rect().center());
     QTest::mouseMove(cut, cut->rect().center());
     QToolTip::showText(at, cut->toolTip(), cut);
@@ -225,6 +223,7 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     QTest::qWait(200);
     window->screen()->grabWindow(0).save(shotPath("result-tooltip"));
     QToolTip::hideText();
+    window->controller().setModified(false);
 
     show(100);
     QTest::qWait(1200); // the series animation

@@ -30,3 +30,16 @@ set_tests_properties(app_screens_test_uk PROPERTIES LABELS gl
 # Every user edit on the risk pages of a window reaches the side panel once, whatever came before,
 # and a typed number lands in the object it was typed for.
 tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp ${_d}/typed_value_test.cpp LIBS Qt6::Test)
+
+# Starts of the real program hand their files to the copy that runs already.
+tavix_add_test(app_single_instance_test SOURCES ${_d}/single_instance_test.cpp)
+add_dependencies(app_single_instance_test tavix-tools)
+
+# The pages of the risk assessment at the window's first size, in each interface language.
+tavix_add_test(app_fit_test SOURCES ${_d}/page_fit_test.cpp LIBS Qt6::Test)
+set_property(TEST app_fit_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
+add_test(NAME app_fit_test_uk COMMAND app_fit_test)
+get_test_property(app_fit_test ENVIRONMENT _fit_env)
+list(FILTER _fit_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
+set_tests_properties(app_fit_test_uk PROPERTIES
+  ENVIRONMENT "${_fit_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_uk")

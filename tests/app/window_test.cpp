@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
+#include "document_windows.h"
 #include "wait.h"
 
 
@@ -56,14 +57,7 @@ struct FakePrompts {
     }
 };
 
-QList<DocumentWindow*> documentWindows()
-{
-    QList<DocumentWindow*> list;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<DocumentWindow*>(w); d && d->isVisible())
-            list << d;
-    return list;
-}
+using test::documentWindows;
 
 class Windows : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "building_editor/buildingViewController.h"
 #include "building_editor/planDrawing.h"
 #include "editor_fixtures.h"
+#include "support/file_panel_answer.h"
 #include "scene/sceneView.h"
 
 #include <QApplication>
@@ -80,50 +81,6 @@ struct PaintCount : QObject {
     {
         n += e->type() == QEvent::Paint;
         return false;
-    }
-};
-
-// Answers the next building file panel of the page: records it, then chooses the file (or
-// cancels on an empty path).
-struct PanelAnswer {
-    QString title;
-    QStringList filters;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    bool modal = false;
-    bool showsHidden = true;
-    bool answered = false;
-    QTimer poll;
-
-    PanelAnswer(QWidget* page, const QString& path)
-    {
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [this, page, path] {
-            auto* dialog = page->findChild<QFileDialog*>(QStringLiteral("buildingFileDialog"));
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (!answered) {
-                answered = true;
-                title = dialog->windowTitle();
-                filters = dialog->nameFilters();
-                mode = dialog->acceptMode();
-                fileMode = dialog->fileMode();
-                modal = dialog->isModal();
-                showsHidden = dialog->filter().testFlag(QDir::Hidden);
-            }
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            // The panel reads its folder in the background; until it has, a chosen file may not
-            // take. Typed into the name field, it is tried again until the panel closes.
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            else
-                dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own is protected
-        });
-        poll.start();
     }
 };
 
@@ -334,12 +291,13 @@ TEST(BuildingEditorPage, ARadiusBelowZeroFromAFileGivesOneRectangularBlockInPane
 
 TEST(BuildingEditorPage, SavesAndLoadsABuildingFileThroughItsPanels)
 {
+    const QString buildingPanel = QStringLiteral("buildingFileDialog");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     Page from(numberedBuilding(2));
     from.building->setName(QStringLiteral("Склад"));
     {
-        PanelAnswer answer(from.view.get(), dir.filePath(QStringLiteral("house")));
+        FilePanelAnswer answer(from.view.get(), buildingPanel, dir.filePath(QStringLiteral("house")));
         from.view->saveBuilding();
         ASSERT_TRUE(answer.answered);
         EXPECT_EQ(answer.title, "Choose a file");
@@ -355,7 +313,7 @@ TEST(BuildingEditorPage, SavesAndLoadsABuildingFileThroughItsPanels)
     ASSERT_EQ(to.view->blockList()->count(), 4);
     {
         // Cancelling changes nothing.
-        PanelAnswer answer(to.view.get(), QString());
+        FilePanelAnswer answer(to.view.get(), buildingPanel, QString());
         to.view->loadBuilding();
         ASSERT_TRUE(answer.answered);
         EXPECT_EQ(answer.title, "Choose a file");
@@ -368,7 +326,7 @@ TEST(BuildingEditorPage, SavesAndLoadsABuildingFileThroughItsPanels)
     EXPECT_EQ(to.building->name(), "Building");
     EXPECT_EQ(to.view->blockList()->count(), 4);
     {
-        PanelAnswer answer(to.view.get(), file);
+        FilePanelAnswer answer(to.view.get(), buildingPanel, file);
         to.view->loadBuilding();
         ASSERT_TRUE(answer.answered);
     }

@@ -340,7 +340,10 @@ TEST_F(CaseAnalysis, BadgeTextAndColour)
         {1e-5, 1e-5, "Rt (0.000010) = R1 (0.000010)", true}, // R <= RT is met
         {1e-5, 1.0000001e-5, "Rt (0.000010) < R1 (0.000010)", false},
         {1e-4, 3e-6, "Rt (0.000100) > R1 (0.000003)", true},
-        {1e-5, 4e-7, "Rt (0.000010) > R1 (0.000000)", true},
+        // A risk that six decimals would show as 0.000000 reads with its digits.
+        {1e-5, 4e-7, "Rt (0.000010) > R1 (4.0e-07)", true},
+        {1e-5, 1.5e-7, "Rt (0.000010) > R1 (1.5e-07)", true},
+        {1e-5, 0, "Rt (0.000010) > R1 (0.000000)", true},
         {1e-5, 2.5e-5, "Rt (0.000010) < R1 (0.000025)", false},
     };
     for (const auto& c : cases) {

@@ -104,6 +104,17 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
     doc.project().rsk()[1]->Ks1()->setIndex(1);
     doc.project().rsk()[1]->setSomeId(QUuid::createUuid());
     EXPECT_EQ(view.shownLines().size(), 6);
+
+    // A well protected variant: its R1 of some 1e-8 reads with its digits, not as 0.000000.
+    second.Pb()->setIndex(6);  // 0.001
+    second.Peb()->setIndex(1); // 0.01
+    second.setSomeId(QUuid::createUuid());
+    const double small = second.calcR(RiskLoses::L1) * rtDivider;
+    ASSERT_GT(small, 0);
+    ASSERT_LT(small, 5e-7);
+    const QString shown = view.badges()[1]->text();
+    EXPECT_EQ(shown, comparisonBadge(doc.project().rsk()[0]->Rt1()->value(), small).text);
+    EXPECT_FALSE(shown.contains("R1 (0.000000)")) << shown.toStdString();
 }
 
 TEST_F(CaseAnalysisViews, ResultPageShowsTheComparisonUnderR1)

@@ -4,6 +4,7 @@
 #include "document/lpsDoc.h"
 #include "document/documentController.h"
 #include "forms/formElements.h"
+#include "forms/wrappingComboBox.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
@@ -246,7 +247,8 @@ TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
     EXPECT_EQ(log.renewals(), 1);
 }
 
-// A picker narrower than its choice: the chosen text is whole in the tooltip, and the open list is
+// A picker narrower than its choice wraps it onto a second and third line and grows with them;
+// only a choice that needs more lines still is cut, and is whole in the tooltip. The open list is
 // wide enough for every choice.
 TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
 {
@@ -266,6 +268,23 @@ TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
     picker.grab();
     EXPECT_EQ(picker.picker()->toolTip(), longChoice);
     EXPECT_GE(picker.picker()->view()->width(), picker.picker()->fontMetrics().horizontalAdvance(longChoice));
+    auto* wrapping = qobject_cast<WrappingComboBox*>(picker.picker());
+    ASSERT_NE(wrapping, nullptr);
+    const QStringList three = wrapping->shownLines();
+    ASSERT_EQ(three.size(), WrappingComboBox::maxLines);
+    EXPECT_TRUE(three.back().endsWith(QChar(0x2026))) << three.back().toStdString();
+
+    // Wide enough for it on two lines: the picker is as tall as two lines and reads whole.
+    const int oneLine = QComboBox().sizeHint().height();
+    const int textWidth = picker.picker()->fontMetrics().horizontalAdvance(longChoice);
+    picker.resize(textWidth * 2 / 3 + 60, picker.height());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    picker.grab();
+    EXPECT_EQ(wrapping->shownLines().size(), 2);
+    EXPECT_EQ(wrapping->shownLines().join(' '), longChoice);
+    EXPECT_EQ(picker.picker()->toolTip(), QString());
+    EXPECT_GE(picker.picker()->height(), oneLine + picker.picker()->fontMetrics().lineSpacing());
 }
 
 TEST_F(FormControls, PickerOfATypedValueOrDisabled)

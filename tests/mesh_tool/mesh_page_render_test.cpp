@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,6 +70,18 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     // The class panel lies translucent over the top-left corner.
     const QRgb corner = initial.pixel(2, 2);
     EXPECT_NEAR(qRed(corner), 170 * 230 / 255, 12) << "the light-grey panel over the black background";
+
+    // The values and counts on the panels read on them at 4.5:1 at least (the accent blue read at
+    // 1.3:1 on the panel over the black background).
+    QStringList values{"maxSize", "betweenDC", "cellSize", "dcSpacing"};
+    for (int i = 0; i < 5; ++i)
+        values << QStringLiteral("product%1").arg(i);
+    for (const QString& name : values) {
+        auto* label = page.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        const QRect shown(label->mapTo(&page, QPoint(0, 0)), label->size());
+        EXPECT_GE(test::textContrast(initial, shown), 4.5) << name.toStdString() << ": " << label->text().toStdString();
+    }
 
     // LPS I: a mesh three times as fine; more red on the roof.
     auto* choice = page.findChild<QComboBox*>("classChoice");

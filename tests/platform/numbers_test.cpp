@@ -37,6 +37,21 @@ TEST_F(RussianLocale, FixedAndG)
         EXPECT_EQ(formatG(c.v), QString::fromLatin1(c.g)) << c.v;
 }
 
+// A number other than zero never reads as zero: where the fixed form would show no significant
+// digit it comes with two significant digits in exponent form; whatever shows a digit keeps the
+// fixed form letter for letter.
+TEST_F(RussianLocale, FixedNeverShowsANonZeroNumberAsZero)
+{
+    const struct { double v; int digits; const char* text; } cases[] = {
+        {1.5e-7, 6, "1.5e-07"}, {1e-5, 4, "1.0e-05"}, {1e-4, 3, "1.0e-04"}, {8.26e-5, 3, "8.3e-05"},
+        {-2.4e-9, 6, "-2.4e-09"}, {0.4, 0, "4.0e-01"}, {1e-300, 1, "1.0e-300"},
+        {0, 3, "0.000"}, {1e-5, 6, "0.000010"}, {0.0005, 3, "0.001"}, {0.676, 3, "0.676"},
+        {1234.5, 3, "1234.500"}, {0.00005, 4, "0.0001"}, {0.6, 0, "1"}, {-0.002, 3, "-0.002"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatFixedNonZero(c.v, c.digits), QString::fromLatin1(c.text)) << c.v << " %." << c.digits << "f";
+}
+
 TEST_F(RussianLocale, PlainNumberText)
 {
     const struct { double v; const char* text; } cases[] = {

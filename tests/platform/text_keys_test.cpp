@@ -59,3 +59,18 @@ TEST(TextKeys, NoKeyStandsInTwoPartsOfALanguage)
         }
     }
 }
+
+// The Ukrainian tables name the ground flash density with one term, on the forms and on the result
+// page alike (they once said "Густина ударів" on the one and "Щільність ударів" on the other).
+TEST(TextKeys, OneUkrainianTermForTheFlashDensity)
+{
+    const QString term = QString::fromUtf8("Щільність ударів");
+    for (const char* key : {"risk.Ng", "paramNg.title", "paramNg.shortTitle"})
+        EXPECT_TRUE(lookupText("uk", QString::fromLatin1(key)).startsWith(term)) << key;
+    QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/uk.lproj"), {"*.ts"}, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("Густина"), Qt::CaseInsensitive)) << f.fileName().toStdString();
+    }
+}

@@ -30,3 +30,24 @@ TEST(JpegData, EncodesAndRejectsEmpty)
 
     EXPECT_TRUE(jpegDataFrom(QImage()).isEmpty());
 }
+
+// The contrast of the texts the pages drew before, as measured on their pictures, and the colour a
+// text takes on a background.
+TEST(Contrast, RatiosAndReadableTextColours)
+{
+    const struct { const char* text; const char* background; double ratio; } cases[] = {
+        {"#000000", "#ffffff", 21}, {"#777777", "#777777", 1},
+        {"#ffffff", "#d7e4d7", 1.32}, {"#308cc6", "#999999", 1.29}, {"#000000", "#555558", 2.83},
+        {"#ffffff", "#008000", 5.14},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(contrastRatio(QColor(c.text), QColor(c.background)), c.ratio, 0.01) << c.text << " on " << c.background;
+        EXPECT_DOUBLE_EQ(contrastRatio(QColor(c.text), QColor(c.background)), contrastRatio(QColor(c.background), QColor(c.text)));
+    }
+    EXPECT_EQ(readableTextColour(QColor(0, 128, 0)), QColor(Qt::white));
+    EXPECT_EQ(readableTextColour(QColor(255, 0, 0)), QColor(Qt::black));
+    EXPECT_EQ(readableTextColour(QColor("#d7e4d7")), QColor(Qt::black));
+    QColor green(0, 128, 0);
+    green.setAlphaF(0.1f);
+    EXPECT_EQ(composited(green, QColor("#efefef")).name(), "#d7e4d7");
+}

@@ -110,6 +110,29 @@ TEST_F(ResultRows, CellWidthsFillTheRow)
     }
 }
 
+// The name and comment cells share their room so that the table is as short as it can be: equally
+// while every text fits its half; a long name beside short comments takes the room they do not need
+// (and the other way round); texts that cannot all fit wrap where it costs the fewest lines.
+TEST_F(ResultRows, NameAndCommentCellsFitTheirTexts)
+{
+    using Rows = std::vector<ResultTextNeed>;
+    const struct { const char* what; Rows rows; double name; } cases[] = {
+        {"every text fits its half", {{200, 250}, {298, 10}, {10, 298}}, 298},
+        {"a long name, short comments", {{468, 100}, {200, 128}}, 468},
+        {"a long comment, short names", {{150, 350}, {100, 400}}, 196},
+        {"long names, one long comment: that comment wraps", {{468, 181}, {400, 181}, {350, 181}, {300, 500}}, 400},
+        {"no room for both: the least lines", {{500, 500}, {500, 10}, {10, 500}}, 298},
+        {"no rows", {}, 298},
+    };
+    for (const auto& c : cases) {
+        const ResultRowWidths w = resultRowWidths(846, c.rows);
+        EXPECT_EQ(w.name, c.name) << c.what;
+        EXPECT_EQ(w.name + w.comment, 596) << c.what;
+        EXPECT_EQ(w.symbol, 100);
+        EXPECT_EQ(w.value, 150);
+    }
+}
+
 // ---- Structure table ----
 
 TEST_F(ResultRows, StructureTableOfTheDefaultCase)
@@ -220,6 +243,9 @@ TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
     const ResultTableItems items = resultSourceZones(rsk);
     ASSERT_EQ(items.size(), 2u * (1 + 8 + 2 * 2));
     const RiskZone& second = *rsk.zones()[1];
+    // rt of the default zones is 1e-5: four decimals would show 0.0000.
+    ASSERT_EQ(second.rt()->value(), 1e-5);
+    EXPECT_EQ(valueOf(items, second.rt()->symbol() + "_2"), QStringList({"1.0e-05"}));
     EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + second.name());
     EXPECT_EQ(symbolsOf({items.begin() + 13, items.end()}),
               QStringList({second.nz()->symbol(), second.tz()->symbol(), second.rt()->symbol() + "_2",
@@ -340,7 +366,9 @@ TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
 TEST_F(ResultRows, RiskValueTexts)
 {
     const std::pair<std::optional<double>, const char*> cases[] = {
-        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {0.0004, "0.000"}, {3.2e-6 / rtDivider, "0.320"},
+        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {3.2e-6 / rtDivider, "0.320"},
+        // Below what three decimals show, a value still reads as what it is, never as 0.000.
+        {0.0004, "4.0e-04"}, {1e-4, "1.0e-04"}, {0.0005, "0.001"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(riskValueText(value), text);
@@ -380,7 +408,7 @@ TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
     EXPECT_EQ(table.columnWidth, 220);
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
     expectTable(table, {
-        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "0.002", "0.003"}},
         {"D2", "Rb", {"0.017", "0.017", "0.033"}},
         {"D2", "Rv", {"0.320", "0.320", "0.640"}},
@@ -421,7 +449,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
     second.cz()->setRawDouble(100);
 
     expectTable(componentTable(rsk, RiskLoses::L1), {
-        {"D1", "Ra", {"0.000", "0.000", "0.000"}},
+        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "-", "0.002"}},
         {"D2", "Rb", {"0.083", "-", "0.083"}},
         {"D2", "Rv", {"1.600", "-", "1.600"}},
@@ -429,7 +457,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"D3", "Rm", {"72.386", "-", "72.386"}},
         {"D3", "Rw", {"8.160", "-", "8.160"}},
         {"D3", "Rz", {"489.600", "-", "489.600"}},
-        {"Total", "R1", {"572.656", "0.000", "572.656"}},
+        {"Total", "R1", {"572.656", "8.3e-05", "572.656"}},
     });
     expectTable(componentTable(rsk, RiskLoses::L2), {
         {"D2", "Rb", {"0.083", "-", "0.083"}},
@@ -446,8 +474,8 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"Total", "R3", {"2.524", "0.000", "2.524"}},
     });
     expectTable(componentTable(rsk, RiskLoses::L4), {
-        {"D1", "Ra", {"0.000", "-", "0.000"}},
-        {"D1", "Ru", {"0.000", "-", "0.000"}},
+        {"D1", "Ra", {"8.3e-06", "-", "8.3e-06"}},
+        {"D1", "Ru", {"1.6e-04", "-", "1.6e-04"}},
         {"D2", "Rb", {"1.651", "-", "1.651"}},
         {"D2", "Rv", {"32.000", "-", "32.000"}},
         {"D3", "Rc", {"33.019", "0.000", "33.019"}},
@@ -457,6 +485,17 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
         {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
     });
+}
+
+// The values are held in units of 1e-5: every table says so under its headers, in both languages.
+TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
+{
+    RiskObject rsk;
+    for (const char* language : {"ru", "uk"}) {
+        settings::setString("language", language);
+        for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4})
+            EXPECT_EQ(componentTable(rsk, loss).unit, QString::fromUtf8("×10⁻⁵")) << language;
+    }
 }
 
 TEST_F(ResultRows, ComponentTablesOfARicherCase)

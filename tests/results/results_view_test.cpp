@@ -66,19 +66,23 @@ TEST_F(ResultsViewTest, RowCellsSpanTheWidth)
     EXPECT_EQ(empty.cell(2)->width(), 100) << "an empty symbol keeps its cell";
 }
 
-// The cells keep their widths; a text cut at a cell's edge can still be read whole in its tooltip,
-// and a text that fits carries none.
-TEST_F(ResultsViewTest, ACutTextIsWholeInTheCellsToolTip)
+// The cells keep their widths; a name or comment longer than its cell wraps and the row grows to
+// show it whole. Only a text that still cannot fit (a word wider than the cell) is cut, and its
+// tooltip holds it whole; a text that fits carries none.
+TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
 {
     const QString longText = QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) и экранирование проводки");
-    const struct { const char* name; QString comment; bool nameCut; bool commentCut; } cases[] = {
-        {"Ks1", longText, false, true},
-        {"Уравнивание потенциалов на вводе линий (УЗИП) и экранирование", "—", true, false},
+    const QString oneWord = QString::fromUtf8("Уравнивание_потенциалов_на_вводе_линий_(УЗИП)_и_экранирование_проводки");
+    const struct { QString name; QString comment; bool grows; bool commentCut; } cases[] = {
+        {"Ks1", longText, true, false},
+        {QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) и экранирование"), "—", true, false},
         {"name", "comment", false, false},
+        {"name", oneWord, false, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.comment.toStdString());
         ResultDataTable row;
-        row.name = QString::fromUtf8(c.name);
+        row.name = c.name;
         row.comment = c.comment;
         row.symbol = "PEB";
         row.value = "0.0100";
@@ -86,10 +90,18 @@ TEST_F(ResultsViewTest, ACutTextIsWholeInTheCellsToolTip)
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         view.grab(); // drawn once, as the user sees it
-        EXPECT_EQ(view.cell(0)->label()->toolTip(), c.nameCut ? row.name : QString()) << c.name;
-        EXPECT_EQ(view.cell(1)->label()->toolTip(), c.commentCut ? row.comment : QString()) << c.name;
-        EXPECT_EQ(view.cell(3)->label()->toolTip(), QString());
+        EXPECT_EQ(view.cell(0)->width(), 225);
         EXPECT_EQ(view.cell(1)->width(), 225);
+        EXPECT_EQ(view.cell(0)->height() > 30, c.grows);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(view.cell(i)->height(), view.cell(0)->height()) << "one height for the whole row";
+        for (int i : {0, 1}) {
+            QLabel* label = view.cell(i)->label();
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "every line shows";
+        }
+        EXPECT_EQ(view.cell(0)->label()->toolTip(), QString());
+        EXPECT_EQ(view.cell(1)->label()->toolTip(), c.commentCut ? row.comment : QString());
+        EXPECT_EQ(view.cell(3)->label()->toolTip(), QString());
     }
 }
 
@@ -128,7 +140,7 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_EQ(page.sourceGroup()->button()->text(), L("result.sourceData"));
     EXPECT_EQ(page.calculatedGroup()->button()->text(), L("result.calculated"));
     EXPECT_EQ(page.sectionHeadings(), QStringList({L("result.tableR1") + " - " + L("case.basicCase")}));
-    EXPECT_TRUE(labelTexts(page.sectionsWidget()).contains("Z2"));
+    EXPECT_TRUE(labelTexts(page.sectionsWidget()).contains("Z2\n" + L("result.riskUnit")));
     EXPECT_FALSE(basic.riskR1().back().values.empty()) << "the R1 table has the case computed";
 
     // A wider page makes every table anew with the new width; the groups keep their state.
@@ -140,7 +152,10 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_FALSE(page.sourceGroup()->isOpen());
     const auto rows = page.zonesGroup()->bodyWidget()->findChildren<ResultRowView*>();
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front()->cell(0)->width(), 375);
+    int rowWidth = 0;
+    for (int i = 0; i < 4; ++i)
+        rowWidth += rows.front()->cell(i)->width();
+    EXPECT_EQ(rowWidth, 1000) << "the rows span the new width";
     EXPECT_EQ(page.sectionsWidget()->findChildren<FramedCell*>().front()->width(), 200);
 
     // The switches of R2..R4 decide the sections; R1 stays even when its own switch is off.

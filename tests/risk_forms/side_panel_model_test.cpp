@@ -62,6 +62,7 @@ TEST(RiskBarValues, ColoursFillsAndPercentages)
         {"risk not a number never reads as acceptable", nan, 1e-5, true, C::Red, 1, 0, "—"},
         {"infinite risk", inf, 1e-5, true, C::Red, 1, 0, "—"},
         {"rounding of the percentage", 0.996, 1e-5, true, C::Green, 0.996, 1, "100%"},
+        {"a risk too small for whole percents still shows", 0.0042, 1e-5, true, C::Green, 0.0042, 1, "4.2e-01%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,9 +5,11 @@
 #include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/render_support.h"
 #include "support/test_support.h"
 #include "widget_support.h"
 
+#include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,43 @@ TEST_F(SidePanelWidget, ColoursAndFillsFollowTheRisk)
         EXPECT_EQ(colourAt(image, tolerable, 0.05), accent);
         if (c.tolerableFill < 1)
             EXPECT_NE(colourAt(image, tolerable, c.tolerableFill + 0.2), accent);
+    }
+}
+
+// The percentage reads on whatever lies under it, at a contrast of 4.5 at least: on the filled part
+// and on the faint rest of the bar alike, where the edge of the fill runs under the text too, for a
+// green bar and a red one. (The white of former days read at 1.3 on the faint green.)
+TEST_F(SidePanelWidget, PercentageReadsOnTheFillAndOnTheFaintRest)
+{
+    RiskObject& basic = *project.rsk().front();
+    const double r1 = basic.calcR(RiskLoses::L1) * rtDivider;
+    QFont font = panel.font();
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    for (double ratio : {0.2, 0.5, 0.53, 1.0, 2.5}) {
+        SCOPED_TRACE(ratio);
+        basic.Rt1()->setRawDouble(r1 / ratio);
+        basic.setSomeId(QUuid::createUuid());
+        const QImage image = shown();
+        const QRect area = panel.barArea(0, 0, false);
+        const QString percent = panel.shownGroups()[0].bars[0].values.percentText;
+        const int textWidth = metrics.horizontalAdvance(percent);
+        const int textLeft = area.center().x() - textWidth / 2 - 1;
+        const int textRight = textLeft + textWidth + 2;
+        const int edge = area.left() + int(std::lround(std::min(ratio, 1.0) * area.width()));
+        // The text's columns over the fill, and over the rest, clear of the edge and the outline.
+        const QRect filled(QPoint(textLeft, area.top() + 1), QPoint(std::min(textRight, edge - 2), area.bottom() - 1));
+        const QRect rest(QPoint(std::max(textLeft, edge + 2), area.top() + 1), QPoint(textRight, area.bottom() - 1));
+        int parts = 0;
+        for (const auto& [part, where] : {std::pair{filled, "on the fill"}, std::pair{rest, "on the rest"}}) {
+            if (part.width() < 4)
+                continue;
+            ++parts;
+            EXPECT_GE(test::textContrast(image, part), 4.5) << where;
+        }
+        EXPECT_GT(parts, 0);
+        QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
+        image.copy(0, 0, panel.width(), area.bottom() + 1).save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/side-panel-%1.png").arg(ratio));
     }
 }
 

@@ -97,7 +97,7 @@
         </message>
         <message id="preference.languageComment">
             <source>preference.languageComment</source>
-            <translation>Новый язык применяется к текстам, которые будут показаны после изменения. Названия пунктов боковой панели изменятся после перезапуска программы.</translation>
+            <translation>Новый язык сразу получают страницы, открытые после изменения (их заголовки, названия групп и подписи), а также стандартные окна выбора файлов и кнопки вопросов. Всё остальное — названия и варианты параметров, пункты боковой панели — сменит язык после перезапуска программы. Меню, сообщения и некоторые подписи всегда следуют языку системы.</translation>
         </message>
         <message id="preference.passwordUnavailable">
             <source>preference.passwordUnavailable</source>

@@ -191,5 +191,9 @@
             <source>case.caseIntLine</source>
             <translation>для линии</translation>
         </message>
+        <message id="result.riskUnit">
+            <source>result.riskUnit</source>
+            <translation>×10⁻⁵</translation>
+        </message>
     </context>
 </TS>

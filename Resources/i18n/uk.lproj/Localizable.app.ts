@@ -97,7 +97,7 @@
         </message>
         <message id="preference.languageComment">
             <source>preference.languageComment</source>
-            <translation>Нова мова застосовується до текстів, які буде показано після зміни. Назви пунктів бічної панелі зміняться після перезапуску програми.</translation>
+            <translation>Нову мову одразу отримують сторінки, відкриті після зміни (їхні заголовки, назви груп і підписи), а також стандартні вікна вибору файлів і кнопки запитань. Усе інше — назви й варіанти параметрів, пункти бічної панелі — змінить мову після перезапуску програми. Меню, повідомлення та деякі підписи завжди відповідають мові системи.</translation>
         </message>
         <message id="preference.passwordUnavailable">
             <source>preference.passwordUnavailable</source>

@@ -49,7 +49,7 @@
         </message>
         <message id="risk.Ng">
             <source>risk.Ng</source>
-            <translation>Густина ударів блискавки в землю, 1/(км²·рік)</translation>
+            <translation>Щільність ударів блискавки в землю, 1/(км²·рік)</translation>
         </message>
         <message id="risk.Ng.symbol">
             <source>risk.Ng.symbol</source>
@@ -190,6 +190,10 @@
         <message id="case.caseIntLine">
             <source>case.caseIntLine</source>
             <translation>для лінії</translation>
+        </message>
+        <message id="result.riskUnit">
+            <source>result.riskUnit</source>
+            <translation>×10⁻⁵</translation>
         </message>
     </context>
 </TS>
