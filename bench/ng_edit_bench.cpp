@@ -51,7 +51,9 @@ void BM_NgEditToSidePanelPainted(benchmark::State& state)
     QLineEdit* ng = form->ngField()->field();
     int i = 0;
     for (auto _ : state) {
+        // As typed: a field left without typing writes nothing.
         ng->setText(i++ % 2 ? QStringLiteral("2.5") : QStringLiteral("4"));
+        ng->setModified(true);
         emit ng->editingFinished();
         QApplication::processEvents();
     }

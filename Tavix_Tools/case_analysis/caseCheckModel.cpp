@@ -1,5 +1,6 @@
 #include "case_analysis/caseCheckModel.h"
 
+#include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
@@ -9,7 +10,6 @@
 #include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "risk_model/riskObject.h"
 
 #include <map>

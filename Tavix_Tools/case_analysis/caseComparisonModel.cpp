@@ -1,10 +1,10 @@
 #include "case_analysis/caseComparisonModel.h"
 
+#include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "risk_model/riskObject.h"
 
 #include <functional>

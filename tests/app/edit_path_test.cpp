@@ -2,6 +2,10 @@
 // before: the real pages of a window (case selector above, side panel beside) are driven with QTest
 // and the bars as drawn are compared with the risks of the cases computed afresh.
 #include "app/pageNavigation.h"
+#include "building_model/buildingModel.h"
+#include "forms/formControlModel.h"
+#include "building_editor/buildingEditorView.h"
+#include "building_editor/blockPropertiesView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
@@ -30,6 +34,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,6 +145,8 @@ public:
     ZonesView* zones() const { return page_->findChild<ZonesView*>(); }
     CommunicationView* lines() const { return page_->findChild<CommunicationView*>(); }
     GeneralView* general() const { return page_->findChild<GeneralView*>(); }
+    BuildingEditorView* buildingEditor() const { return page_->findChild<BuildingEditorView*>(); }
+    QWidget* page() const { return page_.get(); }
     void chooseCase(int index)
     {
         auto* selector = qobject_cast<CasePanelView*>(page_->caseSelector());
@@ -351,6 +358,78 @@ TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(told, 1);
         expectBarsShowTheRisks(w->sidePanel(), w->project(), c.what);
+    }
+}
+
+// Every kind of user edit is told once by the window's document, naming the field it wrote, and no
+// control of the page refreshes more than once for it (the control of that field exactly once).
+TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
+{
+    using Z = ZonePanelModel::Control;
+    using F = BlockPropertiesModel::Field;
+    struct Edit {
+        const char* what;
+        int tag;
+        std::function<void(RiskWindow&)> run;
+        // The field the event must name; for a block, the block it names.
+        std::function<const void*(RiskWindow&)> field;
+        bool building = false;
+    };
+    const auto firstBlock = [](RiskWindow& t) { return t.project().building().blocks().front().get(); };
+    const std::vector<Edit> edits = {
+        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Ng()); }},
+        {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Cd()); }},
+        {"a switch (NSG)", 10, [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().useNsg()); }},
+        {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a zone removed", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->name()); }},
+        {"a loss-tab number (nz)", 12,
+         [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->nz()); }},
+        {"a block's length", 15,
+         [](RiskWindow& t) { typeAndReturn(t.buildingEditor()->properties()->field(F::length), inField("12.5")); },
+         [firstBlock](RiskWindow& t) -> const void* { return firstBlock(t); }, true},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        RiskWindow t;
+        t.showPage(e.tag);
+        QApplication::processEvents();
+        std::map<QObject*, int> refreshes;
+        std::vector<QMetaObject::Connection> counting;
+        for (FormControlModel* control : t.page()->findChildren<FormControlModel*>())
+            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&refreshes, control] {
+                ++refreshes[control];
+            }));
+        for (BlockPropertiesModel* panel : t.page()->findChildren<BlockPropertiesModel*>())
+            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&refreshes, panel] {
+                ++refreshes[panel];
+            }));
+        std::vector<std::pair<const void*, EditedFields>> told;
+        counting.push_back(QObject::connect(&t.controller, &DocumentController::caseEdited,
+                                            [&told](RiskObject* c, const EditedFields& f) { told.emplace_back(c, f); }));
+        counting.push_back(QObject::connect(&t.controller, &DocumentController::buildingEdited,
+                                            [&told](BuildingBlock* b, const EditedFields& f) { told.emplace_back(b, f); }));
+        const void* named = e.field(t);
+        e.run(t);
+        ASSERT_EQ(told.size(), 1u);
+        if (e.building) {
+            EXPECT_EQ(told.front().first, named);
+            EXPECT_FALSE(told.front().second.isEmpty());
+        } else {
+            EXPECT_EQ(told.front().first, &t.shown());
+            EXPECT_TRUE(told.front().second.names(named));
+        }
+        for (const auto& [control, count] : refreshes)
+            EXPECT_LE(count, 1) << control->metaObject()->className();
+        for (const QMetaObject::Connection& c : counting)
+            QObject::disconnect(c);
     }
 }
 
