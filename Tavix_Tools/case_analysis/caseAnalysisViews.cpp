@@ -1,5 +1,7 @@
 #include "case_analysis/caseAnalysisViews.h"
 
+#include "forms/shownRefresh.h"
+
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "forms/formElements.h"
@@ -131,7 +133,8 @@ CaseCheckPanel::CaseCheckPanel(DocumentController& document, QWidget* parent)
     row->addWidget(content_, 0, Qt::AlignTop);
     row->addStretch();
     scroll->setWidget(inner);
-    connect(model_, &CaseCheckModel::changed, this, &CaseCheckPanel::refresh);
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &CaseCheckModel::changed, refreshWhenShown, &ShownRefresh::request);
     refresh();
 }
 
@@ -168,7 +171,8 @@ CaseComparisonView::CaseComparisonView(DocumentController& document, QWidget* pa
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    connect(model_, &CaseComparisonModel::changed, this, &CaseComparisonView::refresh);
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &CaseComparisonModel::changed, refreshWhenShown, &ShownRefresh::request);
     refresh();
 }
 

@@ -17,6 +17,7 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/images.h ${CMAKE_CURRENT_LIST_DIR}/images.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.h ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.h ${CMAKE_CURRENT_LIST_DIR}/numberLineEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shownRefresh.h ${CMAKE_CURRENT_LIST_DIR}/shownRefresh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.h ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filePanel.h ${CMAKE_CURRENT_LIST_DIR}/filePanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.h ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.cpp

@@ -1,5 +1,7 @@
 #include "results/resultsView.h"
 
+#include "forms/shownRefresh.h"
+
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "case_analysis/caseAnalysisViews.h"
@@ -343,7 +345,9 @@ ResultsView::ResultsView(DocumentController& document, QWidget* parent)
     column->addStretch();
     scroll_->setWidget(inner);
 
-    connect(model_, &ResultsPageModel::changed, this, &ResultsView::refresh);
+    // Every table of the page is built anew: a page out of sight waits until it is shown.
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &ResultsPageModel::changed, refreshWhenShown, &ShownRefresh::request);
     tableWidth_ = resultTableWidth(width());
     refresh();
 }
@@ -371,22 +375,8 @@ CaseComparisonView* ResultsView::comparison() const
     return sectionsWidget_->findChild<CaseComparisonView*>();
 }
 
-void ResultsView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (stale_)
-        refresh();
-}
-
 void ResultsView::refresh()
 {
-    // Every table of the page is built anew: a page out of sight waits until it is shown.
-    if (built_ && !isVisible()) {
-        stale_ = true;
-        return;
-    }
-    built_ = true;
-    stale_ = false;
     clearLayout(source_->body());
     clearLayout(lines_->body());
     clearLayout(zones_->body());

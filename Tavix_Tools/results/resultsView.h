@@ -121,19 +121,14 @@ public:
     QWidget* sectionsWidget() const { return sectionsWidget_; }
     CaseComparisonView* comparison() const;
 
-    // Builds the tables anew; a page that is not shown only notes that it must, and does it when it
-    // is shown again.
     void refresh();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     DocumentController& document_;
     ResultsPageModel* model_;
-    bool built_ = false;
-    bool stale_ = false;
     double tableWidth_ = 0;
     QScrollArea* scroll_;
     CollapsibleGroup* source_;

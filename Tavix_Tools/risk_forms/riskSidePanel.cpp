@@ -1,5 +1,7 @@
 #include "risk_forms/riskSidePanel.h"
 
+#include "forms/shownRefresh.h"
+
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 
@@ -60,7 +62,8 @@ RiskSidePanel::RiskSidePanel(DocumentController& document, QWidget* parent)
     animation_->setDuration(250);
     animation_->setEasingCurve(QEasingCurve::Linear);
     connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(model_, &RiskSidePanelModel::changed, this, &RiskSidePanel::refresh);
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &RiskSidePanelModel::changed, refreshWhenShown, &ShownRefresh::request);
     groups_ = model_->groups();
 }
 

@@ -141,11 +141,20 @@ public:
         page_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
     }
-    RiskSidePanel* sidePanel() const { return page_->findChild<RiskSidePanel*>(); }
-    ZonesView* zones() const { return page_->findChild<ZonesView*>(); }
-    CommunicationView* lines() const { return page_->findChild<CommunicationView*>(); }
-    GeneralView* general() const { return page_->findChild<GeneralView*>(); }
-    BuildingEditorView* buildingEditor() const { return page_->findChild<BuildingEditorView*>(); }
+    // The page as shown: a page the window has just replaced may still wait for its deletion.
+    template <typename T>
+    T* shownChild() const
+    {
+        for (T* child : page_->findChildren<T*>())
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+    RiskSidePanel* sidePanel() const { return shownChild<RiskSidePanel>(); }
+    ZonesView* zones() const { return shownChild<ZonesView>(); }
+    CommunicationView* lines() const { return shownChild<CommunicationView>(); }
+    GeneralView* general() const { return shownChild<GeneralView>(); }
+    BuildingEditorView* buildingEditor() const { return shownChild<BuildingEditorView>(); }
     QWidget* page() const { return page_.get(); }
     void chooseCase(int index)
     {

@@ -51,6 +51,7 @@ TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
     doc.docState().setCurrentCase(2);
     RiskObject& shown = *doc.project().rsk()[2];
     CaseCheckPanel panel(doc);
+    panel.show();
     const MaxSymbol max = getMaxSymbol(shown);
     ASSERT_TRUE(max.symbol);
     const QStringList lines = panel.shownLines();
