@@ -48,16 +48,21 @@ const Scene3DParts* scene3DParts()
         return s.parts;
     s.loaded = true;
     const QString place = scene3DModulePlace();
-    QLibrary module(place);
     QString why;
-    using Entry = const Scene3DParts* (*)(int, QString*);
-    if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY))) {
-        s.parts = entry(scene3DInterfaceVersion, &why);
+    if (!QFileInfo::exists(place)) {
+        why = QStringLiteral("there is no such file");
+        s.trouble = Trouble::moduleMissing;
     } else {
-        why = module.errorString();
+        QLibrary module(place);
+        using Entry = const Scene3DParts* (*)(int, QString*);
+        if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY)))
+            s.parts = entry(scene3DInterfaceVersion, &why);
+        else
+            why = module.errorString();
+        if (!s.parts)
+            s.trouble = Trouble::moduleUnusable;
     }
     if (!s.parts) {
-        s.trouble = QFileInfo::exists(place) ? Trouble::moduleUnusable : Trouble::moduleMissing;
         qWarning("ERROR: scene view: the 3D module %s could not be used, the 3D views cannot be shown: %s",
                  qPrintable(QDir::toNativeSeparators(place)), qPrintable(why));
     }
