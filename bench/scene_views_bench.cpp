@@ -3,7 +3,7 @@
 //     xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/scene_views_bench
 //
 // - BM_MeshPageDrag: a document window of 1600 x 1000 on the mesh tool's page at LPS I (5 x 5 m mesh
-//   on the 50 x 50 m roof, 3,332 holders); a left drag of 60 mouse moves 16 ms apart over the view,
+//   on the 50 x 50 m roof: 1,660 holders and the conductors, 1,702 drawn instances); a left drag of 60 mouse moves 16 ms apart over the view,
 //   posted to the window as the display would deliver them. fps is the frames painted on screen per
 //   second of wall time, from the first move to the last frame painted; rendersPerPaint the frames
 //   the scene drew for each painted one.
@@ -11,6 +11,7 @@
 //   of 1000 x 800, each in a window of its own, all on the same scene.
 // - BM_FirstFrameOfALaterView: from making a view while another is shown to its first frame.
 #include "benchSupport.h"
+#include "residentMemory.h"
 
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScrollArea>
@@ -40,17 +40,6 @@ using namespace tavix;
 namespace {
 
 constexpr int memoryViewCounts[] = {1, 2, 4};
-
-long residentKiB()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return 0;
-}
 
 // Runs the event loop until the view has drawn a frame since `since` frames (ten seconds at most).
 bool waitForFrames(const int& drawn, int since)
@@ -244,12 +233,16 @@ int residentMemoryChild()
 {
     const auto model = lpsOneMeshModel();
     std::vector<std::unique_ptr<SceneView>> views;
-    std::printf("0 %ld\n", residentKiB());
+    const auto report = [](int count) {
+        const QByteArray line = QByteArray::number(count) + ' ' + QByteArray::number(qlonglong(bench::residentKiB())) + '\n';
+        std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
+    };
+    report(0);
     for (int count : memoryViewCounts) {
         while (int(views.size()) < count)
             views.push_back(shownView(model->scene()));
         runFor(300);
-        std::printf("%d %ld\n", count, residentKiB());
+        report(count);
     }
     std::fflush(stdout);
     return 0;
