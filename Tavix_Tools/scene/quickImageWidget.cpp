@@ -100,8 +100,9 @@ bool QuickImageWidget::setRoot(QQmlComponent& component, QList<QQmlError>* error
 void QuickImageWidget::sceneChanged()
 {
     // Asked for while a frame is made (Qt Quick 3D asks for the frame it is syncing), it is
-    // that frame.
-    if (rendering_)
+    // that frame; asked for again before the repaint (a rebuild changes thousands of
+    // properties), it is the repaint already asked for.
+    if (rendering_ || dirty_)
         return;
     dirty_ = true;
     update();
@@ -132,8 +133,8 @@ bool QuickImageWidget::renderFrame()
     control_->beginFrame();
     control_->sync();
     control_->render();
-    control_->endFrame();
     rendering_ = false;
+    control_->endFrame(); // tells frameDrawn: what its listeners change is the next frame
 
     // Read back into the image of the last frame, reused while the size stays: a fresh image of
     // several MiB for every frame costs the software renderer more in page faults than the copy.
