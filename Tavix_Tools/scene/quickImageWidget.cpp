@@ -134,10 +134,10 @@ bool QuickImageWidget::renderFrame()
     control_->sync();
     control_->render();
     rendering_ = false;
-    control_->endFrame(); // tells frameDrawn: what its listeners change is the next frame
+    control_->endFrame(); // ends with frameDrawn: what its listeners change makes the next frame
 
-    // Read back into the image of the last frame, reused while the size stays: a fresh image of
-    // several MiB for every frame costs the software renderer more in page faults than the copy.
+    // Read back into the image of the last frame, reused while the size stays: no image of several
+    // MiB made and dropped for every frame.
     graphics_->makeCurrent();
     QOpenGLContext* gl = graphics_->context();
     const bool es = gl->isOpenGLES();
