@@ -1,11 +1,11 @@
 // The scene layer on the mesh tool's largest scene (a 100 x 50 x 20 m building with LPS class I):
 // 62 conductors (cylinders sharing one geometry per kind) and 3,300 clones of one holder.
 // Run under a display (xvfb-run, QT_QPA_PLATFORM=xcb) for the view figures.
+#include "residentMemory.h"
 #include "scene/sceneView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -77,17 +77,6 @@ void rebuildContent(MeshScene& s)
     }
 }
 
-long residentKiB()
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return 0;
-}
-
 // Counts the frames a view's window has finished since it was made.
 class FrameCounter {
 public:
@@ -144,7 +133,7 @@ void BM_BuildGraphAndFeedView(benchmark::State& state)
     rebuildContent(s);
     view.sync();
     QCoreApplication::processEvents();
-    const long before = residentKiB();
+    const long before = bench::residentKiB();
     for (auto _ : state) {
         rebuildContent(s);
         view.sync();
@@ -153,8 +142,8 @@ void BM_BuildGraphAndFeedView(benchmark::State& state)
     state.counters["instancedModels"] = view.stats().instancedModels;
     state.counters["instances"] = view.stats().instances;
     state.counters["plainModels"] = view.stats().plainModels;
-    state.counters["rssMiB"] = double(residentKiB()) / 1024;
-    state.counters["rssGrowthMiB"] = double(residentKiB() - before) / 1024;
+    state.counters["rssMiB"] = double(bench::residentKiB()) / 1024;
+    state.counters["rssGrowthMiB"] = double(bench::residentKiB() - before) / 1024;
 }
 BENCHMARK(BM_BuildGraphAndFeedView)->Unit(benchmark::kMillisecond);
 
@@ -191,7 +180,7 @@ void BM_RebuildToFrame(benchmark::State& state)
         first.wait();
     }
     int step = 0;
-    const long before = residentKiB();
+    const long before = bench::residentKiB();
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -203,8 +192,8 @@ void BM_RebuildToFrame(benchmark::State& state)
         frames.wait();
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
-    state.counters["rssMiB"] = double(residentKiB()) / 1024;
-    state.counters["rssGrowthMiB"] = double(residentKiB() - before) / 1024;
+    state.counters["rssMiB"] = double(bench::residentKiB()) / 1024;
+    state.counters["rssGrowthMiB"] = double(bench::residentKiB() - before) / 1024;
 }
 BENCHMARK(BM_RebuildToFrame)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
 

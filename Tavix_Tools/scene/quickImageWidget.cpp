@@ -1,12 +1,14 @@
 #include "scene/quickImageWidget.h"
 
-#include <QMetaObject>
+#include "scene/sceneGraphics.h"
+
 #include <QMouseEvent>
-#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickGraphicsDevice>
 #include <QQuickItem>
@@ -39,123 +41,86 @@ private:
     QWidget* widget_;
 };
 
-QuickImageWidget::QuickImageWidget(QWidget* parent)
+QuickImageWidget::QuickImageWidget(std::shared_ptr<SceneGraphics> graphics, QWidget* parent)
     : QWidget(parent)
+    , graphics_(std::move(graphics))
     , control_(std::make_unique<RenderControl>(this))
     , window_(std::make_unique<QQuickWindow>(control_.get()))
-    , engine_(std::make_unique<QQmlEngine>())
+    , context_(std::make_unique<QQmlContext>(graphics_->engine()->rootContext()))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    if (!engine_->incubationController())
-        engine_->setIncubationController(window_->incubationController());
-    connect(control_.get(), &QQuickRenderControl::renderRequested, this, &QuickImageWidget::scheduleRender);
-    connect(control_.get(), &QQuickRenderControl::sceneChanged, this, &QuickImageWidget::scheduleRender);
+    connect(control_.get(), &QQuickRenderControl::renderRequested, this, &QuickImageWidget::sceneChanged);
+    connect(control_.get(), &QQuickRenderControl::sceneChanged, this, &QuickImageWidget::sceneChanged);
 }
 
 QuickImageWidget::~QuickImageWidget()
 {
-    // The scene's GL resources go while their context is current; the items before the engine
-    // that made them.
-    if (context_ && surface_)
-        context_->makeCurrent(surface_.get());
+    // The scene's GL resources go while the context is current; the items before the context
+    // and window that hold them.
+    graphics_->makeCurrent();
     delete root_;
     root_ = nullptr;
-    component_.reset();
+    context_.reset();
     window_.reset();
     control_.reset();
-    engine_.reset();
     target_.reset();
-    if (context_)
-        context_->doneCurrent();
 }
 
-QQmlContext* QuickImageWidget::rootContext() const
+bool QuickImageWidget::initialize(QString* why)
 {
-    return engine_->rootContext();
-}
-
-void QuickImageWidget::setSource(const QUrl& url)
-{
-    delete root_;
-    root_ = nullptr;
-    errors_.clear();
-    component_ = std::make_unique<QQmlComponent>(engine_.get(), url);
-    QObject* object = component_->isReady() ? component_->create(rootContext()) : nullptr;
-    root_ = qobject_cast<QQuickItem*>(object);
-    if (!root_) {
-        delete object;
-        errors_ = component_->errors();
-        status_ = Status::Error;
-        return;
-    }
-    root_->setParentItem(window_->contentItem());
-    root_->setSize(size());
-    status_ = Status::Ready;
-    scheduleRender();
-}
-
-void QuickImageWidget::scheduleRender()
-{
-    dirty_ = true;
-    if (renderPending_)
-        return;
-    renderPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            renderPending_ = false;
-            if (isVisible())
-                render();
-        },
-        Qt::QueuedConnection);
-}
-
-bool QuickImageWidget::ensureGraphics()
-{
-    if (initialized_)
-        return true;
-    if (failed_)
-        return false;
-    context_ = std::make_unique<QOpenGLContext>();
-    context_->setFormat(QSurfaceFormat::defaultFormat());
-    context_->setScreen(screen());
-    surface_ = std::make_unique<QOffscreenSurface>(screen());
-    if (!context_->create()) {
-        qWarning("ERROR: scene view: no OpenGL context could be made; the 3D view stays empty");
-        failed_ = true;
+    if (!graphics_->makeCurrent()) {
+        *why = QStringLiteral("the OpenGL context could not be made current");
         return false;
     }
-    surface_->setFormat(context_->format());
-    surface_->create();
-    if (!context_->makeCurrent(surface_.get())) {
-        qWarning("ERROR: scene view: the OpenGL context could not be used; the 3D view stays empty");
-        failed_ = true;
-        return false;
-    }
-    window_->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(context_.get()));
+    window_->setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(graphics_->context()));
     if (!control_->initialize()) {
-        qWarning("ERROR: scene view: Qt Quick could not start on OpenGL; the 3D view stays empty");
-        failed_ = true;
+        *why = QStringLiteral("Qt Quick could not start on OpenGL");
         return false;
     }
     initialized_ = true;
     return true;
 }
 
-void QuickImageWidget::render()
+bool QuickImageWidget::setRoot(QQmlComponent& component, QList<QQmlError>* errors)
 {
-    if (renderFrame())
-        update();
+    QObject* object = component.isReady() ? component.create(context_.get()) : nullptr;
+    root_ = qobject_cast<QQuickItem*>(object);
+    if (!root_) {
+        delete object;
+        *errors = component.errors();
+        return false;
+    }
+    root_->setParentItem(window_->contentItem());
+    root_->setSize(size());
+    sceneChanged();
+    return true;
+}
+
+void QuickImageWidget::sceneChanged()
+{
+    // Asked for while a frame is made (Qt Quick 3D asks for the frame it is syncing), it is
+    // that frame; asked for again before the repaint (a rebuild changes thousands of
+    // properties), it is the repaint already asked for.
+    if (rendering_ || dirty_)
+        return;
+    dirty_ = true;
+    update();
+}
+
+QSize QuickImageWidget::pixelSize() const
+{
+    const qreal dpr = devicePixelRatioF();
+    return {std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr)))};
 }
 
 bool QuickImageWidget::renderFrame()
 {
-    if (width() <= 0 || height() <= 0 || !ensureGraphics())
+    if (!initialized_ || width() <= 0 || height() <= 0)
         return false;
-    context_->makeCurrent(surface_.get());
+    graphics_->makeCurrent();
     const qreal dpr = devicePixelRatioF();
-    const QSize pixels(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))));
+    const QSize pixels = pixelSize();
     if (!target_ || target_->size() != pixels) {
         target_ = std::make_unique<QOpenGLFramebufferObject>(pixels, QOpenGLFramebufferObject::NoAttachment);
         QQuickRenderTarget target = QQuickRenderTarget::fromOpenGLTexture(target_->texture(), pixels);
@@ -163,13 +128,29 @@ bool QuickImageWidget::renderFrame()
         window_->setRenderTarget(target);
     }
     dirty_ = false;
+    rendering_ = true;
     control_->polishItems();
     control_->beginFrame();
     control_->sync();
     control_->render();
-    control_->endFrame();
-    context_->makeCurrent(surface_.get());
-    frame_ = target_->toImage();
+    rendering_ = false;
+    control_->endFrame(); // ends with frameDrawn: what its listeners change makes the next frame
+
+    // Read back into the image of the last frame, reused while the size stays: no image of several
+    // MiB made and dropped for every frame.
+    graphics_->makeCurrent();
+    QOpenGLContext* gl = graphics_->context();
+    const bool es = gl->isOpenGLES();
+    const QImage::Format format = es ? QImage::Format_RGBX8888 : QImage::Format_RGB32;
+    if (frame_.size() != pixels || frame_.format() != format)
+        frame_ = QImage(pixels, format);
+    QOpenGLFunctions* f = gl->functions();
+    f->glBindFramebuffer(GL_FRAMEBUFFER, target_->handle());
+    // Desktop OpenGL gives the pixels in QImage's own 0xAARRGGBB words; OpenGL ES only as bytes.
+    f->glReadPixels(0, 0, pixels.width(), pixels.height(), es ? GL_RGBA : GL_BGRA,
+                    es ? GL_UNSIGNED_BYTE : GL_UNSIGNED_INT_8_8_8_8_REV, frame_.bits());
+    f->glBindFramebuffer(GL_FRAMEBUFFER, gl->defaultFramebufferObject());
+    frame_.mirror(); // OpenGL's rows run bottom up
     frame_.setDevicePixelRatio(dpr);
     return true;
 }
@@ -178,20 +159,13 @@ QImage QuickImageWidget::grabFramebuffer()
 {
     if (dirty_ || frame_.isNull())
         renderFrame();
-    if (!frame_.isNull())
-        return frame_;
-    // Without GL the view shows black; so does its picture.
-    const qreal dpr = devicePixelRatioF();
-    QImage black(std::max(1, int(std::lround(width() * dpr))), std::max(1, int(std::lround(height() * dpr))),
-                 QImage::Format_RGB32);
-    black.fill(Qt::black);
-    black.setDevicePixelRatio(dpr);
-    return black;
+    return frame_;
 }
 
 void QuickImageWidget::paintEvent(QPaintEvent*)
 {
-    // A change not drawn yet is drawn now: a repaint or grab() never shows an older scene.
+    // The one place frames are drawn for the screen: a change not drawn yet is drawn now, so a
+    // repaint or grab() never shows an older scene.
     if (dirty_)
         renderFrame();
     QPainter painter(this);
@@ -207,14 +181,7 @@ void QuickImageWidget::resizeEvent(QResizeEvent* event)
     window_->resize(size());
     if (root_)
         root_->setSize(size());
-    scheduleRender();
-}
-
-void QuickImageWidget::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (dirty_ || frame_.isNull())
-        scheduleRender();
+    sceneChanged();
 }
 
 void QuickImageWidget::forwardMouse(QMouseEvent* event)
@@ -241,13 +208,8 @@ void QuickImageWidget::wheelEvent(QWheelEvent* event)
 
 bool QuickImageWidget::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-        scheduleRender();
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::ScreenChangeInternal)
+        sceneChanged();
     return QWidget::event(event);
 }
 

@@ -2,7 +2,9 @@
 // Qt's widgets, and nothing of the application.
 #include "scene/scene3dParts.h"
 #include "scene/quickImageWidget.h"
+#include "scene/sceneGraphics.h"
 
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -46,33 +48,34 @@ private:
 
 class Surface final : public SceneSurface {
 public:
-    Surface(QObject* backend, QWidget* parent)
-        : widget_(new QuickImageWidget(parent))
+    Surface(std::shared_ptr<SceneGraphics> graphics, QWidget* parent)
+        : graphics_(graphics)
+        , widget_(new QuickImageWidget(std::move(graphics), parent))
     {
-        widget_->rootContext()->setContextProperty(QStringLiteral("sceneBackend"), backend);
-        widget_->setSource(QUrl(QStringLiteral("qrc:/tavix/scene/SceneView.qml")));
-        if (widget_->status() != QuickImageWidget::Status::Ready || !widget_->rootObject()) {
-            for (const auto& e : widget_->errors())
-                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
-        } else {
-            content_ = widget_->rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
-        }
-        model_ = std::make_unique<QQmlComponent>(widget_->engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneModel.qml")));
-        light_ = std::make_unique<QQmlComponent>(widget_->engine(), QUrl(QStringLiteral("qrc:/tavix/scene/SceneLight.qml")));
     }
-    ~Surface() override
+    ~Surface() override { delete widget_; }
+
+    // Starts drawing: false, with the reason, where OpenGL cannot serve Qt Quick.
+    bool start(QObject* backend, QString* why)
     {
-        // The components go before the engine the widget owns.
-        model_.reset();
-        light_.reset();
-        delete widget_;
+        if (!widget_->initialize(why))
+            return false;
+        widget_->rootContext()->setContextProperty(QStringLiteral("sceneBackend"), backend);
+        QList<QQmlError> errors;
+        if (widget_->setRoot(graphics_->viewComponent(), &errors)) {
+            content_ = widget_->rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
+        } else {
+            for (const auto& e : errors)
+                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+        }
+        return true;
     }
 
     QWidget* widget() const override { return widget_; }
     QWindow* quickWindow() const override { return widget_->quickWindow(); }
     QObject* content() const override { return content_; }
-    QObject* newModel() const override { return create(*model_); }
-    QObject* newLight() const override { return create(*light_); }
+    QObject* newModel() const override { return create(graphics_->modelComponent()); }
+    QObject* newLight() const override { return create(graphics_->lightComponent()); }
     QImage grabFramebuffer() const override { return widget_->grabFramebuffer(); }
 
 private:
@@ -93,10 +96,9 @@ private:
         return node;
     }
 
+    std::shared_ptr<SceneGraphics> graphics_;
     QuickImageWidget* widget_;
     QQuick3DObject* content_ = nullptr;
-    std::unique_ptr<QQmlComponent> model_;
-    std::unique_ptr<QQmlComponent> light_;
 };
 
 class Parts final : public Scene3DParts {
@@ -107,9 +109,15 @@ public:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     }
 
-    std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent) const override
+    std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, QString* why) const override
     {
-        return std::make_unique<Surface>(backend, parent);
+        std::shared_ptr<SceneGraphics> graphics = SceneGraphics::acquire(why);
+        if (!graphics)
+            return nullptr;
+        auto surface = std::make_unique<Surface>(std::move(graphics), parent);
+        if (!surface->start(backend, why))
+            return nullptr;
+        return surface;
     }
 
     void setParentNode(QObject* node, QObject* parent) const override
@@ -170,8 +178,21 @@ public:
 } // namespace
 } // namespace tavix
 
-extern "C" Q_DECL_EXPORT const tavix::Scene3DParts* tavixScene3DParts()
+// The interface this module serves. A module built for another one (the tests build one) is
+// told apart by it.
+#ifndef TAVIX_SCENE3D_MODULE_INTERFACE
+#define TAVIX_SCENE3D_MODULE_INTERFACE tavix::scene3DInterfaceVersion
+#endif
+
+extern "C" Q_DECL_EXPORT const tavix::Scene3DParts* tavixScene3DEntry(int interfaceVersion, QString* refusal)
 {
+    constexpr int served = TAVIX_SCENE3D_MODULE_INTERFACE;
+    if (interfaceVersion != served) {
+        if (refusal)
+            *refusal = QStringLiteral("the module serves interface %1, the program needs interface %2")
+                           .arg(QString::number(served), QString::number(interfaceVersion));
+        return nullptr;
+    }
     static const tavix::Parts parts;
     return &parts;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the scene view needs of Qt Quick and Qt Quick 3D, behind plain QObject and QWidget
 // pointers. It lives in a module of its own (tavix_scene3d) that is loaded when the first scene
-// view is made: Qt Quick, QML, Quick 3D and the shader compiler cost more to load and relocate
-// than the whole rest of the start-up, and most sessions open a 3D page late or never.
+// view is made (scene3dModule.h): Qt Quick, QML, Quick 3D and the shader compiler cost more to
+// load and relocate than the whole rest of the start-up, and most sessions open a 3D page late or
+// never.
 //
 // Everything here is inline so the module needs nothing from the application but this header.
 
@@ -10,7 +11,6 @@
 #include <QMatrix4x4>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QVector3D>
 
@@ -23,8 +23,12 @@ class QWindow;
 
 namespace tavix {
 
-// The drawing surface of one scene view: a widget showing the view's QML scene
-// (qrc:/tavix/scene/SceneView.qml) drawn offscreen into an image (quickImageWidget.h).
+// The interface between the application and its module. It goes up whenever a declaration below
+// changes: the module refuses to serve a program built for another interface.
+inline constexpr int scene3DInterfaceVersion = 2;
+
+// The drawing surface of one scene view: a widget showing the view's QML scene (SceneView.qml,
+// built into the module) drawn offscreen into an image (quickImageWidget.h).
 class SceneSurface {
 public:
     virtual ~SceneSurface() = default;
@@ -46,8 +50,10 @@ class Scene3DParts {
 public:
     virtual ~Scene3DParts() = default;
 
-    // A surface whose QML reads the view's properties from backend (its "sceneBackend").
-    virtual std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent) const = 0;
+    // A surface whose QML reads the view's properties from backend (its "sceneBackend"), drawn
+    // with the one OpenGL context of the process. Null where OpenGL cannot start; *why then
+    // holds the reason.
+    virtual std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, QString* why) const = 0;
 
     // Places a node (or takes it out, with null) in the drawn tree.
     virtual void setParentNode(QObject* node, QObject* parent) const = 0;
@@ -65,14 +71,9 @@ public:
     virtual void setInstances(QObject* table, const std::vector<QMatrix4x4>& worlds) const = 0;
 };
 
-// Loads the module on first use. Where it cannot be loaded the reason is printed once and this is
-// null: the 3D views stay black and the rest of the application goes on.
-const Scene3DParts* scene3DParts();
-// Where the module is looked for, in order (the installed place, then this build's); a test may
-// name others before the first view is made.
-QStringList& scene3DModulePlaces();
-
 } // namespace tavix
 
-// The module's one entry point.
-#define TAVIX_SCENE3D_ENTRY "tavixScene3DParts"
+// The module's one entry point: const tavix::Scene3DParts* (int interfaceVersion, QString* refusal).
+// The program passes the interface it was built for; a module built for another returns null and
+// says why in *refusal.
+#define TAVIX_SCENE3D_ENTRY "tavixScene3DEntry"

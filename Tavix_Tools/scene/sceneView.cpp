@@ -1,15 +1,13 @@
 #include "scene/sceneView.h"
 
+#include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
 #include "scene/sceneFlattener.h"
 #include "scene/sceneMeshData.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QLibrary>
-#include <QPalette>
 #include <QImage>
+#include <QLabel>
+#include <QPalette>
 #include <QMatrix3x3>
 #include <QWindow>
 
@@ -20,63 +18,38 @@
 
 namespace tavix {
 
-QStringList& scene3DModulePlaces()
-{
-    static QStringList places = {
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)),
-        QStringLiteral(TAVIX_SCENE3D_BUILT),
-    };
-    return places;
-}
-
-const Scene3DParts* scene3DParts()
-{
-    static const Scene3DParts* parts = [] {
-        QStringList problems;
-        for (const QString& place : scene3DModulePlaces()) {
-            QLibrary module(place);
-            using Entry = const Scene3DParts* (*)();
-            if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY)))
-                return entry();
-            problems << module.errorString();
-        }
-        qWarning("ERROR: scene view: the 3D module could not be loaded, the 3D views stay black: %s",
-                 qPrintable(problems.join(QStringLiteral("; "))));
-        return static_cast<const Scene3DParts*>(nullptr);
-    }();
-    return parts;
-}
-
 namespace {
 
-// Stands in for the drawing surface where the 3D module could not be loaded: a black view with
-// nothing in it (the reason was printed when loading failed).
-class BlankSurface final : public SceneSurface {
+// Stands in for the drawing surface where 3D cannot be shown: black, with one sentence saying why
+// (the reason itself was printed when it was found).
+class NoticeSurface final : public SceneSurface {
 public:
-    explicit BlankSurface(QWidget* parent)
-        : widget_(new QWidget(parent))
+    NoticeSurface(QWidget* parent, const QString& sentence)
+        : label_(new QLabel(sentence, parent))
     {
-        QPalette palette = widget_->palette();
+        label_->setObjectName(QStringLiteral("sceneNotice"));
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setWordWrap(true);
+        label_->setMargin(24);
+        label_->setTextInteractionFlags(Qt::NoTextInteraction);
+        QPalette palette = label_->palette();
         palette.setColor(QPalette::Window, Qt::black);
-        widget_->setPalette(palette);
-        widget_->setAutoFillBackground(true);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label_->setPalette(palette);
+        label_->setAutoFillBackground(true);
     }
-    ~BlankSurface() override { delete widget_; }
+    ~NoticeSurface() override { delete label_; }
 
-    QWidget* widget() const override { return widget_; }
+    QWidget* widget() const override { return label_; }
     QWindow* quickWindow() const override { return &window_; }
     QObject* content() const override { return nullptr; }
     QObject* newModel() const override { return nullptr; }
     QObject* newLight() const override { return nullptr; }
-    QImage grabFramebuffer() const override
-    {
-        QImage black(widget_->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        black.fill(Qt::black);
-        return black;
-    }
+    // What the view shows: the sentence.
+    QImage grabFramebuffer() const override { return label_->grab().toImage(); }
 
 private:
-    QWidget* widget_;
+    QLabel* label_;
     mutable QWindow window_;
 };
 
@@ -157,12 +130,16 @@ void applyMaterial(QObject* model, const Material& m)
 SceneView::SceneView(QWidget* parent)
     : QWidget(parent)
 {
-    if (const Scene3DParts* parts = scene3DParts()) {
-        surface_ = parts->newSurface(this, this);
-        connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
-    } else {
-        surface_ = std::make_unique<BlankSurface>(this);
+    if (const Scene3DParts* parts = scene3DParts(); parts && !openGLMissing()) {
+        QString why;
+        surface_ = parts->newSurface(this, this, &why);
+        if (surface_)
+            connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
+        else
+            noteNoOpenGL(why);
     }
+    if (!surface_)
+        surface_ = std::make_unique<NoticeSurface>(this, scene3DUnavailableText());
     // The surface lies under every widget laid over the view later.
     surface_->widget()->setGeometry(rect());
     connect(&SceneChangeHub::instance(), &SceneChangeHub::changed, this, &SceneView::onGraphChanged);

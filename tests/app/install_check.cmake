@@ -15,3 +15,17 @@ execute_process(COMMAND update-mime-database "${PREFIX}/share/mime" RESULT_VARIA
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "update-mime-database failed: ${rc}")
 endif()
+
+# An installed program reaches nothing of the build that made it: no installed file names the
+# build folder (as a place to load from, or in its debugging data).
+string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" build_pattern "${BUILD}")
+file(GLOB_RECURSE installed LIST_DIRECTORIES false "${PREFIX}/*")
+# Qt keeps string literals in UTF-16.
+foreach(f ${installed})
+  foreach(encoding UTF-8 UTF-16LE)
+    file(STRINGS "${f}" hits REGEX "${build_pattern}" ENCODING ${encoding} LIMIT_COUNT 3)
+    if(hits)
+      message(SEND_ERROR "${f} names the build folder: ${hits}")
+    endif()
+  endforeach()
+endforeach()

@@ -8,7 +8,7 @@ tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp)
 set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tavix-bus")
 
 # cmake --install puts the file type and the desktop entry where the desktop finds them.
-set(_prefix "${CMAKE_CURRENT_BINARY_DIR}/install-test")
+set(_prefix "${tavix_test_prefix}")
 add_test(NAME app_install COMMAND "${CMAKE_COMMAND}" -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${_prefix}
   -P ${_d}/install_check.cmake)
 set_tests_properties(app_install PROPERTIES FIXTURES_SETUP tavix_installed)

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QOpenGLContext>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -108,6 +111,29 @@ void showAndWaitForFrame(SceneView& view)
     if (frames.isEmpty()) {
         ASSERT_TRUE(frames.wait(10000)) << "a first frame after showing";
     }
+}
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The OpenGL context a view's scene is drawn with.
+QOpenGLContext* contextOf(const SceneView& view)
+{
+    auto* window = qobject_cast<QQuickWindow*>(view.quickWindow());
+    if (!window || !window->rendererInterface())
+        return nullptr;
+    return static_cast<QOpenGLContext*>(
+        window->rendererInterface()->getResource(window, QSGRendererInterface::OpenGLContextResource));
 }
 
 double elevationDegrees(const SceneView& view)
@@ -455,4 +481,81 @@ TEST(SceneViewRendering, TranslucentSurfacesBlendFarthestFirst)
     p = img.pixel(200, 150);
     EXPECT_GT(qRed(p), qBlue(p) + 10) << "red in front";
     EXPECT_GT(qBlue(p), 10) << "blue shows through";
+}
+
+// A drag draws the scene once for each picture painted, never more, and moving the mouse without a
+// button changes nothing and draws nothing.
+TEST(SceneViewFrames, ADragDrawsOneFramePerPaintingAndAMoveThatChangesNothingDrawsNone)
+{
+    SceneView view;
+    view.resize(640, 480);
+    view.setScene(sampleBuildingScene());
+    showAndWaitForFrame(view);
+    QTest::qWait(100);
+    QWidget* surface = view.childAt(QPoint(320, 240));
+    ASSERT_NE(surface, nullptr);
+    PaintCounter painted;
+    surface->installEventFilter(&painted);
+    QSignalSpy drawn(&view, &SceneView::frameDrawn);
+    const auto move = [&](QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &e);
+    };
+
+    for (int i = 0; i < 10; ++i) {
+        move(QPoint(300 + 4 * i, 240), Qt::NoButton);
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(drawn.count(), 0) << "a move without a button changes nothing";
+
+    const QVector3D before = view.cameraPosition();
+    // The moves come faster than frames can be drawn: one turn of the event loop between two.
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(300, 240));
+    for (int i = 1; i <= 20; ++i) {
+        move(QPoint(300 + 3 * i, 240), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(360, 240));
+    QTest::qWait(100);
+    EXPECT_NE(view.cameraPosition(), before) << "the drag turned the camera";
+    EXPECT_GT(painted.paints, 0);
+    EXPECT_GT(drawn.count(), 0);
+    EXPECT_LE(drawn.count(), painted.paints) << "frames drawn per picture painted";
+}
+
+// The views of a process draw with one OpenGL context: two views side by side share it, and its
+// share group holds it alone. Each still shows its own scene whole.
+TEST(SceneViewSharing, TwoViewsDrawWithTheOneContextOfTheProcess)
+{
+    SceneView first;
+    first.resize(400, 300);
+    first.setScene(sampleBuildingScene());
+    showAndWaitForFrame(first);
+    SceneView second;
+    second.resize(400, 300);
+    second.move(first.pos() + QPoint(420, 0));
+    auto other = sampleBuildingScene();
+    second.setScene(other);
+    showAndWaitForFrame(second);
+
+    QOpenGLContext* context = contextOf(first);
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(contextOf(second), context);
+    ASSERT_NE(context->shareGroup(), nullptr);
+    EXPECT_EQ(context->shareGroup()->shares(), QList<QOpenGLContext*>{context});
+
+    // Drawn in turns, each view keeps its own picture.
+    other->rootNode()->childNodeWithName("BuildingBlock", false)->setHidden(true);
+    QCoreApplication::processEvents();
+    const QImage a = output.grabbed(first, "shared_context_first.png");
+    const QImage b = output.grabbed(second, "shared_context_second.png");
+    int brownA = 0, brownB = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            brownA += isBrown(a.pixel(x, y));
+            brownB += isBrown(b.pixel(x, y));
+        }
+    EXPECT_GT(brownA, a.width() * a.height() / 50) << "the first view shows its roofs";
+    EXPECT_GT(brownB, 200) << "the second view shows the roofs left";
+    EXPECT_LT(brownB, brownA) << "and not the one hidden in its own scene";
 }

@@ -6,10 +6,21 @@ import QtQuick3D
 Item {
     id: root
 
+    // Drawn under the window's other items, the scene lies on the window's own colour.
+    Binding {
+        target: root.Window.window
+        property: "color"
+        value: sceneBackend.backgroundColor
+    }
+
     View3D {
         id: view3d
         objectName: "view3d"
         anchors.fill: parent
+        // Straight into the view's target, before the rest of the item tree: no texture of its
+        // own to draw into and copy from (the memory of two more buffers per view, and with
+        // software OpenGL every frame far slower until the first resize made that texture anew).
+        renderMode: View3D.Underlay
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color

@@ -1,0 +1,102 @@
+#include "scene/scene3dModule.h"
+
+#include "platform/localization.h"
+#include "scene/scene3dParts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace tavix {
+
+namespace {
+
+enum class Trouble { none, moduleMissing, moduleUnusable, noOpenGL };
+
+struct State {
+    QString place;
+    bool loaded = false;
+    const Scene3DParts* parts = nullptr;
+    Trouble trouble = Trouble::none;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+QString scene3DModulePlace()
+{
+    if (!state().place.isEmpty())
+        return state().place;
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)));
+}
+
+void setScene3DModulePlace(const QString& path)
+{
+    state().place = path;
+}
+
+const Scene3DParts* scene3DParts()
+{
+    State& s = state();
+    if (s.loaded)
+        return s.parts;
+    s.loaded = true;
+    const QString place = scene3DModulePlace();
+    QString why;
+    if (!QFileInfo::exists(place)) {
+        why = QStringLiteral("there is no such file");
+        s.trouble = Trouble::moduleMissing;
+    } else {
+        QLibrary module(place);
+        using Entry = const Scene3DParts* (*)(int, QString*);
+        if (const auto entry = reinterpret_cast<Entry>(module.resolve(TAVIX_SCENE3D_ENTRY)))
+            s.parts = entry(scene3DInterfaceVersion, &why);
+        else
+            why = module.errorString();
+        if (!s.parts)
+            s.trouble = Trouble::moduleUnusable;
+    }
+    if (!s.parts) {
+        qWarning("ERROR: scene view: the 3D module %s could not be used, the 3D views cannot be shown: %s",
+                 qPrintable(QDir::toNativeSeparators(place)), qPrintable(why));
+    }
+    return s.parts;
+}
+
+void noteNoOpenGL(const QString& reason)
+{
+    State& s = state();
+    if (s.trouble == Trouble::noOpenGL)
+        return;
+    s.trouble = Trouble::noOpenGL;
+    qWarning("ERROR: scene view: OpenGL could not start, the 3D views cannot be shown: %s", qPrintable(reason));
+}
+
+bool openGLMissing()
+{
+    return state().trouble == Trouble::noOpenGL;
+}
+
+QString scene3DUnavailableText()
+{
+    const QString module = QDir::toNativeSeparators(scene3DModulePlace());
+    switch (state().trouble) {
+    case Trouble::none:
+        return {};
+    case Trouble::moduleMissing:
+        return localizedString(QStringLiteral("scene.cannotShow.moduleMissing")).arg(module);
+    case Trouble::moduleUnusable:
+        return localizedString(QStringLiteral("scene.cannotShow.moduleUnusable")).arg(module);
+    case Trouble::noOpenGL:
+        return localizedString(QStringLiteral("scene.cannotShow.noOpenGL"));
+    }
+    return {};
+}
+
+} // namespace tavix

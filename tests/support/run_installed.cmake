@@ -1,0 +1,16 @@
+# Runs a test program from a copy of the installed tree (PREFIX) without its 3D module, where the
+# installed program would run on a broken installation.
+set(copy "${WORK}/installed-without-module")
+file(REMOVE_RECURSE "${copy}")
+file(COPY "${PREFIX}/" DESTINATION "${copy}")
+file(GLOB_RECURSE modules "${copy}/*/tavix_scene3d*")
+if(NOT modules)
+  message(FATAL_ERROR "the installed tree holds no 3D module to leave out")
+endif()
+file(REMOVE ${modules})
+file(COPY "${PROGRAM}" DESTINATION "${copy}/bin")
+get_filename_component(name "${PROGRAM}" NAME)
+execute_process(COMMAND "${copy}/bin/${name}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${name} failed: ${rc}")
+endif()
