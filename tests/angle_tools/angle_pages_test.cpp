@@ -232,56 +232,63 @@ TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
 }
 
+// The two pages with a rod height slider, for a check made on each in turn, shown and active.
+struct BothPages {
+    AngleToolPage rods{new AngleSceneObjects(nullptr, 1)};
+    AngleFlatToolPage flat{new AngleFlatSceneObjects};
+
+    template <typename Check>
+    void each(Check check)
+    {
+        const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
+        for (const auto& [what, page] : pages) {
+            SCOPED_TRACE(what);
+            page->resize(900, 700);
+            page->show();
+            QApplication::setActiveWindow(page);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+            check(*page);
+        }
+    }
+};
+
 // The models start at 3.5 m, which the slider shows at its 4 m mark: a click on the handle sends
 // nothing, a drag sets the whole metres under it.
 TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
 {
-    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
-    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
-    for (const auto& [what, page] : pages) {
-        SCOPED_TRACE(what);
-        page->resize(900, 700);
-        page->show();
-        QCoreApplication::processEvents();
-        QSlider* slider = page->topBar()->slider();
+    BothPages pages;
+    pages.each([](AngleToolPageBase& page) {
+        QSlider* slider = page.topBar()->slider();
         const QPoint handle = handleCentre(slider);
         ASSERT_TRUE(slider->rect().contains(handle));
 
         QTest::mousePress(slider, Qt::LeftButton, {}, handle);
         QTest::mouseRelease(slider, Qt::LeftButton, {}, handle);
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "a click is no move";
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("3.5м")) << "a click is no move";
 
         QTest::mousePress(slider, Qt::LeftButton, {}, handle);
         QTest::mouseMove(slider, handle + QPoint(2, 0));
         QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(2, 0));
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("4.0м")) << "a drag sets the mark under the handle";
-    }
-    EXPECT_EQ(rods.model().rodHeight(), 4);
-    EXPECT_EQ(flat.model().rodHeight(), 4);
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("4.0м")) << "a drag sets the mark under the handle";
+    });
+    EXPECT_EQ(pages.rods.model().rodHeight(), 4);
+    EXPECT_EQ(pages.flat.model().rodHeight(), 4);
 }
 
 // The wheel over the height slider of a page that the user has not clicked into leaves the height
 // (and the verdict that follows from it) as it is; once the slider has focus it takes the wheel.
 TEST_F(AnglePages, TheHeightSliderTakesTheWheelOnlyWithFocus)
 {
-    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
-    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
-    for (const auto& [what, page] : pages) {
-        SCOPED_TRACE(what);
-        page->resize(900, 700);
-        page->show();
-        QApplication::setActiveWindow(page);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page));
-        QSlider* slider = page->topBar()->slider();
+    BothPages pages;
+    pages.each([](AngleToolPageBase& page) {
+        QSlider* slider = page.topBar()->slider();
         slider->clearFocus();
         turnWheel(slider, -1);
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel without focus";
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("3.5м")) << "the wheel without focus";
         slider->setFocus();
         turnWheel(slider, -1);
-        EXPECT_NE(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel with focus";
-    }
+        EXPECT_NE(page.topBar()->heightLabel()->text(), u("3.5м")) << "the wheel with focus";
+    });
 }
 
 // A value that grows longer widens its panel at once (and a shorter one narrows it), in either

@@ -3,6 +3,7 @@
 // Save, Save As, closing the window), the number lands in that object and nowhere else. Driven
 // through the real document window with QTest.
 #include "app/ContentView.h"
+#include "document_windows.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
 #include "app/pageNavigation.h"
@@ -43,26 +44,6 @@ namespace {
 
 using Z = ZonePanelModel::Control;
 using Field = BlockPropertiesModel::Field;
-
-struct AnsweringPrompts {
-    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::save;
-    std::optional<QString> savePath;
-    int saveQuestions = 0;
-    QStringList errors;
-
-    void install()
-    {
-        WindowPrompts p;
-        p.askSaveChanges = [this](QWidget*, const QString&) {
-            ++saveQuestions;
-            return choice;
-        };
-        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
-        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
-        setWindowPrompts(p);
-    }
-};
 
 // One document window of a saved project, on screen and active.
 class TypingWindow {
@@ -169,7 +150,7 @@ protected:
         test::clearSettings();
     }
 
-    AnsweringPrompts prompts;
+    test::FakePrompts prompts;
     QTemporaryDir dir;
 };
 

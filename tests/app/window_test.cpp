@@ -36,28 +36,8 @@ using namespace tavix;
 
 namespace {
 
-// Answers the window's questions as the test says and records them.
-struct FakePrompts {
-    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::cancel;
-    std::optional<QString> savePath;
-    int saveQuestions = 0;
-    QStringList errors;
-
-    void install()
-    {
-        WindowPrompts p;
-        p.askSaveChanges = [this](QWidget*, const QString&) {
-            ++saveQuestions;
-            return choice;
-        };
-        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
-        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
-        setWindowPrompts(p);
-    }
-};
-
 using test::documentWindows;
+using test::FakePrompts;
 
 class Windows : public ::testing::Test {
 protected:
