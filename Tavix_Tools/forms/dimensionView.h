@@ -11,7 +11,7 @@
 class QLabel;
 class QPushButton;
 class QSlider;
-class QStackedWidget;
+class QStackedLayout;
 class QToolButton;
 
 namespace tavix {
@@ -32,7 +32,6 @@ public:
 
     QList<QToolButton*> configButtons() const { return buttons_; }
     QLabel* pageTitleLabel() const { return pageTitle_; }
-    QStackedWidget* pages() const { return pages_; }
     QList<FormDoubleParam*> visibleFields() const;
     QLabel* helpLabel() const { return help_; }
     QSlider* precisionSlider() const { return slider_; }
@@ -50,7 +49,8 @@ private:
     Alert alert_;
     QList<QToolButton*> buttons_;
     QLabel* pageTitle_;
-    QStackedWidget* pages_;
+    QWidget* pages_;
+    QStackedLayout* stack_;
     QWidget* emptyPage_;
     QWidget* flatPage_;
     QWidget* complexPage_;

@@ -329,3 +329,15 @@ TEST_F(DimensionPanel, PrecisionSliderTakesTheWheelOnlyWithFocus)
     EXPECT_NE(slider->value(), 1);
     EXPECT_EQ(view->model()->modelPrecision(), slider->value());
 }
+
+// The panel is as tall as the page of the configuration shown: the model page's wrapped help must
+// not stretch the row of the flat structure's fields.
+TEST_F(DimensionPanel, ThePanelIsAsTallAsThePageShown)
+{
+    auto view = generalForm();
+    view->resize(800, view->heightForWidth(800) > 0 ? view->heightForWidth(800) : view->sizeHint().height());
+    QApplication::processEvents();
+    ASSERT_EQ(view->visibleFields().size(), 3);
+    for (FormDoubleParam* field : view->visibleFields())
+        EXPECT_LE(field->height(), field->sizeHint().height() + 2);
+}
