@@ -5,7 +5,7 @@
 
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "forms/formElements.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"

@@ -15,7 +15,7 @@
 
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "mesh_tool/meshFlatSceneObjects.h"
 #include "mesh_tool/meshView.h"
 

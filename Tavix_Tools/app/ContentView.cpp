@@ -4,8 +4,8 @@
 
 #include "forms/images.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
-#include "app/sidebarData.h"
+#include "app/sidebarHandler.h"
+#include "app/sideBar.h"
 #include "platform/localization.h"
 
 #include <QHeaderView>

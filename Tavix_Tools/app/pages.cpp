@@ -1,17 +1,17 @@
 // The navigation table: every page of the application, by tag, with the factory that composes it
 // and the frame it is shown in. The one place that knows every page.
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "angle_tools/flatAngleView.h"
+#include "angle_tools/doubleAngleView.h"
 #include "app/catalogueView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "app/utils.h"
 #include "building_editor/buildingEditorView.h"
 #include "case_analysis/caseAnalysisViews.h"
 #include "forms/formElements.h"
 #include "lps_classes/lpsClassTableView.h"
-#include "lps_editor/lpsEditor.h"
+#include "lps_editor/buildingLpsBuilder.h"
 #include "mesh_tool/meshView.h"
 #include "results/resultsView.h"
 #include "risk_forms/generalView.h"
@@ -50,7 +50,7 @@ EditorPanels editorPanels()
     EditorPanels panels;
     panels.sidePanel = [](DocumentController& document) -> QWidget* { return new RiskSidePanel(document); };
     panels.analysisPanel = [](DocumentController& document) -> QWidget* {
-        auto* panel = new CaseCheckPanel(document);
+        auto* panel = new CheckRiskComponentView(document);
         panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
         return panel;
     };
@@ -94,12 +94,12 @@ const std::vector<PageRoute>& navigationTable()
          false, false, false, false},
         // The LPS layout editor over the project's building; no sidebar entry leads here.
         {16, named("lpsEditor", [](const PageContext& c) -> QWidget* {
-             return new LpsEditorView(c.document);
+             return new BuildingLpsBuilder(c.document);
          }),
          false, false, false, false},
-        {50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }), false, true, false, false},
-        {51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }), false, true, false, false},
-        {52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }), false, true, false,
+        {50, named("angleToolPage1", [](const PageContext&) { return makeDoubleAngleView(1); }), false, true, false, false},
+        {51, named("angleToolPage2", [](const PageContext&) { return makeDoubleAngleView(2); }), false, true, false, false},
+        {52, named("angleFlatToolPage", [](const PageContext&) { return makeFlatAngleView(); }), false, true, false,
          false},
         {53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }), false, true, false,
          false},

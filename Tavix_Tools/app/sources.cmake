@@ -1,7 +1,7 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 # The sidebar's data: no widget.
 target_sources(tavix_core PRIVATE
-  ${_d}/sidebarData.h ${_d}/sidebarData.cpp
+  ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
 )
 # The windows, pages and preferences.
@@ -10,7 +10,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
   ${_d}/preferences.h ${_d}/preferences.cpp
-  ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
+  ${_d}/sidebarHandler.h ${_d}/sidebarHandler.cpp ${_d}/pages.cpp
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
   ${_d}/singleInstance.h ${_d}/singleInstance.cpp

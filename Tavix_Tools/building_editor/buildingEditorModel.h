@@ -5,7 +5,7 @@
 // document. changed() follows what the page's list shows: the list of blocks, a block's name, and
 // the editor state's selection and Ad switch.
 
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingModel.h"
 
 #include <QObject>

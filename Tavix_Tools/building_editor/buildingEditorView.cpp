@@ -4,7 +4,7 @@
 #include "forms/filePanel.h"
 #include "forms/images.h"
 #include "building_editor/blockPropertiesView.h"
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingView.h"
 #include "building_model/buildingModel.h"
 #include "platform/localization.h"

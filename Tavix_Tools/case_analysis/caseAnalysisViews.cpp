@@ -110,9 +110,9 @@ QWidget* valueRow(const QString& name, const QString& value, bool italic)
 
 } // namespace
 
-// ---- CaseCheckPanel ----
+// ---- CheckRiskComponentView ----
 
-CaseCheckPanel::CaseCheckPanel(DocumentController& document, QWidget* parent)
+CheckRiskComponentView::CheckRiskComponentView(DocumentController& document, QWidget* parent)
     : QWidget(parent), model_(new CaseCheckModel(document, this))
 {
     setObjectName(QStringLiteral("caseCheckPanel"));
@@ -138,12 +138,12 @@ CaseCheckPanel::CaseCheckPanel(DocumentController& document, QWidget* parent)
     refresh();
 }
 
-QStringList CaseCheckPanel::shownLines() const
+QStringList CheckRiskComponentView::shownLines() const
 {
     return linesOf(content_);
 }
 
-void CaseCheckPanel::refresh()
+void CheckRiskComponentView::refresh()
 {
     clearLayout(column_);
     const CaseCheckContent c = model_->content();

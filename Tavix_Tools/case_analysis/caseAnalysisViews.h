@@ -21,10 +21,10 @@ inline constexpr int caseAnalysisHeight = 100;
 
 // The check of the current case: the leading component of R1, its share and the parameters that
 // influence it. Empty when the case's R1 is 0.
-class CaseCheckPanel : public QWidget {
+class CheckRiskComponentView : public QWidget {
     Q_OBJECT
 public:
-    explicit CaseCheckPanel(DocumentController& document, QWidget* parent = nullptr);
+    explicit CheckRiskComponentView(DocumentController& document, QWidget* parent = nullptr);
 
     CaseCheckModel* model() const { return model_; }
     // The lines as they read: the header, the improve line, then one line per parameter.

@@ -2,7 +2,7 @@
 // The structure dimension panel: configuration buttons, the dimension fields, the typed areas and
 // the model page that computes Ad and Am from the building model.
 
-#include "forms/dimensionModel.h"
+#include "forms/dimensionPanelModel.h"
 #include "forms/formElements.h"
 
 #include <QGroupBox>

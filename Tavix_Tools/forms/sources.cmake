@@ -8,7 +8,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/textParamModel.h ${CMAKE_CURRENT_LIST_DIR}/textParamModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/textFieldModel.h ${CMAKE_CURRENT_LIST_DIR}/textFieldModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/casePanelModel.h ${CMAKE_CURRENT_LIST_DIR}/casePanelModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dimensionPanelModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionPanelModel.cpp
 )
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formElements.h ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp

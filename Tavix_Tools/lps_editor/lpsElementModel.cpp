@@ -1,6 +1,6 @@
 #include "lps_editor/lpsElementModel.h"
 
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
 #include "platform/numbers.h"
 #include "scene/sceneGraph.h"

@@ -9,7 +9,7 @@
 // in only the block chosen by blockFilter (the camera and the lights still frame every block), and
 // adds a fixed bar above the building.
 
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
 
 #include <QVector3D>

@@ -7,6 +7,6 @@ target_sources(tavix_core PRIVATE
   ${_d}/lpsEditorModel.h ${_d}/lpsEditorModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${_d}/lpsCanvas.h ${_d}/lpsCanvas.cpp
-  ${_d}/lpsEditor.h ${_d}/lpsEditor.cpp
+  ${_d}/buildingLpsCanvasView.h ${_d}/buildingLpsCanvasView.cpp
+  ${_d}/buildingLpsBuilder.h ${_d}/buildingLpsBuilder.cpp
 )

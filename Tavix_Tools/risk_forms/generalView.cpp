@@ -135,7 +135,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
 
     divider_ = sunkenLine(QFrame::HLine, this);
     page->addWidget(divider_);
-    analysis_ = new CaseCheckPanel(document, this);
+    analysis_ = new CheckRiskComponentView(document, this);
     analysis_->setObjectName(QStringLiteral("caseAnalysisPanel"));
     analysis_->setFixedHeight(caseAnalysisHeight);
     page->addWidget(analysis_);

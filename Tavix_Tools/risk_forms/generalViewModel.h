@@ -3,7 +3,7 @@
 // whether the case analysis is shown, the texts of the page, the bindings of its controls to the
 // case shown now, and the switch of the doubled flash density.
 
-#include "forms/dimensionModel.h"
+#include "forms/dimensionPanelModel.h"
 #include "document/paramBinding.h"
 
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sceneGraph.h ${CMAKE_CURRENT_LIST_DIR}/sceneGraph.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sceneFlattener.h ${CMAKE_CURRENT_LIST_DIR}/sceneFlattener.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sceneMeshData.h ${CMAKE_CURRENT_LIST_DIR}/sceneMeshData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flatScene.h ${CMAKE_CURRENT_LIST_DIR}/flatScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/meshData.h ${CMAKE_CURRENT_LIST_DIR}/meshData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sceneHitTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/blockNode.h ${CMAKE_CURRENT_LIST_DIR}/blockNode.cpp
 )

@@ -2,10 +2,10 @@
 // The line editor: the line list of the shown case, the dialog of the selected line, the risk side
 // panel and, for the variants, the case analysis.
 
-#include "forms/dimensionModel.h"
+#include "forms/dimensionPanelModel.h"
 #include "zones_lines/lineDialogModel.h"
 #include "zones_lines/lineListModel.h"
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/listEditorFrame.h"
 
 #include <QWidget>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of the line editor: the selected line of the shown case.
 
-#include "forms/dimensionModel.h"
+#include "forms/dimensionPanelModel.h"
 #include "document/paramBinding.h"
 #include "zones_lines/caseViewModel.h"
 

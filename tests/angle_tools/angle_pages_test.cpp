@@ -1,7 +1,7 @@
 // The two protection-angle pages under the offscreen platform: what they show, what each control
 // writes into the model and which rebuild follows, and where the panels lie.
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "angle_tools/flatAngleView.h"
+#include "angle_tools/doubleAngleView.h"
 #include "forms/forms_test_util.h"
 #include "platform/settings.h"
 #include "scene/sceneView.h"
@@ -73,7 +73,7 @@ QPoint handleCentre(QSlider* slider)
 
 TEST_F(AnglePages, RodPageShowsTheModelAndRebuildsAfterEachControl)
 {
-    AngleToolPage page(new AngleSceneObjects(nullptr, 1));
+    DoubleAngleView page(new AngleSceneObjects(nullptr, 1));
     page.show();
     expectSquareLayout(page);
     AngleSceneObjects& m = page.model();
@@ -147,8 +147,8 @@ TEST_F(AnglePages, RodPageShowsTheModelAndRebuildsAfterEachControl)
 
 TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
 {
-    std::unique_ptr<QWidget> page(makeAngleToolPage(2));
-    auto* rods = dynamic_cast<AngleToolPage*>(page.get());
+    std::unique_ptr<QWidget> page(makeDoubleAngleView(2));
+    auto* rods = dynamic_cast<DoubleAngleView*>(page.get());
     ASSERT_TRUE(rods);
     EXPECT_EQ(rods->model().rodNodes().size(), 2u);
     EXPECT_EQ(rods->maxRadiusLabel()->text(), u("3.640м"));
@@ -156,7 +156,7 @@ TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
 
 TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachControl)
 {
-    AngleFlatToolPage page(new AngleFlatSceneObjects);
+    FlatAngleView page(new AngleFlatSceneObjects);
     AngleFlatSceneObjects& m = page.model();
     QSignalSpy published(&m, &Observable::changed);
     page.show();
@@ -213,8 +213,8 @@ TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachContr
 
 TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
 {
-    AngleToolPage rods(new AngleSceneObjects);
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
+    DoubleAngleView rods(new AngleSceneObjects);
+    FlatAngleView flat(new AngleFlatSceneObjects);
     rods.resize(300, 300);
     flat.resize(300, 300);
     rods.show();
@@ -234,8 +234,8 @@ TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
 
 // The two pages with a rod height slider, for a check made on each in turn, shown and active.
 struct BothPages {
-    AngleToolPage rods{new AngleSceneObjects(nullptr, 1)};
-    AngleFlatToolPage flat{new AngleFlatSceneObjects};
+    DoubleAngleView rods{new AngleSceneObjects(nullptr, 1)};
+    FlatAngleView flat{new AngleFlatSceneObjects};
 
     template <typename Check>
     void each(Check check)
@@ -298,8 +298,8 @@ TEST_F(AnglePages, ResultPanelsGrowWithTheirValues)
     for (const char* language : {"ru", "uk"}) {
         SCOPED_TRACE(language);
         settings::setString("language", language);
-        AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-        AngleFlatToolPage flat(new AngleFlatSceneObjects);
+        DoubleAngleView rods(new AngleSceneObjects(nullptr, 1));
+        FlatAngleView flat(new AngleFlatSceneObjects);
         const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
         for (const auto& [what, page] : pages) {
             SCOPED_TRACE(what);

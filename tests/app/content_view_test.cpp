@@ -3,7 +3,7 @@
 #include "document/documentController.h"
 #include "app/ContentView.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "support/test_support.h"

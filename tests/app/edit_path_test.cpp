@@ -1,7 +1,7 @@
 // Every user edit on the risk pages reaches the risk side panel at once, whatever the user did just
 // before: the real pages of a window (case selector above, side panel beside) are driven with QTest
 // and the bars as drawn are compared with the risks of the cases computed afresh.
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "building_model/buildingModel.h"
 #include "forms/formControlModel.h"
 #include "building_editor/buildingEditorView.h"
@@ -19,7 +19,7 @@
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
 #include "zones_lines/comView.h"
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zonesView.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "document/documentController.h"
 #include "app/catalogueView.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "app/utils.h"
 #include "risk_model/riskObject.h"
 

@@ -6,7 +6,7 @@
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "case_analysis/caseAnalysisViews.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"

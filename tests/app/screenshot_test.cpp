@@ -7,7 +7,7 @@
 #include "app/catalogueView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "app/preferences.h"
 #include "building_model/buildingModel.h"
 #include "platform/localization.h"

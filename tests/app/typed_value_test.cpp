@@ -6,7 +6,7 @@
 #include "document_windows.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_model/buildingModel.h"
@@ -21,7 +21,7 @@
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
 #include "zones_lines/comView.h"
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zonesView.h"
 
 #include <QApplication>

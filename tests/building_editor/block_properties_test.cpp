@@ -1,6 +1,6 @@
 #include "document/documentController.h"
 #include "building_editor/blockPropertiesModel.h"
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "editor_fixtures.h"
 
 #include "support/test_support.h"

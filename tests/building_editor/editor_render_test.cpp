@@ -1,7 +1,7 @@
 // Renders the building editor page with the sample building through Quick 3D (xcb under Xvfb).
 // The images are saved under the build folder, test-output/building_editor/, for people to look at.
 #include "editor_fixtures.h"
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"

@@ -1,7 +1,7 @@
 // The editor's widgets driven through their controls (offscreen): what the user clicks and types
 // reaches the model, and what the model holds is what is shown.
 #include "building_editor/blockPropertiesView.h"
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"

@@ -50,7 +50,7 @@ TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
     addVariants(doc.project(), 2);
     doc.docState().setCurrentCase(2);
     RiskObject& shown = *doc.project().rsk()[2];
-    CaseCheckPanel panel(doc);
+    CheckRiskComponentView panel(doc);
     panel.show();
     const MaxSymbol max = getMaxSymbol(shown);
     ASSERT_TRUE(max.symbol);
@@ -150,7 +150,7 @@ TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
 
     QWidget page;
     auto* column = new QVBoxLayout(&page);
-    column->addWidget(new CaseCheckPanel(doc));
+    column->addWidget(new CheckRiskComponentView(doc));
     column->addWidget(new CaseComparisonView(doc));
     column->addStretch();
     page.resize(1000, 900);

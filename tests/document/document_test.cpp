@@ -5,7 +5,7 @@
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesModel.h"
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingModel.h"
 #include "platform/keyedArchive.h"
 #include "risk_model/riskArchive.h"

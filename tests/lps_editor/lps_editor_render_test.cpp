@@ -4,7 +4,7 @@
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
 #include "building_model/buildingModel.h"
-#include "lps_editor/lpsEditor.h"
+#include "lps_editor/buildingLpsBuilder.h"
 #include "scene/sceneView.h"
 
 #include <QDir>
@@ -52,12 +52,12 @@ TEST(LpsEditorRender, SampleBuildingInBothViews)
     DocumentController document; // holds the sample building of four blocks
     // Made on its own and then placed into a frame, as the navigation places its pages: the 3D
     // views change their top-level window before they are first shown.
-    auto* made = new LpsEditorView(document);
+    auto* made = new BuildingLpsBuilder(document);
     QWidget frame;
     auto* frameLayout = new QVBoxLayout(&frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(made);
-    LpsEditorView& page = *made;
+    BuildingLpsBuilder& page = *made;
     frame.resize(1400, 900);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
@@ -88,7 +88,7 @@ TEST(LpsEditorRender, ABuildingWiderThanTheViewsShowsWhole)
     auto wing = BuildingBlock::rectangular(QStringLiteral("Wing"), 40, 60, 12);
     wing->setPosition(260, 80);
     project.building().setBlocks({hall, wing});
-    auto* made = new LpsEditorView(document);
+    auto* made = new BuildingLpsBuilder(document);
     QWidget frame;
     auto* frameLayout = new QVBoxLayout(&frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);

@@ -5,8 +5,8 @@
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
 #include "building_editor/editor_fixtures.h"
-#include "lps_editor/lpsCanvas.h"
-#include "lps_editor/lpsEditor.h"
+#include "lps_editor/buildingLpsCanvasView.h"
+#include "lps_editor/buildingLpsBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -69,11 +69,11 @@ struct Page {
     QuietProbes quiet;
     test::BuildingDocument doc;
     BuildingObject* building = doc.building;
-    std::unique_ptr<LpsEditorView> view;
+    std::unique_ptr<BuildingLpsBuilder> view;
 
     explicit Page(std::unique_ptr<BuildingObject> b)
         : doc(std::move(b))
-        , view(std::make_unique<LpsEditorView>(doc.document))
+        , view(std::make_unique<BuildingLpsBuilder>(doc.document))
     {
         view->resize(1000, 800);
         view->show();

@@ -2,7 +2,7 @@
 // navigation's tag 14, and a picture of the page in Russian under the build folder.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "forms/formElements.h"
 #include "results/resultsView.h"
 #include "resultsTestSupport.h"

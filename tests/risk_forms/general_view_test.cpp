@@ -3,7 +3,7 @@
 #include "case_forms_fixture.h"
 
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"

@@ -1,4 +1,4 @@
-#include "scene/sceneFlattener.h"
+#include "scene/flatScene.h"
 #include "scene/sceneGraph.h"
 
 #include <QCoreApplication>

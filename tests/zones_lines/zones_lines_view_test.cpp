@@ -3,7 +3,7 @@
 // grabbed in Russian into a PNG under the build folder for people to look at.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"

@@ -1,4 +1,4 @@
-#include "angle_tools/angleFlatSceneModel.h"
+#include "angle_tools/angleFlatSceneObjects.h"
 
 #include "angle_tools/angleAssets.h"
 #include "angle_tools/angleTexts.h"

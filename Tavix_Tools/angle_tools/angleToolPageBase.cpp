@@ -1,4 +1,4 @@
-#include "angle_tools/angleToolPage.h"
+#include "angle_tools/angleToolPageBase.h"
 
 #include "platform/localization.h"
 #include "scene/sceneView.h"

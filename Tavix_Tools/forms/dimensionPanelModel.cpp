@@ -1,4 +1,4 @@
-#include "forms/dimensionModel.h"
+#include "forms/dimensionPanelModel.h"
 
 #include "building_model/buildingModel.h"
 #include "platform/localization.h"

@@ -1,4 +1,4 @@
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/listEditorFrame.h"
 
 #include "platform/localization.h"
 

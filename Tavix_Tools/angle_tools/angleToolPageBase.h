@@ -5,7 +5,7 @@
 // no values: it shows the model and sends every edit to it. Each page fills the two panels and
 // decides what a change of class or rod height asks of the model (updateModel()).
 
-#include "angle_tools/angleToolSceneModel.h"
+#include "angle_tools/angleToolSceneObjects.h"
 #include "angle_tools/angleToolWidgets.h"
 
 #include <QWidget>

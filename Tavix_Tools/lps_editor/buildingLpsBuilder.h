@@ -20,10 +20,10 @@ namespace tavix {
 class BlockPropertiesView;
 class BuildingView;
 
-class LpsEditorView : public QWidget {
+class BuildingLpsBuilder : public QWidget {
     Q_OBJECT
 public:
-    explicit LpsEditorView(DocumentController& document, BuildingLpsControlData* selection = nullptr,
+    explicit BuildingLpsBuilder(DocumentController& document, BuildingLpsControlData* selection = nullptr,
                            QWidget* parent = nullptr);
 
     LpsEditorModel* model() const { return model_; }

@@ -4,8 +4,8 @@
 // it redraws by itself on every change of its building or editor state; the first canvas made for
 // a state is the one registered there, and a second one does not take over. No page places it.
 
-#include "building_editor/buildingCanvas.h"
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingCanvasView.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingModel.h"
 
 namespace tavix {

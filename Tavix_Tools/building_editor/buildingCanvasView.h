@@ -3,8 +3,9 @@
 // draws; blocks are chosen in the page's list, not on the plan.
 //
 // Every canvas follows its document's building and its editor state by itself: whenever a block
-// or the building is edited, or the state changes what is drawn, it redraws. The first canvas made for a state is also registered there (the state's
-// view), which takes no part in the redrawing: a second canvas of the same state is never stale.
+// or the building is edited, or the state changes what is drawn, it redraws. The first canvas
+// made for a state is also registered there (the state's view), which takes no part in the
+// redrawing: a second canvas of the same state is never stale.
 // A canvas stays bound to the building and state it was made with.
 
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 
 #include "document/documentController.h"
 #include "document/lpsDoc.h"

@@ -1,4 +1,4 @@
-#include "angle_tools/angleFlatView.h"
+#include "angle_tools/flatAngleView.h"
 
 #include "platform/localization.h"
 
@@ -8,7 +8,7 @@
 
 namespace tavix {
 
-AngleFlatToolPage::AngleFlatToolPage(AngleFlatSceneObjects* model, QWidget* parent)
+FlatAngleView::FlatAngleView(AngleFlatSceneObjects* model, QWidget* parent)
     : AngleToolPageBase(model ? model : new AngleFlatSceneObjects(nullptr, 1), 2,
                         {"jpg", QStringLiteral("JPEG (*.jpg)")}, parent)
     , model_(static_cast<AngleFlatSceneObjects*>(&baseModel()))
@@ -37,9 +37,9 @@ AngleFlatToolPage::AngleFlatToolPage(AngleFlatSceneObjects* model, QWidget* pare
     refresh();
 }
 
-void AngleFlatToolPage::updateModel() { model_->setBoxDistance(); }
+void FlatAngleView::updateModel() { model_->setBoxDistance(); }
 
-void AngleFlatToolPage::refresh()
+void FlatAngleView::refresh()
 {
     const auto& m = *model_;
     topBar()->showValues(m.lpsClass(), m.rodHeight(), {m.protectionAngle1(), m.protectionAngle2()});
@@ -55,9 +55,9 @@ void AngleFlatToolPage::refresh()
         steppers()[i]->setValue(values[i]);
 }
 
-QWidget* makeAngleFlatToolPage(QWidget* parent)
+QWidget* makeFlatAngleView(QWidget* parent)
 {
-    return new AngleFlatToolPage(new AngleFlatSceneObjects(nullptr, 1), parent);
+    return new FlatAngleView(new AngleFlatSceneObjects(nullptr, 1), parent);
 }
 
 } // namespace tavix

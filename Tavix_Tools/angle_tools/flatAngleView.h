@@ -6,18 +6,18 @@
 // ground purple. Every edit is followed by the model's setBoxDistance(). Pictures are written as
 // JPEG.
 
-#include "angle_tools/angleFlatSceneModel.h"
-#include "angle_tools/angleToolPage.h"
+#include "angle_tools/angleFlatSceneObjects.h"
+#include "angle_tools/angleToolPageBase.h"
 
 class QLabel;
 
 namespace tavix {
 
-class AngleFlatToolPage : public AngleToolPageBase {
+class FlatAngleView : public AngleToolPageBase {
     Q_OBJECT
 public:
     // Takes the model over; without one the page makes a model of its own.
-    explicit AngleFlatToolPage(AngleFlatSceneObjects* model = nullptr, QWidget* parent = nullptr);
+    explicit FlatAngleView(AngleFlatSceneObjects* model = nullptr, QWidget* parent = nullptr);
 
     AngleFlatSceneObjects& model() const { return *model_; }
     // Row "angle.0": cone 1, cone 2; row "angle.H": cone 1, cone 2; then the needed radius.
@@ -36,6 +36,6 @@ private:
 };
 
 // The page of sidebar tag 52, with a new model.
-QWidget* makeAngleFlatToolPage(QWidget* parent = nullptr);
+QWidget* makeFlatAngleView(QWidget* parent = nullptr);
 
 } // namespace tavix

@@ -1,4 +1,4 @@
-#include "app/sidebarData.h"
+#include "app/sideBar.h"
 
 #include "platform/localization.h"
 

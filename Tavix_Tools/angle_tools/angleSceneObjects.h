@@ -9,7 +9,7 @@
 // rebuild the results and change the scene's nodes in place. Inputs are metres and degrees, the
 // scene millimetres.
 
-#include "angle_tools/angleToolSceneModel.h"
+#include "angle_tools/angleToolSceneObjects.h"
 
 #include <array>
 

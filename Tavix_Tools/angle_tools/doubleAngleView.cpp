@@ -1,4 +1,4 @@
-#include "angle_tools/angleView.h"
+#include "angle_tools/doubleAngleView.h"
 
 #include "platform/localization.h"
 
@@ -8,7 +8,7 @@
 
 namespace tavix {
 
-AngleToolPage::AngleToolPage(AngleSceneObjects* model, QWidget* parent)
+DoubleAngleView::DoubleAngleView(AngleSceneObjects* model, QWidget* parent)
     : AngleToolPageBase(model ? model : new AngleSceneObjects(nullptr, 1), 1,
                         {"tiff", QStringLiteral("TIFF (*.tiff)")}, parent)
     , model_(static_cast<AngleSceneObjects*>(&baseModel()))
@@ -27,9 +27,9 @@ AngleToolPage::AngleToolPage(AngleSceneObjects* model, QWidget* parent)
     refresh();
 }
 
-void AngleToolPage::updateModel() { model_->setRodHeight(); }
+void DoubleAngleView::updateModel() { model_->setRodHeight(); }
 
-void AngleToolPage::refresh()
+void DoubleAngleView::refresh()
 {
     topBar()->showValues(model_->lpsClass(), model_->rodHeight(), {model_->protectionAngle()});
     bottom_->setText(lengthText(model_->bottomRadius(), 3));
@@ -40,7 +40,7 @@ void AngleToolPage::refresh()
         steppers()[i]->setValue(values[i]);
 }
 
-void AngleToolPage::showEvent(QShowEvent* event)
+void DoubleAngleView::showEvent(QShowEvent* event)
 {
     // The rods, stands and cones of a new model are provisional until the first rebuild.
     if (!shownOnce_) {
@@ -51,9 +51,9 @@ void AngleToolPage::showEvent(QShowEvent* event)
     AngleToolPageBase::showEvent(event);
 }
 
-QWidget* makeAngleToolPage(int rodNumber, QWidget* parent)
+QWidget* makeDoubleAngleView(int rodNumber, QWidget* parent)
 {
-    return new AngleToolPage(new AngleSceneObjects(nullptr, rodNumber), parent);
+    return new DoubleAngleView(new AngleSceneObjects(nullptr, rodNumber), parent);
 }
 
 } // namespace tavix

@@ -1,4 +1,4 @@
-#include "angle_tools/angleSceneModel.h"
+#include "angle_tools/angleSceneObjects.h"
 
 #include "angle_tools/angleAssets.h"
 #include "angle_tools/angleTexts.h"

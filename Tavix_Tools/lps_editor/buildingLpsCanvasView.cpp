@@ -1,4 +1,4 @@
-#include "lps_editor/lpsCanvas.h"
+#include "lps_editor/buildingLpsCanvasView.h"
 
 namespace tavix {
 

@@ -1,4 +1,4 @@
-#include "lps_editor/lpsEditor.h"
+#include "lps_editor/buildingLpsBuilder.h"
 
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
@@ -68,7 +68,7 @@ void fillList(QListWidget* list, const QStringList& rows, std::optional<int> cho
 
 } // namespace
 
-LpsEditorView::LpsEditorView(DocumentController& document, BuildingLpsControlData* selection, QWidget* parent)
+BuildingLpsBuilder::BuildingLpsBuilder(DocumentController& document, BuildingLpsControlData* selection, QWidget* parent)
     : QWidget(parent)
     , model_(new LpsEditorModel(document, selection, this))
 {
@@ -153,11 +153,11 @@ LpsEditorView::LpsEditorView(DocumentController& document, BuildingLpsControlDat
     connect(blocks_, &QListWidget::itemSelectionChanged, model_, [this] { model_->chooseBlockRow(rowOf(blocks_)); });
     connect(elements_, &QListWidget::itemSelectionChanged, model_,
             [this] { model_->chooseElementRow(rowOf(elements_)); });
-    connect(model_, &LpsEditorModel::changed, this, &LpsEditorView::refresh);
+    connect(model_, &LpsEditorModel::changed, this, &BuildingLpsBuilder::refresh);
     refresh();
 }
 
-void LpsEditorView::showEvent(QShowEvent* event)
+void BuildingLpsBuilder::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // Every time the page comes on screen (not when the window comes back from being minimised)
@@ -166,7 +166,7 @@ void LpsEditorView::showEvent(QShowEvent* event)
         model_->appear();
 }
 
-void LpsEditorView::refresh()
+void BuildingLpsBuilder::refresh()
 {
     {
         const QSignalBlocker blocker(classPicker_);
@@ -177,7 +177,7 @@ void LpsEditorView::refresh()
     refreshProperties();
 }
 
-void LpsEditorView::refreshProperties()
+void BuildingLpsBuilder::refreshProperties()
 {
     const auto block = model_->propertiesBlock();
     if (!block) {

@@ -4,18 +4,18 @@
 // angle; the protected radii at the right; the box and its distance at the left). The page keeps
 // no values: it shows the model and sends every edit to it. Pictures are written as TIFF.
 
-#include "angle_tools/angleSceneModel.h"
-#include "angle_tools/angleToolPage.h"
+#include "angle_tools/angleSceneObjects.h"
+#include "angle_tools/angleToolPageBase.h"
 
 class QLabel;
 
 namespace tavix {
 
-class AngleToolPage : public AngleToolPageBase {
+class DoubleAngleView : public AngleToolPageBase {
     Q_OBJECT
 public:
     // Takes the model over; without one the page makes a one-rod model of its own.
-    explicit AngleToolPage(AngleSceneObjects* model = nullptr, QWidget* parent = nullptr);
+    explicit DoubleAngleView(AngleSceneObjects* model = nullptr, QWidget* parent = nullptr);
 
     AngleSceneObjects& model() const { return *model_; }
     QLabel* bottomRadiusLabel() const { return bottom_; }
@@ -39,6 +39,6 @@ private:
 };
 
 // The page of sidebar tags 50 (one rod) and 51 (two rods), with a new model.
-QWidget* makeAngleToolPage(int rodNumber, QWidget* parent = nullptr);
+QWidget* makeDoubleAngleView(int rodNumber, QWidget* parent = nullptr);
 
 } // namespace tavix

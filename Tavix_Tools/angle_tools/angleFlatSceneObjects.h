@@ -11,7 +11,7 @@
 // millimetres, the origin at the centre of the building's footprint, the building's length along
 // z, the rod on the roof edge at z = -length/2.
 
-#include "angle_tools/angleToolSceneModel.h"
+#include "angle_tools/angleToolSceneObjects.h"
 
 #include <QUuid>
 

@@ -1,4 +1,4 @@
-#include "lps_classes/lpsCharts.h"
+#include "lps_classes/chartData.h"
 
 #include "platform/localization.h"
 

@@ -1,4 +1,4 @@
-#include "angle_tools/angleToolSceneModel.h"
+#include "angle_tools/angleToolSceneObjects.h"
 
 namespace tavix {
 

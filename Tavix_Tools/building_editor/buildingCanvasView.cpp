@@ -1,6 +1,6 @@
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/planDrawing.h"
 #include "building_model/buildingModel.h"
 #include "document/documentController.h"
