@@ -8,7 +8,7 @@
 // empty text or a number too large to hold, and only the positions and the ridge offsets take a
 // number below zero; the field says why.
 
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QObject>
 #include <QPointer>

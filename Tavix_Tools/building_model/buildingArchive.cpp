@@ -4,7 +4,8 @@
 
 #include "building_model/buildingModel.h"
 #include "platform/fileio.h"
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 
 #include <QFile>
 #include <QFileInfo>

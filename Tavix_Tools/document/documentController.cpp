@@ -5,7 +5,7 @@
 #include "document/paramBinding.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "platform/keyedArchive.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 

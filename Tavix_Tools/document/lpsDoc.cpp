@@ -3,7 +3,8 @@
 #include "platform/fileio.h"
 
 #include "building_model/buildingModel.h"
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"

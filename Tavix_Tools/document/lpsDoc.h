@@ -8,7 +8,7 @@
 // "case_{n-1}" (the index in decimal, no leading zeros).
 
 #include "document/uaDocState.h"
-#include "platform/keyedArchive.h"
+#include "platform/archiveDate.h"
 #include "platform/observable.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
 #include "forms/formRules.h"
 
 #include "platform/localization.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/numbers.h"
 
 #include <QTextBoundaryFinder>

@@ -4,7 +4,7 @@
 // panel turns into raster precisions. The widgets in formElements only show what these give.
 
 #include "document/caseNames.h"
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QString>
 #include <optional>

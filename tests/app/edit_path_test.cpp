@@ -11,7 +11,7 @@
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"

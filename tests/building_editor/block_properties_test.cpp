@@ -3,6 +3,7 @@
 #include "building_editor/buildingBlockControlData.h"
 #include "editor_fixtures.h"
 
+#include "platform/numbers.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,29 +1,10 @@
 #pragma once
-// Project and building files are keyed archives in binary property-list form, the layout that
-// property-list tools know as an "NSKeyedArchiver" archive:
-//
-//   { "$version": 100000, "$archiver": "NSKeyedArchiver", "$top": { "root": UID },
-//     "$objects": [ "$null", ... ] }
-//
-// Every object is recorded once in "$objects" and referred to by its index (a UID); UID 0 is the
-// null object. An object of our own classes is a dictionary of its keys plus "$class", the UID of a
-// class dictionary { "$classname": "Tavix_Tools.<Class>", "$classes": [that name, "NSObject"] }.
-// Texts are plain strings, numbers plain integers or reals, lists NSArray ("NS.objects"), the UUID
-// NSUUID ("NS.uuidbytes", 16 bytes) and dates NSDate ("NS.time", seconds since 2001-01-01 UTC).
-// Integers, doubles and Booleans encoded under a key sit in the object's dictionary itself.
-//
-// A class of ours takes part through KeyedCoding<T>: by default three members of the class,
-//
-//     static constexpr const char* archiveClassName = "RiskLine";   // written "Tavix_Tools.RiskLine"
-//     void encode(KeyedArchiver& coder) const;                       // writes its keys
-//     static std::shared_ptr<RiskLine> decode(KeyedUnarchiver& coder); // null: yields nothing
-//
-// or a specialisation of KeyedCoding<T> where the class's own header should stay untouched.
-//
-// Files come from anywhere, so the reader trusts nothing: every UID is bounds-checked, reference
-// cycles and nesting depth are limited, the file size, the object count, list lengths and the
-// total work are capped. A reader asking for the wrong kind of value gets the documented default
-// (no object, 0, false). Damage to the archive itself ends the whole reading with a message.
+// The reader of keyed archives; the format, what the reader trusts and how a class takes part are
+// described in keyedCoding.h. unarchive<T>(bytes) reads the root object as a T. The decodeX(key)
+// calls read from the object whose decode() is running.
+
+#include "platform/archiveDate.h"
+#include "platform/keyedCoding.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -31,10 +12,9 @@
 #include <QUuid>
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -42,126 +22,6 @@
 
 namespace tavix {
 
-class KeyedArchiver;
-class KeyedUnarchiver;
-
-// A moment as an archive's NSDate holds it: seconds since 2001-01-01 00:00 UTC, kept as the stored
-// double. A date read from a file and written again gives the same bytes, down to the fraction of
-// a millisecond that QDateTime cannot hold.
-struct ArchiveDate {
-    double secondsSince2001 = 0;
-
-    static ArchiveDate fromDateTime(const QDateTime& dateTime);
-    static ArchiveDate now() { return fromDateTime(QDateTime::currentDateTimeUtc()); }
-    // To the nearest millisecond, in UTC.
-    QDateTime toDateTime() const;
-
-    friend bool operator==(const ArchiveDate&, const ArchiveDate&) = default;
-};
-
-// How a class of ours is written and read; see the top of this file.
-template <typename T>
-struct KeyedCoding {
-    static constexpr const char* className = T::archiveClassName;
-    static void encode(const T& object, KeyedArchiver& coder) { object.encode(coder); }
-    static std::shared_ptr<T> decode(KeyedUnarchiver& coder) { return T::decode(coder); }
-};
-
-// The module prefix of our class names in an archive.
-inline constexpr const char* archiveModuleName = "Tavix_Tools";
-
-// ---------------------------------------------------------------------------------------------
-// Writer. archivedData(root) records the root object and, through its encode(), everything it
-// refers to. The encodeX(key, ...) calls write into the object whose encode() is running.
-class KeyedArchiver {
-public:
-    template <typename T>
-    static QByteArray archivedData(const T& root)
-    {
-        KeyedArchiver archiver;
-        return archiver.finish(archiver.recordObject(&root, KeyedCoding<T>::className, &encodeBody<T>));
-    }
-
-    // Scalars, stored in the current object's dictionary.
-    void encodeInteger(const QString& key, std::int64_t value);
-    void encodeDouble(const QString& key, double value);
-    void encodeBool(const QString& key, bool value);
-
-    // Objects, recorded once in "$objects" and referred to by UID.
-    void encodeString(const QString& key, const QString& text);
-    void encodeNull(const QString& key);
-    // A number object, or the null object when absent.
-    void encodeNumber(const QString& key, std::optional<double> number);
-    void encodeUuid(const QString& key, const QUuid& uuid);
-    void encodeDate(const QString& key, const QDateTime& date);
-    void encodeDate(const QString& key, const ArchiveDate& date);
-    void encodeIntegerList(const QString& key, const std::vector<std::int64_t>& values);
-
-    // An object of our classes (null pointer: the null object). One object is recorded once,
-    // however often it is encoded.
-    template <typename T>
-    void encodeObject(const QString& key, const T* object)
-    {
-        if (!object) {
-            encodeNull(key);
-            return;
-        }
-        putUid(key, recordObject(object, KeyedCoding<T>::className, &encodeBody<T>));
-    }
-    template <typename T>
-    void encodeObject(const QString& key, const std::shared_ptr<T>& object)
-    {
-        encodeObject<T>(key, object.get());
-    }
-
-    // A list (NSArray) of objects of our classes, from any range of pointers or smart pointers.
-    template <typename T, typename Range>
-    void encodeObjectList(const QString& key, const Range& objects)
-    {
-        std::vector<std::uint64_t> uids;
-        for (const auto& element : objects) {
-            const T* object = &*element;
-            uids.push_back(recordObject(object, KeyedCoding<T>::className, &encodeBody<T>));
-        }
-        putUid(key, recordArray(uids));
-    }
-
-    KeyedArchiver(const KeyedArchiver&) = delete;
-    KeyedArchiver& operator=(const KeyedArchiver&) = delete;
-    ~KeyedArchiver();
-
-private:
-    using EncodeBody = void (*)(const void* object, KeyedArchiver& coder);
-    template <typename T>
-    static void encodeBody(const void* object, KeyedArchiver& coder)
-    {
-        KeyedCoding<T>::encode(*static_cast<const T*>(object), coder);
-    }
-
-    KeyedArchiver();
-    std::uint64_t recordObject(const void* object, const char* className, EncodeBody body);
-    std::uint64_t recordArray(const std::vector<std::uint64_t>& uids);
-    std::uint64_t recordString(const QString& text);
-    std::uint64_t recordInteger(std::int64_t value);
-    std::uint64_t recordReal(double value);
-    std::uint64_t recordClass(const QString& name, const char* base);
-    std::uint64_t appendObject(void* node);
-    void put(const QString& key, void* node);
-    void putUid(const QString& key, std::uint64_t uid);
-    QByteArray finish(std::uint64_t rootUid);
-
-    std::vector<void*> objects_;          // plist nodes of "$objects"; a slot is reserved first
-    std::vector<void*> current_;          // dictionaries of the objects being encoded
-    std::map<std::pair<const void*, std::string>, std::uint64_t> recorded_;
-    std::unordered_map<std::string, std::uint64_t> strings_;
-    std::unordered_map<std::int64_t, std::uint64_t> integers_;
-    std::unordered_map<std::uint64_t, std::uint64_t> reals_; // by bit pattern
-    std::unordered_map<std::string, std::uint64_t> classes_;
-};
-
-// ---------------------------------------------------------------------------------------------
-// Reader. unarchive<T>(bytes) reads the root object as a T. The decodeX(key) calls read from the
-// object whose decode() is running.
 class KeyedUnarchiver {
 public:
     // Limits of what a file may ask of the reader.
