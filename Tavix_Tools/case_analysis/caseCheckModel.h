@@ -5,6 +5,7 @@
 
 #include "document/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
+#include "risk_model/riskComponentData.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskZone.h"
 

@@ -9,6 +9,7 @@
 
 #include "platform/observable.h"
 #include "risk_catalogue/riskData.h"
+#include "risk_model/riskComponentData.h"
 #include "risk_model/riskField.h"
 #include "risk_model/riskLine.h"
 #include "risk_model/riskTypes.h"
