@@ -1,7 +1,7 @@
 #include "building_editor/blockPropertiesModel.h"
 
 #include "building_editor/buildingBlockControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "forms/formRules.h"
 

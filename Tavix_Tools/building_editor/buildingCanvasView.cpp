@@ -2,7 +2,7 @@
 
 #include "building_editor/buildingBlockControlData.h"
 #include "building_editor/planDrawing.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 

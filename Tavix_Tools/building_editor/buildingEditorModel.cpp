@@ -1,6 +1,6 @@
 #include "building_editor/buildingEditorModel.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 

@@ -6,7 +6,7 @@
 // the editor state's selection and Ad switch.
 
 #include "building_editor/buildingBlockControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 #include <QObject>
 #include <QPointer>

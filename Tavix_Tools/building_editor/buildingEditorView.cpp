@@ -6,7 +6,7 @@
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingView.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/localization.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "building_editor/buildingViewController.h"
 
 #include "building_editor/buildingBlockControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 #include <QMatrix4x4>
 #include <algorithm>

@@ -12,7 +12,7 @@
 // shows one chosen block and adds a bar; the placing of the blocks, the camera and the lights are
 // the same code for both.
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "scene/sceneGraph.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 // archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
 // the default with a line on stderr.
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/fileio.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"

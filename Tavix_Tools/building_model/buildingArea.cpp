@@ -2,6 +2,7 @@
 // footprint (and of the ridge of a gabled roof) on the plan, the union of the zones counted on a
 // raster with anti-aliased edges, overlaps once.
 
+#include "building_model/planCoverage.h"
 #include "building_model/planRaster.h"
 
 #include <algorithm>

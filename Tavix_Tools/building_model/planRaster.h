@@ -2,8 +2,8 @@
 // The plan raster of one area computation: its extent in pixels and the zones of the blocks in
 // pixel units (origin at the plan's lower-left corner, y upwards), as they would be filled black.
 
-#include "building_model/buildingModel.h"
-#include "building_model/planCoverage.h"
+#include "building_model/buildingObject.h"
+#include "building_model/roundedRectZone.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "document/documentController.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/lpsDoc.h"
 #include "document/paramBinding.h"
 #include "document/shownCaseModel.h"

@@ -2,7 +2,7 @@
 #include "document/uaDocState.h"
 #include "platform/fileio.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"

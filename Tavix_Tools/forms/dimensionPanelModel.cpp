@@ -1,6 +1,6 @@
 #include "forms/dimensionPanelModel.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 

@@ -2,7 +2,7 @@
 
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "forms/wheelGuard.h"
 #include "platform/localization.h"
 

@@ -6,7 +6,7 @@
 
 #include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingBlockControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 namespace tavix {
 

@@ -6,7 +6,7 @@
 // Nothing makes elements yet: rebuilding the list empties it and only probes along every block's
 // ridge, writing one line per probe position to standard output.
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "lps_classes/lpsLevel.h"
 #include "platform/observable.h"
 

@@ -1,6 +1,6 @@
 #include "lps_editor/lpsViewController.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 namespace tavix {
 

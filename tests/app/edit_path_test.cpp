@@ -2,7 +2,7 @@
 // before: the real pages of a window (case selector above, side panel beside) are driven with QTest
 // and the bars as drawn are compared with the risks of the cases computed afresh.
 #include "app/sidebarHandler.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "forms/formControlModel.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/blockPropertiesView.h"

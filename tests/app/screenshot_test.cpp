@@ -9,7 +9,7 @@
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
 #include "app/preferences.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "results/resultsView.h"

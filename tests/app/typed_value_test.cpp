@@ -9,7 +9,7 @@
 #include "app/sidebarHandler.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingEditorView.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"

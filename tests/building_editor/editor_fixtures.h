@@ -1,6 +1,6 @@
 #pragma once
 // Small buildings for the editor tests, and the document that holds one.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 

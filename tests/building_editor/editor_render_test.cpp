@@ -5,7 +5,7 @@
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "scene/sceneView.h"
 #include "support/render_support.h"
 

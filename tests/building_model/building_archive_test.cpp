@@ -1,5 +1,5 @@
 // The building classes in keyed archives and the building file.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "support/keyed_archive_support.h"

@@ -1,5 +1,5 @@
 // A block's 3D node reads the block's own fields and roof, through the roof rules of the model.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "scene/sceneGraph.h"
 
 #include <gtest/gtest.h>

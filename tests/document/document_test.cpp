@@ -6,7 +6,7 @@
 #include "document/lpsDoc.h"
 #include "building_editor/blockPropertiesModel.h"
 #include "building_editor/buildingBlockControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "risk_model/riskArchive.h"

@@ -3,7 +3,7 @@
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
 #include "document/documentController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "forms/dimensionView.h"
 #include "forms_test_util.h"
 #include "platform/localization.h"

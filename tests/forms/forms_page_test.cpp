@@ -3,7 +3,7 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"

@@ -3,7 +3,7 @@
 #include "document/lpsDoc.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "lps_editor/buildingLpsBuilder.h"
 #include "scene/sceneView.h"
 
