@@ -9,7 +9,7 @@
 
 #include "lps_classes/lpsLevel.h"
 #include "platform/observable.h"
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <memory>
 #include <vector>

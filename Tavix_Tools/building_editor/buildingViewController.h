@@ -13,7 +13,7 @@
 // the same code for both.
 
 #include "building_model/buildingObject.h"
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QColor>
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
 #include "platform/numbers.h"
-#include "scene/sceneGraph.h"
+#include "scene/sceneNode.h"
 
 #include <cmath>
 #include <cstdio>

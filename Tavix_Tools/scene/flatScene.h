@@ -7,7 +7,7 @@
 // of its own and every translucent one is drawn singly, so that translucent surfaces are sorted
 // one by one and each single can be picked as itself; a fully transparent one is not drawn.
 
-#include "scene/sceneGraph.h"
+#include "scene/sceneNode.h"
 
 #include <optional>
 #include <vector>

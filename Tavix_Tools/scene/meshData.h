@@ -4,7 +4,7 @@
 // are smooth on their sides and flat on their caps; a triangle mesh is shaded flat per triangle.
 // A box's chamfer radius is not rounded off: every box of the system has none.
 
-#include "scene/sceneGraph.h"
+#include "scene/geometry.h"
 
 #include <cstdint>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "scene/scene3dParts.h"
 #include "scene/flatScene.h"
 #include "scene/meshData.h"
+#include "scene/sceneChangeHub.h"
 
 #include <QImage>
 #include <QLabel>

@@ -11,7 +11,7 @@
 // Widgets may be laid over the view as its children (translucent panels of the tool pages);
 // grab() shows them over the scene, grabFramebuffer() the scene alone.
 
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QQuaternion>
 #include <QWidget>

@@ -1,226 +1,13 @@
-#include "scene/sceneGraph.h"
+#include "scene/sceneNode.h"
+#include "scene/scene.h"
+#include "scene/sceneChangeHub.h"
 
-#include <QMetaObject>
+#include <QVector4D>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace tavix {
-
-namespace {
-std::uint64_t g_revision = 0;
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v)
-{
-    // A 64-bit hash combine (splitmix-style finaliser) so that shapes differing in one value differ.
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    h ^= h >> 31;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    return h ^ (h >> 29);
-}
-
-std::uint64_t mixDouble(std::uint64_t h, double d)
-{
-    if (d == 0)
-        d = 0; // one key for +0 and -0
-    std::uint64_t bits;
-    std::memcpy(&bits, &d, sizeof bits);
-    return mix(h, bits);
-}
-} // namespace
-
-// ---- change hub -------------------------------------------------------------------------------
-
-SceneChangeHub& SceneChangeHub::instance()
-{
-    static SceneChangeHub* hub = new SceneChangeHub; // lives as long as the process
-    return *hub;
-}
-
-std::uint64_t SceneChangeHub::revision()
-{
-    return g_revision;
-}
-
-void SceneChangeHub::note()
-{
-    ++g_revision;
-    SceneChangeHub& hub = instance();
-    if (hub.pending_)
-        return;
-    hub.pending_ = true;
-    QMetaObject::invokeMethod(
-        &hub,
-        [&hub] {
-            hub.pending_ = false;
-            emit hub.changed();
-        },
-        Qt::QueuedConnection);
-}
-
-// ---- material ---------------------------------------------------------------------------------
-
-void Material::touch()
-{
-    ++revision_;
-    SceneChangeHub::note();
-}
-
-void Material::setDiffuse(const QColor& c) { diffuse_ = c; touch(); }
-void Material::setMultiply(std::optional<QColor> c) { multiply_ = c; touch(); }
-void Material::setLightingModel(LightingModel m) { lighting_ = m; touch(); }
-void Material::setDoubleSided(bool on) { doubleSided_ = on; touch(); }
-void Material::setTransparency(double t)
-{
-    transparency_ = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
-    touch();
-}
-void Material::setTransparencyMode(TransparencyMode m) { transparencyMode_ = m; touch(); }
-void Material::setWritesToDepthBuffer(bool on) { writesDepth_ = on; touch(); }
-void Material::setLitPerPixel(bool on) { litPerPixel_ = on; touch(); }
-
-QColor Material::effectiveColor() const
-{
-    if (!multiply_)
-        return diffuse_;
-    return QColor::fromRgbF(diffuse_.redF() * multiply_->redF(), diffuse_.greenF() * multiply_->greenF(),
-                            diffuse_.blueF() * multiply_->blueF(), diffuse_.alphaF() * multiply_->alphaF());
-}
-
-// ---- geometry ---------------------------------------------------------------------------------
-
-Geometry::Geometry(GeometryShape shape)
-    : shape_(std::move(shape))
-    , material_(std::make_shared<Material>())
-{
-}
-
-std::shared_ptr<Geometry> Geometry::box(double width, double height, double length, double chamferRadius)
-{
-    return std::make_shared<Geometry>(BoxShape{width, height, length, chamferRadius});
-}
-
-std::shared_ptr<Geometry> Geometry::cylinder(double radius, double height)
-{
-    return std::make_shared<Geometry>(CylinderShape{radius, height});
-}
-
-std::shared_ptr<Geometry> Geometry::cone(double topRadius, double bottomRadius, double height)
-{
-    return std::make_shared<Geometry>(ConeShape{topRadius, bottomRadius, height});
-}
-
-std::shared_ptr<Geometry> Geometry::mesh(std::vector<QVector3D> vertices, std::vector<std::uint16_t> indices)
-{
-    return std::make_shared<Geometry>(TriangleMeshShape{std::move(vertices), std::move(indices)});
-}
-
-void Geometry::setRadialSegmentCount(int n)
-{
-    n = std::max(n, 3);
-    if (auto* c = std::get_if<CylinderShape>(&shape_))
-        c->radialSegmentCount = n;
-    else if (auto* k = std::get_if<ConeShape>(&shape_))
-        k->radialSegmentCount = n;
-    key_.reset();
-    ++revision_;
-    SceneChangeHub::note();
-}
-
-void Geometry::setHeightSegmentCount(int n)
-{
-    n = std::max(n, 1);
-    if (auto* c = std::get_if<CylinderShape>(&shape_))
-        c->heightSegmentCount = n;
-    else if (auto* k = std::get_if<ConeShape>(&shape_))
-        k->heightSegmentCount = n;
-    key_.reset();
-    ++revision_;
-    SceneChangeHub::note();
-}
-
-void Geometry::setFirstMaterial(std::shared_ptr<Material> m)
-{
-    material_ = m ? std::move(m) : std::make_shared<Material>();
-    ++revision_;
-    SceneChangeHub::note();
-}
-
-std::pair<QVector3D, QVector3D> Geometry::bounds() const
-{
-    return std::visit(
-        [](const auto& s) -> std::pair<QVector3D, QVector3D> {
-            using S = std::decay_t<decltype(s)>;
-            QVector3D hi;
-            if constexpr (std::is_same_v<S, BoxShape>) {
-                hi = QVector3D(float(s.width / 2), float(s.height / 2), float(s.length / 2));
-            } else if constexpr (std::is_same_v<S, CylinderShape>) {
-                hi = QVector3D(float(std::abs(s.radius)), float(s.height / 2), float(std::abs(s.radius)));
-            } else if constexpr (std::is_same_v<S, ConeShape>) {
-                const float r = float(std::max(std::abs(s.topRadius), std::abs(s.bottomRadius)));
-                hi = QVector3D(r, float(s.height / 2), r);
-            } else {
-                if (s.vertices.empty())
-                    return {};
-                QVector3D lo = s.vertices.front();
-                hi = lo;
-                for (const QVector3D& v : s.vertices) {
-                    lo = QVector3D(std::min(lo.x(), v.x()), std::min(lo.y(), v.y()), std::min(lo.z(), v.z()));
-                    hi = QVector3D(std::max(hi.x(), v.x()), std::max(hi.y(), v.y()), std::max(hi.z(), v.z()));
-                }
-                return {lo, hi};
-            }
-            return {-hi, hi};
-        },
-        shape_);
-}
-
-QVector3D Geometry::boundsMin() const
-{
-    return bounds().first;
-}
-
-QVector3D Geometry::boundsMax() const
-{
-    return bounds().second;
-}
-
-std::uint64_t Geometry::contentKey() const
-{
-    if (key_)
-        return *key_;
-    std::uint64_t h = mix(0x51ed27, shape_.index());
-    std::visit(
-        [&h](const auto& s) {
-            using S = std::decay_t<decltype(s)>;
-            if constexpr (std::is_same_v<S, BoxShape>) {
-                for (double d : {s.width, s.height, s.length, s.chamferRadius})
-                    h = mixDouble(h, d);
-            } else if constexpr (std::is_same_v<S, CylinderShape>) {
-                for (double d : {s.radius, s.height})
-                    h = mixDouble(h, d);
-                h = mix(mix(h, std::uint64_t(s.radialSegmentCount)), std::uint64_t(s.heightSegmentCount));
-            } else if constexpr (std::is_same_v<S, ConeShape>) {
-                for (double d : {s.topRadius, s.bottomRadius, s.height})
-                    h = mixDouble(h, d);
-                h = mix(mix(h, std::uint64_t(s.radialSegmentCount)), std::uint64_t(s.heightSegmentCount));
-            } else {
-                h = mix(h, s.vertices.size());
-                for (const QVector3D& v : s.vertices)
-                    for (float f : {v.x(), v.y(), v.z()})
-                        h = mixDouble(h, double(f));
-                h = mix(h, s.indices.size());
-                for (std::uint16_t i : s.indices)
-                    h = mix(h, i);
-            }
-        },
-        shape_);
-    key_ = h;
-    return h;
-}
-
-// ---- rotations --------------------------------------------------------------------------------
 
 QMatrix4x4 eulerRotation(QVector3D r)
 {
@@ -247,8 +34,6 @@ QVector3D eulerAnglesOf(const QMatrix4x4& m)
     const double a = std::atan2(double(m(2, 1)), double(m(1, 1)));
     return QVector3D(float(a), float(b), 0);
 }
-
-// ---- node -------------------------------------------------------------------------------------
 
 std::shared_ptr<SceneNode> SceneNode::make(QString name, std::shared_ptr<Geometry> geometry)
 {
@@ -445,25 +230,6 @@ std::optional<std::pair<QVector3D, QVector3D>> SceneNode::worldBounds(bool inclu
     std::optional<std::pair<QVector3D, QVector3D>> out;
     addBounds(*this, worldTransform(), includeChildren, out);
     return out;
-}
-
-// ---- scene ------------------------------------------------------------------------------------
-
-Scene::Scene()
-    : root_(SceneNode::make())
-{
-    root_->scene_ = this;
-}
-
-Scene::~Scene()
-{
-    root_->scene_ = nullptr;
-}
-
-void Scene::noteChange()
-{
-    ++revision_;
-    SceneChangeHub::note();
 }
 
 } // namespace tavix
