@@ -3,7 +3,7 @@
 #include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingObject.h"
 #include "document/documentController.h"
-#include "forms/formRules.h"
+#include "forms/fieldEntry.h"
 
 namespace tavix {
 

@@ -1,6 +1,7 @@
 #include "forms/dimensionPanelModel.h"
 
 #include "building_model/buildingObject.h"
+#include "forms/formRules.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 

@@ -2,8 +2,8 @@
 // The view-model of the structure dimension panel: the configuration buttons, the page of the
 // configuration in force and the computation of the collection areas from the building model.
 
+#include "forms/areaPrecisions.h"
 #include "forms/formControlModel.h"
-#include "forms/formRules.h"
 #include "risk_model/riskTypes.h"
 
 namespace tavix {

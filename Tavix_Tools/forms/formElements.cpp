@@ -3,6 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "forms/cutTextTips.h"
+#include "forms/symbolParts.h"
 #include "forms/wheelGuard.h"
 #include "forms/wrappingComboBox.h"
 #include "forms/wrappingLabel.h"

@@ -5,7 +5,6 @@
 // refresh() with signals blocked, and hands every user edit to the model.
 
 #include "forms/casePanelModel.h"
-#include "forms/formRules.h"
 #include "forms/numberFieldModel.h"
 #include "forms/numberLineEdit.h"
 #include "forms/pickerModel.h"

@@ -1,6 +1,6 @@
 #include "forms/numberFieldModel.h"
 
-#include "forms/formRules.h"
+#include "forms/fieldEntry.h"
 #include "risk_model/riskObject.h"
 
 namespace tavix {

@@ -2,6 +2,9 @@
 # widgets that show them live in tavix_ui.
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formRules.h ${CMAKE_CURRENT_LIST_DIR}/formRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/symbolParts.h ${CMAKE_CURRENT_LIST_DIR}/symbolParts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/areaPrecisions.h ${CMAKE_CURRENT_LIST_DIR}/areaPrecisions.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fieldEntry.h ${CMAKE_CURRENT_LIST_DIR}/fieldEntry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formControlModel.h ${CMAKE_CURRENT_LIST_DIR}/formControlModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pickerModel.h ${CMAKE_CURRENT_LIST_DIR}/pickerModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numberFieldModel.h ${CMAKE_CURRENT_LIST_DIR}/numberFieldModel.cpp

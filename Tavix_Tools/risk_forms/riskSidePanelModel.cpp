@@ -1,8 +1,8 @@
 #include "risk_forms/riskSidePanelModel.h"
 
+#include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formRules.h"
 #include "platform/numbers.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskObject.h"

@@ -3,7 +3,7 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formRules.h"
+#include "document/caseNames.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_forms/riskFormRules.h"

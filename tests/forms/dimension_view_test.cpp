@@ -5,6 +5,8 @@
 #include "document/documentController.h"
 #include "building_model/buildingObject.h"
 #include "forms/dimensionView.h"
+#include "forms/fieldEntry.h"
+#include "forms/formRules.h"
 #include "forms_test_util.h"
 #include "platform/localization.h"
 #include "platform/settings.h"

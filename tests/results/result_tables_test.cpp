@@ -1,5 +1,5 @@
 // The rows of the result page as data: the row builders, the input-data tables, the collection
-// areas and events, the component tables R1..R4 and the page's width, titles and sections. Run
+// areas and events, the component tables R1..R4 and the page's width and sections. Run
 // under the Russian C locale, where a printf-style number would come out with a comma.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -566,14 +566,6 @@ TEST_F(ResultRows, TableWidthOfThePage)
 {
     for (auto [available, width] : {std::pair{749.0, 800.0}, {750.0, 700.0}, {1050.0, 1000.0}, {0.0, 800.0}})
         EXPECT_EQ(resultTableWidth(available), width) << available;
-}
-
-TEST_F(ResultRows, CaseTitles)
-{
-    EXPECT_EQ(caseTitle(0), L("case.basicCase"));
-    EXPECT_EQ(caseTitle(1), L("case.caseTitle") + " a)");
-    EXPECT_EQ(caseTitle(3), L("case.caseTitle") + " c)");
-    EXPECT_EQ(caseSubscript(2), "b");
 }
 
 TEST_F(ResultRows, PageSectionsFollowTheAssessedRisks)

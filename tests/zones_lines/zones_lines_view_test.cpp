@@ -8,6 +8,7 @@
 #include "forms/dimensionView.h"
 #include "forms/formElements.h"
 #include "platform/localization.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
