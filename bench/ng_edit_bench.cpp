@@ -5,8 +5,8 @@
 
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "forms/formDoubleParam.h"
 #include "app/sidebarHandler.h"
-#include "forms/formElements.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 

@@ -9,7 +9,7 @@
 #include "app/utils.h"
 #include "building_editor/buildingEditorView.h"
 #include "case_analysis/caseAnalysisViews.h"
-#include "forms/formElements.h"
+#include "forms/casePanelView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "lps_editor/buildingLpsBuilder.h"
 #include "mesh_tool/meshView.h"

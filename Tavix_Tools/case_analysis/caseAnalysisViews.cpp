@@ -4,7 +4,8 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formElements.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
 #include "forms/separator.h"
 #include "forms/clearLayout.h"
 

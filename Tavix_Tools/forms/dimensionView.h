@@ -3,7 +3,7 @@
 // the model page that computes Ad and Am from the building model.
 
 #include "forms/dimensionPanelModel.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
 
 #include <QGroupBox>
 #include <functional>

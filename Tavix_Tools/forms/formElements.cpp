@@ -1,4 +1,13 @@
-#include "forms/formElements.h"
+// The widgets of the form controls in one file: the symbol, the help mark, the label line and the
+// text controls share one way of making a plain label (plainLabel() below).
+#include "forms/casePanelView.h"
+#include "forms/formDoubleParam.h"
+#include "forms/formPickerView.h"
+#include "forms/formTextField.h"
+#include "forms/formTextParam.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
+#include "forms/paramLabelLine.h"
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"

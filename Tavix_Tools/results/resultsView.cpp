@@ -6,7 +6,8 @@
 #include "document/uaDocState.h"
 #include "case_analysis/caseAnalysisViews.h"
 #include "forms/cutTextTips.h"
-#include "forms/formElements.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 

@@ -1,7 +1,8 @@
 #include "risk_forms/settingRiskView.h"
 
 #include "document/lpsDoc.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/helpText.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskFormRules.h"

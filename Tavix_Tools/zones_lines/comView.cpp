@@ -2,7 +2,8 @@
 
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/formPickerView.h"
 #include "platform/localization.h"
 #include "risk_model/riskLine.h"
 

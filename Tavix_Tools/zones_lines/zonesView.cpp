@@ -1,6 +1,7 @@
 #include "zones_lines/zonesView.h"
 
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/formPickerView.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
 

@@ -10,7 +10,8 @@
 #include "case_analysis/caseAnalysisViews.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formElements.h"
+#include "forms/formPickerView.h"
+#include "forms/paramLabelLine.h"
 #include "forms/wrappingComboBox.h"
 #include "platform/settings.h"
 #include "results/resultsView.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>

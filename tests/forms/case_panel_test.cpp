@@ -4,7 +4,7 @@
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
-#include "forms/formElements.h"
+#include "forms/casePanelView.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
 #include "support/test_support.h"

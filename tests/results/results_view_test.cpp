@@ -3,7 +3,8 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
-#include "forms/formElements.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
 #include "results/resultsView.h"
 #include "resultsTestSupport.h"
 

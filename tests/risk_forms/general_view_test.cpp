@@ -5,7 +5,7 @@
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formPickerView.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"

@@ -1,7 +1,8 @@
 // The page of cases and tolerable risks driven through its real controls.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/helpText.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/settingRiskView.h"
