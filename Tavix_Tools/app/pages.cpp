@@ -8,7 +8,7 @@
 #include "app/sidebarHandler.h"
 #include "app/utils.h"
 #include "building_editor/buildingEditorView.h"
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/checkRiskComponentView.h"
 #include "forms/casePanelView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "lps_editor/buildingLpsBuilder.h"

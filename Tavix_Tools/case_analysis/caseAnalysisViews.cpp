@@ -1,13 +1,15 @@
-#include "case_analysis/caseAnalysisViews.h"
-
-#include "forms/shownRefresh.h"
+// The widgets of the case analysis in one file: the check panel and the comparison build their rows
+// of text alike and read them back alike (the helpers below).
+#include "case_analysis/caseComparisonView.h"
+#include "case_analysis/checkRiskComponentView.h"
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
+#include "forms/clearLayout.h"
 #include "forms/formattedSymbolView.h"
 #include "forms/helpText.h"
 #include "forms/separator.h"
-#include "forms/clearLayout.h"
+#include "forms/shownRefresh.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -3,9 +3,6 @@
 #include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "document/uaDocState.h"
-
-#include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
 #include "platform/localization.h"

@@ -4,7 +4,7 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/caseComparisonView.h"
 #include "forms/cutTextTips.h"
 #include "forms/formattedSymbolView.h"
 #include "forms/helpText.h"

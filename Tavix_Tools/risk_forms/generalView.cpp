@@ -1,7 +1,7 @@
 #include "risk_forms/generalView.h"
 
 
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/checkRiskComponentView.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
 #include "forms/formDoubleParam.h"

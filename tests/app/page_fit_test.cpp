@@ -7,7 +7,7 @@
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
 #include "app/sidebarHandler.h"
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/caseComparisonView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "forms/formPickerView.h"

@@ -5,8 +5,8 @@
 #include "document/uaDocState.h"
 #include "case_analysis/caseCheckModel.h"
 #include "case_analysis/caseComparisonModel.h"
+#include "case_analysis/caseComparisonTable.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "../results/resultsTestSupport.h"
 
 #include <gtest/gtest.h>
