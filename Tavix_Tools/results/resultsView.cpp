@@ -1,6 +1,7 @@
 #include "results/resultsView.h"
 
 #include "forms/shownRefresh.h"
+#include "results/resultTables.h"
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"

@@ -1,10 +1,14 @@
 #pragma once
 // The widgets of the result page: framed cells, the four-cell result row, the rows of the
-// component tables, the collapsible groups and the page itself. They draw what resultTables gives
-// and hold no rule of their own.
+// component tables, the collapsible groups and the page itself. They draw what the tables
+// (resultTables.h), rows (resultDataTable.h), component tables (componentTable.h) and page model
+// (resultsPageModel.h) give and hold no rule of their own.
 
 #include "forms/clearLayout.h"
-#include "results/resultTables.h"
+#include "results/componentTable.h"
+#include "results/resultDataTable.h"
+#include "results/resultTableItem.h"
+#include "results/resultsPageModel.h"
 
 #include <QWidget>
 #include <functional>

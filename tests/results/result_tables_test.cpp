@@ -4,7 +4,11 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/numbers.h"
+#include "results/componentTable.h"
+#include "results/resultDataTable.h"
+#include "results/resultTableItem.h"
 #include "results/resultTables.h"
+#include "results/resultsPageModel.h"
 #include "resultsTestSupport.h"
 
 #include <cmath>
