@@ -17,7 +17,7 @@
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_forms/settingRiskView.h"
-#include "zones_lines/comView.h"
+#include "zones_lines/communicationView.h"
 #include "zones_lines/zonesView.h"
 
 namespace tavix {

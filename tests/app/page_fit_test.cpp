@@ -17,7 +17,8 @@
 #include "results/resultsView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
-#include "zones_lines/comView.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
 #include "zones_lines/zonesView.h"
 #include "shots.h"
 

@@ -21,7 +21,8 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
-#include "zones_lines/comView.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zonesView.h"
 

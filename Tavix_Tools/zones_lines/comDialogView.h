@@ -1,11 +1,9 @@
 #pragma once
-// The line editor: the line list of the shown case, the dialog of the selected line, the risk side
-// panel and, for the variants, the case analysis.
+// The dialog of the line selected on the line editor: its name, its length, the line's details and
+// the adjacent structure, each control enabled as the case's locks allow.
 
 #include "forms/dimensionPanelModel.h"
 #include "zones_lines/lineDialogModel.h"
-#include "zones_lines/lineListModel.h"
-#include "zones_lines/listEditorFrame.h"
 
 #include <QWidget>
 #include <map>
@@ -50,23 +48,6 @@ private:
     FormPickerView* cdj_ = nullptr;
     DimensionView* adjacent_ = nullptr;
     std::map<LineDialogModel::Control, QWidget*> controls_;
-};
-
-// The page of the line editor.
-class CommunicationView : public QWidget {
-    Q_OBJECT
-public:
-    CommunicationView(DocumentController& document, BuildingAccessor building,
-                      const EditorPanels& panels = {}, QWidget* parent = nullptr);
-
-    LineListModel* listModel() const { return list_; }
-    ListEditorFrame* frame() const { return frame_; }
-    ComDialogView* dialog() const { return dialog_; }
-
-private:
-    LineListModel* list_;
-    ComDialogView* dialog_;
-    ListEditorFrame* frame_;
 };
 
 } // namespace tavix

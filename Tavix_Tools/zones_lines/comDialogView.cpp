@@ -1,4 +1,4 @@
-#include "zones_lines/comView.h"
+#include "zones_lines/comDialogView.h"
 
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
@@ -6,6 +6,7 @@
 #include "forms/formPickerView.h"
 #include "platform/localization.h"
 #include "risk_model/riskLine.h"
+#include "zones_lines/listEditorFrame.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -16,8 +17,6 @@
 namespace tavix {
 
 using Control = LineDialogModel::Control;
-
-// ---- ComDialogView ----
 
 ComDialogView::ComDialogView(LineDialogModel* model, BuildingAccessor building, QWidget* parent)
     : QWidget(parent)
@@ -103,25 +102,6 @@ void ComDialogView::refresh()
     showName(name_, model_->title());
     // The controls follow their own fields, and the line they show, by themselves.
     enableAsAllowed(controls_, *model_);
-}
-
-// ---- CommunicationView ----
-
-CommunicationView::CommunicationView(DocumentController& document, BuildingAccessor building,
-                                     const EditorPanels& panels, QWidget* parent)
-    : QWidget(parent)
-{
-    list_ = new LineListModel(document, this);
-    auto* dialogModel = new LineDialogModel(document, this);
-    // The building model is taken once, when the page is made, and held for the page's life.
-    BuildingObject* held = building ? building() : nullptr;
-    dialog_ = new ComDialogView(dialogModel, [held] { return held; });
-    frame_ = new ListEditorFrame(list_, textKey("comView.listCom"), textKey("comView.newLine"),
-                                 textKey("comView.deleteLine"), dialog_, panels, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
-    setObjectName(QStringLiteral("communicationView"));
 }
 
 } // namespace tavix
