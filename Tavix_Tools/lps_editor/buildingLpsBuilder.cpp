@@ -4,6 +4,7 @@
 #include "building_editor/buildingView.h"
 #include "building_model/buildingObject.h"
 #include "forms/wheelGuard.h"
+#include "lps_editor/buildingLpsViewController.h"
 #include "platform/localization.h"
 
 #include <QComboBox>

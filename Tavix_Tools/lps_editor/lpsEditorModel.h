@@ -10,8 +10,8 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "lps_classes/lpsLevel.h"
-#include "lps_editor/lpsElementModel.h"
-#include "lps_editor/lpsViewController.h"
+#include "lps_editor/buildingLpsControlData.h"
+#include "lps_editor/lpsStructure.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "document/lpsDoc.h"
 #include "building_editor/editor_fixtures.h"
+#include "lps_editor/buildingLpsViewController.h"
 #include "lps_editor/lpsEditorModel.h"
 
 #include <QSignalSpy>

@@ -1,13 +1,9 @@
-#include "lps_editor/lpsViewController.h"
+#include "lps_editor/buildingLpsViewController.h"
 
+#include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingObject.h"
 
 namespace tavix {
-
-BuildingLpsControlData::BuildingLpsControlData(QObject* parent)
-    : BuildingBlockControlData(parent)
-{
-}
 
 bool BuildingLpsViewController::showsBlock(int index) const
 {
