@@ -12,7 +12,7 @@
 #include "forms/casePanelView.h"
 #include "lps_classes/lpsClassTableView.h"
 #include "lps_editor/buildingLpsBuilder.h"
-#include "mesh_tool/meshView.h"
+#include "mesh_tool/flatMeshView.h"
 #include "results/resultsView.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"

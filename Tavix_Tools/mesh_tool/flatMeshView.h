@@ -4,10 +4,8 @@
 // rule of its own: texts and actions come from MeshToolViewModel.
 
 #include "mesh_tool/meshToolViewModel.h"
-#include "scene/sceneView.h"
 
 #include <QByteArray>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -19,28 +17,7 @@ class QToolButton;
 
 namespace tavix {
 
-// The scene view of the mesh tool. It keeps the tool's model for its mouse handlers, which only
-// write diagnostic lines to the standard output (what was clicked and the model's dimensions);
-// the clicks go on to the camera control as in every scene view.
-class MeshSceneView : public SceneView {
-    Q_OBJECT
-public:
-    explicit MeshSceneView(QWidget* parent = nullptr);
-
-    MeshFlatSceneObjects* object() const { return object_; }
-    void setObject(MeshFlatSceneObjects* object);
-
-signals:
-    void objectChanged();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void reportLeftClick(QPointF point) const;
-    void reportRightClick(QPointF point) const;
-    QPointer<MeshFlatSceneObjects> object_;
-};
+class MeshSceneView;
 
 class FlatMeshView : public QWidget {
     Q_OBJECT
