@@ -1,14 +1,50 @@
 #include "angle_tools/angleToolPageBase.h"
 
+#include "platform/imageutil.h"
 #include "platform/localization.h"
 #include "scene/sceneView.h"
 
+#include <QBuffer>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QImageWriter>
 #include <QLabel>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace tavix {
+
+namespace {
+
+// Writes an image to a file in a format ("tiff", "jpg"); false, with a line on stderr, when it
+// cannot be made or written.
+bool writeImageFile(const QImage& image, const QString& path, const char* format)
+{
+    QByteArray data;
+    if (qstrcmp(format, "jpg") == 0) {
+        data = jpegDataFrom(image);
+    } else if (!image.isNull()) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(image))
+            data.clear();
+    }
+    if (data.isEmpty()) {
+        std::fprintf(stderr, "ERROR: the view's image could not be made as %s\n", format);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        std::fprintf(stderr, "ERROR: %s could not be written: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 AngleToolPageBase::AngleToolPageBase(AngleToolSceneObjects* model, int angleCount, ImageFormat imageFormat,
                                      QWidget* parent)

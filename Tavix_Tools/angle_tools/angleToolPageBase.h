@@ -6,7 +6,9 @@
 // decides what a change of class or rod height asks of the model (updateModel()).
 
 #include "angle_tools/angleToolSceneObjects.h"
-#include "angle_tools/angleToolWidgets.h"
+#include "angle_tools/anglePanel.h"
+#include "angle_tools/angleStepper.h"
+#include "angle_tools/angleTopBar.h"
 
 #include <QWidget>
 

@@ -1,5 +1,6 @@
 #include "angle_tools/doubleAngleView.h"
 
+#include "angle_tools/angleTexts.h"
 #include "platform/localization.h"
 
 #include <QLabel>

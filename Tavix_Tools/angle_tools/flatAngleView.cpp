@@ -1,5 +1,6 @@
 #include "angle_tools/flatAngleView.h"
 
+#include "angle_tools/angleTexts.h"
 #include "platform/localization.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "angle_tools/flatAngleView.h"
 #include "angle_tools/doubleAngleView.h"
 #include "platform/settings.h"
-#include "angle_tools/angleToolWidgets.h"
+#include "angle_tools/anglePanel.h"
 #include "scene/sceneView.h"
 #include "support/render_support.h"
 
