@@ -5,7 +5,7 @@
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
 #include "document/lpsDoc.h"
-#include "app/preferences.h"
+#include "app/preferencesWindow.h"
 #include "platform/localization.h"
 
 #include <QAction>

@@ -9,7 +9,10 @@ target_sources(tavix_ui PRIVATE
   ${_d}/Tavix2App.h ${_d}/Tavix2App.cpp
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
-  ${_d}/preferences.h ${_d}/preferences.cpp
+  ${_d}/preferencePage.h ${_d}/preferencePage.cpp
+  ${_d}/generalSettingsView.h ${_d}/generalSettingsView.cpp
+  ${_d}/languageSettingsView.h ${_d}/languageSettingsView.cpp
+  ${_d}/preferencesWindow.h ${_d}/preferencesWindow.cpp
   ${_d}/sidebarHandler.h ${_d}/sidebarHandler.cpp ${_d}/pages.cpp
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp

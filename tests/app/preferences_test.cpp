@@ -2,7 +2,9 @@
 // settings at once, and the password goes to the session's keyring and never to the settings file.
 #include "document/documentController.h"
 #include "app/passwordStore.h"
-#include "app/preferences.h"
+#include "app/generalSettingsView.h"
+#include "app/languageSettingsView.h"
+#include "app/preferencesWindow.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "risk_catalogue/riskData.h"

@@ -8,7 +8,7 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
-#include "app/preferences.h"
+#include "app/preferencesWindow.h"
 #include "building_model/buildingObject.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
