@@ -14,12 +14,6 @@ std::optional<SidebarType> sidebarTypeFromRawValue(int raw)
     return std::nullopt;
 }
 
-SideTitles::SideTitles(const QString& key)
-    : id(QUuid::createUuid())
-    , title(localizedString(key))
-{
-}
-
 SideBar::SideBar(SidebarType type, QString title, std::vector<SideTitles> entries, QUuid uuid)
     : id(uuid)
     , sectionTitle(std::move(title))

@@ -2,6 +2,8 @@
 // The sidebar's data: four sections of entries, each entry numbered by its section's base tag plus
 // its position. The page navigation turns a tag into a page; the main window draws the lists.
 
+#include "app/sideTitles.h"
+
 #include <QString>
 #include <QUuid>
 #include <optional>
@@ -23,17 +25,6 @@ constexpr int offset(SidebarType type) { return static_cast<int>(type); }
 
 // The section kind of a raw value; none for every value that is not one of the six.
 std::optional<SidebarType> sidebarTypeFromRawValue(int raw);
-
-// One entry. The title is the entry's key already looked up, in the language in force when the
-// entry was made: the lists are built once per process, so their texts keep that language.
-struct SideTitles {
-    explicit SideTitles(const QString& key);
-
-    QUuid id;
-    QString title;
-
-    bool operator==(const SideTitles& other) const { return id == other.id && title == other.title; }
-};
 
 // One section: its header key (looked up when drawn), its kind and its entries.
 struct SideBar {

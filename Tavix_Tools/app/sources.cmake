@@ -1,6 +1,7 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 # The sidebar's data: no widget.
 target_sources(tavix_core PRIVATE
+  ${_d}/sideTitles.h ${_d}/sideTitles.cpp
   ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
 )

@@ -3,6 +3,7 @@
 # controls, the lock policy, the shown case and the case names. No widget.
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 target_sources(tavix_core PRIVATE
+  ${_d}/lpsProject.h ${_d}/lpsProject.cpp
   ${_d}/lpsDoc.h ${_d}/lpsDoc.cpp
   ${_d}/uaDocState.h ${_d}/uaDocState.cpp
   ${_d}/documentController.h ${_d}/documentController.cpp

@@ -23,6 +23,7 @@
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 
 #include <QAbstractButton>

@@ -19,6 +19,7 @@
 #include "risk_model/riskObject.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 #include "shots.h"
 

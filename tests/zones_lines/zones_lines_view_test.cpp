@@ -16,6 +16,7 @@
 #include "support/test_support.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 
 #include <QCheckBox>
