@@ -14,11 +14,15 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dimensionPanelModel.h ${CMAKE_CURRENT_LIST_DIR}/dimensionPanelModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/formattedSymbolView.h ${CMAKE_CURRENT_LIST_DIR}/helpText.h
-  ${CMAKE_CURRENT_LIST_DIR}/paramLabelLine.h ${CMAKE_CURRENT_LIST_DIR}/formPickerView.h
-  ${CMAKE_CURRENT_LIST_DIR}/formDoubleParam.h ${CMAKE_CURRENT_LIST_DIR}/formTextField.h
-  ${CMAKE_CURRENT_LIST_DIR}/formTextParam.h ${CMAKE_CURRENT_LIST_DIR}/casePanelView.h
-  ${CMAKE_CURRENT_LIST_DIR}/formElements.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plainLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/formattedSymbolView.h ${CMAKE_CURRENT_LIST_DIR}/formattedSymbolView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/helpText.h ${CMAKE_CURRENT_LIST_DIR}/helpText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paramLabelLine.h ${CMAKE_CURRENT_LIST_DIR}/paramLabelLine.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formPickerView.h ${CMAKE_CURRENT_LIST_DIR}/formPickerView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formDoubleParam.h ${CMAKE_CURRENT_LIST_DIR}/formDoubleParam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formTextField.h ${CMAKE_CURRENT_LIST_DIR}/formTextField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/formTextParam.h ${CMAKE_CURRENT_LIST_DIR}/formTextParam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/casePanelView.h ${CMAKE_CURRENT_LIST_DIR}/casePanelView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
   ${CMAKE_CURRENT_LIST_DIR}/clearLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/images.h ${CMAKE_CURRENT_LIST_DIR}/images.cpp

@@ -1,11 +1,11 @@
 #include "risk_forms/generalView.h"
 
-
 #include "case_analysis/checkRiskComponentView.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
+#include "forms/plainLabel.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
@@ -20,17 +20,6 @@
 #include <QVBoxLayout>
 
 namespace tavix {
-
-namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
