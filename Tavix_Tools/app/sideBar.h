@@ -1,6 +1,7 @@
 #pragma once
-// The sidebar's data: four sections of entries, each entry numbered by its section's base tag plus
-// its position. The page navigation turns a tag into a page; the main window draws the lists.
+// The sidebar's sections: four lists of entries (sideTitles.h), each entry numbered by its
+// section's base tag plus its position. The page navigation turns a tag into a page; the main
+// window draws the lists.
 
 #include "app/sideTitles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-// The line editor: the line list of the shown case, the dialog of the selected line, the risk side
-// panel and, for the variants, the case analysis.
+// The line editor: the line list of the shown case, the dialog of the selected line
+// (comDialogView.h), the risk side panel and, for the variants, the case analysis.
 
 #include "forms/dimensionPanelModel.h"
 #include "zones_lines/lineListModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The zone editor: the zone list of the shown case, the parameter panel of the selected zone with
-// its loss tabs, the risk side panel and, for the variants, the case analysis.
+// its loss tabs (zoneParamPanel.h), the risk side panel and, for the variants, the case analysis.
 
 #include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zoneListModel.h"
