@@ -444,6 +444,64 @@ TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
     }
 }
 
+// Two windows hold two documents: an edit in one is told by its own document only; the other
+// window's controls, side panel and cases do not move.
+TEST_F(EditPath, AnEditInOneWindowLeavesTheOtherWindowAlone)
+{
+    using Z = ZonePanelModel::Control;
+    using F = BlockPropertiesModel::Field;
+    struct Edit {
+        const char* what;
+        int tag;
+        std::function<void(RiskWindow&)> run;
+    };
+    const std::vector<Edit> edits = {
+        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); }},
+        {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); }},
+        {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); }},
+        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); }},
+        {"a loss-tab number (nz)", 12,
+         [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); }},
+        {"a block's length", 15,
+         [](RiskWindow& t) { typeAndReturn(t.buildingEditor()->properties()->field(F::length), inField("12.5")); }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        RiskWindow edited;
+        RiskWindow other;
+        edited.showPage(e.tag);
+        other.showPage(e.tag);
+        QApplication::processEvents();
+        const QByteArray otherFile = other.project().archivedData();
+        const std::vector<double> otherRisks = risksNow(other.project());
+        int otherTold = 0;
+        int otherRefreshes = 0;
+        std::vector<QMetaObject::Connection> counting;
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::caseEdited, [&] { ++otherTold; }));
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::buildingEdited, [&] { ++otherTold; }));
+        for (FormControlModel* control : other.page()->findChildren<FormControlModel*>())
+            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&] { ++otherRefreshes; }));
+        for (BlockPropertiesModel* panel : other.page()->findChildren<BlockPropertiesModel*>())
+            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&] { ++otherRefreshes; }));
+        // The building editor has no side panel.
+        if (RiskSidePanel* bars = other.sidePanel())
+            counting.push_back(QObject::connect(bars->model(), &RiskSidePanelModel::changed, [&] { ++otherRefreshes; }));
+
+        const QByteArray editedFile = edited.project().archivedData();
+        e.run(edited);
+        EXPECT_NE(edited.project().archivedData(), editedFile);
+        EXPECT_EQ(otherTold, 0);
+        EXPECT_EQ(otherRefreshes, 0);
+        EXPECT_EQ(other.project().archivedData(), otherFile);
+        EXPECT_FALSE(other.controller.isModified());
+        EXPECT_EQ(risksNow(other.project()), otherRisks);
+        if (other.sidePanel())
+            expectBarsShowTheRisks(other.sidePanel(), other.project(), e.what);
+        for (const QMetaObject::Connection& c : counting)
+            QObject::disconnect(c);
+    }
+}
+
 TEST_F(EditPath, PagesShowTheLastCaseWhenTheIndexLiesPastTheList)
 {
     w->addVariant();
