@@ -144,10 +144,7 @@ protected:
     }
     void TearDown() override
     {
-        prompts.choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.closeEveryWindow();
         test::clearSettings();
     }
 
