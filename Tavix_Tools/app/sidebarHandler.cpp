@@ -28,8 +28,20 @@ QWidget* makeEmptyPage()
     return page;
 }
 
+namespace {
+
+// A tag no route serves: an empty page.
+PageRoute emptyRoute(int tag)
+{
+    PageRoute route;
+    route.tag = tag;
+    return route;
+}
+
+} // namespace
+
 SidebarHandler::SidebarHandler(DocumentController& document, int tag, QWidget* parent)
-    : SidebarHandler(document, routeFor(tag).value_or(PageRoute{tag}), makeCaseSelector, parent)
+    : SidebarHandler(document, routeFor(tag).value_or(emptyRoute(tag)), makeCaseSelector, parent)
 {
 }
 

@@ -28,6 +28,15 @@ struct FakePrompts {
         p.showError = [this](QWidget*, const QString& message) { errors << message; };
         setWindowPrompts(p);
     }
+
+    // Closes every window, dropping what it holds, and lets them go.
+    void closeEveryWindow()
+    {
+        choice = WindowPrompts::SaveChoice::discard;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 inline QList<DocumentWindow*> documentWindows()

@@ -205,6 +205,43 @@ protected:
     std::unique_ptr<RiskWindow> w;
 };
 
+// One user edit of every kind on the page of its sidebar tag, and what the document must name for it:
+// the field written, or for a block edit the block.
+struct UserEdit {
+    const char* what;
+    int tag;
+    std::function<void(RiskWindow&)> run;
+    std::function<const void*(RiskWindow&)> field;
+    bool building = false;
+};
+
+std::vector<UserEdit> everyKindOfEdit()
+{
+    using Z = ZonePanelModel::Control;
+    using F = BlockPropertiesModel::Field;
+    const auto firstBlock = [](RiskWindow& t) { return t.project().building().blocks().front().get(); };
+    return {
+        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Ng()); }},
+        {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Cd()); }},
+        {"a switch (NSG)", 10, [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().useNsg()); }},
+        {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a zone removed", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->name()); }},
+        {"a loss-tab number (nz)", 12,
+         [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->nz()); }},
+        {"a block's length", 15,
+         [](RiskWindow& t) { typeAndReturn(t.buildingEditor()->properties()->field(F::length), inField("12.5")); },
+         [firstBlock](RiskWindow& t) -> const void* { return firstBlock(t); }, true},
+    };
+}
+
 } // namespace
 
 TEST_F(EditPath, TheFirstEditAfterAnyMoveOfTheUserReachesTheBars)
@@ -378,38 +415,7 @@ TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
 // control of the page refreshes more than once for it (the control of that field exactly once).
 TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
 {
-    using Z = ZonePanelModel::Control;
-    using F = BlockPropertiesModel::Field;
-    struct Edit {
-        const char* what;
-        int tag;
-        std::function<void(RiskWindow&)> run;
-        // The field the event must name; for a block, the block it names.
-        std::function<const void*(RiskWindow&)> field;
-        bool building = false;
-    };
-    const auto firstBlock = [](RiskWindow& t) { return t.project().building().blocks().front().get(); };
-    const std::vector<Edit> edits = {
-        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
-         [](RiskWindow& t) { return fieldKey(t.shown().Ng()); }},
-        {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); },
-         [](RiskWindow& t) { return fieldKey(t.shown().Cd()); }},
-        {"a switch (NSG)", 10, [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); },
-         [](RiskWindow& t) { return fieldKey(t.shown().useNsg()); }},
-        {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
-         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
-        {"a zone removed", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
-         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
-        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
-         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->name()); }},
-        {"a loss-tab number (nz)", 12,
-         [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); },
-         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->nz()); }},
-        {"a block's length", 15,
-         [](RiskWindow& t) { typeAndReturn(t.buildingEditor()->properties()->field(F::length), inField("12.5")); },
-         [firstBlock](RiskWindow& t) -> const void* { return firstBlock(t); }, true},
-    };
-    for (const Edit& e : edits) {
+    for (const UserEdit& e : everyKindOfEdit()) {
         SCOPED_TRACE(e.what);
         RiskWindow t;
         t.showPage(e.tag);
@@ -441,6 +447,47 @@ TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
         }
         for (const auto& [control, count] : refreshes)
             EXPECT_LE(count, 1) << control->metaObject()->className();
+        for (const QMetaObject::Connection& c : counting)
+            QObject::disconnect(c);
+    }
+}
+
+// Two windows hold two documents: an edit in one is told by its own document only; the other
+// window's controls, side panel and cases do not move.
+TEST_F(EditPath, AnEditInOneWindowLeavesTheOtherWindowAlone)
+{
+    for (const UserEdit& e : everyKindOfEdit()) {
+        SCOPED_TRACE(e.what);
+        RiskWindow edited;
+        RiskWindow other;
+        edited.showPage(e.tag);
+        other.showPage(e.tag);
+        QApplication::processEvents();
+        const QByteArray otherFile = other.project().archivedData();
+        const std::vector<double> otherRisks = risksNow(other.project());
+        int otherTold = 0;
+        int otherRefreshes = 0;
+        std::vector<QMetaObject::Connection> counting;
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::caseEdited, [&] { ++otherTold; }));
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::buildingEdited, [&] { ++otherTold; }));
+        for (FormControlModel* control : other.page()->findChildren<FormControlModel*>())
+            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&] { ++otherRefreshes; }));
+        for (BlockPropertiesModel* panel : other.page()->findChildren<BlockPropertiesModel*>())
+            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&] { ++otherRefreshes; }));
+        // The building editor has no side panel.
+        if (RiskSidePanel* bars = other.sidePanel())
+            counting.push_back(QObject::connect(bars->model(), &RiskSidePanelModel::changed, [&] { ++otherRefreshes; }));
+
+        const QByteArray editedFile = edited.project().archivedData();
+        e.run(edited);
+        EXPECT_NE(edited.project().archivedData(), editedFile);
+        EXPECT_EQ(otherTold, 0);
+        EXPECT_EQ(otherRefreshes, 0);
+        EXPECT_EQ(other.project().archivedData(), otherFile);
+        EXPECT_FALSE(other.controller.isModified());
+        EXPECT_EQ(risksNow(other.project()), otherRisks);
+        if (other.sidePanel())
+            expectBarsShowTheRisks(other.sidePanel(), other.project(), e.what);
         for (const QMetaObject::Connection& c : counting)
             QObject::disconnect(c);
     }

@@ -146,10 +146,7 @@ protected:
     }
     void TearDown() override
     {
-        prompts.choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.closeEveryWindow();
         test::clearSettings();
     }
 
@@ -245,7 +242,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          [](TypingWindow& t, const char* w) { EXPECT_EQ(t.basic().Ng()->rawDouble(), 7.0) << w; }},
         {"Ng, then Ctrl+S", [](TypingWindow& t) { t.showPage(10); },
          [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); }, "7",
-         [](TypingWindow& t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
+         [](TypingWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().Ng()->rawDouble(), 7.0) << w;
              EXPECT_EQ(t.savedNg(), 7.0) << w;

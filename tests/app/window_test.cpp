@@ -49,10 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        prompts.choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.closeEveryWindow();
     }
     QString projectFile(const QString& name)
     {

@@ -85,7 +85,6 @@ TEST(BuildingEditorModel, RemovalMovesTheSelectionBack)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blocks << " blocks, selected " << c.selected.value_or(-1));
         test::BuildingDocument doc(numberedBuilding(c.blocks));
-    auto* building = doc.building;
         BuildingBlockControlData state;
         BuildingEditorModel model(doc.document, state);
         model.select(c.selected);

@@ -63,7 +63,6 @@ TEST(LpsEditorModel, TheClassChoiceChangesOnlyThePicker)
 {
     QuietProbes quiet;
     test::BuildingDocument doc(numberedBuilding(2));
-    auto* building = doc.building;
     LpsEditorModel model(doc.document);
     EXPECT_EQ(LpsEditorModel::classChoices(), (QStringList{"LPS I", "LPS II", "LPS III", "LPS IV"}));
     EXPECT_EQ(model.lpsClassRow(), 3);
