@@ -1,12 +1,12 @@
 #pragma once
-// The plain label of the form controls: their captions show the text as received, never as rich
-// text.
+// A label that shows its text as received, never as rich text: the captions of the form controls
+// and the texts of the case analysis.
 
 #include <QLabel>
 
 namespace tavix {
 
-inline QLabel* plainLabel(const QString& text, QWidget* parent)
+inline QLabel* plainLabel(const QString& text, QWidget* parent = nullptr)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText); // every text is shown as received
