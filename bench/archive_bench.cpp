@@ -2,7 +2,8 @@
 // each, stored as the project stores them ("cases" and "case_0" .. "case_4").
 #include "benchSupport.h"
 
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "risk_model/riskArchive.h"
 
 using namespace tavix;

@@ -4,8 +4,8 @@
 // timed in the same run, alternately, so that the load of the machine falls on both alike. The
 // figures are medians over the iterations; ratio is ours / GEOS. peak_heap_MB is the most heap
 // that one of our computations held at once.
-#include "building_model/buildingArea.h"
-#include "building_model/buildingModel.h"
+#include "building_model/planRaster.h"
+#include "building_model/buildingObject.h"
 #include "support/bench_buildings.h"
 
 #include <algorithm>

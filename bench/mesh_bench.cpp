@@ -2,7 +2,8 @@
 // 62 conductors and about 3,300 holders), on the graph alone and handed to a shown view.
 // Run under a display (xvfb-run, QT_QPA_PLATFORM=xcb) for the view figure.
 #include "mesh_tool/meshFlatSceneObjects.h"
-#include "mesh_tool/meshView.h"
+#include "mesh_tool/flatMeshView.h"
+#include "mesh_tool/meshSceneView.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -5,8 +5,8 @@
 
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "app/sidebarHandler.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 
@@ -35,7 +35,7 @@ void BM_NgEditToSidePanelPainted(benchmark::State& state)
     layout->addWidget(stack);
     SidebarHandler* general = nullptr;
     for (int tag : {10, 11, 12, 13, 14}) {
-        auto* handler = new SidebarHandler(doc, tag, stack);
+        auto* handler = new SidebarHandler(controller, tag, stack);
         stack->addWidget(handler);
         if (tag == 10)
             general = handler;
@@ -51,7 +51,9 @@ void BM_NgEditToSidePanelPainted(benchmark::State& state)
     QLineEdit* ng = form->ngField()->field();
     int i = 0;
     for (auto _ : state) {
+        // As typed: a field left without typing writes nothing.
         ng->setText(i++ % 2 ? QStringLiteral("2.5") : QStringLiteral("4"));
+        ng->setModified(true);
         emit ng->editingFinished();
         QApplication::processEvents();
     }

@@ -2,7 +2,7 @@
 // building of 1,000 blocks, written to and read from a file as the document does it.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskObject.h"
 

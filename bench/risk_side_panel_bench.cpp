@@ -17,10 +17,8 @@ void BM_SidePanelBarsFiveCases(benchmark::State& state)
     for (int c = 0; c < 5; ++c)
         cases.push_back(bench::makeAssessedCase(10, 10));
     project.setRsk(cases);
-    UADocState docState;
-    RiskSidePanelModel panel(project, docState);
     for (auto _ : state)
-        benchmark::DoNotOptimize(panel.groups());
+        benchmark::DoNotOptimize(riskBarGroups(project));
 }
 BENCHMARK(BM_SidePanelBarsFiveCases)->Unit(benchmark::kMicrosecond);
 

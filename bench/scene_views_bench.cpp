@@ -15,9 +15,10 @@
 
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "mesh_tool/meshFlatSceneObjects.h"
-#include "mesh_tool/meshView.h"
+#include "mesh_tool/flatMeshView.h"
+#include "mesh_tool/meshSceneView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

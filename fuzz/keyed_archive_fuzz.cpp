@@ -2,7 +2,8 @@
 // zones and a parameter value: whatever the bytes, reading ends in a value or an error, never in a
 // crash, undefined behaviour, a hang or memory without bound; and a case that was read can be
 // computed.
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "risk_model/riskArchive.h"
 
 #include <QCoreApplication>

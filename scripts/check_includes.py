@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks that the includes between the folders of Tavix_Tools/ point the way the layers allow.
+"""Checks that the includes between the folders of Tavix_Tools/ point the way the layers allow, and
+that every header is named after what it holds.
 
 - No file below app/ includes a header of app/: the shell knows every page, no page knows the shell.
 - The folders of the models and of the document (platform, risk_catalogue, risk_model,
@@ -8,6 +9,10 @@
   folder's sources.cmake says) of another page folder. What two pages show alike lives below both,
   in the shared widgets of forms/ and case_analysis/. The models of a subsystem (files of tavix_core: layer 2, below
   every widget) may be used by other pages, as the LPS class data is by the tools.
+- No two folders include each other, directly or around a longer circle.
+- A header that defines a class or struct defines one named after the file (`comDialogView.h` holds
+  `ComDialogView`); helpers may stand beside it. A header without any is a header of free functions,
+  named after what they do.
 
 Prints every include that breaks a rule and exits with 1 when there is one.
 """
@@ -60,6 +65,41 @@ def allowed(source: str, target: str, widget: bool) -> bool:
     return True
 
 
+def folder_cycles(edges: dict) -> list:
+    """The circles of the folder graph, each as the list of its folders, first folder repeated last."""
+    cycles, seen = [], set()
+
+    def visit(node, path):
+        if node in path:
+            circle = path[path.index(node):] + [node]
+            key = frozenset(circle)
+            if key not in seen:
+                seen.add(key)
+                cycles.append(circle)
+            return
+        for nxt in sorted(edges.get(node, ())):
+            visit(nxt, path + [node])
+
+    for start in sorted(edges):
+        visit(start, [])
+    return cycles
+
+
+# A class or struct defined at the top of its namespace; a specialisation (`struct KeyedCoding<X>`)
+# belongs to the template it specialises.
+TOP_LEVEL_TYPE = re.compile(r"^(?:class|struct)\s+(\w+)\b(?!\s*<)[^;]*$", re.M)
+
+
+def misnamed_header(path: pathlib.Path, text: str):
+    """The classes of a header none of which is named after its file, or None when it is fine."""
+    names = TOP_LEVEL_TYPE.findall(text)
+    if not names:
+        return None
+    if path.stem.lower() in (name.lower() for name in names):
+        return None
+    return names
+
+
 def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent)
     sources = root / "Tavix_Tools"
@@ -67,6 +107,7 @@ def main() -> int:
                      if p.is_dir() and p.name not in LOWER | SHARED_WIDGETS | PAGES | {SHELL})
     widgets = widget_headers(sources)
     problems = [f"{name}/: a folder the include check does not know; give it its layer" for name in unknown]
+    edges = {}
     for path in sorted(sources.rglob("*")):
         if path.suffix not in {".h", ".cpp"}:
             continue
@@ -74,9 +115,17 @@ def main() -> int:
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
             header, target = match.group(1), match.group(2)
+            if target != source and (sources / target).is_dir():
+                edges.setdefault(source, set()).add(target)
             if not allowed(source, target, header in widgets):
                 line = text.count("\n", 0, match.start()) + 1
                 problems.append(f"{path.relative_to(root)}:{line}: {source}/ includes {match.group(0).strip()}")
+        if path.suffix == ".h":
+            names = misnamed_header(path, text)
+            if names:
+                problems.append(f"{path.relative_to(root)}: holds {', '.join(names)}, none named after the file")
+    for circle in folder_cycles(edges):
+        problems.append("folders include each other: " + " -> ".join(f"{f}/" for f in circle))
     for p in problems:
         print(p)
     return 1 if problems else 0

@@ -5,7 +5,7 @@
 // the models rely on; the look (ground, lights, camera, the stand and base models) is ours. Lengths
 // in millimetres, y up, ground at y = 0.
 
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QColor>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "platform/localization.h"
 #include "platform/numbers.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tavix {
@@ -20,10 +19,5 @@ QString lengthText(double metres, int fractionDigits)
 }
 
 QString stepperText(double value) { return formatG(value); }
-
-double StepperRange::stepped(double value, bool up) const
-{
-    return up ? std::min(value + step, upper) : std::max(value - step, lower);
-}
 
 } // namespace tavix

@@ -1,6 +1,6 @@
 #pragma once
 // The rules the two protection-angle pages share: the rounding of their results, how a number is
-// written on the page, and what a stepper arrow does.
+// written on the page, and the range of the rod height slider.
 
 #include <QString>
 
@@ -19,19 +19,6 @@ QString lengthText(double metres, int fractionDigits);
 // A stepper's value: "%g" with a point, no unit.
 QString stepperText(double value);
 
-// One stepper: the value's range and the step of an arrow.
-struct StepperRange {
-    double lower;
-    double upper;
-    double step;
-    // The value after one click of an arrow: one step up or down, kept within the range.
-    double stepped(double value, bool up) const;
-};
-
-inline constexpr StepperRange boxSizeRange{0.4, 10, 0.2};
-inline constexpr StepperRange boxDistanceRange{1, 10, 0.2};
-inline constexpr StepperRange buildingSideRange{5, 50, 0.2};
-inline constexpr StepperRange buildingHeightRange{5, 25, 0.2};
 // The rod height slider: whole metres.
 inline constexpr int rodHeightSliderMin = 1;
 inline constexpr int rodHeightSliderMax = 10;

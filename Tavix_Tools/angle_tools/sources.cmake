@@ -1,13 +1,16 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/angleAssets.h ${CMAKE_CURRENT_LIST_DIR}/angleAssets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/angleTexts.h ${CMAKE_CURRENT_LIST_DIR}/angleTexts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneModel.h ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleSceneModel.h ${CMAKE_CURRENT_LIST_DIR}/angleSceneModel.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleFlatSceneModel.h ${CMAKE_CURRENT_LIST_DIR}/angleFlatSceneModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stepperRange.h ${CMAKE_CURRENT_LIST_DIR}/stepperRange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneObjects.h ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleSceneObjects.h ${CMAKE_CURRENT_LIST_DIR}/angleSceneObjects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleFlatSceneObjects.h ${CMAKE_CURRENT_LIST_DIR}/angleFlatSceneObjects.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/angleToolWidgets.h ${CMAKE_CURRENT_LIST_DIR}/angleToolWidgets.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleToolPage.h ${CMAKE_CURRENT_LIST_DIR}/angleToolPage.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleView.h ${CMAKE_CURRENT_LIST_DIR}/angleView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/angleFlatView.h ${CMAKE_CURRENT_LIST_DIR}/angleFlatView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/anglePanel.h ${CMAKE_CURRENT_LIST_DIR}/anglePanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleStepper.h ${CMAKE_CURRENT_LIST_DIR}/angleStepper.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleTopBar.h ${CMAKE_CURRENT_LIST_DIR}/angleTopBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/angleToolPageBase.h ${CMAKE_CURRENT_LIST_DIR}/angleToolPageBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/doubleAngleView.h ${CMAKE_CURRENT_LIST_DIR}/doubleAngleView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flatAngleView.h ${CMAKE_CURRENT_LIST_DIR}/flatAngleView.cpp
 )

@@ -1,9 +1,11 @@
 #include "app/ContentView.h"
 
+#include "document/documentController.h"
+
 #include "forms/images.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
-#include "app/sidebarData.h"
+#include "app/sidebarHandler.h"
+#include "app/sideBar.h"
 #include "platform/localization.h"
 
 #include <QHeaderView>
@@ -19,9 +21,10 @@ constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kSectionRole = Qt::UserRole + 2;
 } // namespace
 
-ContentView::ContentView(LpsDoc& doc, QWidget* parent)
+ContentView::ContentView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
-    , doc_(doc)
+    , document_(document)
+    , doc_(document.doc())
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -168,7 +171,7 @@ void ContentView::showState()
     shownTag_ = tag;
     // No entry selected: the detail column stays empty. A tag without an entry (16) still has its page.
     if (view) {
-        handler_ = new SidebarHandler(doc_, *view, detail_);
+        handler_ = new SidebarHandler(document_, *view, detail_);
         detail_->layout()->addWidget(handler_);
     }
 }

@@ -12,13 +12,14 @@ class QTreeWidgetItem;
 
 namespace tavix {
 
+class DocumentController;
 class LpsDoc;
 class SidebarHandler;
 
 class ContentView : public QWidget {
     Q_OBJECT
 public:
-    explicit ContentView(LpsDoc& doc, QWidget* parent = nullptr);
+    explicit ContentView(DocumentController& document, QWidget* parent = nullptr);
 
     QTreeWidget* sidebarList() const { return list_; }
     QWidget* sidebar() const { return sidebar_; }
@@ -37,6 +38,7 @@ private:
     // Selects the entry of the page shown, if it has one, leaving the current item alone.
     void highlightShownEntry();
 
+    DocumentController& document_;
     LpsDoc& doc_;
     QSplitter* splitter_ = nullptr;
     QWidget* sidebar_ = nullptr;

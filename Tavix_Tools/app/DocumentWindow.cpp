@@ -5,7 +5,7 @@
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
 #include "document/lpsDoc.h"
-#include "app/preferences.h"
+#include "app/preferencesWindow.h"
 #include "platform/localization.h"
 
 #include <QAction>
@@ -137,7 +137,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("documentWindow"));
-    content_ = new ContentView(controller_->doc(), this);
+    content_ = new ContentView(*controller_, this);
     setCentralWidget(content_);
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });

@@ -1,22 +1,23 @@
 // The navigation table: every page of the application, by tag, with the factory that composes it
 // and the frame it is shown in. The one place that knows every page.
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "angle_tools/flatAngleView.h"
+#include "angle_tools/doubleAngleView.h"
 #include "app/catalogueView.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "app/utils.h"
 #include "building_editor/buildingEditorView.h"
-#include "case_analysis/caseAnalysisViews.h"
-#include "forms/formElements.h"
+#include "case_analysis/checkRiskComponentView.h"
+#include "forms/casePanelView.h"
 #include "lps_classes/lpsClassTableView.h"
-#include "lps_editor/lpsEditor.h"
-#include "mesh_tool/meshView.h"
+#include "lps_editor/buildingLpsBuilder.h"
+#include "mesh_tool/flatMeshView.h"
 #include "results/resultsView.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_forms/settingRiskView.h"
-#include "zones_lines/comView.h"
+#include "zones_lines/communicationView.h"
 #include "zones_lines/zonesView.h"
 
 namespace tavix {
@@ -47,11 +48,9 @@ PageFactory named(const char* name, PageFactory factory)
 EditorPanels editorPanels()
 {
     EditorPanels panels;
-    panels.sidePanel = [](LpsProject& project, UADocState& state) -> QWidget* {
-        return new RiskSidePanel(project, state);
-    };
-    panels.analysisPanel = [](LpsProject& project, UADocState& state) -> QWidget* {
-        auto* panel = new CaseCheckPanel(project, state);
+    panels.sidePanel = [](DocumentController& document) -> QWidget* { return new RiskSidePanel(document); };
+    panels.analysisPanel = [](DocumentController& document) -> QWidget* {
+        auto* panel = new CheckRiskComponentView(document);
         panel->setObjectName(QStringLiteral("caseAnalysisPanel"));
         return panel;
     };
@@ -62,7 +61,7 @@ EditorPanels editorPanels()
 
 QWidget* makeCaseSelector(const PageContext& context)
 {
-    auto* selector = new CasePanelView(context.doc.project(), context.doc.docState());
+    auto* selector = new CasePanelView(context.document);
     selector->setObjectName(QStringLiteral("caseSelector"));
     return selector;
 }
@@ -72,36 +71,35 @@ const std::vector<PageRoute>& navigationTable()
     // tag, factory, case selector, scroll, recompute every case, shows the current case
     static const std::vector<PageRoute> table = {
         // The general form of the current case.
-        {10, [](const PageContext& c) -> QWidget* { return new GeneralView(c.doc.project(), c.doc.docState()); },
+        {10, [](const PageContext& c) -> QWidget* { return new GeneralView(c.document); },
          true, false, false, true},
         // The service lines of the current case.
         {11,
          [](const PageContext& c) -> QWidget* {
-             LpsProject& project = c.doc.project();
-             return new CommunicationView(project, c.doc.docState(), [&project] { return &project.building(); },
-                                          editorPanels());
+             LpsProject& project = c.document.project();
+             return new CommunicationView(c.document, [&project] { return &project.building(); }, editorPanels());
          },
          true, false, false, true},
         // The zones of the current case.
-        {12, [](const PageContext& c) -> QWidget* { return new ZonesView(c.doc.project(), c.doc.docState(), editorPanels()); },
+        {12, [](const PageContext& c) -> QWidget* { return new ZonesView(c.document, editorPanels()); },
          true, false, false, true},
         // The cases with their tolerable risks.
-        {13, [](const PageContext& c) -> QWidget* { return new SettingRiskView(c.doc.project(), c.doc.docState()); },
+        {13, [](const PageContext& c) -> QWidget* { return new SettingRiskView(c.document); },
          false, true, false, false},
         // The results of the current case.
-        {14, [](const PageContext& c) -> QWidget* { return new ResultsView(c.doc.project(), c.doc.docState()); },
+        {14, [](const PageContext& c) -> QWidget* { return new ResultsView(c.document); },
          true, false, true, true},
         // The building editor of the project's building; every page made brings a new editor state.
-        {15, [](const PageContext& c) -> QWidget* { return new BuildingEditorView(c.doc.project().building()); },
+        {15, [](const PageContext& c) -> QWidget* { return new BuildingEditorView(c.document); },
          false, false, false, false},
         // The LPS layout editor over the project's building; no sidebar entry leads here.
         {16, named("lpsEditor", [](const PageContext& c) -> QWidget* {
-             return new LpsEditorView(c.doc.project(), c.doc.project().building());
+             return new BuildingLpsBuilder(c.document);
          }),
          false, false, false, false},
-        {50, named("angleToolPage1", [](const PageContext&) { return makeAngleToolPage(1); }), false, true, false, false},
-        {51, named("angleToolPage2", [](const PageContext&) { return makeAngleToolPage(2); }), false, true, false, false},
-        {52, named("angleFlatToolPage", [](const PageContext&) { return makeAngleFlatToolPage(); }), false, true, false,
+        {50, named("angleToolPage1", [](const PageContext&) { return makeDoubleAngleView(1); }), false, true, false, false},
+        {51, named("angleToolPage2", [](const PageContext&) { return makeDoubleAngleView(2); }), false, true, false, false},
+        {52, named("angleFlatToolPage", [](const PageContext&) { return makeFlatAngleView(); }), false, true, false,
          false},
         {53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }), false, true, false,
          false},

@@ -1,7 +1,8 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 # The sidebar's data: no widget.
 target_sources(tavix_core PRIVATE
-  ${_d}/sidebarData.h ${_d}/sidebarData.cpp
+  ${_d}/sideTitles.h ${_d}/sideTitles.cpp
+  ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
 )
 # The windows, pages and preferences.
@@ -9,8 +10,11 @@ target_sources(tavix_ui PRIVATE
   ${_d}/Tavix2App.h ${_d}/Tavix2App.cpp
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
   ${_d}/passwordStore.h ${_d}/passwordStore.cpp
-  ${_d}/preferences.h ${_d}/preferences.cpp
-  ${_d}/pageNavigation.h ${_d}/pageNavigation.cpp ${_d}/pages.cpp
+  ${_d}/preferencePage.h ${_d}/preferencePage.cpp
+  ${_d}/generalSettingsView.h ${_d}/generalSettingsView.cpp
+  ${_d}/languageSettingsView.h ${_d}/languageSettingsView.cpp
+  ${_d}/preferencesWindow.h ${_d}/preferencesWindow.cpp
+  ${_d}/sidebarHandler.h ${_d}/sidebarHandler.cpp ${_d}/pages.cpp
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
   ${_d}/singleInstance.h ${_d}/singleInstance.cpp

@@ -1,29 +1,33 @@
 #include "building_editor/blockPropertiesModel.h"
 
-#include "building_editor/buildingControlData.h"
-#include "building_model/buildingModel.h"
-#include "forms/formRules.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
+#include "document/documentController.h"
+#include "forms/fieldEntry.h"
 
 namespace tavix {
 
-BlockPropertiesModel::BlockPropertiesModel(std::shared_ptr<BuildingBlock> block, BuildingBlockControlData& state,
-                                           bool disabled, QObject* parent)
+BlockPropertiesModel::BlockPropertiesModel(DocumentController& document, std::shared_ptr<BuildingBlock> block,
+                                           BuildingBlockControlData& state, bool disabled, QObject* parent)
     : QObject(parent)
+    , document_(document)
+    , block_(std::move(block))
     , state_(&state)
     , disabled_(disabled)
 {
-    connect(&state, &BuildingBlockControlData::changed, this, &BlockPropertiesModel::changed);
-    setBlock(std::move(block));
+    // The panel shows its block alone: an edit of that block, or of the building's list (a file read
+    // into the building), reaches it.
+    connect(&document_, &DocumentController::buildingEdited, this, [this](BuildingBlock* edited) {
+        if (!edited || edited == block_.get())
+            emit changed();
+    });
 }
 
 void BlockPropertiesModel::setBlock(std::shared_ptr<BuildingBlock> block)
 {
     // What was typed for the block shown so far is written there before another one is shown.
     finishTyping();
-    disconnect(blockConnection_);
     block_ = std::move(block);
-    if (block_)
-        blockConnection_ = connect(block_.get(), &BuildingBlock::changed, this, &BlockPropertiesModel::changed);
     emit changed();
 }
 
@@ -46,7 +50,7 @@ void BlockPropertiesModel::setName(const QString& name)
 {
     if (!block_ || disabled_)
         return;
-    block_->setName(name);
+    document_.editBuilding(block_.get(), [&] { block_->setName(name); });
 }
 
 namespace {
@@ -67,12 +71,6 @@ double valueOf(const BuildingBlock& block, BlockPropertiesModel::Field field)
     case F::gableHeight: return roof.gableHeight;
     }
     return 0;
-}
-
-bool isRoofField(BlockPropertiesModel::Field field)
-{
-    using F = BlockPropertiesModel::Field;
-    return field == F::offsetW || field == F::offsetL1 || field == F::offsetL2 || field == F::gableHeight;
 }
 
 // A position lies anywhere, and a ridge may lie off the middle to either side; every other field is
@@ -99,7 +97,6 @@ QString BlockPropertiesModel::text(Field field) const
 
 void BlockPropertiesModel::write(BuildingBlock& block, Field field, double v)
 {
-    BuildingRoof& roof = *block.roof();
     switch (field) {
     case Field::positionX: block.setPositionX(v); break;
     case Field::positionY: block.setPositionY(v); break;
@@ -107,10 +104,10 @@ void BlockPropertiesModel::write(BuildingBlock& block, Field field, double v)
     case Field::length: block.setLength(v); break;
     case Field::width: block.setWidth(v); break;
     case Field::height: block.setHeight(v); break;
-    case Field::offsetW: roof.offsetW = v; break;
-    case Field::offsetL1: roof.offsetL1 = v; break;
-    case Field::offsetL2: roof.offsetL2 = v; break;
-    case Field::gableHeight: roof.gableHeight = v; break;
+    case Field::offsetW: block.editRoof([v](BuildingRoof& roof) { roof.offsetW = v; }); break;
+    case Field::offsetL1: block.editRoof([v](BuildingRoof& roof) { roof.offsetL1 = v; }); break;
+    case Field::offsetL2: block.editRoof([v](BuildingRoof& roof) { roof.offsetL2 = v; }); break;
+    case Field::gableHeight: block.editRoof([v](BuildingRoof& roof) { roof.gableHeight = v; }); break;
     }
 }
 
@@ -149,20 +146,15 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
         return std::nullopt;
     }
     const bool round = block->isRound();
-    write(*block, field, v);
-    // The roof height decides the kind of a rectangular block's roof; a round block keeps the
-    // type it has. The type is set before someId is renewed: the views rebuild at once on that
-    // signal and must see the new roof whole.
-    if (field == Field::gableHeight && !round)
-        block->roof()->setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled);
-    // A roof publishes nothing itself: the whole roof is assigned back to its block, which does, so
-    // that the document hears of it (and asks to save it) like any other change of the building.
-    if (isRoofField(field))
-        block->setRoof(block->roof());
+    document_.editBuilding(block.get(), [&] {
+        write(*block, field, v);
+        // The roof height decides the kind of a rectangular block's roof; a round block keeps the
+        // type it has. Both are one edit: the views see the new roof whole.
+        if (field == Field::gableHeight && !round)
+            block->editRoof([v](BuildingRoof& roof) { roof.setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled); });
+    });
     if (state_)
         state_->renewSomeId();
-    // The roof's fields publish nothing themselves; the panel shows them again.
-    emit changed();
     return std::nullopt;
 }
 
@@ -175,7 +167,7 @@ void BlockPropertiesModel::setRoofRotate90(bool on)
 {
     if (!block_ || disabled_ || on == block_->roofRotate90())
         return;
-    block_->setRoofRotate90(on);
+    document_.editBuilding(block_.get(), [&] { block_->setRoofRotate90(on); });
     if (state_)
         state_->renewSomeId();
 }

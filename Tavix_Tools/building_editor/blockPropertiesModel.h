@@ -1,14 +1,14 @@
 #pragma once
 // The rules of the block property panel: which rows it shows (a round block's or a rectangular
-// block's), the texts of its number fields and what a committed entry writes. Every entry writes
-// straight into the block or its roof. A committed number that differs from the value held renews
-// the editor state's someId, which makes the plan and the 3D view follow; the name is written at
-// every keystroke and renews nothing. An entry is written to the block shown when its typing began,
+// block's), the texts of its number fields and what a committed entry writes. Every entry is an
+// edit of the block through the document, which tells it once (the plan, the 3D view and the panel
+// follow that); a committed number that differs from the value held also renews the editor state's
+// someId. The name is written at every keystroke and renews nothing. An entry is written to the block shown when its typing began,
 // also when the panel is about to show another block. No field takes text that is no number, an
 // empty text or a number too large to hold, and only the positions and the ridge offsets take a
 // number below zero; the field says why.
 
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,6 +20,7 @@ namespace tavix {
 
 class BuildingBlock;
 class BuildingBlockControlData;
+class DocumentController;
 
 class BlockPropertiesModel : public QObject {
     Q_OBJECT
@@ -27,8 +28,8 @@ public:
     enum class Field { positionX, positionY, radius, length, width, height, offsetW, offsetL1, offsetL2, gableHeight };
 
     // `disabled`: every input is read-only (the LPS layout editor shows the panel so).
-    BlockPropertiesModel(std::shared_ptr<BuildingBlock> block, BuildingBlockControlData& state, bool disabled = false,
-                         QObject* parent = nullptr);
+    BlockPropertiesModel(DocumentController& document, std::shared_ptr<BuildingBlock> block,
+                         BuildingBlockControlData& state, bool disabled = false, QObject* parent = nullptr);
 
     const std::shared_ptr<BuildingBlock>& block() const { return block_; }
     // The page shows the panel for another block.
@@ -75,10 +76,10 @@ private:
     };
     void write(BuildingBlock& block, Field field, double v);
 
+    DocumentController& document_;
     std::shared_ptr<BuildingBlock> block_;
     QPointer<BuildingBlockControlData> state_;
     bool disabled_;
-    QMetaObject::Connection blockConnection_;
     std::optional<Typing> typing_;
 };
 

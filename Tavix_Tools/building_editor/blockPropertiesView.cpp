@@ -71,10 +71,10 @@ protected:
 
 } // namespace
 
-BlockPropertiesView::BlockPropertiesView(std::shared_ptr<BuildingBlock> block, BuildingBlockControlData& selection,
-                                         bool disabled, QWidget* parent)
+BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shared_ptr<BuildingBlock> block,
+                                         BuildingBlockControlData& selection, bool disabled, QWidget* parent)
     : QWidget(parent)
-    , model_(new BlockPropertiesModel(std::move(block), selection, disabled, this))
+    , model_(new BlockPropertiesModel(document, std::move(block), selection, disabled, this))
 {
     setObjectName(QStringLiteral("blockProperties"));
     auto* outer = new QVBoxLayout(this);

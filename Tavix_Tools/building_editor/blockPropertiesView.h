@@ -22,8 +22,8 @@ class NumberLineEdit;
 class BlockPropertiesView : public QWidget {
     Q_OBJECT
 public:
-    BlockPropertiesView(std::shared_ptr<BuildingBlock> block, BuildingBlockControlData& selection,
-                        bool disabled = false, QWidget* parent = nullptr);
+    BlockPropertiesView(DocumentController& document, std::shared_ptr<BuildingBlock> block,
+                        BuildingBlockControlData& selection, bool disabled = false, QWidget* parent = nullptr);
 
     BlockPropertiesModel* model() const { return model_; }
     void setBlock(std::shared_ptr<BuildingBlock> block) { model_->setBlock(std::move(block)); }

@@ -1,36 +1,36 @@
 #include "building_editor/buildingEditorModel.h"
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
 
 namespace tavix {
 
-BuildingEditorModel::BuildingEditorModel(BuildingObject& building, BuildingBlockControlData& state, QObject* parent)
+BuildingEditorModel::BuildingEditorModel(DocumentController& document, BuildingBlockControlData& state, QObject* parent)
     : QObject(parent)
-    , building_(&building)
+    , document_(document)
+    , building_(&document.project().building())
     , state_(&state)
 {
-    connect(&building, &BuildingObject::changed, this, [this] {
-        // The list may have shrunk under the selection (a building file read in): a selection
-        // past the end would make the panel and the remove button reach for a block that is gone.
+    connect(&document_, &DocumentController::buildingEdited, this, [this](BuildingBlock* block, const EditedFields& fields) {
         if (!state_ || !building_)
             return;
+        if (block) {
+            // A rename: the list shows the new name.
+            if (fields.names(fieldKey(block->name())))
+                emit changed();
+            return;
+        }
+        // The list may have shrunk under the selection (a building file read in): a selection
+        // past the end would make the panel and the remove button reach for a block that is gone.
         if (const auto s = state_->selector(); s && (*s < 0 || *s >= int(building_->blocks().size())))
             state_->setSelector(std::nullopt);
-        watchBlocks();
         emit changed();
     });
-    connect(&state, &BuildingBlockControlData::changed, this, &BuildingEditorModel::changed);
-    watchBlocks();
-}
-
-void BuildingEditorModel::watchBlocks()
-{
-    for (const auto& c : blockConnections_)
-        disconnect(c);
-    blockConnections_.clear();
-    // A rename publishes on the block alone; the list shows the new name.
-    for (const auto& block : building_->blocks())
-        blockConnections_.push_back(connect(block.get(), &BuildingBlock::changed, this, &BuildingEditorModel::changed));
+    connect(&state, &Observable::fieldChanged, this, [this](FieldKey field) {
+        if (state_ && state_->changesDrawing(field))
+            emit changed();
+    });
 }
 
 std::vector<QString> BuildingEditorModel::rows() const
@@ -66,12 +66,12 @@ std::shared_ptr<BuildingBlock> BuildingEditorModel::shownBlock() const
 
 void BuildingEditorModel::addRectBlock()
 {
-    building_->addBlock(BuildingBlock::rectangular(QStringLiteral("New Block"), 2, 2, 2));
+    document_.editBuilding(nullptr, [this] { building_->addBlock(BuildingBlock::rectangular(QStringLiteral("New Block"), 2, 2, 2)); });
 }
 
 void BuildingEditorModel::addRoundBlock()
 {
-    building_->addBlock(BuildingBlock::round(QStringLiteral("New Block"), 2, 2));
+    document_.editBuilding(nullptr, [this] { building_->addBlock(BuildingBlock::round(QStringLiteral("New Block"), 2, 2)); });
 }
 
 bool BuildingEditorModel::canRemove() const
@@ -84,7 +84,7 @@ void BuildingEditorModel::removeSelected()
     if (!canRemove())
         return;
     const int i = *selectedRow();
-    building_->removeBlockAtIndex(i);
+    document_.editBuilding(nullptr, [&] { building_->removeBlockAtIndex(i); });
     if (i != 0)
         state_->setSelector(i - 1);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The rules of the building editor page: the block list with its selection, the block the property
 // panel shows, adding a rectangular or a round block and removing the selected one, and the Ad
-// switch. It computes nothing; its actions change the building's block list through the building
-// model and the editor state's selection, and changed() follows every change of the building, of
-// one of its blocks or of the editor state.
+// switch. It computes nothing; adding and removing are edits of the building through the
+// document. changed() follows what the page's list shows: the list of blocks, a block's name, and
+// the editor state's selection and Ad switch.
 
-#include "building_editor/buildingControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,12 +19,14 @@ namespace tavix {
 
 class BuildingObject;
 class BuildingBlock;
+class DocumentController;
 
 class BuildingEditorModel : public QObject {
     Q_OBJECT
 public:
-    BuildingEditorModel(BuildingObject& building, BuildingBlockControlData& state, QObject* parent = nullptr);
+    BuildingEditorModel(DocumentController& document, BuildingBlockControlData& state, QObject* parent = nullptr);
 
+    DocumentController& document() const { return document_; }
     BuildingObject& building() const { return *building_; }
     BuildingBlockControlData& state() const { return *state_; }
 
@@ -55,11 +57,9 @@ signals:
     void changed();
 
 private:
-    void watchBlocks();
-
+    DocumentController& document_;
     QPointer<BuildingObject> building_;
     QPointer<BuildingBlockControlData> state_;
-    std::vector<QMetaObject::Connection> blockConnections_;
 };
 
 } // namespace tavix

@@ -1,11 +1,12 @@
 #include "building_editor/buildingEditorView.h"
 
+#include "document/documentController.h"
 #include "forms/filePanel.h"
 #include "forms/images.h"
 #include "building_editor/blockPropertiesView.h"
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingView.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/localization.h"
 
 #include <QCheckBox>
@@ -40,13 +41,14 @@ QToolButton* iconButton(const QString& name, const QString& image, const QString
 
 } // namespace
 
-BuildingEditorView::BuildingEditorView(BuildingObject& building, BuildingBlockControlData* selection, QWidget* parent)
+BuildingEditorView::BuildingEditorView(DocumentController& document, BuildingBlockControlData* selection,
+                                       QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("buildingEditor"));
     if (!selection)
         selection = new BuildingBlockControlData(this);
-    model_ = new BuildingEditorModel(building, *selection, this);
+    model_ = new BuildingEditorModel(document, *selection, this);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -89,7 +91,7 @@ BuildingEditorView::BuildingEditorView(BuildingObject& building, BuildingBlockCo
     // Right: the plan with the Ad switch in its top-left corner, over the 3D view.
     right_ = new QSplitter(Qt::Vertical);
     auto* right = right_;
-    canvas_ = new BuildingCanvasView(building, *selection);
+    canvas_ = new BuildingCanvasView(document, *selection);
     auto* canvasLayout = new QVBoxLayout(canvas_);
     canvasLayout->setContentsMargins(0, 0, 0, 0);
     auto* adBox = new QWidget;
@@ -106,7 +108,7 @@ BuildingEditorView::BuildingEditorView(BuildingObject& building, BuildingBlockCo
     canvasLayout->addWidget(adBox, 0, Qt::AlignLeft | Qt::AlignTop);
     canvasLayout->addStretch(1);
     right->addWidget(canvas_);
-    view3d_ = new BuildingView(building, *selection);
+    view3d_ = new BuildingView(document, *selection);
     right->addWidget(view3d_);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 1);
@@ -181,7 +183,7 @@ void BuildingEditorView::refresh()
             properties_ = nullptr;
         }
     } else if (!properties_) {
-        properties_ = new BlockPropertiesView(block, model_->state());
+        properties_ = new BlockPropertiesView(model_->document(), block, model_->state());
         propertiesScroll_->setWidget(properties_);
     } else if (properties_->model()->block() != block) {
         properties_->setBlock(block);
@@ -199,7 +201,7 @@ void BuildingEditorView::loadBuilding()
 {
     const QString path = chooseBuildingFile(this, QFileDialog::AcceptOpen);
     if (!path.isEmpty())
-        model_->building().loadFromFile(path);
+        model_->document().editBuilding(nullptr, [&] { model_->building().loadFromFile(path); });
 }
 
 } // namespace tavix

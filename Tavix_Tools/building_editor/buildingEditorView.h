@@ -23,9 +23,9 @@ class BuildingView;
 class BuildingEditorView : public QWidget {
     Q_OBJECT
 public:
-    // `selection`: the editor state to share; by default the page makes its own (nothing selected,
-    // Ad display off), which lives as long as the page.
-    explicit BuildingEditorView(BuildingObject& building, BuildingBlockControlData* selection = nullptr,
+    // The editor of the document's building. `selection`: the editor state to share; by default the
+    // page makes its own (nothing selected, Ad display off), which lives as long as the page.
+    explicit BuildingEditorView(DocumentController& document, BuildingBlockControlData* selection = nullptr,
                                 QWidget* parent = nullptr);
 
     BuildingEditorModel* model() const { return model_; }

@@ -1,18 +1,20 @@
 #include "building_editor/buildingView.h"
 
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
 #include "scene/sceneView.h"
 
 #include <QVBoxLayout>
 
 namespace tavix {
 
-BuildingView::BuildingView(BuildingObject& building, BuildingBlockControlData& controlData, QWidget* parent,
+BuildingView::BuildingView(DocumentController& document, BuildingBlockControlData& controlData, QWidget* parent,
                            BuildingViewController* controller)
     : QWidget(parent)
-    , controller_(controller ? controller : new BuildingViewController(building, controlData))
+    , controller_(controller ? controller : new BuildingViewController(document.project().building(), controlData))
     , sceneView_(new SceneView(this))
 {
     setObjectName(QStringLiteral("buildingView"));
@@ -25,9 +27,16 @@ BuildingView::BuildingView(BuildingObject& building, BuildingBlockControlData& c
             [this] { sceneView_->setScene(controller_->scene()); });
     controlData.setController(controller_);
     controller_->viewDidLoad();
-    connect(&building, &BuildingObject::changed, controller_, &BuildingViewController::updateCustomGeometry);
-    connect(&controlData, &BuildingBlockControlData::changed, controller_,
-            &BuildingViewController::updateCustomGeometry);
+    connect(&document, &DocumentController::buildingEdited, controller_, [this](BuildingBlock* block) {
+        if (block)
+            controller_->updateBlock(block);
+        else
+            controller_->updateCustomGeometry();
+    });
+    connect(&controlData, &Observable::fieldChanged, controller_, [this, &controlData](FieldKey field) {
+        if (controlData.changesDrawing(field))
+            controller_->updateCustomGeometry();
+    });
 }
 
 } // namespace tavix

@@ -1,17 +1,18 @@
 #pragma once
 // The 3D building view: a scene view showing the scene of a BuildingViewController, which the
-// view makes and registers in the editor state (the latest made wins). Whenever the building or
-// the state announces a change, the view's own controller rebuilds its block nodes, once per
-// change: every view of a state follows it, the registered one or not. The user turns, moves and
-// zooms with the scene view's own camera control.
+// view makes and registers in the editor state (the latest made wins). An edit of one block
+// rebuilds that block's node alone; an edit of the building's list, or a change of the state that
+// changes the drawing (the selection, the block filter), rebuilds the blocks: every view of a state
+// follows it, the registered one or not. The user turns, moves and zooms with the scene view's own
+// camera control.
 
 #include <QPointer>
 #include <QWidget>
 
 namespace tavix {
 
-class BuildingObject;
 class BuildingBlockControlData;
+class DocumentController;
 class BuildingViewController;
 class SceneView;
 
@@ -19,8 +20,8 @@ class BuildingView : public QWidget {
     Q_OBJECT
 public:
     // `controller`: the controller to show (the LPS layout editor passes its own); by default a
-    // BuildingViewController of the building and state. The view owns it.
-    BuildingView(BuildingObject& building, BuildingBlockControlData& controlData, QWidget* parent = nullptr,
+    // BuildingViewController of the document's building and the state. The view owns it.
+    BuildingView(DocumentController& document, BuildingBlockControlData& controlData, QWidget* parent = nullptr,
                  BuildingViewController* controller = nullptr);
 
     BuildingViewController* controller() const { return controller_; }

@@ -1,7 +1,7 @@
 #include "building_editor/buildingViewController.h"
 
-#include "building_editor/buildingControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
 
 #include <QMatrix4x4>
 #include <algorithm>
@@ -49,44 +49,47 @@ void BuildingViewController::addCameraAndLight()
     emit sceneReplaced();
 }
 
-void BuildingViewController::addCustomGeometry()
+bool BuildingViewController::showsBlock(int) const
 {
-    if (!scene_ || !building_ || !controlData_)
-        return;
+    return true;
+}
+
+std::shared_ptr<SceneNode> BuildingViewController::placedBlockNode(const BuildingBlock& block, int index) const
+{
+    const double H = block.height(), W = block.width(), L = block.length();
+    auto node = block.create3dNode();
+    if (controlData_ && controlData_->isSelected(index) && node->geometry() && node->geometry()->firstMaterial())
+        node->geometry()->firstMaterial()->setDiffuse(selectedColor());
+    node->setName(blockNodeName());
+    node->setPosition(QVector3D(float(-block.positionY()), node->position().y(), float(block.positionX())));
+    const QVector3D euler = node->eulerAngles();
+    node->setEulerAngles(QVector3D(euler.x(), float(block.rotation()), euler.z()));
+    // The node's origin becomes the block's plan position on the ground, the point it turns
+    // about: the corner of a rectangular block, the centre of a round one (where the plan and
+    // the collection areas put it).
+    QMatrix4x4 pivot;
+    if (block.isRound())
+        pivot.translate(0, float(-H / 2), 0);
+    else
+        pivot.translate(float(W / 2), float(-H / 2), float(-L / 2));
+    node->setPivot(pivot);
+    return node;
+}
+
+void BuildingViewController::frameBlocks()
+{
     const auto& blocks = building_->blocks();
     double maxH = 0, maxX = 0, maxY = 0;
     double minX = blocks.empty() ? 0 : blocks.front()->positionX();
     double minY = blocks.empty() ? 0 : blocks.front()->positionY();
-    for (int i = 0; i < int(blocks.size()); ++i) {
-        const BuildingBlock& block = *blocks[std::size_t(i)];
-        const double L = block.length(), W = block.width(), H = block.height();
-        const double X = block.positionX(), Y = block.positionY();
+    for (const auto& b : blocks) {
         // The extents that place the camera and the lights use the walls' box alone.
-        maxH = std::max(maxH, H);
-        maxX = std::max(maxX, X + L);
-        maxY = std::max(maxY, Y + W);
-        minX = std::min(minX, X);
-        minY = std::min(minY, Y);
-
-        auto node = block.create3dNode();
-        if (controlData_->isSelected(i) && node->geometry() && node->geometry()->firstMaterial())
-            node->geometry()->firstMaterial()->setDiffuse(selectedColor());
-        node->setName(blockNodeName());
-        node->setPosition(QVector3D(float(-Y), node->position().y(), float(X)));
-        const QVector3D euler = node->eulerAngles();
-        node->setEulerAngles(QVector3D(euler.x(), float(block.rotation()), euler.z()));
-        // The node's origin becomes the block's plan position on the ground, the point it turns
-        // about: the corner of a rectangular block, the centre of a round one (where the plan and
-        // the collection areas put it).
-        QMatrix4x4 pivot;
-        if (block.isRound())
-            pivot.translate(0, float(-H / 2), 0);
-        else
-            pivot.translate(float(W / 2), float(-H / 2), float(-L / 2));
-        node->setPivot(pivot);
-        scene_->rootNode()->addChildNode(node);
+        maxH = std::max(maxH, b->height());
+        maxX = std::max(maxX, b->positionX() + b->length());
+        maxY = std::max(maxY, b->positionY() + b->width());
+        minX = std::min(minX, b->positionX());
+        minY = std::min(minY, b->positionY());
     }
-
     cameraNode_->setPosition(QVector3D(float(-maxY / 2), float(maxX + maxY + maxH), float(maxX / 2)));
     // The aim is straight down, which leaves the camera's turn about its view open. Taking scene
     // +x (plan -y) as the image's up shows the plan as the plan canvas draws it: plan x to the
@@ -94,8 +97,30 @@ void BuildingViewController::addCustomGeometry()
     cameraNode_->setEulerAngles(QVector3D(0, 0, float(M_PI)));
     cameraNode_->lookAt(QVector3D(float(-maxY / 2), 0, float(maxX / 2)), QVector3D(1, 0, 0));
 
-    addLight(QVector3D(float(-minX - 2 * maxY), float(2 * maxH), float(-minY - 2 * maxX)));
-    addLight(QVector3D(float(minX + 5 * maxY), float(2 * maxH), float(minY + 5 * maxX)));
+    const QVector3D places[] = {QVector3D(float(-minX - 2 * maxY), float(2 * maxH), float(-minY - 2 * maxX)),
+                                QVector3D(float(minX + 5 * maxY), float(2 * maxH), float(minY + 5 * maxX))};
+    if (lights_.size() == 2) {
+        for (std::size_t i = 0; i < 2; ++i)
+            lights_[i]->setPosition(places[i]);
+        return;
+    }
+    for (const QVector3D& place : places)
+        addLight(place);
+}
+
+void BuildingViewController::addCustomGeometry()
+{
+    if (!scene_ || !building_ || !controlData_)
+        return;
+    const auto& blocks = building_->blocks();
+    for (int i = 0; i < int(blocks.size()); ++i) {
+        if (!showsBlock(i))
+            continue;
+        auto node = placedBlockNode(*blocks[std::size_t(i)], i);
+        scene_->rootNode()->addChildNode(node);
+        blockNodes_.emplace_back(blocks[std::size_t(i)].get(), node);
+    }
+    frameBlocks();
 }
 
 void BuildingViewController::updateCustomGeometry()
@@ -107,8 +132,32 @@ void BuildingViewController::updateCustomGeometry()
             light->removeFromParentNode();
     }
     lights_.clear();
+    blockNodes_.clear();
     addCustomGeometry();
     emit contentRebuilt();
+}
+
+void BuildingViewController::updateBlock(const BuildingBlock* block)
+{
+    if (!scene_ || !building_ || !controlData_)
+        return;
+    const auto& blocks = building_->blocks();
+    const auto at = std::find_if(blocks.begin(), blocks.end(), [block](const auto& b) { return b.get() == block; });
+    if (at == blocks.end())
+        return;
+    // A block the scene does not show still counts for the frame.
+    const auto entry = std::find_if(blockNodes_.begin(), blockNodes_.end(),
+                                    [block](const auto& e) { return e.first == block; });
+    if (entry == blockNodes_.end()) {
+        frameBlocks();
+        return;
+    }
+    auto node = placedBlockNode(*block, int(at - blocks.begin()));
+    entry->second->removeFromParentNode();
+    scene_->rootNode()->addChildNode(node);
+    entry->second = node;
+    frameBlocks();
+    emit blockRebuilt();
 }
 
 } // namespace tavix

@@ -7,12 +7,13 @@
 // scene point (-y, z, x).
 //
 // The controller holds the scene graph only; the widget that shows it (buildingView.h) asks its own
-// controller to rebuild whenever the building or the editor state announces a change.
-// The LPS layout editor derives from it and replaces addCustomGeometry(); the scene set-up and the
-// rebuild stay as they are here.
+// controller to build the node of a block anew when that block is edited, and the whole content
+// when the list of blocks or the editor state changes. The LPS layout editor derives from it: it
+// shows one chosen block and adds a bar; the placing of the blocks, the camera and the lights are
+// the same code for both.
 
-#include "building_model/buildingModel.h"
-#include "scene/sceneGraph.h"
+#include "building_model/buildingObject.h"
+#include "scene/scene.h"
 
 #include <QColor>
 #include <QObject>
@@ -50,6 +51,9 @@ public:
     // Removes every node named "BuildingBlock" and the lights of the last build, then builds the
     // content again.
     virtual void updateCustomGeometry();
+    // Builds the node of this block alone anew (its fields changed) and frames the camera and the
+    // lights over the blocks again; nothing for a block the scene does not show.
+    void updateBlock(const BuildingBlock* block);
 
     // The green of the selected block's walls.
     static QColor selectedColor();
@@ -61,8 +65,19 @@ signals:
     void sceneReplaced();
     // updateCustomGeometry() has built the scene's content anew.
     void contentRebuilt();
+    // updateBlock() has built the node of one block anew.
+    void blockRebuilt();
 
 protected:
+    // Whether the block at `index` stands in the scene: every block here.
+    virtual bool showsBlock(int index) const;
+    // The node of a block, named, placed at the block's plan position and turned by its rotation,
+    // green while it is selected.
+    std::shared_ptr<SceneNode> placedBlockNode(const BuildingBlock& block, int index) const;
+    // The camera straight above the blocks and the two lights, placed for every block, shown or
+    // not: choosing a block in the LPS editor keeps the view where it was.
+    void frameBlocks();
+
     QPointer<BuildingObject> building_;
     QPointer<BuildingBlockControlData> controlData_;
     std::shared_ptr<SceneNode> cameraNode_ = SceneNode::make();
@@ -70,6 +85,8 @@ protected:
     // The lights added by the builds since the scene was set up. A rebuild takes them away before
     // it adds its own two, so the scene never holds more than the two of the latest build.
     std::vector<std::shared_ptr<SceneNode>> lights_;
+    // The node of each block shown, by block.
+    std::vector<std::pair<const BuildingBlock*, std::shared_ptr<SceneNode>>> blockNodes_;
 };
 
 } // namespace tavix

@@ -1,7 +1,7 @@
 #include "building_editor/planDrawing.h"
 
-#include "building_editor/buildingControlData.h"
-#include "building_model/buildingModel.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,14 +3,14 @@
 # are thin widgets in tavix_ui.
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 target_sources(tavix_core PRIVATE
-  ${_d}/buildingControlData.h ${_d}/buildingControlData.cpp
+  ${_d}/buildingBlockControlData.h ${_d}/buildingBlockControlData.cpp
   ${_d}/planDrawing.h ${_d}/planDrawing.cpp
   ${_d}/buildingViewController.h ${_d}/buildingViewController.cpp
   ${_d}/buildingEditorModel.h ${_d}/buildingEditorModel.cpp
   ${_d}/blockPropertiesModel.h ${_d}/blockPropertiesModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${_d}/buildingCanvas.h ${_d}/buildingCanvas.cpp
+  ${_d}/buildingCanvasView.h ${_d}/buildingCanvasView.cpp
   ${_d}/buildingView.h ${_d}/buildingView.cpp
   ${_d}/blockPropertiesView.h ${_d}/blockPropertiesView.cpp
   ${_d}/buildingEditorView.h ${_d}/buildingEditorView.cpp

@@ -2,9 +2,10 @@
 // archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
 // the default with a line on stderr.
 
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "platform/fileio.h"
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -111,7 +112,7 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag {}));
     building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    building->blocks_ = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {});
+    building->setBlocks(coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {}));
     return building;
 }
 

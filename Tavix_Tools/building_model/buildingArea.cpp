@@ -2,7 +2,8 @@
 // footprint (and of the ridge of a gabled roof) on the plan, the union of the zones counted on a
 // raster with anti-aliased edges, overlaps once.
 
-#include "building_model/buildingArea.h"
+#include "building_model/planCoverage.h"
+#include "building_model/planRaster.h"
 
 #include <algorithm>
 #include <cmath>

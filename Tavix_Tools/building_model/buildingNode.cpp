@@ -1,4 +1,4 @@
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "scene/blockNode.h"
 
 namespace tavix {

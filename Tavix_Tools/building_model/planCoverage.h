@@ -6,6 +6,8 @@
 // of the union quantised to 0..255. Memory grows with the number of zones, not with the raster,
 // and the cost with the rows that the outline of the union crosses, not with rows x zones.
 
+#include "building_model/roundedRectZone.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,17 +17,6 @@ namespace tavix {
 // About 10 s of counting; a building of 10,000 blocks over 3 km takes a few percent of it for Am
 // at precision 10. A step is one span of one zone on one scanline, or the like.
 inline constexpr std::int64_t maxCoverageWork = std::int64_t(1) << 32;
-
-// A rectangle [x0, x1] x [y0, y1] with corners rounded to radius, in pixel units with y upwards.
-// A radius beyond half the shorter side is taken as that half; corner coordinates given the wrong
-// way round are swapped.
-struct RoundedRectZone {
-    double x0 = 0;
-    double y0 = 0;
-    double x1 = 0;
-    double y1 = 0;
-    double radius = 0;
-};
 
 // The sum over the pixels of the plan extent [0, width] x [0, height] of each pixel's union
 // coverage quantised to 0..255 (255 for a pixel wholly inside the union). Pixels of the last

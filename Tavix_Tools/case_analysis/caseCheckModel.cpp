@@ -1,11 +1,12 @@
 #include "case_analysis/caseCheckModel.h"
 
+#include "document/caseNames.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "risk_model/riskObject.h"
 
 #include <map>
@@ -80,8 +81,8 @@ MaxSymbol maxSymbolOf(const std::vector<RiskComponentData>& riskR1, const std::v
     return result;
 }
 
-CaseCheckModel::CaseCheckModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ShownCaseModel(project, docState, parent)
+CaseCheckModel::CaseCheckModel(DocumentController& document, QObject* parent)
+    : ShownCaseModel(document, parent)
 {
 }
 
@@ -90,9 +91,9 @@ CaseCheckContent CaseCheckModel::content() const
     // The panel speaks of variants only: on the basic case it is not shown, and it must not
     // recompute the case's tables behind the pages' backs.
     RiskObject* rsk = shownCase();
-    if (!rsk || shownCaseIndex(project_, docState_).value_or(0) <= 0)
+    if (!rsk || shownCaseIndex(document_.project(), document_.docState()).value_or(0) <= 0)
         return {};
-    return caseCheckContent(getMaxSymbol(*rsk), *rsk, shownCaseIndex(project_, docState_).value_or(0));
+    return caseCheckContent(getMaxSymbol(*rsk), *rsk, shownCaseIndex(document_.project(), document_.docState()).value_or(0));
 }
 
 CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, int currentCase)

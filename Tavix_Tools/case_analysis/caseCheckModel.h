@@ -5,6 +5,7 @@
 
 #include "document/shownCaseModel.h"
 #include "risk_catalogue/riskData.h"
+#include "risk_model/riskComponentData.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskZone.h"
 
@@ -77,7 +78,7 @@ CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, i
 class CaseCheckModel : public ShownCaseModel {
     Q_OBJECT
 public:
-    CaseCheckModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit CaseCheckModel(DocumentController& document, QObject* parent = nullptr);
 
     // Builds the content; the case recomputes its result tables.
     CaseCheckContent content() const;

@@ -1,10 +1,10 @@
 #include "case_analysis/caseComparisonModel.h"
 
-#include "document/documentEvents.h"
+#include "document/caseNames.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "risk_model/riskObject.h"
 
 #include <functional>
@@ -192,14 +192,18 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
     return blocks;
 }
 
-CaseComparisonModel::CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent), project_(project)
+CaseComparisonModel::CaseComparisonModel(DocumentController& document, QObject* parent)
+    : QObject(parent), document_(document)
 {
     // A variant's edit changes its badge and rows, so the edits of every case count, not just the
     // shown one's.
-    const DocumentEvents& events = DocumentEvents::of(project_, docState);
-    connect(&events, &DocumentEvents::projectChanged, this, &CaseComparisonModel::changed);
-    connect(&events, &DocumentEvents::caseEdited, this, &CaseComparisonModel::changed);
+    connect(&document_, &DocumentController::projectChanged, this, &CaseComparisonModel::changed);
+    connect(&document_, &DocumentController::caseEdited, this, &CaseComparisonModel::changed);
+}
+
+std::vector<ComparisonBlock> CaseComparisonModel::blocks() const
+{
+    return comparisonBlocks(document_.project());
 }
 
 } // namespace tavix

@@ -4,28 +4,19 @@
 // result page shows under the R1 table (title, tolerable risk against R1, differing choices).
 
 #include "case_analysis/caseCheckModel.h"
+#include "case_analysis/caseComparisonTable.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUuid>
 #include <cstdint>
 #include <vector>
 
 namespace tavix {
 
+class DocumentController;
 class LpsProject;
 class UADocState;
-
-// One parameter whose choice differs between the cases.
-struct CaseComparisonTable {
-    QUuid id = QUuid::createUuid();
-    ParamDialog dialog = ParamDialog::general;
-    std::int64_t entity = -1; // line or zone position in the basic case's list; -1 for general
-    QString symbol;
-    QString title;            // the entry's title followed directly by a comment
-    QStringList values;       // one choice text per case, the basic case first
-};
 
 // The rows of one group: general (entity unused), lines or zones (entity: the position in the
 // basic case's list, -1 for all). Lines and zones are matched across cases by position.
@@ -65,14 +56,14 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project);
 class CaseComparisonModel : public QObject {
     Q_OBJECT
 public:
-    CaseComparisonModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
-    std::vector<ComparisonBlock> blocks() const { return comparisonBlocks(project_); }
+    explicit CaseComparisonModel(DocumentController& document, QObject* parent = nullptr);
+    std::vector<ComparisonBlock> blocks() const;
 
 signals:
     void changed();
 
 private:
-    LpsProject& project_;
+    DocumentController& document_;
 };
 
 } // namespace tavix

@@ -1,43 +1,89 @@
 #include "document/documentController.h"
 
-#include "document/documentEvents.h"
+#include "building_model/buildingObject.h"
 #include "document/lpsDoc.h"
+#include "document/paramBinding.h"
 #include "document/shownCaseModel.h"
-#include "building_model/buildingModel.h"
-#include "platform/keyedArchive.h"
+#include "document/uaDocState.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
+#include <algorithm>
 #include <cstdio>
 
 namespace tavix {
+
+namespace {
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void resizeList(RiskZone& zone, bool pspd, std::size_t count)
+{
+    std::vector<RiskParamPtr> list = pspd ? zone.Pspd() : zone.Ks3();
+    if (list.size() == count)
+        return;
+    if (list.size() > count)
+        list.resize(count);
+    while (list.size() < count)
+        list.push_back(newChoiceParam(pspd ? paramPspd() : paramKs3()));
+    if (pspd)
+        zone.setPspd(std::move(list));
+    else
+        zone.setKs3(std::move(list));
+}
+
+// Every zone of the case holds one PSPD and one KS3 entry per line, in line order: a list that is
+// short gets default entries at its end, a list that is long loses its last entries.
+void keepLinesInStep(RiskObject& rsk)
+{
+    const std::size_t lines = rsk.lines().size();
+    for (const RiskZonePtr& zone : rsk.zones()) {
+        if (!zone)
+            continue;
+        resizeList(*zone, true, lines);
+        resizeList(*zone, false, lines);
+    }
+}
+
+} // namespace
 
 DocumentController::DocumentController(QObject* parent)
     : QObject(parent)
     , doc_(std::make_unique<LpsDoc>())
 {
-    // The document's events are the one listener to its objects; the controller adds the modified
-    // flag. What a file being read publishes is no change of the user's.
-    const DocumentEvents& events = DocumentEvents::of(doc_->project(), doc_->docState());
-    connect(&events, &DocumentEvents::projectChanged, this, [this] {
+    connect(&doc_->docState(), &Observable::changed, this, [this] {
+        emit docStateChanged();
+        followShownCase();
+    });
+    connect(doc_.get(), &LpsDoc::replaced, this, [this] {
+        followProject();
         if (contentChanged())
             emit projectChanged();
+        followShownCase();
     });
-    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
-        if (contentChanged())
-            emit caseEdited(rsk);
-    });
-    connect(&events, &DocumentEvents::buildingChanged, this, [this] {
-        if (contentChanged())
-            emit buildingChanged();
-    });
-    connect(&events, &DocumentEvents::docStateChanged, this, &DocumentController::docStateChanged);
-    connect(&events, &DocumentEvents::shownCaseChanged, this, &DocumentController::shownCaseChanged);
+    followProject();
+    shownCase_ = shownCase();
 }
 
 DocumentController::~DocumentController() = default;
+
+LpsProject& DocumentController::project() const
+{
+    return doc_->project();
+}
+
+UADocState& DocumentController::docState() const
+{
+    return doc_->docState();
+}
 
 QString DocumentController::displayName() const
 {
@@ -59,6 +105,11 @@ RiskObject* DocumentController::shownCase() const
     return shownCaseOf(doc_->project(), doc_->docState());
 }
 
+CaseAccessor DocumentController::shownCaseAccessor() const
+{
+    return [this] { return shownCase(); };
+}
+
 bool DocumentController::contentChanged()
 {
     if (loading_)
@@ -67,13 +118,113 @@ bool DocumentController::contentChanged()
     return true;
 }
 
-namespace {
-void printError(const QString& message)
+void DocumentController::followShownCase()
 {
-    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    const RiskObject* now = shownCase();
+    if (now == shownCase_)
+        return;
+    shownCase_ = now;
+    emit shownCaseChanged();
 }
-} // namespace
+
+void DocumentController::followProject()
+{
+    for (const QMetaObject::Connection& c : projectConnections_)
+        disconnect(c);
+    projectConnections_.clear();
+    LpsProject& project = doc_->project();
+    projectConnections_.push_back(connect(&project, &Observable::fieldChanged, this, [this](FieldKey field) {
+        if (field == fieldKey(doc_->project().rsk()))
+            followCases();
+        if (contentChanged())
+            emit projectChanged();
+        followShownCase();
+    }));
+    BuildingObject& building = project.building();
+    projectConnections_.push_back(connect(&building, &Observable::fieldChanged, this,
+                                          [this](FieldKey field) { heardBuilding(nullptr, field); }));
+    projectConnections_.push_back(connect(&building, &BuildingObject::blockChanged, this,
+                                          &DocumentController::heardBuilding));
+    followCases();
+}
+
+void DocumentController::followCases()
+{
+    // Each case is heard once for as long as it belongs to the project; a case speaks for its
+    // zones and lines, so nothing here follows those lists.
+    const auto& cases = doc_->project().rsk();
+    std::erase_if(cases_, [&cases](HeardCase& heard) {
+        const bool kept = heard.rsk && std::any_of(cases.begin(), cases.end(), [&](const RiskObjectPtr& c) {
+                              return c.get() == heard.rsk.data();
+                          });
+        if (!kept)
+            disconnect(heard.connection);
+        return !kept;
+    });
+    for (const RiskObjectPtr& c : cases) {
+        RiskObject* rsk = c.get();
+        const bool heard = std::any_of(cases_.begin(), cases_.end(), [rsk](const HeardCase& h) { return h.rsk == rsk; });
+        if (!rsk || heard)
+            continue;
+        cases_.push_back({rsk, connect(rsk, &Observable::fieldChanged, this,
+                                       [this, rsk](FieldKey field) { heardCase(rsk, field); })});
+    }
+}
+
+void DocumentController::heardCase(RiskObject* rsk, FieldKey field)
+{
+    if (recording_ && recording_->object == rsk) {
+        recording_->fields.add(field);
+        return;
+    }
+    if (contentChanged())
+        emit caseEdited(rsk, EditedFields{field});
+}
+
+void DocumentController::heardBuilding(BuildingBlock* block, FieldKey field)
+{
+    QObject* object = block ? static_cast<QObject*>(block) : static_cast<QObject*>(&doc_->project().building());
+    if (recording_ && recording_->object == object) {
+        recording_->fields.add(field);
+        return;
+    }
+    if (contentChanged())
+        emit buildingEdited(block, EditedFields{field});
+}
+
+void DocumentController::editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal)
+{
+    if (!rsk || recording_) {
+        write();
+        return;
+    }
+    recording_ = Recording{rsk, {}};
+    write();
+    keepLinesInStep(*rsk);
+    if (renewal != Renewal::none)
+        rsk->update(false);
+    if (renewal == Renewal::full)
+        rsk->setSomeId(QUuid::createUuid());
+    const EditedFields fields = std::move(recording_->fields);
+    recording_.reset();
+    if (contentChanged())
+        emit caseEdited(rsk, fields);
+}
+
+void DocumentController::editBuilding(BuildingBlock* block, const std::function<void()>& write)
+{
+    if (recording_) {
+        write();
+        return;
+    }
+    QObject* object = block ? static_cast<QObject*>(block) : static_cast<QObject*>(&doc_->project().building());
+    recording_ = Recording{object, {}};
+    write();
+    const EditedFields fields = std::move(recording_->fields);
+    recording_.reset();
+    if (contentChanged())
+        emit buildingEdited(block, fields);
+}
 
 DocumentController::Outcome DocumentController::open(const QString& givenPath)
 {
@@ -90,6 +241,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;
     emit projectChanged();
+    emit buildingEdited(nullptr, EditedFields{});
     if (error)
         return {false, *error};
     filePath_ = path;

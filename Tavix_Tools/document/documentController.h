@@ -1,24 +1,36 @@
 #pragma once
-// What a document window does with its document, without any widget: a new document, opening a
-// file into it, saving, saving under another name, and the modified flag.
+// The one object of a document window below its widgets: the document (project and window state),
+// the file it is bound to and the modified flag, the one listener to every object of the document
+// and the one path of every user edit. Pages, view-models and controls are made with it.
 //
-// The controller re-emits the document's events (DocumentEvents, the one listener to every object
-// of its document: the project, its cases with their zones and lines, the building with its blocks,
-// the window's state) as typed signals, so that a view connects once and never rewires itself when
-// the shown case or the case list changes. A user's edit reaches it through the edit funnel as one
-// publishing of the case. Any change of the file's content sets the modified flag; a save clears
-// it.
+// How changes travel. The controller hears each case once (a case speaks for its zones and lines),
+// the building once (it speaks for its blocks), the project and the window state, and tells what
+// changed as typed signals that name the object and the fields. A user's edit goes through
+// editCase() or editBuilding(): the fields the edit writes are gathered while it runs, the case is
+// updated and renewed, and the edit is told once, naming every field it wrote (Td entered names Ng
+// as well). A change made outside an edit call (a file read into a building, a test) is told at
+// once, field by field. Any change of the file's content sets the modified flag; a save clears it.
 
+#include "document/editedFields.h"
+
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace tavix {
 
+class BuildingBlock;
 class LpsDoc;
+class LpsProject;
 class RiskObject;
+class UADocState;
+
+using CaseAccessor = std::function<RiskObject*()>;
 
 class DocumentController : public QObject {
     Q_OBJECT
@@ -28,6 +40,9 @@ public:
     ~DocumentController() override;
 
     LpsDoc& doc() const { return *doc_; }
+    LpsProject& project() const;
+    UADocState& docState() const;
+
     // The file the document is bound to: none until it is opened from or saved to one.
     const std::optional<QString>& filePath() const { return filePath_; }
     bool isModified() const { return modified_; }
@@ -49,38 +64,72 @@ public:
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
     Outcome saveAs(const QString& path);
 
-    // Marks the document changed (or not) from outside, e.g. after an edit the model does not
-    // publish.
+    // Marks the document changed (or not) from outside.
     void setModified(bool modified);
 
     // The case the pages show: currentCase clamped into the project's cases; none only when the
     // project holds no case.
     RiskObject* shownCase() const;
+    // The same, asked afresh at each call.
+    CaseAccessor shownCaseAccessor() const;
+
+    // What an edit of a case asks of the case once it is written: the update without
+    // recomputation and a fresh someId (every input of the risks), the update alone (the free text
+    // of a parameter), or nothing (a name).
+    enum class Renewal { full, updateOnly, none };
+
+    // The one path of a user's edit of a case: runs `write`, keeps the per-line lists of every zone
+    // in step with the lines, renews the case as `renewal` says and tells the edit once by
+    // caseEdited(), naming every field written. An edit made while another one runs belongs to it.
+    void editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal = Renewal::full);
+    // The same for the building: `block` is the block written, or none for the building itself
+    // (its list of blocks); told once by buildingEdited().
+    void editBuilding(BuildingBlock* block, const std::function<void()>& write);
 
 signals:
     void modifiedChanged(bool modified);
     void filePathChanged();
-    // The project's own fields or its list of cases changed (a case added or removed), or the
-    // project object was replaced.
+    // The project's own fields or its list of cases changed, or the project object was replaced.
     void projectChanged();
-    // A case, one of its zones or one of its lines changed; once per user edit.
-    void caseEdited(RiskObject* rsk);
-    // The building, one of its blocks or a block's roof changed.
-    void buildingChanged();
+    // A case, one of its zones or one of its lines changed: once per user edit, naming the fields.
+    void caseEdited(tavix::RiskObject* rsk, const tavix::EditedFields& fields);
+    // A block (`block`) or the building itself (none: its name or its list of blocks) changed.
+    void buildingEdited(tavix::BuildingBlock* block, const tavix::EditedFields& fields);
     // The window's state changed (page, current case, selections).
     void docStateChanged();
     // The case the pages show is another object now (another index, or the case list changed).
     void shownCaseChanged();
 
 private:
+    // Hears the project shown now: its own fields, its building, and each of its cases.
+    void followProject();
+    // Hears every case of the project not heard yet, and lets go of those no longer in it.
+    void followCases();
+    void heardCase(RiskObject* rsk, FieldKey field);
+    void heardBuilding(BuildingBlock* block, FieldKey field);
+    void followShownCase();
     // Sets the modified flag for a change of the file's content; false (and nothing set) while a
     // file is being read.
     bool contentChanged();
+
+    // What the edit running now has written.
+    struct Recording {
+        QObject* object = nullptr;
+        EditedFields fields;
+    };
 
     std::unique_ptr<LpsDoc> doc_;
     std::optional<QString> filePath_;
     bool modified_ = false;
     bool loading_ = false;
+    std::optional<Recording> recording_;
+    const RiskObject* shownCase_ = nullptr;
+    std::vector<QMetaObject::Connection> projectConnections_;
+    struct HeardCase {
+        QPointer<RiskObject> rsk;
+        QMetaObject::Connection connection;
+    };
+    std::vector<HeardCase> cases_;
 };
 
 } // namespace tavix

@@ -1,98 +1,18 @@
 #pragma once
-// The project document. A file stores one LpsProject: a building model and the list of risk cases.
-// Each window holds one LpsDoc: the project it shows and its own interface state (UADocState),
-// which is never stored.
-//
-// The file is a keyed archive whose root is the project, with the keys, in this order: "name",
-// "projectId", "projectCreated", "building", "cases" (the number n of cases) and "case_0" ..
-// "case_{n-1}" (the index in decimal, no leading zeros).
+// The document of a window: the project it shows (lpsProject.h), which a file stores, and the
+// window's own interface state (UADocState), which is never stored.
 
+#include "document/lpsProject.h"
 #include "document/uaDocState.h"
-#include "platform/keyedArchive.h"
 #include "platform/observable.h"
 
-#include <QDateTime>
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace tavix {
-
-class BuildingObject;
-class KeyedArchiver;
-class KeyedUnarchiver;
-class RiskObject;
-
-using RiskObjectPtr = std::shared_ptr<RiskObject>;
-
-class LpsProject : public Observable {
-    Q_OBJECT
-public:
-    // Empty name, a new identifier, now as the creation date, no file, the sample building and one
-    // new case.
-    LpsProject();
-    ~LpsProject() override;
-
-    const QUuid& id() const { return id_; }
-
-    const QString& name() const { return name_; }
-    void setName(QString v) { publish(name_, std::move(v)); }
-    const QUuid& projectId() const { return projectId_; }
-    void setProjectId(QUuid v) { publish(projectId_, v); }
-    // Kept as the file stores it, so that opening and saving again writes the same seconds.
-    const ArchiveDate& projectCreated() const { return projectCreated_; }
-    void setProjectCreated(ArchiveDate v) { publish(projectCreated_, v); }
-    const std::optional<QString>& filePath() const { return filePath_; }
-    void setFilePath(std::optional<QString> v) { publish(filePath_, std::move(v)); }
-    // The project owns one building for its life; opening a file fills it in place.
-    BuildingObject& building() const { return *building_; }
-    const std::shared_ptr<BuildingObject>& buildingPtr() const { return building_; }
-    // The cases; index 0 is the basic case. Never empty while the pages use it.
-    const std::vector<RiskObjectPtr>& rsk() const { return rsk_; }
-    void setRsk(std::vector<RiskObjectPtr> v) { publish(rsk_, std::move(v)); }
-
-    // Keyed archiving of the project.
-    static constexpr const char* archiveClassName = "LpsProject";
-    void encode(KeyedArchiver& coder) const;
-    static std::shared_ptr<LpsProject> decode(KeyedUnarchiver& coder);
-
-    // The bytes of the file for this project.
-    QByteArray archivedData() const;
-
-    // Writes the project to the file (through a temporary file: a failed write leaves the old file
-    // whole) and remembers the path; false with errorText on failure.
-    bool saveProject(const QString& path, QString* errorText = nullptr);
-    // Reads the project of the file into this one: name, identifier, creation date, cases (the
-    // stored objects themselves) and building (its name and blocks). On any failure nothing changes.
-    bool loadProject(const QString& path, QString* errorText = nullptr);
-
-private:
-    QUuid id_ = QUuid::createUuid();
-    QString name_;
-    QUuid projectId_ = QUuid::createUuid();
-    ArchiveDate projectCreated_ = ArchiveDate::now();
-    std::optional<QString> filePath_;
-    std::shared_ptr<BuildingObject> building_;
-    std::vector<RiskObjectPtr> rsk_;
-};
-
-// What reading a file gave: a project, or why there is none.
-struct ProjectReading {
-    std::shared_ptr<LpsProject> project;
-    // Empty when project is set; else the key of the whole message for the user, the file as %1,
-    // so that the sentence and its reason come from one lookup in one language.
-    QString errorKey;
-};
-
-// Writes the project's archive to the file through a temporary file that replaces it only when
-// complete: a failed write leaves the old file whole. False with the reason on failure.
-bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText = nullptr);
-
-// Reads a project file's bytes: a keyed archive whose root is a project. Bytes that are no keyed
-// archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr).
-ProjectReading readProject(const QByteArray& bytes);
 
 class LpsDoc : public Observable {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "document/shownCaseModel.h"
 
-#include "document/documentEvents.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
@@ -23,18 +23,13 @@ RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState)
     return i ? project.rsk()[std::size_t(*i)].get() : nullptr;
 }
 
-std::function<RiskObject*()> currentCaseOf(const LpsProject& project, const UADocState& docState)
+ShownCaseModel::ShownCaseModel(DocumentController& document, QObject* parent)
+    : QObject(parent)
+    , document_(document)
 {
-    return [&project, &docState] { return shownCaseOf(project, docState); };
-}
-
-ShownCaseModel::ShownCaseModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : QObject(parent), project_(project), docState_(docState)
-{
-    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
-    connect(&events, &DocumentEvents::projectChanged, this, &ShownCaseModel::changed);
-    connect(&events, &DocumentEvents::docStateChanged, this, &ShownCaseModel::changed);
-    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+    connect(&document_, &DocumentController::projectChanged, this, &ShownCaseModel::changed);
+    connect(&document_, &DocumentController::shownCaseChanged, this, &ShownCaseModel::changed);
+    connect(&document_, &DocumentController::caseEdited, this, [this](RiskObject* rsk) {
         if (rsk == shownCase())
             emit changed();
     });
@@ -42,7 +37,7 @@ ShownCaseModel::ShownCaseModel(LpsProject& project, UADocState& docState, QObjec
 
 RiskObject* ShownCaseModel::shownCase() const
 {
-    return shownCaseOf(project_, docState_);
+    return document_.shownCase();
 }
 
 } // namespace tavix

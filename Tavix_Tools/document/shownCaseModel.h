@@ -1,14 +1,14 @@
 #pragma once
-// The shown case: the one accessor through which every page reads the case it shows, and the base
-// of the models of panels that show it (changed() when the project or the window's state changes,
-// and on every edit of the case shown now). It connects once to the document's events.
+// The shown case: the one index through which every page reads the case it shows, and the base of
+// the models of panels that show it (changed() when the project changes, when the pages show
+// another case, and on every edit of the case shown now).
 
 #include <QObject>
-#include <functional>
 #include <optional>
 
 namespace tavix {
 
+class DocumentController;
 class LpsProject;
 class RiskObject;
 class UADocState;
@@ -19,23 +19,21 @@ class UADocState;
 std::optional<int> shownCaseIndex(const LpsProject& project, const UADocState& docState);
 // The case at that index; none only when the project holds no case.
 RiskObject* shownCaseOf(const LpsProject& project, const UADocState& docState);
-// The same, looked up at every call.
-std::function<RiskObject*()> currentCaseOf(const LpsProject& project, const UADocState& docState);
 
 class ShownCaseModel : public QObject {
     Q_OBJECT
 public:
     // The shown case, read afresh at every use.
     RiskObject* shownCase() const;
+    DocumentController& document() const { return document_; }
 
 signals:
     void changed();
 
 protected:
-    ShownCaseModel(LpsProject& project, UADocState& docState, QObject* parent);
+    ShownCaseModel(DocumentController& document, QObject* parent);
 
-    LpsProject& project_;
-    UADocState& docState_;
+    DocumentController& document_;
 };
 
 } // namespace tavix

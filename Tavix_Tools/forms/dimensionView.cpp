@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
+#include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,15 +28,32 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+// The pages of the configurations, as tall as the page shown: a stacked layout asks every page for
+// its size and its height for a width, and the model page's wrapped help would leave the flat
+// page's row in a tall box.
+class ShownPageLayout : public QStackedLayout {
+public:
+    using QStackedLayout::QStackedLayout;
+
+    QSize sizeHint() const override { return shown() ? shown()->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return shown() ? shown()->minimumSizeHint() : QSize(); }
+    bool hasHeightForWidth() const override { return shown() && shown()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return shown() ? shown()->heightForWidth(width) : -1; }
+
+private:
+    QWidget* shown() const { return currentWidget(); }
+};
+
 } // namespace
 
 // ---- DimensionView ----
 
-DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
-                             BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
+DimensionView::DimensionView(DocumentController& document, const QString& labelKey, bool noBuildingChoice,
+                             CaseAccessor rsk, BuildingAccessor building, DimensionBindings bindings, QWidget* parent)
     : QGroupBox(parent)
 {
-    model_ = new DimensionPanelModel(labelKey, noBuildingChoice, rsk, std::move(building), std::move(bindings), this);
+    model_ = new DimensionPanelModel(document, labelKey, noBuildingChoice, rsk, std::move(building),
+                                     std::move(bindings), this);
     alert_ = [this](const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
         box.setInformativeText(text);
@@ -91,30 +108,24 @@ DimensionView::DimensionView(const QString& labelKey, bool noBuildingChoice, Cas
     column->addWidget(pageTitle_);
     column->addWidget(sunkenLine(QFrame::HLine, inner));
 
-    pages_ = new QStackedWidget(inner);
+    pages_ = new QWidget(inner);
+    stack_ = new ShownPageLayout(pages_);
     emptyPage_ = new QWidget(pages_);
     const DimensionBindings& bound = model_->bindings();
     for (const ParamBinding* p : {&bound.L, &bound.W, &bound.H})
-        flatFields_ << new FormDoubleParam(QString(), *p, rsk, 3, false, Qt::Horizontal);
-    complexFields_ << new FormDoubleParam(QString(), bound.Ad, rsk);
+        flatFields_ << new FormDoubleParam(document, QString(), *p, rsk, 3, false, Qt::Horizontal);
+    complexFields_ << new FormDoubleParam(document, QString(), bound.Ad, rsk);
     if (bound.Am)
-        complexFields_ << new FormDoubleParam(QString(), *bound.Am, rsk);
+        complexFields_ << new FormDoubleParam(document, QString(), *bound.Am, rsk);
     flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
     complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
     modelPage_ = modelPage();
     for (QWidget* page : {emptyPage_, flatPage_, complexPage_, modelPage_})
-        pages_->addWidget(page);
+        stack_->addWidget(page);
     column->addWidget(pages_);
 
-    connect(model_, &FormControlModel::changed, this, &DimensionView::refresh);
+    connect(model_, &DimensionPanelModel::changed, this, &DimensionView::refresh);
     refresh();
-}
-
-void DimensionView::listenTo(const DocumentEvents& events)
-{
-    model_->listenTo(events);
-    for (FormDoubleParam* f : flatFields_ + complexFields_)
-        f->model()->listenTo(events);
 }
 
 QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn)
@@ -191,9 +202,9 @@ void DimensionView::computePressed()
 
 QList<FormDoubleParam*> DimensionView::visibleFields() const
 {
-    if (pages_->currentWidget() == flatPage_)
+    if (stack_->currentWidget() == flatPage_)
         return flatFields_;
-    if (pages_->currentWidget() == complexPage_)
+    if (stack_->currentWidget() == complexPage_)
         return complexFields_;
     return {};
 }
@@ -213,26 +224,19 @@ void DimensionView::refresh()
     pageTitle_->setText(model_->pageTitle());
     switch (model_->selected()) {
     case BuildingConfig::simpleFlat:
-        pages_->setCurrentWidget(flatPage_);
+        stack_->setCurrentWidget(flatPage_);
         break;
     case BuildingConfig::complex:
-        pages_->setCurrentWidget(complexPage_);
+        stack_->setCurrentWidget(complexPage_);
         break;
     case BuildingConfig::model:
-        pages_->setCurrentWidget(modelPage_);
+        stack_->setCurrentWidget(modelPage_);
         break;
     default:
-        pages_->setCurrentWidget(emptyPage_);
+        stack_->setCurrentWidget(emptyPage_);
         break;
     }
-    // The panel takes the height of the page shown, not of the tallest page.
-    for (int i = 0; i < pages_->count(); ++i) {
-        QWidget* page = pages_->widget(i);
-        const bool current = page == pages_->currentWidget();
-        page->setSizePolicy(current ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                            current ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    }
-    pages_->updateGeometry();
+    stack_->invalidate();
     help_->setText(localizedString(QStringLiteral("riskForm.modelHelp")));
     precisionLabel_->setText(localizedString(QStringLiteral("riskForm.modelPrecision")));
     precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));

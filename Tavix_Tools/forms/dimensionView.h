@@ -2,8 +2,8 @@
 // The structure dimension panel: configuration buttons, the dimension fields, the typed areas and
 // the model page that computes Ad and Am from the building model.
 
-#include "forms/dimensionModel.h"
-#include "forms/formElements.h"
+#include "forms/dimensionPanelModel.h"
+#include "forms/formDoubleParam.h"
 
 #include <QGroupBox>
 #include <functional>
@@ -11,12 +11,10 @@
 class QLabel;
 class QPushButton;
 class QSlider;
-class QStackedWidget;
+class QStackedLayout;
 class QToolButton;
 
 namespace tavix {
-
-class DocumentEvents;
 
 // The structure dimension panel.
 class DimensionView : public QGroupBox {
@@ -25,19 +23,15 @@ public:
     // Shows a modal message (title, text) and returns once the user has dismissed it.
     using Alert = std::function<void(const QString& title, const QString& text)>;
 
-    DimensionView(const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk, BuildingAccessor building,
-                  DimensionBindings bindings, QWidget* parent = nullptr);
+    DimensionView(DocumentController& document, const QString& labelKey, bool noBuildingChoice, CaseAccessor rsk,
+                  BuildingAccessor building, DimensionBindings bindings, QWidget* parent = nullptr);
 
     DimensionPanelModel* model() const { return model_; }
-    // Another object whose publishing may change what the panel shows (the document state, whose
-    // change of the current case switches the case).
-    void listenTo(const DocumentEvents& events);
     // Tests answer the alerts themselves; the default shows a warning box.
     void setAlert(Alert alert) { alert_ = std::move(alert); }
 
     QList<QToolButton*> configButtons() const { return buttons_; }
     QLabel* pageTitleLabel() const { return pageTitle_; }
-    QStackedWidget* pages() const { return pages_; }
     QList<FormDoubleParam*> visibleFields() const;
     QLabel* helpLabel() const { return help_; }
     QSlider* precisionSlider() const { return slider_; }
@@ -55,7 +49,8 @@ private:
     Alert alert_;
     QList<QToolButton*> buttons_;
     QLabel* pageTitle_;
-    QStackedWidget* pages_;
+    QWidget* pages_;
+    QStackedLayout* stack_;
     QWidget* emptyPage_;
     QWidget* flatPage_;
     QWidget* complexPage_;

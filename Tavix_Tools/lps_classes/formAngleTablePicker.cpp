@@ -1,6 +1,6 @@
 #include "lps_classes/formAngleTablePicker.h"
 
-#include "forms/formElements.h"
+#include "forms/paramLabelLine.h"
 #include "forms/wheelGuard.h"
 
 #include <QComboBox>

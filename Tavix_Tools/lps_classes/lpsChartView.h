@@ -3,7 +3,7 @@
 // nearest to the pressed pointer, and the plot with a red line over equally spaced points. It only
 // draws the ChartData it is given; every number and text comes from there.
 
-#include "lps_classes/lpsCharts.h"
+#include "lps_classes/chartData.h"
 
 #include <QChartView>
 #include <QWidget>

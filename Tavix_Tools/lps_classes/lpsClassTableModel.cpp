@@ -1,6 +1,6 @@
 #include "lps_classes/lpsClassTableModel.h"
 
-#include "forms/formRules.h"
+#include "forms/fieldEntry.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 

@@ -3,7 +3,7 @@
 // resistivity that the user types, every text the page shows and the data of its two charts.
 // Nothing of it reaches the project document; a new page starts afresh.
 
-#include "lps_classes/lpsCharts.h"
+#include "lps_classes/chartData.h"
 #include "lps_classes/lpsLevel.h"
 
 #include <QObject>

@@ -4,17 +4,16 @@
 
 namespace tavix {
 
-LpsEditorModel::LpsEditorModel(LpsProject& project, BuildingObject& building, BuildingLpsControlData* selection,
-                               QObject* parent)
+LpsEditorModel::LpsEditorModel(DocumentController& document, BuildingLpsControlData* selection, QObject* parent)
     : QObject(parent)
-    , project_(&project)
-    , building_(&building)
+    , document_(document)
+    , building_(&document.project().building())
     , ownSelection_(selection ? nullptr : std::make_unique<BuildingLpsControlData>())
     , selection_(selection ? selection : ownSelection_.get())
     // The structure starts on its own sample building; appear() binds it to this one.
-    , lps_(std::make_unique<LpsStructure>(building))
+    , lps_(std::make_unique<LpsStructure>(*building_))
 {
-    connect(&building, &BuildingObject::changed, this, &LpsEditorModel::changed);
+    connect(&document_, &DocumentController::buildingEdited, this, &LpsEditorModel::changed);
     connect(selection_, &BuildingBlockControlData::changed, this, &LpsEditorModel::changed);
     connect(lps_.get(), &LpsStructure::changed, this, &LpsEditorModel::changed);
 }

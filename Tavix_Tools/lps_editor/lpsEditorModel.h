@@ -7,10 +7,11 @@
 // changed() follows the building, the editor state and the structure: whatever the page shows may
 // then have changed.
 
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "lps_classes/lpsLevel.h"
-#include "lps_editor/lpsElementModel.h"
-#include "lps_editor/lpsViewController.h"
+#include "lps_editor/buildingLpsControlData.h"
+#include "lps_editor/lpsStructure.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,18 +20,16 @@
 
 namespace tavix {
 
-
-
 class LpsEditorModel : public QObject {
     Q_OBJECT
 public:
     // `selection`: the editor state to share; by default the model makes its own, which lives as
     // long as the model.
-    LpsEditorModel(LpsProject& project, BuildingObject& building, BuildingLpsControlData* selection = nullptr,
-                   QObject* parent = nullptr);
+    explicit LpsEditorModel(DocumentController& document, BuildingLpsControlData* selection = nullptr,
+                            QObject* parent = nullptr);
     ~LpsEditorModel() override;
 
-    LpsProject& project() const { return *project_; }
+    DocumentController& document() const { return document_; }
     BuildingObject& building() const { return *building_; }
     BuildingLpsControlData& selection() const { return *selection_; }
     LpsStructure& lps() const { return *lps_; }
@@ -63,7 +62,7 @@ signals:
     void changed();
 
 private:
-    QPointer<LpsProject> project_;
+    DocumentController& document_;
     QPointer<BuildingObject> building_;
     std::unique_ptr<BuildingLpsControlData> ownSelection_;
     BuildingLpsControlData* selection_;

@@ -2,11 +2,13 @@
 # live in tavix_core (tested without a display); the canvas and the page are widgets in tavix_ui.
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 target_sources(tavix_core PRIVATE
-  ${_d}/lpsElementModel.h ${_d}/lpsElementModel.cpp
-  ${_d}/lpsViewController.h ${_d}/lpsViewController.cpp
+  ${_d}/lpsElement.h ${_d}/lpsElement.cpp
+  ${_d}/lpsStructure.h ${_d}/lpsStructure.cpp
+  ${_d}/buildingLpsControlData.h ${_d}/buildingLpsControlData.cpp
+  ${_d}/buildingLpsViewController.h ${_d}/buildingLpsViewController.cpp
   ${_d}/lpsEditorModel.h ${_d}/lpsEditorModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${_d}/lpsCanvas.h ${_d}/lpsCanvas.cpp
-  ${_d}/lpsEditor.h ${_d}/lpsEditor.cpp
+  ${_d}/buildingLpsCanvasView.h ${_d}/buildingLpsCanvasView.cpp
+  ${_d}/buildingLpsBuilder.h ${_d}/buildingLpsBuilder.cpp
 )

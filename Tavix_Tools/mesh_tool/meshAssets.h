@@ -5,7 +5,7 @@
 // and a camera). The mesh tool draws no protection cones, so both come hidden, and the camera
 // looks from above one corner at a building of the tool's sizes. Lengths are millimetres, y up.
 
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QString>
 #include <memory>

@@ -9,7 +9,7 @@
 
 #include "mesh_tool/meshLpsClass.h"
 #include "platform/observable.h"
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QUuid>
 

@@ -5,5 +5,6 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/meshToolViewModel.h ${CMAKE_CURRENT_LIST_DIR}/meshToolViewModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/meshView.h ${CMAKE_CURRENT_LIST_DIR}/meshView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/meshSceneView.h ${CMAKE_CURRENT_LIST_DIR}/meshSceneView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flatMeshView.h ${CMAKE_CURRENT_LIST_DIR}/flatMeshView.cpp
 )

@@ -1,4 +1,7 @@
-#include "platform/keyedArchive.h"
+// The keyed archive's writer and reader together: both walk the same property-list nodes through
+// the helpers below.
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,7 @@
+// The free number functions and the number fields' formatter together: both write through
+// toChars() and read through parseNumberText(), so a field and a table print a number alike.
 #include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QLocale>
 #include <algorithm>

@@ -3,9 +3,7 @@
 // a Qt application sets the C locale from the environment, and under ru_RU printf("%.4f") would
 // print "0,5000". Never use the printf/strtod family or QString::toDouble on user text.
 
-#include <QChar>
 #include <QString>
-#include <optional>
 
 namespace tavix {
 
@@ -31,27 +29,5 @@ QString formatG(double value);
 // as the same double, with a point and at least one fraction digit, exponent form below 1e-4 and
 // from 2^53 on: 10 -> "10.0", 0.25 -> "0.25", 1e-05 -> "1e-05", 0 -> "0.0".
 QString plainNumberText(double value);
-
-// The formatter of number fields: at most `maxFractionDigits` fraction digits, rounding half to
-// even, the given decimal separator, no grouping; parsing accepts the same form.
-class NumberFieldFormatter {
-public:
-    explicit NumberFieldFormatter(int maxFractionDigits, QChar decimalSeparator = systemDecimalSeparator());
-
-    QString format(double value) const;
-    // The number of a text in the formatter's own form (optional sign, digits, the separator or a
-    // point and fraction digits, surrounding white space allowed); none for anything else, grouped
-    // digits included ("1 234", "1.234,5").
-    std::optional<double> parse(const QString& text) const;
-
-    int maxFractionDigits() const { return digits_; }
-    QChar decimalSeparator() const { return separator_; }
-
-    static QChar systemDecimalSeparator();
-
-private:
-    int digits_;
-    QChar separator_;
-};
 
 } // namespace tavix

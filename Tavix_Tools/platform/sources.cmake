@@ -1,10 +1,13 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numbers.h ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/numberFieldFormatter.h
   ${CMAKE_CURRENT_LIST_DIR}/angles.h
   ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileio.h ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.h ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h
+  ${CMAKE_CURRENT_LIST_DIR}/keyedArchiver.h ${CMAKE_CURRENT_LIST_DIR}/keyedUnarchiver.h
+  ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.cpp
 )

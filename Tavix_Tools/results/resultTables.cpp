@@ -1,8 +1,8 @@
+// The result page's rows and tables, which build their texts alike (the helpers below).
+#include "results/componentTable.h"
+#include "results/resultDataTable.h"
 #include "results/resultTables.h"
 
-#include "document/lpsDoc.h"
-#include "document/shownCaseModel.h"
-#include "document/uaDocState.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
@@ -43,17 +43,6 @@ QString dimensions(double l, double w, double h)
 double flashDensityInForce(const RiskObject& rsk)
 {
     return rsk.Ng()->value() * (rsk.useNsg()->boolField() ? 2 : 1);
-}
-
-RiskComponent riskOf(RiskLoses loss)
-{
-    switch (loss) {
-    case RiskLoses::L1: return RiskComponent::R1;
-    case RiskLoses::L2: return RiskComponent::R2;
-    case RiskLoses::L3: return RiskComponent::R3;
-    case RiskLoses::L4: return RiskComponent::R4;
-    }
-    return RiskComponent::R1;
 }
 
 const std::vector<RiskComponentData>& tableOf(const RiskObject& rsk, RiskLoses loss)
@@ -294,53 +283,12 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
     return table;
 }
 
-// ---- Page ----
+// ---- Page width ----
 
 double resultTableWidth(double available)
 {
     const double w = available - 50;
     return w < 700 ? 800 : w;
-}
-
-ResultsPageModel::ResultsPageModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ShownCaseModel(project, docState, parent)
-{
-}
-
-std::vector<RiskLoses> ResultsPageModel::riskSections() const
-{
-    std::vector<RiskLoses> sections{RiskLoses::L1};
-    const RiskObject* rsk = shownCase();
-    if (!rsk)
-        return sections;
-    if (rsk->Rt2()->boolField())
-        sections.push_back(RiskLoses::L2);
-    if (rsk->Rt3()->boolField())
-        sections.push_back(RiskLoses::L3);
-    if (rsk->Rt4()->boolField())
-        sections.push_back(RiskLoses::L4);
-    return sections;
-}
-
-QString ResultsPageModel::sectionText(RiskLoses loss) const
-{
-    switch (loss) {
-    case RiskLoses::L1: return L(textKey("result.tableR1"));
-    case RiskLoses::L2: return L(textKey("result.tableR2"));
-    case RiskLoses::L3: return L(textKey("result.tableR3"));
-    case RiskLoses::L4: return L(textKey("result.tableR4"));
-    }
-    return {};
-}
-
-QString ResultsPageModel::sectionHelp(RiskLoses loss) const
-{
-    return getDescription(riskOf(loss));
-}
-
-QString ResultsPageModel::sectionCaseText() const
-{
-    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(project_, docState_).value_or(0));
 }
 
 } // namespace tavix

@@ -1,10 +1,14 @@
 #include "results/resultsView.h"
 
+#include "forms/shownRefresh.h"
+#include "results/resultTables.h"
+
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/caseComparisonView.h"
 #include "forms/cutTextTips.h"
-#include "forms/formElements.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -300,8 +304,8 @@ void addComponentTable(QVBoxLayout* column, const ComponentTable& table)
 
 // ---- ResultsView ----
 
-ResultsView::ResultsView(LpsProject& project, UADocState& docState, QWidget* parent)
-    : QWidget(parent), project_(project), docState_(docState), model_(new ResultsPageModel(project, docState, this))
+ResultsView::ResultsView(DocumentController& document, QWidget* parent)
+    : QWidget(parent), document_(document), model_(new ResultsPageModel(document, this))
 {
     setObjectName(QStringLiteral("resultsView"));
     auto* outer = new QVBoxLayout(this);
@@ -343,7 +347,9 @@ ResultsView::ResultsView(LpsProject& project, UADocState& docState, QWidget* par
     column->addStretch();
     scroll_->setWidget(inner);
 
-    connect(model_, &ResultsPageModel::changed, this, &ResultsView::refresh);
+    // Every table of the page is built anew: a page out of sight waits until it is shown.
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &ResultsPageModel::changed, refreshWhenShown, &ShownRefresh::request);
     tableWidth_ = resultTableWidth(width());
     refresh();
 }
@@ -412,7 +418,7 @@ void ResultsView::refresh()
         addComponentTable(sections_, componentTable(*rsk, loss, w));
         if (loss == RiskLoses::L1) {
             // As wide as the tables: its long rows wrap there instead of running past the page.
-            auto* comparison = new CaseComparisonView(project_, docState_);
+            auto* comparison = new CaseComparisonView(document_);
             comparison->setFixedWidth(int(std::floor(w)));
             sections_->addWidget(comparison);
         }

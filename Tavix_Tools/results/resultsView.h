@@ -1,10 +1,14 @@
 #pragma once
 // The widgets of the result page: framed cells, the four-cell result row, the rows of the
-// component tables, the collapsible groups and the page itself. They draw what resultTables gives
-// and hold no rule of their own.
+// component tables, the collapsible groups and the page itself. They draw what the tables
+// (resultTables.h), rows (resultDataTable.h), component tables (componentTable.h) and page model
+// (resultsPageModel.h) give and hold no rule of their own.
 
 #include "forms/clearLayout.h"
-#include "results/resultTables.h"
+#include "results/componentTable.h"
+#include "results/resultDataTable.h"
+#include "results/resultTableItem.h"
+#include "results/resultsPageModel.h"
 
 #include <QWidget>
 #include <functional>
@@ -106,7 +110,7 @@ QFont title3Font(const QFont& base);
 class ResultsView : public QWidget {
     Q_OBJECT
 public:
-    ResultsView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit ResultsView(DocumentController& document, QWidget* parent = nullptr);
 
     ResultsPageModel* model() const { return model_; }
     double tableWidth() const { return tableWidth_; }
@@ -127,8 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    LpsProject& project_;
-    UADocState& docState_;
+    DocumentController& document_;
     ResultsPageModel* model_;
     double tableWidth_ = 0;
     QScrollArea* scroll_;

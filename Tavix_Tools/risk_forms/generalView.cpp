@@ -1,11 +1,11 @@
 #include "risk_forms/generalView.h"
 
-#include "document/documentEvents.h"
-
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/checkRiskComponentView.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/formPickerView.h"
+#include "forms/plainLabel.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
@@ -21,24 +21,12 @@
 
 namespace tavix {
 
-namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
-GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* parent)
+GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
-    , model_(new GeneralViewModel(project, docState, this))
+    , model_(new GeneralViewModel(document, this))
 {
     setObjectName(QStringLiteral("generalView"));
     const CaseAccessor rsk = model_->shownCase();
-    const DocumentEvents& events = DocumentEvents::of(project, docState);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -56,10 +44,8 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     column->setContentsMargins(3, 3, 3, 3);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    dimension_ = new DimensionView(model_->dimensionLabelKey(), false, rsk, model_->building(),
+    dimension_ = new DimensionView(document, model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);
-    // A control follows the case shown now: another current case, or another case list.
-    dimension_->listenTo(events);
     column->addWidget(dimension_);
 
     environment_ = new FormGroupBox(model_->environmentTitle(), form);
@@ -70,9 +56,8 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
         heading = plainLabel(QString(), environment_->content());
         heading->setAlignment(Qt::AlignHCenter);
         // A blank label: the field shows no title of its own, only the symbol.
-        field = new FormDoubleParam(QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
+        field = new FormDoubleParam(document, QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
                                     environment_->content());
-        field->model()->listenTo(events);
         box->addWidget(heading, 0, Qt::AlignHCenter);
         box->addWidget(field, 0, Qt::AlignHCenter);
         ngTd->addLayout(box);
@@ -107,8 +92,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     environment_->column()->addWidget(sunkenLine(QFrame::HLine, environment_->content()));
 
     const auto picker = [&](FormGroupBox* group, const ParamBinding& binding) {
-        auto* p = new FormPickerView(binding, rsk, false, QString(), group->content());
-        p->model()->listenTo(events);
+        auto* p = new FormPickerView(document, binding, rsk, false, QString(), group->content());
         group->column()->addWidget(p);
         pickers_ << p;
     };
@@ -131,7 +115,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
     sideColumn_->setFixedWidth(180);
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
-    sidePanel_ = new RiskSidePanel(project, docState, sideColumn_);
+    sidePanel_ = new RiskSidePanel(document, sideColumn_);
     side->addWidget(sidePanel_);
     side->addStretch();
     split_->addWidget(scroll);
@@ -141,7 +125,7 @@ GeneralView::GeneralView(LpsProject& project, UADocState& docState, QWidget* par
 
     divider_ = sunkenLine(QFrame::HLine, this);
     page->addWidget(divider_);
-    analysis_ = new CaseCheckPanel(project, docState, this);
+    analysis_ = new CheckRiskComponentView(document, this);
     analysis_->setObjectName(QStringLiteral("caseAnalysisPanel"));
     analysis_->setFixedHeight(caseAnalysisHeight);
     page->addWidget(analysis_);

@@ -25,7 +25,7 @@ class RiskSidePanel;
 class GeneralView : public QWidget {
     Q_OBJECT
 public:
-    GeneralView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit GeneralView(DocumentController& document, QWidget* parent = nullptr);
 
     GeneralViewModel* model() const { return model_; }
     DimensionView* dimensionGroup() const { return dimension_; }

@@ -1,33 +1,32 @@
 #include "risk_forms/generalViewModel.h"
 
-#include "document/documentEvents.h"
+#include "document/documentController.h"
+#include "document/lockPolicy.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
-#include "forms/formModels.h"
-#include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
 namespace tavix {
 
-GeneralViewModel::GeneralViewModel(LpsProject& project, UADocState& docState, QObject* parent)
+GeneralViewModel::GeneralViewModel(DocumentController& document, QObject* parent)
     : QObject(parent)
-    , project_(project)
-    , docState_(docState)
-    , building_(&project.building())
+    , document_(document)
+    , building_(&document.project().building())
 {
-    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
-    connect(&events, &DocumentEvents::projectChanged, this, &GeneralViewModel::changed);
-    connect(&events, &DocumentEvents::docStateChanged, this, &GeneralViewModel::changed);
-    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
-        if (rsk == shownCaseOf(project_, docState_))
+    // What the page itself shows: the locks (the case list), the analysis (the shown case) and
+    // the doubled flash density switch. Its controls follow their own fields.
+    connect(&document_, &DocumentController::projectChanged, this, &GeneralViewModel::changed);
+    connect(&document_, &DocumentController::shownCaseChanged, this, &GeneralViewModel::changed);
+    connect(&document_, &DocumentController::caseEdited, this, [this](RiskObject* rsk, const EditedFields& fields) {
+        if (rsk == document_.shownCase() && fields.names(fieldKey(rsk->useNsg())))
             emit changed();
     });
 }
 
 CaseAccessor GeneralViewModel::shownCase() const
 {
-    return currentCaseOf(project_, docState_);
+    return document_.shownCaseAccessor();
 }
 
 BuildingAccessor GeneralViewModel::building() const
@@ -38,7 +37,7 @@ BuildingAccessor GeneralViewModel::building() const
 
 int GeneralViewModel::caseCount() const
 {
-    return static_cast<int>(project_.rsk().size());
+    return static_cast<int>(document_.project().rsk().size());
 }
 
 bool GeneralViewModel::dimensionLocked() const
@@ -53,12 +52,12 @@ bool GeneralViewModel::environmentLocked() const
 
 bool GeneralViewModel::lpsLocked() const
 {
-    return locks::structureMeasuresLocked(caseCount(), shownCaseIndex(project_, docState_).value_or(0));
+    return locks::structureMeasuresLocked(caseCount(), shownCaseIndex(document_.project(), document_.docState()).value_or(0));
 }
 
 bool GeneralViewModel::showsCaseAnalysis() const
 {
-    return shownCaseIndex(project_, docState_).value_or(0) >= 1;
+    return shownCaseIndex(document_.project(), document_.docState()).value_or(0) >= 1;
 }
 
 QString GeneralViewModel::dimensionLabelKey() const
@@ -107,10 +106,9 @@ void GeneralViewModel::setUseNsg(bool on)
 {
     if (environmentLocked() || useNsg() == on)
         return;
-    RiskObject* c = shownCase()();
     using R = RiskObject;
-    edit::editParam(ParamBinding::to<R>(shownCase(), &R::useNsg, &R::setUseNsg), c,
-                    [on](RiskParam& p) { p.setBoolField(on); });
+    const ParamBinding binding = ParamBinding::to<R>(shownCase(), &R::useNsg, &R::setUseNsg);
+    document_.editCase(shownCase()(), [&] { binding.write([on](RiskParam& p) { p.setBoolField(on); }); });
 }
 
 #define TAVIX_CASE_BINDING(NAME, SETTER)                                                                   \

@@ -3,8 +3,8 @@
 // whether the case analysis is shown, the texts of the page, the bindings of its controls to the
 // case shown now, and the switch of the doubled flash density.
 
-#include "forms/dimensionModel.h"
-#include "document/editProtocol.h"
+#include "forms/dimensionPanelModel.h"
+#include "document/paramBinding.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -14,15 +14,16 @@
 namespace tavix {
 
 class BuildingObject;
-class LpsProject;
+class DocumentController;
 class RiskObject;
-class UADocState;
 
 class GeneralViewModel : public QObject {
     Q_OBJECT
 public:
     // The building model is taken from the project once, now, and held for the page's life.
-    GeneralViewModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit GeneralViewModel(DocumentController& document, QObject* parent = nullptr);
+
+    DocumentController& document() const { return document_; }
 
     // The case shown: the project's case at the document state's current index, at every use.
     CaseAccessor shownCase() const;
@@ -44,8 +45,7 @@ public:
     QString nsgSubscript() const;
 
     bool useNsg() const;
-    // The switch: written through its binding (the case publishes), then the case is updated
-    // without recomputation; it renews no someId.
+    // The switch: an edit of the case like any other.
     void setUseNsg(bool on);
 
     ParamBinding Ng() const;
@@ -62,8 +62,7 @@ signals:
 private:
     int caseCount() const;
 
-    LpsProject& project_;
-    UADocState& docState_;
+    DocumentController& document_;
     BuildingObject* building_;
 };
 

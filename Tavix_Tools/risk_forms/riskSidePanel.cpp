@@ -1,5 +1,7 @@
 #include "risk_forms/riskSidePanel.h"
 
+#include "forms/shownRefresh.h"
+
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 
@@ -49,9 +51,9 @@ QFont pixelFont(const QFont& base, int pixels)
 
 } // namespace
 
-RiskSidePanel::RiskSidePanel(LpsProject& project, UADocState& docState, QWidget* parent)
+RiskSidePanel::RiskSidePanel(DocumentController& document, QWidget* parent)
     : QWidget(parent)
-    , model_(new RiskSidePanelModel(project, docState, this))
+    , model_(new RiskSidePanelModel(document, this))
     , animation_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("riskSidePanel"));
@@ -60,7 +62,8 @@ RiskSidePanel::RiskSidePanel(LpsProject& project, UADocState& docState, QWidget*
     animation_->setDuration(250);
     animation_->setEasingCurve(QEasingCurve::Linear);
     connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-    connect(model_, &RiskSidePanelModel::changed, this, &RiskSidePanel::refresh);
+    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &RiskSidePanelModel::changed, refreshWhenShown, &ShownRefresh::request);
     groups_ = model_->groups();
 }
 

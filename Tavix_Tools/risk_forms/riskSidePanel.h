@@ -14,7 +14,7 @@ namespace tavix {
 class RiskSidePanel : public QWidget {
     Q_OBJECT
 public:
-    RiskSidePanel(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit RiskSidePanel(DocumentController& document, QWidget* parent = nullptr);
 
     RiskSidePanelModel* model() const { return model_; }
     QSize sizeHint() const override;

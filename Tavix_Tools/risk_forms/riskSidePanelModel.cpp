@@ -1,8 +1,8 @@
 #include "risk_forms/riskSidePanelModel.h"
 
-#include "document/documentEvents.h"
+#include "document/caseNames.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formRules.h"
 #include "platform/numbers.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskObject.h"
@@ -54,20 +54,24 @@ int riskBarWidth(int panelWidth)
     return std::max(0, panelWidth - riskLabelWidth - 20);
 }
 
-RiskSidePanelModel::RiskSidePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
+RiskSidePanelModel::RiskSidePanelModel(DocumentController& document, QObject* parent)
     : QObject(parent)
-    , project_(project)
+    , document_(document)
 {
     // Every case has bars, so every edit of any case redraws them, once.
-    const DocumentEvents& events = DocumentEvents::of(project_, docState);
-    connect(&events, &DocumentEvents::projectChanged, this, &RiskSidePanelModel::changed);
-    connect(&events, &DocumentEvents::caseEdited, this, &RiskSidePanelModel::changed);
+    connect(&document_, &DocumentController::projectChanged, this, &RiskSidePanelModel::changed);
+    connect(&document_, &DocumentController::caseEdited, this, &RiskSidePanelModel::changed);
 }
 
 std::vector<RiskBarGroup> RiskSidePanelModel::groups() const
 {
+    return riskBarGroups(document_.project());
+}
+
+std::vector<RiskBarGroup> riskBarGroups(const LpsProject& project)
+{
     std::vector<RiskBarGroup> groups;
-    const auto& cases = project_.rsk();
+    const auto& cases = project.rsk();
     if (cases.empty())
         return groups;
     for (RiskLoses loss : allRiskLosses) {

@@ -13,8 +13,8 @@
 
 namespace tavix {
 
+class DocumentController;
 class LpsProject;
-class UADocState;
 
 // How a risk bar is coloured: within the tolerable risk, above it, or not assessed.
 enum class RiskBarColour { Green, Red, Faint };
@@ -69,13 +69,16 @@ struct RiskBarGroup {
     std::vector<RiskBarRow> bars;
 };
 
+// The bars of a project: always four groups, L1 to L4, with one bar per case in list order; none
+// without cases. Computed afresh at every call.
+std::vector<RiskBarGroup> riskBarGroups(const LpsProject& project);
+
 class RiskSidePanelModel : public QObject {
     Q_OBJECT
 public:
-    RiskSidePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit RiskSidePanelModel(DocumentController& document, QObject* parent = nullptr);
 
-    // Always four groups, L1 to L4, with one bar per case in list order; none without cases.
-    // Computed afresh at every call.
+    // The bars of the document's project now.
     std::vector<RiskBarGroup> groups() const;
 
 signals:
@@ -83,7 +86,7 @@ signals:
     void changed();
 
 private:
-    LpsProject& project_;
+    DocumentController& document_;
 };
 
 } // namespace tavix

@@ -1,8 +1,9 @@
 #include "risk_forms/settingRiskModel.h"
 
-#include "document/documentEvents.h"
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formRules.h"
+#include "document/uaDocState.h"
+#include "document/caseNames.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_forms/riskFormRules.h"
@@ -11,18 +12,21 @@
 
 namespace tavix {
 
-SettingRiskModel::SettingRiskModel(LpsProject& project, UADocState& docState, QObject* parent)
+SettingRiskModel::SettingRiskModel(DocumentController& document, QObject* parent)
     : QObject(parent)
-    , project_(project)
-    , docState_(docState)
+    , document_(document)
 {
     // The tolerable risks are those of the basic case: its edits change what the page shows.
-    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
-    connect(&events, &DocumentEvents::projectChanged, this, &SettingRiskModel::projectChanged);
-    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+    connect(&document_, &DocumentController::projectChanged, this, &SettingRiskModel::projectChanged);
+    connect(&document_, &DocumentController::caseEdited, this, [this](RiskObject* rsk) {
         if (rsk == basicCase()())
             emit changed();
     });
+}
+
+LpsProject& SettingRiskModel::project() const
+{
+    return document_.project();
 }
 
 void SettingRiskModel::projectChanged()
@@ -40,7 +44,7 @@ QString SettingRiskModel::casesTitle() const
 
 int SettingRiskModel::caseCount() const
 {
-    return static_cast<int>(project_.rsk().size());
+    return static_cast<int>(project().rsk().size());
 }
 
 QStringList SettingRiskModel::caseLabels() const
@@ -76,10 +80,10 @@ void SettingRiskModel::add()
     if (!canAdd())
         return;
     auto variant = std::make_shared<RiskObject>();
-    copyObject(*variant, *project_.rsk().front());
-    std::vector<RiskObjectPtr> cases = project_.rsk();
+    copyObject(*variant, *project().rsk().front());
+    std::vector<RiskObjectPtr> cases = project().rsk();
     cases.push_back(std::move(variant));
-    project_.setRsk(std::move(cases));
+    project().setRsk(std::move(cases));
 }
 
 void SettingRiskModel::remove()
@@ -88,12 +92,12 @@ void SettingRiskModel::remove()
         return;
     const int removed = *selectedCase_;
     // The pages must not be left on a case that is about to go.
-    docState_.setCurrentCase(0);
-    std::vector<RiskObjectPtr> cases = project_.rsk();
+    document_.docState().setCurrentCase(0);
+    std::vector<RiskObjectPtr> cases = project().rsk();
     cases.erase(cases.begin() + removed);
     if (removed >= static_cast<int>(cases.size()))
         selectedCase_ = static_cast<int>(cases.size()) - 1;
-    project_.setRsk(std::move(cases));
+    project().setRsk(std::move(cases));
 }
 
 bool SettingRiskModel::tolerableRisksLocked() const
@@ -145,20 +149,25 @@ void SettingRiskModel::setAssessed(RiskLoses loss, bool on)
     // The risk to life is always assessed: any change of its switch turns it on again. A case read
     // from a file with the switch off keeps it off until the switch is used.
     const bool stored = loss == RiskLoses::L1 && before != on ? true : on;
-    edit::editParam(tolerableRisk(loss), basicCase()(), [stored](RiskParam& p) { p.setBoolField(stored); });
+    const ParamBinding binding = tolerableRisk(loss);
+    document_.editCase(basicCase()(), [&] { binding.write([stored](RiskParam& p) { p.setBoolField(stored); }); });
 }
 
 CaseAccessor SettingRiskModel::basicCase() const
 {
-    LpsProject* project = &project_;
-    return [project]() -> RiskObject* { return project->rsk().empty() ? nullptr : project->rsk().front().get(); };
+    const DocumentController* document = &document_;
+    return [document]() -> RiskObject* {
+        const auto& cases = document->project().rsk();
+        return cases.empty() ? nullptr : cases.front().get();
+    };
 }
 
 ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
 {
     return ParamBinding::over<RiskObject>(
         basicCase(), [loss](RiskObject& c) { return tolerableRiskOf(c, loss); },
-        [loss](RiskObject& c, RiskParamPtr p) { setTolerableRiskOf(c, loss, std::move(p)); });
+        [loss](RiskObject& c, RiskParamPtr p) { setTolerableRiskOf(c, loss, std::move(p)); },
+        [loss](RiskObject& c) { return fieldKey(tolerableRiskOf(c, loss)); });
 }
 
 QString SettingRiskModel::description() const

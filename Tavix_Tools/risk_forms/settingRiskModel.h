@@ -3,7 +3,7 @@
 // its selection, adding a variant as a copy of the basic case and removing a variant, and the four
 // tolerable risks of the basic case with their switches.
 
-#include "document/editProtocol.h"
+#include "document/paramBinding.h"
 #include "risk_model/riskTypes.h"
 
 #include <QMetaObject>
@@ -14,9 +14,9 @@
 
 namespace tavix {
 
+class DocumentController;
 class LpsProject;
 class RiskObject;
-class UADocState;
 
 class SettingRiskModel : public QObject {
     Q_OBJECT
@@ -24,7 +24,9 @@ public:
     // The basic case and at most four variants.
     static constexpr int maxCases = 5;
 
-    SettingRiskModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit SettingRiskModel(DocumentController& document, QObject* parent = nullptr);
+
+    DocumentController& document() const { return document_; }
 
     // ---- The case list ----
     QString casesTitle() const;
@@ -65,8 +67,9 @@ signals:
 private:
     void projectChanged();
 
-    LpsProject& project_;
-    UADocState& docState_;
+    LpsProject& project() const;
+
+    DocumentController& document_;
     std::optional<int> selectedCase_ = 0;
 };
 

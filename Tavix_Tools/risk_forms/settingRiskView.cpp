@@ -1,8 +1,8 @@
 #include "risk_forms/settingRiskView.h"
 
-#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/helpText.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskFormRules.h"
@@ -37,9 +37,9 @@ QToolButton* symbolButton(const QString& name, const QString& symbol, QWidget* p
 
 } // namespace
 
-SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWidget* parent)
+SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
-    , model_(new SettingRiskModel(project, docState, this))
+    , model_(new SettingRiskModel(document, this))
 {
     setObjectName(QStringLiteral("settingRiskView"));
     auto* page = new QVBoxLayout(this);
@@ -66,10 +66,8 @@ SettingRiskView::SettingRiskView(LpsProject& project, UADocState& docState, QWid
         row->addWidget(switchLabels_[i]);
         row->addStretch();
         group->column()->addLayout(row);
-        fields_[i] = new FormDoubleParam(QString(), model_->tolerableRisk(loss), model_->basicCase(),
+        fields_[i] = new FormDoubleParam(document, QString(), model_->tolerableRisk(loss), model_->basicCase(),
                                          SettingRiskModel::tolerableDigits, false, Qt::Vertical, group->content());
-        // Another basic case (a file read into the project) is shown at once.
-        fields_[i]->model()->listenTo(DocumentEvents::of(project, docState));
         group->column()->addWidget(fields_[i]);
         risks->addWidget(group);
         groups_[i] = group;

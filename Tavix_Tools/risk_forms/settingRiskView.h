@@ -23,7 +23,7 @@ class HelpText;
 class SettingRiskView : public QWidget {
     Q_OBJECT
 public:
-    SettingRiskView(LpsProject& project, UADocState& docState, QWidget* parent = nullptr);
+    explicit SettingRiskView(DocumentController& document, QWidget* parent = nullptr);
 
     SettingRiskModel* model() const { return model_; }
     // By loss type, L1 .. L4.

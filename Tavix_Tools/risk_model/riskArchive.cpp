@@ -1,5 +1,8 @@
 #include "risk_model/riskArchive.h"
 
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
+
 #include <QString>
 
 #include <algorithm>

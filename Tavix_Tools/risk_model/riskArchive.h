@@ -13,7 +13,7 @@
 // exactly one PSPD and one KS3 entry per line of the case. Each repair prints a line beginning
 // "ERROR: " on stderr that names the key. Nothing past the readers needs a range check to be safe.
 
-#include "platform/keyedArchive.h"
+#include "platform/keyedCoding.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskLine.h"
 #include "risk_model/riskObject.h"

@@ -85,6 +85,7 @@ RiskObject::RiskObject()
     Ks1_ = newChoiceParam(paramKs1());
     lines_ = {std::make_shared<RiskLine>(riskTextDefaultLine1()), std::make_shared<RiskLine>(riskTextDefaultLine2())};
     zones_ = {defaultZone(riskTextDefaultZone1(), lines_.size()), defaultZone(riskTextDefaultZone2(), lines_.size())};
+    followParts();
     Cd_ = newChoiceParam(paramCd());
     Ce_ = newChoiceParam(paramCe());
     Pb_ = newChoiceParam(paramPb());
@@ -106,8 +107,10 @@ void RiskObject::setTd(RiskParamPtr value)
     if (!days)
         return;
     const double density = std::ceil(std::pow(*days, 1.25) * 0.04 * 100) / 100;
-    if (std::isfinite(density))
+    if (std::isfinite(density)) {
         Ng_->setRawDouble(density);
+        announceDerived(Ng_);
+    }
 }
 
 void RiskObject::setNg(RiskParamPtr value)
@@ -117,8 +120,39 @@ void RiskObject::setNg(RiskParamPtr value)
     if (!density)
         return;
     const double days = std::round(std::pow(*density / 0.04, 0.8));
-    if (std::isfinite(days))
+    if (std::isfinite(days)) {
         Td_->setRawDouble(days);
+        announceDerived(Td_);
+    }
+}
+
+void RiskObject::setLines(std::vector<RiskLinePtr> value)
+{
+    lines_ = std::move(value);
+    followParts();
+    announce(lines_);
+}
+
+void RiskObject::setZones(std::vector<RiskZonePtr> value)
+{
+    zones_ = std::move(value);
+    followParts();
+    announce(zones_);
+}
+
+void RiskObject::followParts()
+{
+    for (const QMetaObject::Connection& c : partConnections_)
+        disconnect(c);
+    partConnections_.clear();
+    const auto follow = [this](Observable* part) {
+        if (part)
+            partConnections_.push_back(connect(part, &Observable::fieldChanged, this, &Observable::fieldChanged));
+    };
+    for (const RiskLinePtr& line : lines_)
+        follow(line.get());
+    for (const RiskZonePtr& zone : zones_)
+        follow(zone.get());
 }
 
 void RiskObject::removeZone(std::optional<qsizetype> at)

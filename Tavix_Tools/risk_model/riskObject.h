@@ -9,6 +9,7 @@
 
 #include "platform/observable.h"
 #include "risk_catalogue/riskData.h"
+#include "risk_model/riskComponentData.h"
 #include "risk_model/riskField.h"
 #include "risk_model/riskLine.h"
 #include "risk_model/riskTypes.h"
@@ -56,8 +57,16 @@ public:
 
     TAVIX_PUBLISHED_FIELD(RiskParamPtr, useNsg, setUseNsg)
     TAVIX_PUBLISHED_FIELD(RiskParamPtr, Ks1, setKs1)
-    TAVIX_PUBLISHED_FIELD(std::vector<RiskLinePtr>, lines, setLines)
-    TAVIX_PUBLISHED_FIELD(std::vector<RiskZonePtr>, zones, setZones)
+
+public:
+    // The lines and the zones. A case speaks for them: a field of one of its lines or zones that
+    // changes is announced by the case's fieldChanged as well (changed() stays the case's own), so
+    // one connection to a case hears all of it. The case follows its lists as they are assigned.
+    const std::vector<RiskLinePtr>& lines() const { return lines_; }
+    void setLines(std::vector<RiskLinePtr> value);
+    const std::vector<RiskZonePtr>& zones() const { return zones_; }
+    void setZones(std::vector<RiskZonePtr> value);
+
     TAVIX_PUBLISHED_FIELD(RiskParamPtr, Cd, setCd)
     TAVIX_PUBLISHED_FIELD(RiskParamPtr, Ce, setCe)
     TAVIX_PUBLISHED_FIELD(RiskParamPtr, Pb, setPb)
@@ -167,9 +176,15 @@ private:
     static double zoneRiskOf(const ZoneComponents& components);
     void calcTable(std::vector<RiskComponentData>& table, RiskLoses loss) const;
 
+    // Hears the lines and zones of the lists held now.
+    void followParts();
+
     QUuid id_ = QUuid::createUuid();
     RiskParamPtr Td_;
     RiskParamPtr Ng_;
+    std::vector<RiskLinePtr> lines_;
+    std::vector<RiskZonePtr> zones_;
+    std::vector<QMetaObject::Connection> partConnections_;
     std::vector<RiskComponentData> riskR1_;
     std::vector<RiskComponentData> riskR2_;
     std::vector<RiskComponentData> riskR3_;

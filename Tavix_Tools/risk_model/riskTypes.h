@@ -1,12 +1,10 @@
 #pragma once
 // The vocabulary of the risk model: how collection areas are obtained, the loss types, the damage
-// types and risk components that label the result rows, the unit of risk values, and the rows and
-// cells of the result tables.
+// types and risk components that label the result rows, and the unit of risk values. The rows and
+// cells of the result tables that these label are in riskComponentData.h.
 
 #include <QString>
-#include <QUuid>
 #include <optional>
-#include <vector>
 
 namespace tavix {
 
@@ -76,29 +74,5 @@ std::optional<RiskComponent> riskComponentFromRawValue(int raw);
 QString getString(RiskComponent component);
 // The description in the interface language, looked up anew at every call.
 QString getDescription(RiskComponent component);
-
-// One cell of a result row: the value in units of rtDivider (the Cl row excepted); absent when the
-// row does not apply to that zone (shown as "-"), which is not the same as a computed 0.
-struct RiskComponentValue {
-    QUuid id;
-    std::optional<double> value;
-
-    explicit RiskComponentValue(std::optional<double> value, QUuid id = QUuid::createUuid());
-};
-
-// One row of a result table: one value per zone in zone order, then the total.
-struct RiskComponentData {
-    QUuid id;
-    RiskDamages damage;
-    RiskComponent symbol;
-    std::vector<RiskComponentValue> values;
-
-    RiskComponentData(RiskDamages damage, RiskComponent symbol, std::vector<RiskComponentValue> values = {},
-                      QUuid id = QUuid::createUuid());
-};
-
-// The rows a result table of a new case starts with, in their fixed order, each with a fresh id
-// and no values: riskR1 from L1, riskR2 from L2, riskR3 from L3, riskR4 from L4.
-std::vector<RiskComponentData> initialRiskRows(RiskLoses loss);
 
 } // namespace tavix

@@ -1,5 +1,7 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/riskTypes.h ${CMAKE_CURRENT_LIST_DIR}/riskTypes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/riskComponentValue.h ${CMAKE_CURRENT_LIST_DIR}/riskComponentValue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/riskComponentData.h ${CMAKE_CURRENT_LIST_DIR}/riskComponentData.cpp
 )
 # The case, its lines and zones, and the computation of their risks.
 target_sources(tavix_core PRIVATE

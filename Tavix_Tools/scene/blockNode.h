@@ -4,28 +4,13 @@
 // child. The building views move the node's pivot and position to put the block's plan corner at
 // its place, so the body must stay centred and the roof must ride on it as a child.
 
-#include "scene/sceneGraph.h"
+#include "scene/blockNodeValues.h"
+#include "scene/sceneNode.h"
 
+#include <QColor>
 #include <memory>
 
 namespace tavix {
-
-// The roof kinds, with the integer values that the building file stores for them.
-enum class BlockRoofKind { gabled = 0, flat = 1, cone = 2, pyramid = 3 };
-
-// The plain values of a block that its node is made from (metres).
-struct BlockNodeValues {
-    double length = 1;
-    double width = 1;
-    double height = 1;
-    double radius = 0; // above 0: a round block
-    bool roofRotate90 = false; // the ridge runs along the width
-    BlockRoofKind roofType = BlockRoofKind::flat;
-    double gableHeight = 0;
-    double offsetL1 = 0;
-    double offsetL2 = 0;
-    double offsetW = 0;
-};
 
 // The roof's brown: red 0.6, green 0.4, blue 0.2.
 QColor roofBrown();

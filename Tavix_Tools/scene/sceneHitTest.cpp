@@ -1,7 +1,7 @@
 // Hit tests run on the graph itself, against the same triangles the view draws: clones drawn as
 // one instanced model are still found as the nodes they are, and no renderer is needed.
-#include "scene/sceneGraph.h"
-#include "scene/sceneMeshData.h"
+#include "scene/sceneNode.h"
+#include "scene/meshData.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -2,8 +2,9 @@
 
 #include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
-#include "scene/sceneFlattener.h"
-#include "scene/sceneMeshData.h"
+#include "scene/flatScene.h"
+#include "scene/meshData.h"
+#include "scene/sceneChangeHub.h"
 
 #include <QImage>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // user's camera control: left drag turns the camera about the scene, right or middle drag (or
 // shift with left drag) moves it sideways, the wheel moves it nearer or further.
 //
-// The graph is flattened to world-transformed drawables (sceneFlattener.h) on each change; the
+// The graph is flattened to world-transformed drawables (flatScene.h) on each change; the
 // clones of one opaque geometry are drawn as one instanced model, every other drawable as a plain
 // model. Models, instance tables and geometry buffers are kept and updated in place between
 // rebuilds: recreating them costs seconds and memory on large scenes.
@@ -11,7 +11,7 @@
 // Widgets may be laid over the view as its children (translucent panels of the tool pages);
 // grab() shows them over the scene, grabFramebuffer() the scene alone.
 
-#include "scene/sceneGraph.h"
+#include "scene/scene.h"
 
 #include <QQuaternion>
 #include <QWidget>

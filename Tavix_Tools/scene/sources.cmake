@@ -1,8 +1,13 @@
 target_sources(tavix_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/sceneGraph.h ${CMAKE_CURRENT_LIST_DIR}/sceneGraph.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sceneFlattener.h ${CMAKE_CURRENT_LIST_DIR}/sceneFlattener.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sceneMeshData.h ${CMAKE_CURRENT_LIST_DIR}/sceneMeshData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sceneChangeHub.h ${CMAKE_CURRENT_LIST_DIR}/sceneChangeHub.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/material.h ${CMAKE_CURRENT_LIST_DIR}/material.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/geometry.h ${CMAKE_CURRENT_LIST_DIR}/geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sceneNode.h ${CMAKE_CURRENT_LIST_DIR}/sceneNode.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/scene.h ${CMAKE_CURRENT_LIST_DIR}/scene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/flatScene.h ${CMAKE_CURRENT_LIST_DIR}/flatScene.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/meshData.h ${CMAKE_CURRENT_LIST_DIR}/meshData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sceneHitTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/blockNodeValues.h
   ${CMAKE_CURRENT_LIST_DIR}/blockNode.h ${CMAKE_CURRENT_LIST_DIR}/blockNode.cpp
 )
 target_sources(tavix_ui PRIVATE

@@ -1,22 +1,18 @@
 #include "zones_lines/caseViewModel.h"
 
-#include "document/documentEvents.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "risk_model/riskObject.h"
 
 namespace tavix {
 
-CaseViewModel::CaseViewModel(LpsProject& project, UADocState& docState, QObject* parent)
+CaseViewModel::CaseViewModel(DocumentController& document, QObject* parent)
     : QObject(parent)
-    , project_(project)
-    , docState_(docState)
+    , document_(document)
 {
-    const DocumentEvents& events = DocumentEvents::of(project_, docState_);
-    connect(&events, &DocumentEvents::projectChanged, this, [this] { sourceChanged(); });
-    connect(&events, &DocumentEvents::docStateChanged, this, [this] { sourceChanged(); });
-    connect(&events, &DocumentEvents::caseEdited, this, [this](RiskObject* rsk) {
+    connect(&document_, &DocumentController::projectChanged, this, [this] { sourceChanged(); });
+    connect(&document_, &DocumentController::docStateChanged, this, [this] { sourceChanged(); });
+    connect(&document_, &DocumentController::caseEdited, this, [this](RiskObject* rsk) {
         if (rsk == currentCase())
             sourceChanged();
     });
@@ -24,17 +20,22 @@ CaseViewModel::CaseViewModel(LpsProject& project, UADocState& docState, QObject*
 
 RiskObject* CaseViewModel::currentCase() const
 {
-    return currentCaseOf(project_, docState_)();
+    return document_.shownCase();
 }
 
 CaseAccessor CaseViewModel::caseAccessor() const
 {
-    return currentCaseOf(project_, docState_);
+    return document_.shownCaseAccessor();
 }
 
-const DocumentEvents& CaseViewModel::events() const
+LpsProject& CaseViewModel::project() const
 {
-    return DocumentEvents::of(project_, docState_);
+    return document_.project();
+}
+
+UADocState& CaseViewModel::docState() const
+{
+    return document_.docState();
 }
 
 void CaseViewModel::sourceChanged()

@@ -1,9 +1,10 @@
 #pragma once
 // What the zone and line view-models share: they show the case at the document state's current
 // index and tell their views of every change of the project, of the window's state and of that
-// case (its zones and lines included). They connect once to the document's events.
+// case (its zones and lines included). They connect once to the document's controller.
 
-#include "document/editProtocol.h"
+#include "document/documentController.h"
+#include "document/paramBinding.h"
 
 #include <QObject>
 #include <QStringList>
@@ -13,7 +14,6 @@
 
 namespace tavix {
 
-class DocumentEvents;
 class LpsProject;
 class RiskObject;
 class UADocState;
@@ -40,15 +40,15 @@ Entry* entryAt(const std::vector<std::shared_ptr<Entry>>& entries, std::optional
 class CaseViewModel : public QObject {
     Q_OBJECT
 public:
-    CaseViewModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    explicit CaseViewModel(DocumentController& document, QObject* parent = nullptr);
 
-    // The case shown now (none when the current index lies outside the cases).
+    // The case shown now (none only when the project holds no case).
     RiskObject* currentCase() const;
     CaseAccessor caseAccessor() const;
-    LpsProject& project() const { return project_; }
-    UADocState& docState() const { return docState_; }
-    // The events of the document, for the controls of the model's view to connect to.
-    const DocumentEvents& events() const;
+    LpsProject& project() const;
+    UADocState& docState() const;
+    // The document, for the controls of the model's view to be made with.
+    DocumentController& document() const { return document_; }
 
 signals:
     void changed();
@@ -58,8 +58,7 @@ protected:
     virtual void sourceChanged();
 
 private:
-    LpsProject& project_;
-    UADocState& docState_;
+    DocumentController& document_;
 };
 
 } // namespace tavix

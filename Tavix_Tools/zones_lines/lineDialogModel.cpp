@@ -1,16 +1,16 @@
 #include "zones_lines/lineDialogModel.h"
 
 #include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
 namespace tavix {
 
-LineDialogModel::LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : CaseViewModel(project, docState, parent)
+LineDialogModel::LineDialogModel(DocumentController& document, QObject* parent)
+    : CaseViewModel(document, parent)
 {
 }
 
@@ -33,14 +33,7 @@ ParamBinding LineDialogModel::lineParam(const RiskParamPtr& (RiskLine::*getter)(
 
 ParamBinding LineDialogModel::cdj() const
 {
-    auto rskAt = caseAccessor();
-    return ParamBinding::over<RiskLine>(
-        lineAccessor(), [](RiskLine& l) { return l.Cdj(); },
-        [rskAt](RiskLine& l, RiskParamPtr p) {
-            l.setCdj(std::move(p));
-            if (RiskObject* rsk = rskAt())
-                rsk->setLines(rsk->lines());
-        });
+    return lineParam(&RiskLine::Cdj, &RiskLine::setCdj);
 }
 
 DimensionBindings LineDialogModel::adjacentStructure() const
@@ -61,7 +54,7 @@ void LineDialogModel::setName(const QString& name)
     if (!rsk || !l || !enabled(Control::Name))
         return;
     // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
-    edit::commit(rsk, [&] { l->setName(name); }, false);
+    document().editCase(rsk, [&] { l->setName(name); }, DocumentController::Renewal::none);
 }
 
 bool LineDialogModel::enabled(Control control) const

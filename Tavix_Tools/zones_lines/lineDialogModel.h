@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of the line editor: the selected line of the shown case.
 
-#include "forms/dimensionModel.h"
-#include "document/editProtocol.h"
+#include "forms/dimensionPanelModel.h"
+#include "document/paramBinding.h"
 #include "zones_lines/caseViewModel.h"
 
 namespace tavix {
@@ -15,19 +15,18 @@ class LineDialogModel : public CaseViewModel {
 public:
     enum class Control { Name, LL, Ct, Ci, Cldx, Clix, LRs, Uw, AdjacentStructure };
 
-    LineDialogModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    LineDialogModel(DocumentController& document, QObject* parent = nullptr);
 
     // The line of the shown case at the line selection; none while the selection names no line.
     RiskLine* line() const;
     std::function<RiskLine*()> lineAccessor() const;
     ParamBinding lineParam(const RiskParamPtr& (RiskLine::*getter)() const, void (RiskLine::*setter)(RiskParamPtr)) const;
-    // CDJ is written through the case's line list, so that the case publishes as well.
     ParamBinding cdj() const;
     // The adjacent structure at the line's far end: no Am.
     DimensionBindings adjacentStructure() const;
 
     QString title() const;
-    // Each keystroke is written through the case's line list; no update is asked for.
+    // Each keystroke is written; the document tells it once, without an update.
     void setName(const QString& name);
 
     bool enabled(Control control) const;

@@ -2,7 +2,6 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -29,8 +28,8 @@ std::vector<RiskParamPtr> withoutEntry(const std::vector<RiskParamPtr>& list, in
 
 } // namespace
 
-LineListModel::LineListModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ListEditorModel(project, docState,
+LineListModel::LineListModel(DocumentController& document, QObject* parent)
+    : ListEditorModel(document,
                       {&UADocState::lineSelection, &UADocState::setLineSelection, &UADocState::lineSelectionTemp,
                        &UADocState::setLineSelectionTemp},
                       parent)

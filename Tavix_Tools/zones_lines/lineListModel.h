@@ -11,7 +11,7 @@ namespace tavix {
 class LineListModel : public ListEditorModel {
     Q_OBJECT
 public:
-    LineListModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    LineListModel(DocumentController& document, QObject* parent = nullptr);
 
 protected:
     int entryCount(const RiskObject& rsk) const override;

@@ -1,8 +1,8 @@
 #include "zones_lines/listEditorModel.h"
 
 #include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "document/lockPolicy.h"
 #include "risk_model/riskObject.h"
 
@@ -10,9 +10,9 @@
 
 namespace tavix {
 
-ListEditorModel::ListEditorModel(LpsProject& project, UADocState& docState, const SelectionFields& fields,
+ListEditorModel::ListEditorModel(DocumentController& document, const SelectionFields& fields,
                                  QObject* parent)
-    : CaseViewModel(project, docState, parent)
+    : CaseViewModel(document, parent)
     , fields_(fields)
 {
 }
@@ -68,7 +68,7 @@ void ListEditorModel::requestAdd()
     RiskObject* rsk = currentCase();
     if (!rsk)
         return;
-    edit::commit(rsk, [&] { addEntry(*rsk); });
+    document().editCase(rsk, [&] { addEntry(*rsk); });
     writeSelection(entryCount(*rsk) - 1);
 }
 
@@ -79,7 +79,7 @@ void ListEditorModel::requestRemove()
         return;
     const std::optional<int> s = readSelection();
     if (s && *s >= 0 && *s < entryCount(*rsk) && entryCount(*rsk) > 1)
-        edit::commit(rsk, [&] { removeEntry(*rsk, *s); });
+        document().editCase(rsk, [&] { removeEntry(*rsk, *s); });
     settleSelection(s);
 }
 

@@ -8,7 +8,9 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/lineDialogModel.h ${CMAKE_CURRENT_LIST_DIR}/lineDialogModel.cpp
 )
 target_sources(tavix_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/editorFrame.h ${CMAKE_CURRENT_LIST_DIR}/editorFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/listEditorFrame.h ${CMAKE_CURRENT_LIST_DIR}/listEditorFrame.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/zoneParamPanel.h ${CMAKE_CURRENT_LIST_DIR}/zoneParamPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/zonesView.h ${CMAKE_CURRENT_LIST_DIR}/zonesView.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/comView.h ${CMAKE_CURRENT_LIST_DIR}/comView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/comDialogView.h ${CMAKE_CURRENT_LIST_DIR}/comDialogView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/communicationView.h ${CMAKE_CURRENT_LIST_DIR}/communicationView.cpp
 )

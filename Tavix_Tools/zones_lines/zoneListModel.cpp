@@ -2,7 +2,6 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -10,8 +9,8 @@
 
 namespace tavix {
 
-ZoneListModel::ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : ListEditorModel(project, docState,
+ZoneListModel::ZoneListModel(DocumentController& document, QObject* parent)
+    : ListEditorModel(document,
                       {&UADocState::zoneSelection, &UADocState::setZoneSelection, &UADocState::zoneSelectionTemp,
                        &UADocState::setZoneSelectionTemp},
                       parent)

@@ -10,7 +10,7 @@ namespace tavix {
 class ZoneListModel : public ListEditorModel {
     Q_OBJECT
 public:
-    ZoneListModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    ZoneListModel(DocumentController& document, QObject* parent = nullptr);
 
 protected:
     int entryCount(const RiskObject& rsk) const override;

@@ -1,8 +1,8 @@
 #include "zones_lines/zonePanelModel.h"
 
 #include "document/lpsDoc.h"
+#include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
 #include "document/lockPolicy.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -10,8 +10,8 @@
 
 namespace tavix {
 
-ZonePanelModel::ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent)
-    : CaseViewModel(project, docState, parent)
+ZonePanelModel::ZonePanelModel(DocumentController& document, QObject* parent)
+    : CaseViewModel(document, parent)
 {
 }
 
@@ -45,7 +45,7 @@ void ZonePanelModel::setName(const QString& name)
     if (!rsk || !z || !enabled(Control::Name))
         return;
     // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
-    edit::commit(rsk, [&] { z->setName(name); }, false);
+    document().editCase(rsk, [&] { z->setName(name); }, DocumentController::Renewal::none);
 }
 
 bool ZonePanelModel::isLPZ0() const
@@ -60,10 +60,7 @@ void ZonePanelModel::setLPZ0(bool on)
     RiskZone* z = zone();
     if (!rsk || !z || !enabled(Control::LPZ0) || z->isLPZ0() == on)
         return;
-    edit::commit(rsk, [&] {
-        z->setIsLPZ0(on);
-        rsk->setZones(rsk->zones());
-    });
+    document().editCase(rsk, [&] { z->setIsLPZ0(on); });
 }
 
 bool ZonePanelModel::showsShielding() const
@@ -126,7 +123,8 @@ ParamBinding ZonePanelModel::perLine(int line, bool isPspd) const
                 z.setPspd(std::move(list));
             else
                 z.setKs3(std::move(list));
-        });
+        },
+        [isPspd](RiskZone& z) { return isPspd ? fieldKey(z.Pspd()) : fieldKey(z.Ks3()); });
 }
 
 ParamBinding ZonePanelModel::pspd(int line) const

@@ -1,7 +1,7 @@
 #pragma once
 // The panel of the zone editor: the selected zone of the shown case with the loss tabs.
 
-#include "document/editProtocol.h"
+#include "document/paramBinding.h"
 #include "risk_model/riskTypes.h"
 #include "zones_lines/caseViewModel.h"
 
@@ -21,7 +21,7 @@ public:
         nz, tz, LoL1, nzL2, LfL2, LoL2, cz, L4Values                   // the loss tabs
     };
 
-    ZonePanelModel(LpsProject& project, UADocState& docState, QObject* parent = nullptr);
+    ZonePanelModel(DocumentController& document, QObject* parent = nullptr);
 
     // The zone of the shown case at the zone selection; none while the selection names no zone.
     RiskZone* zone() const;
@@ -31,13 +31,11 @@ public:
 
     // The title of the panel: the zone's name as stored.
     QString title() const;
-    // The name field writes each keystroke through the case's zone list, so that the case
-    // publishes as well as the zone; it asks for no update.
+    // The name field writes each keystroke; the document tells it once, without an update.
     void setName(const QString& name);
 
     bool isLPZ0() const;
-    // The LPZ 0 switch: written through the case's zone list, then an update without
-    // recomputation.
+    // The LPZ 0 switch: an edit of the zone like any other.
     void setLPZ0(bool on);
     // The shielding and internal-lines groups stand only for a zone outside LPZ 0.
     bool showsShielding() const;

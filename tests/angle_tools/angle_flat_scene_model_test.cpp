@@ -2,7 +2,7 @@
 // and the scene (building, boxes, rod, and the asset's cones scaled onto the rod).
 #include "angle_tools/angleAssets.h"
 #include "platform/numbers.h"
-#include "angle_tools/angleFlatSceneModel.h"
+#include "angle_tools/angleFlatSceneObjects.h"
 
 #include <gtest/gtest.h>
 

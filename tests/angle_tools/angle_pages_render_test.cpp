@@ -1,9 +1,9 @@
 // Renders the protection-angle pages through Quick 3D (xcb under Xvfb) and saves the pictures
 // under the build folder, test-output/angle_tools/, for people to look at.
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "angle_tools/flatAngleView.h"
+#include "angle_tools/doubleAngleView.h"
 #include "platform/settings.h"
-#include "angle_tools/angleToolWidgets.h"
+#include "angle_tools/anglePanel.h"
 #include "scene/sceneView.h"
 #include "support/render_support.h"
 
@@ -88,7 +88,7 @@ protected:
 TEST_F(AnglePagesRendering, RodPagesShowRodsConesAndTheBox)
 {
     for (int rods : {1, 2}) {
-        AngleToolPage page(new AngleSceneObjects(nullptr, rods));
+        DoubleAngleView page(new AngleSceneObjects(nullptr, rods));
         page.resize(900, 900);
         showAndWaitForFrame(page, *page.sceneView());
         const QString name = QStringLiteral("rod_tool_%1.png").arg(rods);
@@ -108,7 +108,7 @@ TEST_F(AnglePagesRendering, RodPagesShowRodsConesAndTheBox)
 
 TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
 {
-    AngleFlatToolPage page(new AngleFlatSceneObjects);
+    FlatAngleView page(new AngleFlatSceneObjects);
     page.resize(900, 900);
     showAndWaitForFrame(page, *page.sceneView());
     const QImage shown = grabbed(page, *page.sceneView(), "flat_roof_tool.png");

@@ -1,7 +1,7 @@
 // The two protection-angle pages under the offscreen platform: what they show, what each control
 // writes into the model and which rebuild follows, and where the panels lie.
-#include "angle_tools/angleFlatView.h"
-#include "angle_tools/angleView.h"
+#include "angle_tools/flatAngleView.h"
+#include "angle_tools/doubleAngleView.h"
 #include "forms/forms_test_util.h"
 #include "platform/settings.h"
 #include "scene/sceneView.h"
@@ -73,7 +73,7 @@ QPoint handleCentre(QSlider* slider)
 
 TEST_F(AnglePages, RodPageShowsTheModelAndRebuildsAfterEachControl)
 {
-    AngleToolPage page(new AngleSceneObjects(nullptr, 1));
+    DoubleAngleView page(new AngleSceneObjects(nullptr, 1));
     page.show();
     expectSquareLayout(page);
     AngleSceneObjects& m = page.model();
@@ -147,8 +147,8 @@ TEST_F(AnglePages, RodPageShowsTheModelAndRebuildsAfterEachControl)
 
 TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
 {
-    std::unique_ptr<QWidget> page(makeAngleToolPage(2));
-    auto* rods = dynamic_cast<AngleToolPage*>(page.get());
+    std::unique_ptr<QWidget> page(makeDoubleAngleView(2));
+    auto* rods = dynamic_cast<DoubleAngleView*>(page.get());
     ASSERT_TRUE(rods);
     EXPECT_EQ(rods->model().rodNodes().size(), 2u);
     EXPECT_EQ(rods->maxRadiusLabel()->text(), u("3.640м"));
@@ -156,7 +156,7 @@ TEST_F(AnglePages, TheTwoRodPageNeedsHalfTheBox)
 
 TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachControl)
 {
-    AngleFlatToolPage page(new AngleFlatSceneObjects);
+    FlatAngleView page(new AngleFlatSceneObjects);
     AngleFlatSceneObjects& m = page.model();
     QSignalSpy published(&m, &Observable::changed);
     page.show();
@@ -213,8 +213,8 @@ TEST_F(AnglePages, FlatRoofPageShowsBothConesAndRebuildsEverythingAfterEachContr
 
 TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
 {
-    AngleToolPage rods(new AngleSceneObjects);
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
+    DoubleAngleView rods(new AngleSceneObjects);
+    FlatAngleView flat(new AngleFlatSceneObjects);
     rods.resize(300, 300);
     flat.resize(300, 300);
     rods.show();
@@ -232,56 +232,63 @@ TEST_F(AnglePages, ImageExportsWriteTheirFormatOrSayWhy)
     EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
 }
 
+// The two pages with a rod height slider, for a check made on each in turn, shown and active.
+struct BothPages {
+    DoubleAngleView rods{new AngleSceneObjects(nullptr, 1)};
+    FlatAngleView flat{new AngleFlatSceneObjects};
+
+    template <typename Check>
+    void each(Check check)
+    {
+        const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
+        for (const auto& [what, page] : pages) {
+            SCOPED_TRACE(what);
+            page->resize(900, 700);
+            page->show();
+            QApplication::setActiveWindow(page);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(page));
+            check(*page);
+        }
+    }
+};
+
 // The models start at 3.5 m, which the slider shows at its 4 m mark: a click on the handle sends
 // nothing, a drag sets the whole metres under it.
 TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
 {
-    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
-    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
-    for (const auto& [what, page] : pages) {
-        SCOPED_TRACE(what);
-        page->resize(900, 700);
-        page->show();
-        QCoreApplication::processEvents();
-        QSlider* slider = page->topBar()->slider();
+    BothPages pages;
+    pages.each([](AngleToolPageBase& page) {
+        QSlider* slider = page.topBar()->slider();
         const QPoint handle = handleCentre(slider);
         ASSERT_TRUE(slider->rect().contains(handle));
 
         QTest::mousePress(slider, Qt::LeftButton, {}, handle);
         QTest::mouseRelease(slider, Qt::LeftButton, {}, handle);
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "a click is no move";
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("3.5м")) << "a click is no move";
 
         QTest::mousePress(slider, Qt::LeftButton, {}, handle);
         QTest::mouseMove(slider, handle + QPoint(2, 0));
         QTest::mouseRelease(slider, Qt::LeftButton, {}, handle + QPoint(2, 0));
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("4.0м")) << "a drag sets the mark under the handle";
-    }
-    EXPECT_EQ(rods.model().rodHeight(), 4);
-    EXPECT_EQ(flat.model().rodHeight(), 4);
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("4.0м")) << "a drag sets the mark under the handle";
+    });
+    EXPECT_EQ(pages.rods.model().rodHeight(), 4);
+    EXPECT_EQ(pages.flat.model().rodHeight(), 4);
 }
 
 // The wheel over the height slider of a page that the user has not clicked into leaves the height
 // (and the verdict that follows from it) as it is; once the slider has focus it takes the wheel.
 TEST_F(AnglePages, TheHeightSliderTakesTheWheelOnlyWithFocus)
 {
-    AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-    AngleFlatToolPage flat(new AngleFlatSceneObjects);
-    const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
-    for (const auto& [what, page] : pages) {
-        SCOPED_TRACE(what);
-        page->resize(900, 700);
-        page->show();
-        QApplication::setActiveWindow(page);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page));
-        QSlider* slider = page->topBar()->slider();
+    BothPages pages;
+    pages.each([](AngleToolPageBase& page) {
+        QSlider* slider = page.topBar()->slider();
         slider->clearFocus();
         turnWheel(slider, -1);
-        EXPECT_EQ(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel without focus";
+        EXPECT_EQ(page.topBar()->heightLabel()->text(), u("3.5м")) << "the wheel without focus";
         slider->setFocus();
         turnWheel(slider, -1);
-        EXPECT_NE(page->topBar()->heightLabel()->text(), u("3.5м")) << "the wheel with focus";
-    }
+        EXPECT_NE(page.topBar()->heightLabel()->text(), u("3.5м")) << "the wheel with focus";
+    });
 }
 
 // A value that grows longer widens its panel at once (and a shorter one narrows it), in either
@@ -291,8 +298,8 @@ TEST_F(AnglePages, ResultPanelsGrowWithTheirValues)
     for (const char* language : {"ru", "uk"}) {
         SCOPED_TRACE(language);
         settings::setString("language", language);
-        AngleToolPage rods(new AngleSceneObjects(nullptr, 1));
-        AngleFlatToolPage flat(new AngleFlatSceneObjects);
+        DoubleAngleView rods(new AngleSceneObjects(nullptr, 1));
+        FlatAngleView flat(new AngleFlatSceneObjects);
         const std::pair<const char*, AngleToolPageBase*> pages[] = {{"rod page", &rods}, {"flat-roof page", &flat}};
         for (const auto& [what, page] : pages) {
             SCOPED_TRACE(what);

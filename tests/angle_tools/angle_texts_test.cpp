@@ -1,5 +1,6 @@
 // The rounding, number texts and stepper rule shared by the two protection-angle pages.
 #include "angle_tools/angleTexts.h"
+#include "angle_tools/stepperRange.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 

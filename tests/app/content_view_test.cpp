@@ -1,8 +1,9 @@
 // The main window's sidebar: its sections and entries, the selection stored in the document
 // state, and the page shown for it.
+#include "document/documentController.h"
 #include "app/ContentView.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
@@ -32,7 +33,7 @@ std::vector<int> tagsOfSection(QTreeWidget* list, int section)
 
 TEST_F(Sidebar, ShowsTheFourSectionsWithTheirTagsInOrder)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     QTreeWidget* list = view.sidebarList();
     ASSERT_EQ(list->topLevelItemCount(), 4);
@@ -47,7 +48,7 @@ TEST_F(Sidebar, ShowsTheFourSectionsWithTheirTagsInOrder)
 
 TEST_F(Sidebar, ANewWindowShowsTheFirstEntrySelected)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     ASSERT_EQ(view.sidebarList()->selectedItems().size(), 1);
     EXPECT_EQ(view.sidebarList()->selectedItems().first(), view.itemForTag(10));
@@ -57,7 +58,7 @@ TEST_F(Sidebar, ANewWindowShowsTheFirstEntrySelected)
 
 TEST_F(Sidebar, ChoosingAnEntryStoresItsTagAndShowsItsPage)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     view.sidebarList()->setCurrentItem(view.itemForTag(151));
     EXPECT_EQ(doc.docState().currentView(), 151);
@@ -68,7 +69,7 @@ TEST_F(Sidebar, ChoosingAnEntryStoresItsTagAndShowsItsPage)
 
 TEST_F(Sidebar, TagsWithoutAnEntryLeaveEveryEntryUnselected)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     doc.docState().setCurrentView(16);
     EXPECT_TRUE(view.sidebarList()->selectedItems().isEmpty());
@@ -81,8 +82,8 @@ TEST_F(Sidebar, TagsWithoutAnEntryLeaveEveryEntryUnselected)
 
 TEST_F(Sidebar, TwoWindowsKeepSeparateSelections)
 {
-    LpsDoc first;
-    LpsDoc second;
+    DocumentController first;
+    DocumentController second;
     ContentView a(first);
     ContentView b(second);
     a.sidebarList()->setCurrentItem(a.itemForTag(50));
@@ -94,7 +95,7 @@ TEST_F(Sidebar, TwoWindowsKeepSeparateSelections)
 TEST_F(Sidebar, SectionHeadersFollowTheLanguageEntriesKeepTheirFirstText)
 {
     settings::setString("language", "ru");
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     const QString entry = view.itemForTag(10)->text(0);
     settings::setString("language", "uk");
@@ -106,7 +107,7 @@ TEST_F(Sidebar, SectionHeadersFollowTheLanguageEntriesKeepTheirFirstText)
 
 TEST_F(Sidebar, ToggleHidesAndShowsTheSidebar)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     view.show();
     ASSERT_TRUE(view.sidebar()->isVisible());
@@ -147,7 +148,7 @@ TEST_F(Sidebar, HeadersNeitherCloseSectionsNorTakeTheHighlight)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LpsDoc doc;
+        DocumentController doc;
         ContentView view(doc);
         view.resize(1000, 700);
         view.show();
@@ -167,7 +168,7 @@ TEST_F(Sidebar, HeadersNeitherCloseSectionsNorTakeTheHighlight)
 // The keys still walk past a header: the entry below it is chosen.
 TEST_F(Sidebar, TheDownKeyWalksOverAHeaderToTheNextEntry)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     view.show();
     QTreeWidget* list = view.sidebarList();
@@ -181,7 +182,7 @@ TEST_F(Sidebar, TheDownKeyWalksOverAHeaderToTheNextEntry)
 
 TEST_F(Sidebar, ShowsTheNavigationTitle)
 {
-    LpsDoc doc;
+    DocumentController doc;
     ContentView view(doc);
     view.show();
     auto* title = view.findChild<QLabel*>("navigationTitle");

@@ -1,10 +1,43 @@
 #pragma once
-// The document windows on screen (a closed window waiting for deletion is not one of them).
+// The document windows on screen (a closed window waiting for deletion is not one of them), and the
+// answers a test gives to their questions.
 #include "app/DocumentWindow.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <optional>
 
 namespace tavix::test {
+
+// Answers the window's questions as the test says and records them.
+struct FakePrompts {
+    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::cancel;
+    std::optional<QString> savePath;
+    int saveQuestions = 0;
+    QStringList errors;
+
+    void install()
+    {
+        WindowPrompts p;
+        p.askSaveChanges = [this](QWidget*, const QString&) {
+            ++saveQuestions;
+            return choice;
+        };
+        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
+        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
+        p.showError = [this](QWidget*, const QString& message) { errors << message; };
+        setWindowPrompts(p);
+    }
+
+    // Closes every window, dropping what it holds, and lets them go.
+    void closeEveryWindow()
+    {
+        choice = WindowPrompts::SaveChoice::discard;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
 
 inline QList<DocumentWindow*> documentWindows()
 {

@@ -1,21 +1,29 @@
 // Every user edit on the risk pages reaches the risk side panel at once, whatever the user did just
 // before: the real pages of a window (case selector above, side panel beside) are driven with QTest
 // and the bars as drawn are compared with the risks of the cases computed afresh.
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
+#include "building_model/buildingObject.h"
+#include "forms/formControlModel.h"
+#include "building_editor/buildingEditorView.h"
+#include "building_editor/blockPropertiesView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
-#include "platform/numbers.h"
+#include "forms/formPickerView.h"
+#include "forms/formDoubleParam.h"
+#include "forms/casePanelView.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
-#include "zones_lines/comView.h"
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
+#include "zones_lines/listEditorFrame.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 
 #include <QAbstractButton>
@@ -30,6 +38,7 @@
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,9 +87,8 @@ void clickRow(QListWidget* list, int row)
 // The risks every case has now, as the side panel computes them (absolute, per loss and case).
 std::vector<double> risksNow(LpsProject& project)
 {
-    UADocState state;
     std::vector<double> out;
-    for (const RiskBarGroup& group : RiskSidePanelModel(project, state).groups())
+    for (const RiskBarGroup& group : riskBarGroups(project))
         for (const RiskBarRow& bar : group.bars)
             out.push_back(bar.values.risk);
     return out;
@@ -90,8 +98,7 @@ std::vector<double> risksNow(LpsProject& project)
 void expectBarsShowTheRisks(const RiskSidePanel* panel, LpsProject& project, const std::string& what)
 {
     ASSERT_NE(panel, nullptr) << what;
-    UADocState state;
-    const std::vector<RiskBarGroup> want = RiskSidePanelModel(project, state).groups();
+    const std::vector<RiskBarGroup> want = riskBarGroups(project);
     const std::vector<RiskBarGroup>& shown = panel->shownGroups();
     ASSERT_EQ(shown.size(), want.size()) << what;
     for (std::size_t g = 0; g < want.size(); ++g) {
@@ -133,15 +140,26 @@ public:
     // The page of a sidebar tag as the window shows it: case selector above, page below.
     void showPage(int tag)
     {
-        page_ = std::make_unique<SidebarHandler>(controller.doc(), tag);
+        page_ = std::make_unique<SidebarHandler>(controller, tag);
         page_->resize(1400, 1000);
         page_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(page_.get()));
     }
-    RiskSidePanel* sidePanel() const { return page_->findChild<RiskSidePanel*>(); }
-    ZonesView* zones() const { return page_->findChild<ZonesView*>(); }
-    CommunicationView* lines() const { return page_->findChild<CommunicationView*>(); }
-    GeneralView* general() const { return page_->findChild<GeneralView*>(); }
+    // The page as shown: a page the window has just replaced may still wait for its deletion.
+    template <typename T>
+    T* shownChild() const
+    {
+        for (T* child : page_->findChildren<T*>())
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    }
+    RiskSidePanel* sidePanel() const { return shownChild<RiskSidePanel>(); }
+    ZonesView* zones() const { return shownChild<ZonesView>(); }
+    CommunicationView* lines() const { return shownChild<CommunicationView>(); }
+    GeneralView* general() const { return shownChild<GeneralView>(); }
+    BuildingEditorView* buildingEditor() const { return shownChild<BuildingEditorView>(); }
+    QWidget* page() const { return page_.get(); }
     void chooseCase(int index)
     {
         auto* selector = qobject_cast<CasePanelView*>(page_->caseSelector());
@@ -186,6 +204,43 @@ protected:
 
     std::unique_ptr<RiskWindow> w;
 };
+
+// One user edit of every kind on the page of its sidebar tag, and what the document must name for it:
+// the field written, or for a block edit the block.
+struct UserEdit {
+    const char* what;
+    int tag;
+    std::function<void(RiskWindow&)> run;
+    std::function<const void*(RiskWindow&)> field;
+    bool building = false;
+};
+
+std::vector<UserEdit> everyKindOfEdit()
+{
+    using Z = ZonePanelModel::Control;
+    using F = BlockPropertiesModel::Field;
+    const auto firstBlock = [](RiskWindow& t) { return t.project().building().blocks().front().get(); };
+    return {
+        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Ng()); }},
+        {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); },
+         [](RiskWindow& t) { return fieldKey(t.shown().Cd()); }},
+        {"a switch (NSG)", 10, [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().useNsg()); }},
+        {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a zone removed", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
+        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->name()); }},
+        {"a loss-tab number (nz)", 12,
+         [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); },
+         [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->nz()); }},
+        {"a block's length", 15,
+         [](RiskWindow& t) { typeAndReturn(t.buildingEditor()->properties()->field(F::length), inField("12.5")); },
+         [firstBlock](RiskWindow& t) -> const void* { return firstBlock(t); }, true},
+    };
+}
 
 } // namespace
 
@@ -353,6 +408,88 @@ TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
         EXPECT_EQ(heard, 1);
         EXPECT_EQ(told, 1);
         expectBarsShowTheRisks(w->sidePanel(), w->project(), c.what);
+    }
+}
+
+// Every kind of user edit is told once by the window's document, naming the field it wrote, and no
+// control of the page refreshes more than once for it (the control of that field exactly once).
+TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
+{
+    for (const UserEdit& e : everyKindOfEdit()) {
+        SCOPED_TRACE(e.what);
+        RiskWindow t;
+        t.showPage(e.tag);
+        QApplication::processEvents();
+        std::map<QObject*, int> refreshes;
+        std::vector<QMetaObject::Connection> counting;
+        for (FormControlModel* control : t.page()->findChildren<FormControlModel*>())
+            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&refreshes, control] {
+                ++refreshes[control];
+            }));
+        for (BlockPropertiesModel* panel : t.page()->findChildren<BlockPropertiesModel*>())
+            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&refreshes, panel] {
+                ++refreshes[panel];
+            }));
+        std::vector<std::pair<const void*, EditedFields>> told;
+        counting.push_back(QObject::connect(&t.controller, &DocumentController::caseEdited,
+                                            [&told](RiskObject* c, const EditedFields& f) { told.emplace_back(c, f); }));
+        counting.push_back(QObject::connect(&t.controller, &DocumentController::buildingEdited,
+                                            [&told](BuildingBlock* b, const EditedFields& f) { told.emplace_back(b, f); }));
+        const void* named = e.field(t);
+        e.run(t);
+        ASSERT_EQ(told.size(), 1u);
+        if (e.building) {
+            EXPECT_EQ(told.front().first, named);
+            EXPECT_FALSE(told.front().second.isEmpty());
+        } else {
+            EXPECT_EQ(told.front().first, &t.shown());
+            EXPECT_TRUE(told.front().second.names(named));
+        }
+        for (const auto& [control, count] : refreshes)
+            EXPECT_LE(count, 1) << control->metaObject()->className();
+        for (const QMetaObject::Connection& c : counting)
+            QObject::disconnect(c);
+    }
+}
+
+// Two windows hold two documents: an edit in one is told by its own document only; the other
+// window's controls, side panel and cases do not move.
+TEST_F(EditPath, AnEditInOneWindowLeavesTheOtherWindowAlone)
+{
+    for (const UserEdit& e : everyKindOfEdit()) {
+        SCOPED_TRACE(e.what);
+        RiskWindow edited;
+        RiskWindow other;
+        edited.showPage(e.tag);
+        other.showPage(e.tag);
+        QApplication::processEvents();
+        const QByteArray otherFile = other.project().archivedData();
+        const std::vector<double> otherRisks = risksNow(other.project());
+        int otherTold = 0;
+        int otherRefreshes = 0;
+        std::vector<QMetaObject::Connection> counting;
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::caseEdited, [&] { ++otherTold; }));
+        counting.push_back(QObject::connect(&other.controller, &DocumentController::buildingEdited, [&] { ++otherTold; }));
+        for (FormControlModel* control : other.page()->findChildren<FormControlModel*>())
+            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&] { ++otherRefreshes; }));
+        for (BlockPropertiesModel* panel : other.page()->findChildren<BlockPropertiesModel*>())
+            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&] { ++otherRefreshes; }));
+        // The building editor has no side panel.
+        if (RiskSidePanel* bars = other.sidePanel())
+            counting.push_back(QObject::connect(bars->model(), &RiskSidePanelModel::changed, [&] { ++otherRefreshes; }));
+
+        const QByteArray editedFile = edited.project().archivedData();
+        e.run(edited);
+        EXPECT_NE(edited.project().archivedData(), editedFile);
+        EXPECT_EQ(otherTold, 0);
+        EXPECT_EQ(otherRefreshes, 0);
+        EXPECT_EQ(other.project().archivedData(), otherFile);
+        EXPECT_FALSE(other.controller.isModified());
+        EXPECT_EQ(risksNow(other.project()), otherRisks);
+        if (other.sidePanel())
+            expectBarsShowTheRisks(other.sidePanel(), other.project(), e.what);
+        for (const QMetaObject::Connection& c : counting)
+            QObject::disconnect(c);
     }
 }
 

@@ -1,8 +1,9 @@
 // The page of every sidebar tag, the frame around it (case selector, scroll area), the current
 // case it is built for, and the recomputation before the result page.
+#include "document/documentController.h"
 #include "app/catalogueView.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "app/utils.h"
 #include "risk_model/riskObject.h"
 
@@ -28,7 +29,7 @@ protected:
         setCatalogueFolderForTesting(std::nullopt);
     }
 
-    LpsDoc doc;
+    DocumentController doc;
 };
 
 // Result rows without values show whether a case was recomputed since.

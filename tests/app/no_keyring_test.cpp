@@ -1,7 +1,7 @@
 // Without a keyring in the session the General pane says that the password cannot be kept, and
 // nothing of it reaches the settings file.
 #include "app/passwordStore.h"
-#include "app/preferences.h"
+#include "app/generalSettingsView.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "wait.h"

@@ -1,7 +1,10 @@
 // The preference panes: the language choice drives the text lookup, the e-mail goes to the
 // settings at once, and the password goes to the session's keyring and never to the settings file.
+#include "document/documentController.h"
 #include "app/passwordStore.h"
-#include "app/preferences.h"
+#include "app/generalSettingsView.h"
+#include "app/languageSettingsView.h"
+#include "app/preferencesWindow.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "risk_catalogue/riskData.h"
@@ -101,8 +104,8 @@ TEST_F(Preferences, TheLanguageCommentSaysWhatFollowsAtOnce)
     view.languagePicker()->setFocus();
     QTest::keyClick(view.languagePicker(), Qt::Key_Down);
     ASSERT_EQ(interfaceLanguage(), "uk");
-    LpsDoc doc;
-    ZonesView page(doc.project(), doc.docState());
+    DocumentController doc;
+    ZonesView page(doc);
     QStringList titles;
     for (const QGroupBox* box : page.findChildren<QGroupBox*>())
         titles << box->title();

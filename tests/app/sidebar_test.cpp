@@ -1,5 +1,5 @@
 // The sidebar's sections, their entries and the tags that the page navigation turns into pages.
-#include "app/sidebarData.h"
+#include "app/sideBar.h"
 
 #include "platform/localization.h"
 

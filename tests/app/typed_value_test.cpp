@@ -3,24 +3,28 @@
 // Save, Save As, closing the window), the number lands in that object and nowhere else. Driven
 // through the real document window with QTest.
 #include "app/ContentView.h"
+#include "document_windows.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingEditorView.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/casePanelView.h"
 #include "forms/numberLineEdit.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
-#include "zones_lines/comView.h"
-#include "zones_lines/editorFrame.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
+#include "zones_lines/listEditorFrame.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 
 #include <QApplication>
@@ -43,26 +47,6 @@ namespace {
 
 using Z = ZonePanelModel::Control;
 using Field = BlockPropertiesModel::Field;
-
-struct AnsweringPrompts {
-    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::save;
-    std::optional<QString> savePath;
-    int saveQuestions = 0;
-    QStringList errors;
-
-    void install()
-    {
-        WindowPrompts p;
-        p.askSaveChanges = [this](QWidget*, const QString&) {
-            ++saveQuestions;
-            return choice;
-        };
-        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
-        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
-        setWindowPrompts(p);
-    }
-};
 
 // One document window of a saved project, on screen and active.
 class TypingWindow {
@@ -162,14 +146,11 @@ protected:
     }
     void TearDown() override
     {
-        prompts.choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.closeEveryWindow();
         test::clearSettings();
     }
 
-    AnsweringPrompts prompts;
+    test::FakePrompts prompts;
     QTemporaryDir dir;
 };
 
@@ -261,7 +242,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          [](TypingWindow& t, const char* w) { EXPECT_EQ(t.basic().Ng()->rawDouble(), 7.0) << w; }},
         {"Ng, then Ctrl+S", [](TypingWindow& t) { t.showPage(10); },
          [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); }, "7",
-         [](TypingWindow& t) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
+         [](TypingWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().Ng()->rawDouble(), 7.0) << w;
              EXPECT_EQ(t.savedNg(), 7.0) << w;

@@ -1,7 +1,7 @@
 #pragma once
 // Waits for something that happens in the event loop (keyring answers, PDF pages rendered).
 // The limit only keeps a broken test from hanging; no test asserts how long anything takes.
-#include "app/preferences.h"
+#include "app/preferencesWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,7 +5,8 @@
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/preferences.h"
+#include "app/languageSettingsView.h"
+#include "app/preferencesWindow.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
@@ -36,28 +37,8 @@ using namespace tavix;
 
 namespace {
 
-// Answers the window's questions as the test says and records them.
-struct FakePrompts {
-    WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::cancel;
-    std::optional<QString> savePath;
-    int saveQuestions = 0;
-    QStringList errors;
-
-    void install()
-    {
-        WindowPrompts p;
-        p.askSaveChanges = [this](QWidget*, const QString&) {
-            ++saveQuestions;
-            return choice;
-        };
-        p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
-        p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
-        setWindowPrompts(p);
-    }
-};
-
 using test::documentWindows;
+using test::FakePrompts;
 
 class Windows : public ::testing::Test {
 protected:
@@ -68,10 +49,7 @@ protected:
     }
     void TearDown() override
     {
-        prompts.choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        prompts.closeEveryWindow();
     }
     QString projectFile(const QString& name)
     {

@@ -1,7 +1,9 @@
+#include "document/documentController.h"
 #include "building_editor/blockPropertiesModel.h"
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "editor_fixtures.h"
 
+#include "platform/numbers.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +31,12 @@ TEST(BlockProperties, TheLayoutFollowsTheRadiusStrictly)
 {
     const std::vector<std::pair<double, bool>> cases = {{0, false}, {-1, false}, {0.001, true}, {3, true}};
     BuildingBlockControlData state;
+    DocumentController document;
     for (const auto& [radius, round] : cases) {
         SCOPED_TRACE(radius);
         auto block = rectBlock({10, 10, 5});
         block->setRadius(radius);
-        BlockPropertiesModel model(block, state);
+        BlockPropertiesModel model(document, block, state);
         EXPECT_EQ(model.isRound(), round);
     }
 }
@@ -64,7 +67,8 @@ TEST(BlockProperties, ACommittedNumberIsWrittenAndRenewsSomeIdOnce)
         SCOPED_TRACE(c.text.toStdString());
         auto block = rectBlock({10, 10, 5});
         BuildingBlockControlData state;
-        BlockPropertiesModel model(block, state);
+        DocumentController document;
+        BlockPropertiesModel model(document, block, state);
         const QUuid before = state.someId();
         int announced = 0;
         QObject::connect(&state, &BuildingBlockControlData::changed, [&] { ++announced; });
@@ -97,7 +101,8 @@ TEST(BlockProperties, RoofHeightSetsTheTypeOfARectangularBlockOnly)
         block->roof()->gableHeight = 1;
         block->roof()->setType(c.stored);
         BuildingBlockControlData state;
-        BlockPropertiesModel model(block, state);
+        DocumentController document;
+        BlockPropertiesModel model(document, block, state);
         // The views rebuild at once on the new someId: they must see the roof's new type then.
         std::optional<BuildingRoofType> seen;
         QObject::connect(&state, &BuildingBlockControlData::changed, [&] { seen = block->roof()->type(); });
@@ -114,7 +119,8 @@ TEST(BlockProperties, ARadiusOfZeroTurnsTheBlockRectangular)
 {
     auto block = roundBlock(3);
     BuildingBlockControlData state;
-    BlockPropertiesModel model(block, state);
+    DocumentController document;
+    BlockPropertiesModel model(document, block, state);
     const QUuid before = state.someId();
     model.commit(Field::radius, "0");
     EXPECT_FALSE(model.isRound());
@@ -126,7 +132,8 @@ TEST(BlockProperties, NameAndRidgeSwitch)
 {
     auto block = rectBlock({10, 10, 5});
     BuildingBlockControlData state;
-    BlockPropertiesModel model(block, state);
+    DocumentController document;
+    BlockPropertiesModel model(document, block, state);
     const QUuid before = state.someId();
     model.setName("Hall A");
     EXPECT_EQ(block->name(), "Hall A");
@@ -145,7 +152,8 @@ TEST(BlockProperties, ADisabledPanelWritesNothing)
 {
     auto block = rectBlock({10, 10, 5});
     BuildingBlockControlData state;
-    BlockPropertiesModel model(block, state, true);
+    DocumentController document;
+    BlockPropertiesModel model(document, block, state, true);
     const QUuid before = state.someId();
     model.setName("X");
     model.commit(Field::length, "99");
@@ -163,11 +171,12 @@ TEST_F(BlockPropertiesRu, NumbersShowAtMostThreeFractionDigits)
     const std::vector<std::pair<double, QString>> cases = {
         {1.23456, "1.235"}, {2, "2"}, {0.5, "0.5"}, {-3.25, "-3.25"}, {1234567, "1234567"}};
     BuildingBlockControlData state;
+    DocumentController document;
     for (const auto& [value, shown] : cases) {
         SCOPED_TRACE(value);
         auto block = rectBlock({10, 10, 5});
         block->setLength(value);
-        BlockPropertiesModel model(block, state);
+        BlockPropertiesModel model(document, block, state);
         EXPECT_EQ(model.text(Field::length), dot(shown));
     }
 }

@@ -1,4 +1,4 @@
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
 #include "editor_fixtures.h"
 #include "scene/blockNode.h"

@@ -1,6 +1,6 @@
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

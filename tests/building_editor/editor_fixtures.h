@@ -1,6 +1,8 @@
 #pragma once
-// Small buildings for the editor tests.
-#include "building_model/buildingModel.h"
+// Small buildings for the editor tests, and the document that holds one.
+#include "building_model/buildingObject.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
 
 #include <memory>
 
@@ -39,5 +41,14 @@ inline std::unique_ptr<BuildingObject> numberedBuilding(int n)
         building->addBlock(rectBlock({10, 10, 5, double(20 * i), 0}, QStringLiteral("B%1").arg(i)));
     return building;
 }
+
+// A document whose building holds the very blocks of a building made for the test; the editors are
+// made with the document, and `building` is its building.
+struct BuildingDocument {
+    explicit BuildingDocument(std::unique_ptr<BuildingObject> made) { document.project().building().copyBuilding(*made); }
+
+    DocumentController document;
+    BuildingObject* const building = &document.project().building();
+};
 
 } // namespace tavix::test

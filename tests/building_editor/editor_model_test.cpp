@@ -3,15 +3,17 @@
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace tavix;
 using namespace tavix::test;
 
 TEST(BuildingEditorModel, AFreshPageShowsTheFirstBlockWithNothingSelected)
 {
-    auto building = numberedBuilding(4);
+    test::BuildingDocument doc(numberedBuilding(4));
+    auto* building = doc.building;
     BuildingBlockControlData state;
-    BuildingEditorModel model(*building, state);
+    BuildingEditorModel model(doc.document, state);
     EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "B1", "B2", "B3"}));
     EXPECT_FALSE(model.selectedRow());
     EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
@@ -39,9 +41,10 @@ TEST(BuildingEditorModel, AddedBlocksComeLastAndKeepTheSelection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto building = numberedBuilding(4);
+        test::BuildingDocument doc(numberedBuilding(4));
+    auto* building = doc.building;
         BuildingBlockControlData state;
-        BuildingEditorModel model(*building, state);
+        BuildingEditorModel model(doc.document, state);
         model.select(1);
         QSignalSpy spy(&model, &BuildingEditorModel::changed);
         (model.*c.add)();
@@ -59,7 +62,7 @@ TEST(BuildingEditorModel, AddedBlocksComeLastAndKeepTheSelection)
         EXPECT_EQ(b.positionX(), 0);
         EXPECT_EQ(b.positionY(), 0);
         EXPECT_EQ(b.roof()->type(), BuildingRoofType::flat);
-        EXPECT_EQ(b.parentBuilding(), building.get());
+        EXPECT_EQ(b.parentBuilding(), building);
     }
 }
 
@@ -81,9 +84,9 @@ TEST(BuildingEditorModel, RemovalMovesTheSelectionBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.blocks << " blocks, selected " << c.selected.value_or(-1));
-        auto building = numberedBuilding(c.blocks);
+        test::BuildingDocument doc(numberedBuilding(c.blocks));
         BuildingBlockControlData state;
-        BuildingEditorModel model(*building, state);
+        BuildingEditorModel model(doc.document, state);
         model.select(c.selected);
         EXPECT_EQ(model.canRemove(), c.enabled);
         model.removeSelected();
@@ -95,9 +98,10 @@ TEST(BuildingEditorModel, RemovalMovesTheSelectionBack)
 TEST(BuildingEditorModel, ASelectionPastTheListIsDropped)
 {
     // A building file read in may hold fewer blocks than the row that was selected.
-    auto building = numberedBuilding(4);
+    test::BuildingDocument doc(numberedBuilding(4));
+    auto* building = doc.building;
     BuildingBlockControlData state;
-    BuildingEditorModel model(*building, state);
+    BuildingEditorModel model(doc.document, state);
     model.select(3);
     auto shorter = numberedBuilding(2);
     building->setBlocks(shorter->blocks());
@@ -111,9 +115,10 @@ TEST(BuildingEditorModel, ASelectionPastTheListIsDropped)
 
 TEST(BuildingEditorModel, ABuildingWithoutBlocksShowsNoBlockAndCanGrow)
 {
-    auto building = BuildingObject::empty();
+    test::BuildingDocument doc(BuildingObject::empty());
+    auto* building = doc.building;
     BuildingBlockControlData state;
-    BuildingEditorModel model(*building, state);
+    BuildingEditorModel model(doc.document, state);
     EXPECT_EQ(model.shownBlock(), nullptr);
     EXPECT_FALSE(model.canRemove());
     model.removeSelected();
@@ -122,23 +127,25 @@ TEST(BuildingEditorModel, ABuildingWithoutBlocksShowsNoBlockAndCanGrow)
     EXPECT_EQ(model.shownBlock(), building->blocks()[0]);
 }
 
-TEST(BuildingEditorModel, ARenameOrASwitchAnnouncesAChange)
+TEST(BuildingEditorModel, WhatTheListShowsAnnouncesAChangeOnce)
 {
-    auto building = numberedBuilding(2);
+    test::BuildingDocument doc(numberedBuilding(2));
+    auto* building = doc.building;
     BuildingBlockControlData state;
-    BuildingEditorModel model(*building, state);
-    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
-        {"rename", [&] { building->blocks()[1]->setName("Hall"); }},
-        {"Ad switch", [&] { model.setShowAd(true); }},
-        {"someId", [&] { state.renewSomeId(); }},
-        {"block list", [&] { model.addRoundBlock(); }},
-        {"rename of an added block", [&] { building->blocks()[2]->setName("Silo"); }},
+    BuildingEditorModel model(doc.document, state);
+    // What the list shows changes once; the refresh token shows nowhere in it.
+    const std::vector<std::tuple<const char*, std::function<void()>, int>> edits = {
+        {"rename", [&] { building->blocks()[1]->setName("Hall"); }, 1},
+        {"Ad switch", [&] { model.setShowAd(true); }, 1},
+        {"someId", [&] { state.renewSomeId(); }, 0},
+        {"block list", [&] { model.addRoundBlock(); }, 1},
+        {"rename of an added block", [&] { building->blocks()[2]->setName("Silo"); }, 1},
     };
-    for (const auto& [what, edit] : edits) {
+    for (const auto& [what, edit, told] : edits) {
         SCOPED_TRACE(what);
         QSignalSpy spy(&model, &BuildingEditorModel::changed);
         edit();
-        EXPECT_GE(spy.count(), 1);
+        EXPECT_EQ(spy.count(), told);
     }
     EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "Hall", "Silo"}));
     EXPECT_TRUE(state.showAd());

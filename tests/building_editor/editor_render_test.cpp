@@ -1,10 +1,11 @@
 // Renders the building editor page with the sample building through Quick 3D (xcb under Xvfb).
 // The images are saved under the build folder, test-output/building_editor/, for people to look at.
-#include "building_editor/buildingCanvas.h"
+#include "editor_fixtures.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "scene/sceneView.h"
 #include "support/render_support.h"
 
@@ -37,8 +38,8 @@ double shareNear(const QImage& img, QColor c, int tol = 12)
 
 TEST(BuildingEditorRender, SampleBuildingInPlanAndIn3D)
 {
-    BuildingObject building; // the sample building of four blocks
-    BuildingEditorView page(building);
+    DocumentController document; // the sample building of four blocks
+    BuildingEditorView page(document);
     page.resize(1400, 900);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -96,7 +97,8 @@ TEST(BuildingEditorRender, ABuildingWiderThanThePlanShowsWhole)
     wing->setPosition(260, 80);
     building->addBlock(hall);
     building->addBlock(wing);
-    BuildingEditorView page(*building);
+    test::BuildingDocument doc(std::move(building));
+    BuildingEditorView page(doc.document);
     page.resize(1400, 900);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));

@@ -1,7 +1,7 @@
 // The editor's widgets driven through their controls (offscreen): what the user clicks and types
 // reaches the model, and what the model holds is what is shown.
 #include "building_editor/blockPropertiesView.h"
-#include "building_editor/buildingCanvas.h"
+#include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -92,11 +93,12 @@ std::vector<QString> listTexts(QListWidget* list)
 }
 
 struct Page {
-    std::unique_ptr<BuildingObject> building;
+    test::BuildingDocument doc;
+    BuildingObject* building = doc.building;
     std::unique_ptr<BuildingEditorView> view;
     explicit Page(std::unique_ptr<BuildingObject> b)
-        : building(std::move(b))
-        , view(std::make_unique<BuildingEditorView>(*building))
+        : doc(std::move(b))
+        , view(std::make_unique<BuildingEditorView>(doc.document))
     {
         view->resize(1200, 800);
         view->show();
@@ -336,7 +338,8 @@ TEST(BlockPropertiesPanel, ADisabledPanelTakesNoInputButKeepsItsHelp)
 {
     auto block = rectBlock({10, 10, 5});
     BuildingBlockControlData state;
-    BlockPropertiesView panel(block, state, true);
+    DocumentController document;
+    BlockPropertiesView panel(document, block, state, true);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
     QTest::keyClicks(panel.nameField(), "zz");
@@ -368,7 +371,8 @@ TEST(BlockPropertiesPanel, LeavingAFieldWithoutTypingKeepsTheNumber)
     auto block = rectBlock({10, 10, 5, 0, 0, 3});
     block->roof()->offsetW = 4.2125;
     BuildingBlockControlData state;
-    BlockPropertiesView panel(block, state);
+    DocumentController document;
+    BlockPropertiesView panel(document, block, state);
     panel.show();
     QApplication::setActiveWindow(&panel);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
@@ -396,9 +400,9 @@ TEST(BlockPropertiesPanel, LeavingAFieldWithoutTypingKeepsTheNumber)
 
 TEST(BuildingCanvas, DrawsTheSelectionGreenAndIgnoresTheMouse)
 {
-    auto building = buildingOf({rectBlock({10, 10, 5})});
+    test::BuildingDocument doc(buildingOf({rectBlock({10, 10, 5})}));
     BuildingBlockControlData state;
-    BuildingCanvasView canvas(*building, state);
+    BuildingCanvasView canvas(doc.document, state);
     canvas.resize(600, 400);
     canvas.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
@@ -419,15 +423,16 @@ TEST(BuildingCanvas, DrawsTheSelectionGreenAndIgnoresTheMouse)
 
 TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
 {
-    auto building = numberedBuilding(2);
+    test::BuildingDocument doc(numberedBuilding(2));
+    BuildingObject* building = doc.building;
     BuildingBlockControlData state;
-    BuildingCanvasView first(*building, state);
-    BuildingCanvasView second(*building, state);
+    BuildingCanvasView first(doc.document, state);
+    BuildingCanvasView second(doc.document, state);
     // The first canvas stays registered and the latest controller is the registered one; the
     // registration no longer decides which of them follow the state.
     EXPECT_EQ(state.view(), &first);
-    BuildingView a(*building, state);
-    BuildingView b(*building, state);
+    BuildingView a(doc.document, state);
+    BuildingView b(doc.document, state);
     EXPECT_EQ(state.controller(), b.controller());
     EXPECT_EQ(b.sceneView()->scene(), b.controller()->scene());
     EXPECT_EQ(b.sceneView()->backgroundColor(), QColor(128, 128, 128));
@@ -440,31 +445,39 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
     }
     QSignalSpy rebuildsOfA(a.controller(), &BuildingViewController::contentRebuilt);
     QSignalSpy rebuildsOfB(b.controller(), &BuildingViewController::contentRebuilt);
+    QSignalSpy blocksOfA(a.controller(), &BuildingViewController::blockRebuilt);
+    QSignalSpy blocksOfB(b.controller(), &BuildingViewController::blockRebuilt);
     const auto blockNodes = [](BuildingView& v) {
         std::vector<double> tops;
         for (const auto& node : v.controller()->scene()->rootNode()->childNodes())
             if (node->name() == "BuildingBlock")
                 tops.push_back(double(node->worldBounds(false)->second.y()));
+        std::sort(tops.begin(), tops.end(), std::greater<>());
         return tops;
     };
-    const std::vector<std::pair<const char*, std::function<void()>>> edits = {
-        {"a block added", [&] { building->addBlock(rectBlock({3, 3, 3, 50, 0})); }},
-        {"a height typed", [&] {
-             building->blocks()[0]->setHeight(12);
-             state.renewSomeId();
-         }},
-        {"a block selected", [&] { state.setSelector(1); }},
+    struct Edit {
+        const char* what;
+        std::function<void()> run;
+        int contentRebuilds; // every block node anew
+        int blockRebuilds;   // one block's node anew
     };
-    for (const auto& [what, edit] : edits) {
-        SCOPED_TRACE(what);
+    const std::vector<Edit> edits = {
+        {"a block added", [&] { doc.document.editBuilding(nullptr, [&] { building->addBlock(rectBlock({3, 3, 3, 50, 0})); }); }, 1, 0},
+        {"a height typed", [&] { doc.document.editBuilding(building->blocks()[0].get(), [&] { building->blocks()[0]->setHeight(12); }); }, 0, 1},
+        {"a block selected", [&] { state.setSelector(1); }, 1, 0},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
         QApplication::processEvents();
         paintsOfFirst.n = paintsOfSecond.n = 0;
-        rebuildsOfA.clear();
-        rebuildsOfB.clear();
-        edit();
+        for (QSignalSpy* spy : {&rebuildsOfA, &rebuildsOfB, &blocksOfA, &blocksOfB})
+            spy->clear();
+        e.run();
         EXPECT_TRUE(waitUntil([&] { return paintsOfFirst.n > 0 && paintsOfSecond.n > 0; }));
-        EXPECT_EQ(rebuildsOfA.count(), 1);
-        EXPECT_EQ(rebuildsOfB.count(), 1);
+        EXPECT_EQ(rebuildsOfA.count(), e.contentRebuilds);
+        EXPECT_EQ(rebuildsOfB.count(), e.contentRebuilds);
+        EXPECT_EQ(blocksOfA.count(), e.blockRebuilds);
+        EXPECT_EQ(blocksOfB.count(), e.blockRebuilds);
         EXPECT_EQ(blockNodes(a), blockNodes(b));
     }
     EXPECT_EQ(blockNodes(a), (std::vector<double>{12, 5, 3}));

@@ -1,6 +1,6 @@
-#include "building_editor/buildingControlData.h"
+#include "building_editor/buildingBlockControlData.h"
 #include "building_editor/planDrawing.h"
-#include "building_model/buildingArea.h"
+#include "building_model/planRaster.h"
 #include "editor_fixtures.h"
 
 #include <gtest/gtest.h>

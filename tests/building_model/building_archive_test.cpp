@@ -1,6 +1,7 @@
 // The building classes in keyed archives and the building file.
-#include "building_model/buildingModel.h"
-#include "platform/keyedArchive.h"
+#include "building_model/buildingObject.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "support/keyed_archive_support.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The plan bounds and the collection areas Ad and Am of a building.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 #include "support/bench_buildings.h"
 
 #include <algorithm>

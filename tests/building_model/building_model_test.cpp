@@ -1,6 +1,6 @@
 // The block model: the sample building, the initialisers' roof rules, shared references, the list
 // operations and what publishes.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 // A block's 3D node reads the block's own fields and roof, through the roof rules of the model.
-#include "building_model/buildingModel.h"
-#include "scene/sceneGraph.h"
+#include "building_model/buildingObject.h"
+#include "scene/sceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The coverage count without a raster against rasters painted with anti-aliased fills.
-#include "building_model/buildingArea.h"
+#include "building_model/planRaster.h"
 #include "building_model/planCoverage.h"
 
 #include <QImage>

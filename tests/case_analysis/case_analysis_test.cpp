@@ -1,11 +1,12 @@
 // The case analysis as data: the influence tables, the leading component of R1 and the check
 // panel's content, the comparison rows across cases and the blocks of the comparison view.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "case_analysis/caseCheckModel.h"
 #include "case_analysis/caseComparisonModel.h"
+#include "case_analysis/caseComparisonTable.h"
 #include "platform/numbers.h"
-#include "results/resultTables.h"
 #include "../results/resultsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -194,10 +195,11 @@ TEST_F(CaseAnalysis, PanelOfTheLeadingComponent)
 
 TEST_F(CaseAnalysis, PanelModelReadsTheCurrentCase)
 {
-    auto project = projectOf(2);
-    UADocState state;
-    state.setCurrentCase(1);
-    CaseCheckModel model(*project, state);
+    DocumentController document;
+    document.doc().setProject(projectOf(2));
+    LpsProject* project = &document.project();
+    document.docState().setCurrentCase(1);
+    CaseCheckModel model(document);
     CaseCheckContent c = model.content();
     ASSERT_FALSE(c.empty);
     EXPECT_EQ(c.r1Symbol, "R1a");

@@ -1,8 +1,10 @@
 // The widgets of the case analysis: the check panel of a variant and the comparison of the cases,
 // on their own and under the R1 table of the result page; a picture of both in Russian.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "case_analysis/caseAnalysisViews.h"
+#include "case_analysis/checkRiskComponentView.h"
+#include "case_analysis/caseComparisonView.h"
 #include "platform/numbers.h"
 #include "results/resultsView.h"
 #include "../results/resultsTestSupport.h"
@@ -45,11 +47,12 @@ QColor backgroundOf(QWidget* w)
 
 TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
 {
-    LpsDoc doc;
+    DocumentController doc;
     addVariants(doc.project(), 2);
     doc.docState().setCurrentCase(2);
     RiskObject& shown = *doc.project().rsk()[2];
-    CaseCheckPanel panel(doc.project(), doc.docState());
+    CheckRiskComponentView panel(doc);
+    panel.show();
     const MaxSymbol max = getMaxSymbol(shown);
     ASSERT_TRUE(max.symbol);
     const QStringList lines = panel.shownLines();
@@ -71,16 +74,16 @@ TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
 
 TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
 {
-    LpsDoc doc;
+    DocumentController doc;
     {
-        CaseComparisonView alone(doc.project(), doc.docState());
+        CaseComparisonView alone(doc);
         EXPECT_TRUE(alone.shownLines().isEmpty());
         EXPECT_TRUE(alone.badges().isEmpty());
     }
     addVariants(doc.project(), 2);
     RiskObject& second = *doc.project().rsk()[2];
     second.Pb()->setIndex(4);
-    CaseComparisonView view(doc.project(), doc.docState());
+    CaseComparisonView view(doc);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     const QStringList lines = view.shownLines();
@@ -118,10 +121,10 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
 
 TEST_F(CaseAnalysisViews, ResultPageShowsTheComparisonUnderR1)
 {
-    LpsDoc doc;
+    DocumentController doc;
     addVariants(doc.project(), 1);
     doc.project().rsk()[0]->Rt3()->setBoolField(true);
-    ResultsView page(doc.project(), doc.docState());
+    ResultsView page(doc);
     ASSERT_TRUE(page.comparison());
     const auto* column = static_cast<QVBoxLayout*>(page.sectionsWidget()->layout());
     const int at = column->indexOf(page.comparison());
@@ -133,7 +136,7 @@ TEST_F(CaseAnalysisViews, ResultPageShowsTheComparisonUnderR1)
 
 TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
 {
-    LpsDoc doc;
+    DocumentController doc;
     addVariants(doc.project(), 2);
     RiskObject& a = *doc.project().rsk()[1];
     RiskObject& b = *doc.project().rsk()[2];
@@ -148,8 +151,8 @@ TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
 
     QWidget page;
     auto* column = new QVBoxLayout(&page);
-    column->addWidget(new CaseCheckPanel(doc.project(), doc.docState()));
-    column->addWidget(new CaseComparisonView(doc.project(), doc.docState()));
+    column->addWidget(new CheckRiskComponentView(doc));
+    column->addWidget(new CaseComparisonView(doc));
     column->addStretch();
     page.resize(1000, 900);
     page.show();
@@ -157,7 +160,7 @@ TEST_F(CaseAnalysisViews, PictureOfTheAnalysisAndTheComparison)
     QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
     EXPECT_TRUE(page.grab().save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/case-analysis-ru.png")));
 
-    ResultsView results(doc.project(), doc.docState());
+    ResultsView results(doc);
     results.resize(1300, 1100);
     results.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&results));

@@ -1,9 +1,10 @@
 // The case selector: one segment per case, labelled by its place, bound to the current case, and
 // saving the zone and line selections when the case changes.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
-#include "forms/formElements.h"
+#include "forms/casePanelView.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
@@ -41,10 +42,19 @@ protected:
         return -1;
     }
 
-    int cases = 1;
-    Observable project;
-    UADocState docState;
-    CasePanelView panel{[this] { return cases; }, &project, docState};
+    // The project holds `count` cases (a file may bring more than the list page allows).
+    void casesInProject(int count)
+    {
+        std::vector<RiskObjectPtr> cases = document.project().rsk();
+        cases.resize(std::size_t(std::min<int>(count, int(cases.size()))));
+        while (int(cases.size()) < count)
+            cases.push_back(std::make_shared<RiskObject>());
+        document.project().setRsk(cases);
+    }
+
+    DocumentController document;
+    UADocState& docState = document.docState();
+    CasePanelView panel{document};
 };
 
 } // namespace
@@ -56,36 +66,32 @@ TEST_F(CaseSelector, LabelsFollowTheIndex)
     EXPECT_EQ(shownLabels(panel), QStringList{QString::fromUtf8("Базовый вариант ")});
     EXPECT_EQ(checkedSegment(panel), 0);
 
-    cases = 5;
-    emit project.changed();
+    casesInProject(5);
     EXPECT_EQ(shownLabels(panel),
               (QStringList{QString::fromUtf8("Базовый вариант "), QString::fromUtf8("Вариант a) "), QString::fromUtf8("Вариант b) "),
                            QString::fromUtf8("Вариант c) "), QString::fromUtf8("Вариант d) ")}));
 
     // A file may hold more cases than the list page allows: they still get labels of their own.
-    cases = 8;
-    emit project.changed();
+    casesInProject(8);
     EXPECT_EQ(panel.segments().size(), 8);
     EXPECT_EQ(shownLabels(panel).mid(5), (QStringList{QString::fromUtf8("Вариант e) "), QString::fromUtf8("Вариант f) "),
                                                       QString::fromUtf8("Вариант g) ")}));
 
     // Removing a variant renumbers the later ones.
     docState.setCurrentCase(4);
-    cases = 4;
-    emit project.changed();
+    casesInProject(4);
     EXPECT_EQ(shownLabels(panel).last(), QString::fromUtf8("Вариант c) "));
 
     // The interface language shows at the next drawing.
     settings::setString("language", "uk");
-    emit docState.changed();
+    docState.setCurrentCase(docState.currentCase());
     EXPECT_EQ(panel.box()->title(), QString::fromUtf8("Варіанти розрахунку"));
     EXPECT_EQ(shownLabels(panel).first(), QString::fromUtf8("Базовий варіант "));
 }
 
 TEST_F(CaseSelector, ChoosingACaseSavesTheSelections)
 {
-    cases = 5;
-    emit project.changed();
+    casesInProject(5);
     panel.show();
     const struct { std::optional<int> zone; std::optional<int> line; int segment; } steps[] = {
         {3, 1, 2},
@@ -117,10 +123,10 @@ TEST(CaseSelectorOfAProject, FollowsTheProjectsCasesAndTheShownCase)
 {
     test::clearSettings();
     settings::setString("language", "ru");
-    LpsProject project;
-    UADocState docState;
-    const CaseAccessor shown = currentCaseOf(project, docState);
-    CasePanelView panel(project, docState);
+    DocumentController document;
+    LpsProject& project = document.project();
+    const CaseAccessor shown = document.shownCaseAccessor();
+    CasePanelView panel(document);
     panel.show();
     ASSERT_EQ(panel.segments().size(), 1);
     EXPECT_EQ(shown(), project.rsk().front().get());

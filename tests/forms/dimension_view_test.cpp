@@ -2,9 +2,11 @@
 // the computation of Ad and Am from the building model with its alert, rounding and failure.
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
-#include "document/documentEvents.h"
-#include "building_model/buildingModel.h"
+#include "document/documentController.h"
+#include "building_model/buildingObject.h"
 #include "forms/dimensionView.h"
+#include "forms/fieldEntry.h"
+#include "forms/formRules.h"
 #include "forms_test_util.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
@@ -40,25 +43,22 @@ protected:
     {
         test::clearSettings();
         settings::setString("language", "ru");
-        project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
     }
     void TearDown() override { test::clearSettings(); }
 
     std::unique_ptr<DimensionView> generalForm()
     {
-        auto view = std::make_unique<DimensionView>(textKey("riskForm.building"), false, acc, buildingAcc,
+        auto view = std::make_unique<DimensionView>(document, textKey("riskForm.building"), false, acc, buildingAcc,
                                                     caseDimensionBindings(acc));
         view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
-        view->listenTo(DocumentEvents::of(project, docState));
         view->show();
         return view;
     }
     std::unique_ptr<DimensionView> lineDialog()
     {
-        auto view = std::make_unique<DimensionView>(textKey("riskForm.djBuilding"), true, acc, buildingAcc,
+        auto view = std::make_unique<DimensionView>(document, textKey("riskForm.djBuilding"), true, acc, buildingAcc,
                                                     lineDimensionBindings([this] { return shown->lines().front().get(); }));
         view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
-        view->listenTo(DocumentEvents::of(project, docState));
         view->show();
         return view;
     }
@@ -77,16 +77,17 @@ protected:
         return n;
     }
 
-    RiskObject rsk;
+    // The document the panels are shown in; its one case is rsk.
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
+    RiskObject& rsk = *project.rsk().front();
     RiskObject* shown = &rsk;
     CaseAccessor acc = [this] { return shown; };
     BuildingObject building; // the sample building
     BuildingAccessor buildingAcc = [this] { return &building; };
     QStringList alerts;
     std::function<void()> onAlert = [] {};
-    // The document the panels are shown in; its one case is rsk.
-    LpsProject project;
-    UADocState docState;
 };
 
 } // namespace
@@ -180,14 +181,7 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         const QUuid someId = rsk.someId();
         // One computation is one edit: the case is renewed once and publishes once, however many
         // fields of the other configuration pages hold the areas.
-        QList<QUuid> seen;
-        int published = 0;
-        QObject guard;
-        QObject::connect(&rsk, &Observable::changed, &guard, [&] {
-            ++published;
-            if (seen.isEmpty() || seen.last() != rsk.someId())
-                seen << rsk.someId();
-        });
+        QSignalSpy told(&document, &DocumentController::caseEdited);
         // The alert comes first: nothing has changed while it is shown, and a second press then
         // starts nothing.
         onAlert = [&] {
@@ -204,8 +198,7 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         EXPECT_EQ(rsk.customAd()->rawDouble(), ad) << setting;
         EXPECT_EQ(rsk.customAm()->rawDouble(), am) << setting;
         EXPECT_NE(rsk.someId(), someId);
-        EXPECT_EQ(published, 1);
-        EXPECT_EQ(seen.size(), 1);
+        EXPECT_EQ(told.count(), 1); // one computation, one edit told
         EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
         EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
         EXPECT_FALSE(view->model()->computing());
@@ -281,7 +274,9 @@ TEST_F(DimensionPanel, LineDialogNeverComputes)
 
 TEST_F(DimensionPanel, FollowsTheCaseShownNow)
 {
-    RiskObject other;
+    auto otherCase = std::make_shared<RiskObject>();
+    RiskObject& other = *otherCase;
+    project.setRsk({project.rsk().front(), otherCase});
     rsk.setBuilding(BuildingConfig::model);
     other.setBuilding(BuildingConfig::complex);
     other.customAd()->setRawDouble(7);
@@ -308,7 +303,8 @@ TEST_F(DimensionPanel, PrecisionSliderTakesTheWheelOnlyWithFocus)
     QScrollArea page;
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
-    auto* view = new DimensionView(textKey("riskForm.building"), false, acc, buildingAcc, caseDimensionBindings(acc));
+    auto* view = new DimensionView(document, textKey("riskForm.building"), false, acc, buildingAcc,
+                                   caseDimensionBindings(acc));
     column->addWidget(view);
     column->addSpacing(2000);
     page.setWidget(content);
@@ -334,4 +330,16 @@ TEST_F(DimensionPanel, PrecisionSliderTakesTheWheelOnlyWithFocus)
     EXPECT_EQ(bar->value(), scrolled);
     EXPECT_NE(slider->value(), 1);
     EXPECT_EQ(view->model()->modelPrecision(), slider->value());
+}
+
+// The panel is as tall as the page of the configuration shown: the model page's wrapped help must
+// not stretch the row of the flat structure's fields.
+TEST_F(DimensionPanel, ThePanelIsAsTallAsThePageShown)
+{
+    auto view = generalForm();
+    view->resize(800, view->heightForWidth(800) > 0 ? view->heightForWidth(800) : view->sizeHint().height());
+    QApplication::processEvents();
+    ASSERT_EQ(view->visibleFields().size(), 3);
+    for (FormDoubleParam* field : view->visibleFields())
+        EXPECT_LE(field->height(), field->sizeHint().height() + 2);
 }

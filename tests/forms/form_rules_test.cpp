@@ -1,12 +1,13 @@
 // The widget-free rules of the form controls: symbol splits, value labels, the number field's
-// formatter, case labels and the dimension panel's precisions and result texts.
+// formatter and the dimension panel's precisions and result texts.
+#include "forms/symbolParts.h"
+#include "forms/areaPrecisions.h"
+#include "forms/fieldEntry.h"
 #include "forms/formRules.h"
-#include "document/lockPolicy.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 #include "forms_test_util.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -139,41 +140,6 @@ TEST(NumberField, SaysWhyItRefusedAnEntry)
     EXPECT_EQ(refusalText(readFieldEntry("3", fieldFormatter(3, '.')), "3"), QString());
 }
 
-TEST(CaseLabels, FollowTheIndexAndTheInterfaceLanguage)
-{
-    test::clearSettings();
-    const struct { const char* lang; int index; const char* label; } cases[] = {
-        {"ru", 0, "Базовый вариант "},
-        {"ru", 1, "Вариант a) "},
-        {"ru", 4, "Вариант d) "},
-        {"ru", 5, "Вариант e) "},
-        // Only a file holds so many cases: the letters go on instead of failing.
-        {"ru", 6, "Вариант f) "},
-        {"ru", 26, "Вариант z) "},
-        {"ru", 27, "Вариант aa) "},
-        {"uk", 0, "Базовий варіант "},
-        {"uk", 2, "Варіант b) "},
-    };
-    for (const auto& c : cases) {
-        settings::setString("language", c.lang);
-        EXPECT_EQ(caseLabel(c.index), QString::fromUtf8(c.label)) << c.lang << " " << c.index;
-    }
-    test::clearSettings();
-}
-
-TEST(CaseLabels, EveryIndexHasItsOwnLetters)
-{
-    QStringList seen;
-    for (int i = 1; i <= 800; ++i) {
-        const QString letters = caseLetters(i);
-        ASSERT_FALSE(letters.isEmpty()) << i;
-        ASSERT_FALSE(seen.contains(letters)) << i;
-        seen << letters;
-    }
-    EXPECT_EQ(caseLetters(52), "az");
-    EXPECT_EQ(caseLetters(53), "ba");
-}
-
 TEST(ModelPrecision, SliderGivesAdTwiceTheSettingAndAmTheSetting)
 {
     const struct { double setting; double ad; double am; } cases[] = {
@@ -200,11 +166,4 @@ TEST(ModelResult, RoundedToHundredthsAndWrittenShortest)
         EXPECT_DOUBLE_EQ(roundToHundredths(c.computed), c.stored) << c.computed;
         EXPECT_EQ(areaResultText(roundToHundredths(c.computed)), QString::fromLatin1(c.shown)) << c.computed;
     }
-}
-
-TEST(Locks, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
-{
-    const struct { int cases; bool locked; } cases[] = {{1, false}, {2, true}, {5, true}};
-    for (const auto& c : cases)
-        EXPECT_EQ(locks::dimensionPanelLocked(c.cases), c.locked) << c.cases;
 }

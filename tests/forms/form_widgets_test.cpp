@@ -2,8 +2,13 @@
 // back both what the model holds and what the control shows.
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
-#include "document/documentEvents.h"
-#include "forms/formElements.h"
+#include "document/documentController.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
+#include "forms/formPickerView.h"
+#include "forms/formDoubleParam.h"
+#include "forms/formTextField.h"
+#include "forms/formTextParam.h"
 #include "forms/wrappingComboBox.h"
 #include "forms_test_util.h"
 #include "platform/settings.h"
@@ -65,7 +70,7 @@ struct CountedBinding {
     CountedBinding(CaseAccessor acc, const RiskParamPtr& (RiskObject::*get)() const, void (RiskObject::*set)(RiskParamPtr))
     {
         const ParamBinding plain = ParamBinding::to<RiskObject>(acc, get, set);
-        binding.get = plain.get;
+        binding = plain;
         binding.set = [this, s = plain.set](RiskParamPtr p) {
             ++sets;
             s(std::move(p));
@@ -101,7 +106,8 @@ protected:
     }
     void TearDown() override { test::clearSettings(); }
 
-    RiskObject rsk;
+    DocumentController document;
+    RiskObject& rsk = *document.project().rsk().front();
     RiskObject* shown = &rsk;
     CaseAccessor acc = [this] { return shown; };
 };
@@ -167,7 +173,7 @@ TEST_F(FormControls, PickerLabelLineShowsTitleSymbolAndValue)
     };
     for (const auto& c : cases) {
         rsk.setKs1(std::make_shared<RiskParam>(c.entry, QString(), false, c.index, std::nullopt));
-        FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, false,
+        FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, false,
                               QString::fromUtf8(c.customLabel));
         picker.show();
         EXPECT_EQ(picker.labelLine()->shownText(), QString::fromUtf8(c.line)) << c.line;
@@ -182,7 +188,7 @@ TEST_F(FormControls, PickerChoiceWritesInPlaceAndRenewsTheCaseOnce)
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
     const RiskParamPtr held = rsk.Ks1();
     CountedBinding counted(acc, &RiskObject::Ks1, &RiskObject::setKs1);
-    FormPickerView picker(counted.binding, acc);
+    FormPickerView picker(document, counted.binding, acc);
     picker.show();
     SomeIdLog log(rsk);
 
@@ -215,7 +221,7 @@ TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     auto* name = new QLineEdit; // where the user typed last
-    auto* picker = new FormPickerView(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    auto* picker = new FormPickerView(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     column->addWidget(name);
     column->addWidget(picker);
     column->addSpacing(2000);
@@ -255,7 +261,7 @@ TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
     rsk.setKs1(std::make_shared<RiskParam>(
         PcVar({PcType("нет", 1), PcType(longChoice, 0.01)}, QString::fromUtf8("Защита"), {}, "PEB", 1, 0), QString(), false, 0,
         std::nullopt));
-    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     picker.resize(220, picker.sizeHint().height());
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
@@ -292,7 +298,7 @@ TEST_F(FormControls, PickerOfATypedValueOrDisabled)
     ASSERT_TRUE(rsk.Ks1()->fieldTextType());
     SomeIdLog log(rsk);
     {
-        FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+        FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
         picker.show();
         EXPECT_FALSE(picker.picker()->isVisible());
         EXPECT_EQ(picker.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов  NG=2.5"));
@@ -300,7 +306,7 @@ TEST_F(FormControls, PickerOfATypedValueOrDisabled)
     EXPECT_EQ(log.renewals(), 0);
 
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
-    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, true);
+    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, true);
     picker.show();
     EXPECT_FALSE(picker.picker()->isEnabled());
     QTest::keyClick(picker.picker(), Qt::Key_Down);
@@ -312,7 +318,7 @@ TEST_F(FormControls, PickerResetsAnIndexPastTheChoicesWhenShown)
 {
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 4, std::nullopt));
     SomeIdLog log(rsk);
-    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     EXPECT_EQ(picker.labelLine()->valueLabel()->text(), "0"); // the value of an index past the choices
     EXPECT_EQ(log.renewals(), 0);
     picker.show();
@@ -326,17 +332,14 @@ TEST_F(FormControls, ControlsEditTheCaseShownNow)
 {
     // A page stays on screen while the user picks another case: the controls built for the first
     // case must now edit and renew the second one, and the switch itself is no edit.
-    RiskObject other;
-    UADocState docState;
+    auto otherCase = std::make_shared<RiskObject>();
+    RiskObject& other = *otherCase;
+    document.project().setRsk({document.project().rsk().front(), otherCase});
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
     other.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
-    FormPickerView picker(ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
-    FormDoubleParam length(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
-    // The window's state switches the case; the controls hear it through the document's events.
-    LpsProject project;
-    const DocumentEvents& events = DocumentEvents::of(project, docState);
-    picker.model()->listenTo(events);
-    length.model()->listenTo(events);
+    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    FormDoubleParam length(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+    // The window's state switches the case; the controls hear it through the document.
     picker.show();
     length.show();
     other.dimensionL()->setRawDouble(77);
@@ -344,7 +347,7 @@ TEST_F(FormControls, ControlsEditTheCaseShownNow)
     SomeIdLog logOther(other);
 
     shown = &other;
-    docState.setCurrentCase(1);
+    document.docState().setCurrentCase(1);
     EXPECT_EQ(picker.picker()->currentIndex(), 1);
     EXPECT_EQ(length.field()->text(), "77");
     EXPECT_EQ(logOther.renewals(), 0);
@@ -367,7 +370,7 @@ TEST_F(FormControls, NumberFieldShowsThroughTheFormatter)
     };
     for (const auto& c : cases) {
         rsk.dimensionL()->setRawDouble(c.number);
-        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
         EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.shown;
     }
@@ -382,12 +385,12 @@ TEST_F(FormControls, NumberFieldLabelAndPlaceholder)
         {"Своя подпись", "Своя подпись  NG", "Своя подпись"},
     };
     for (const auto& c : cases) {
-        FormDoubleParam field(QString::fromUtf8(c.label), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+        FormDoubleParam field(document, QString::fromUtf8(c.label), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
         EXPECT_EQ(field.labelLine()->shownText(), QString::fromUtf8(c.line));
         EXPECT_EQ(field.field()->placeholderText(), QString::fromUtf8(c.placeholder));
     }
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(-1), std::optional<double>(4)));
-    FormDoubleParam hidden(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormDoubleParam hidden(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
     EXPECT_EQ(hidden.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов"));
 }
 
@@ -408,7 +411,7 @@ TEST_F(FormControls, NumberFieldEdits)
         SCOPED_TRACE(c.typed.left(10).toStdString());
         rsk.dimensionL()->setRawDouble(10);
         const RiskParamPtr held = rsk.dimensionL();
-        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
         field.show();
         SomeIdLog log(rsk);
@@ -438,7 +441,7 @@ TEST_F(FormControls, ARefusedEntryIsMarkedInTheInterfaceLanguage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         settings::setString("language", c.lang);
-        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
         field.resize(200, field.sizeHint().height());
         field.show();
         typeAndReturn(field.field(), "-5");
@@ -458,15 +461,8 @@ TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
 {
     QWidget form;
     auto* column = new QVBoxLayout(&form);
-    auto* ng = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
-    auto* td = new FormDoubleParam(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
-    // The fields hear the case's edits through the events of the document that holds it.
-    LpsProject project;
-    UADocState docState;
-    project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
-    const DocumentEvents& events = DocumentEvents::of(project, docState);
-    ng->model()->listenTo(events);
-    td->model()->listenTo(events);
+    auto* ng = new FormDoubleParam(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    auto* td = new FormDoubleParam(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
     auto* last = new QLineEdit;
     column->addWidget(ng);
     column->addWidget(td);
@@ -503,7 +499,7 @@ TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
 // A new document shows Td 40 and Ng 4; Td entered again gives Ng from Td 40: 4.03.
 TEST_F(FormControls, TdEnteredAgainSetsNgFromIt)
 {
-    FormDoubleParam td(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    FormDoubleParam td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
     td.show();
     ASSERT_EQ(td.field()->text(), "40");
     ASSERT_EQ(rsk.Ng()->rawDouble(), 4.0);
@@ -533,7 +529,7 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
     };
     for (const auto& c : cases) {
         rsk.dimensionL()->setRawDouble(10);
-        FormDoubleParam field(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
         field.show();
         typeAndReturn(field.field(), QString::fromUtf8(c.typed));
         EXPECT_EQ(rsk.dimensionL()->rawDouble(), c.stored) << c.typed;
@@ -544,15 +540,8 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
 TEST_F(FormControls, EditingTdShowsTheNgItSetsAndRenewsOnce)
 {
     SomeIdLog log(rsk); // first to hear the case, so that a renewal made inside another is seen too
-    FormDoubleParam ng(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
-    FormDoubleParam td(" ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
-    // The fields hear the case's edits through the events of the document that holds it.
-    LpsProject project;
-    UADocState docState;
-    project.setRsk({std::shared_ptr<RiskObject>(&rsk, [](RiskObject*) {})});
-    const DocumentEvents& events = DocumentEvents::of(project, docState);
-    ng.model()->listenTo(events);
-    td.model()->listenTo(events);
+    FormDoubleParam ng(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormDoubleParam td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
     ng.show();
     td.show();
     typeAndReturn(td.field(), "25");
@@ -572,13 +561,13 @@ TEST_F(FormControls, TextFields)
 {
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(), std::optional<double>(4)));
     SomeIdLog log(rsk);
-    FormTextParam textParam(QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormTextParam textParam(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
     textParam.show();
     QTest::keyClicks(textParam.field(), "ab");
     EXPECT_EQ(rsk.Ng()->textField(), "ab");
     EXPECT_EQ(log.renewals(), 0); // the free-text control only asks for an update
 
-    FormTextField name(QString::fromUtf8("Имя"),
+    FormTextField name(document, QString::fromUtf8("Имя"),
                        TextBinding{[this] { return shown->name(); }, [this](QString t) { shown->setName(std::move(t)); }, {}},
                        acc);
     name.show();

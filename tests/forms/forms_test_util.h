@@ -1,6 +1,6 @@
 #pragma once
 // Readable failure messages for the form tests.
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QApplication>
 #include <QWheelEvent>

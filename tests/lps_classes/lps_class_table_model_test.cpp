@@ -4,6 +4,7 @@
 #include "lps_classes/lpsClassTableModel.h"
 
 #include "platform/localization.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
 #include "support/test_support.h"

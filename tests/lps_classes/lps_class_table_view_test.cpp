@@ -1,11 +1,11 @@
 // The class reference page on screen (offscreen): the real controls driven with QTest, what the
 // page shows read back from its labels and charts, and a picture of the page in Russian saved under
 // the build folder for people to look at.
+#include "forms/paramLabelLine.h"
 #include "lps_classes/formAngleTablePicker.h"
 #include "lps_classes/lpsChartView.h"
 #include "lps_classes/lpsClassTableView.h"
 
-#include "forms/formElements.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 

@@ -1,5 +1,6 @@
 #include "document/lpsDoc.h"
 #include "building_editor/editor_fixtures.h"
+#include "lps_editor/buildingLpsViewController.h"
 #include "lps_editor/lpsEditorModel.h"
 
 #include <QSignalSpy>
@@ -22,9 +23,9 @@ struct QuietProbes {
 TEST(LpsEditorModel, ListsTheBlocksAndRestrictsTheLpsSceneToTheChosenOne)
 {
     QuietProbes quiet;
-    LpsProject project;
-    auto building = numberedBuilding(4);
-    LpsEditorModel model(project, *building);
+    test::BuildingDocument doc(numberedBuilding(4));
+    auto* building = doc.building;
+    LpsEditorModel model(doc.document);
     EXPECT_EQ(model.blockRows(), (QStringList{"B0", "B1", "B2", "B3"}));
     EXPECT_FALSE(model.chosenBlockRow());
     EXPECT_EQ(model.propertiesBlock(), building->blocks()[0]);
@@ -61,9 +62,8 @@ TEST(LpsEditorModel, ListsTheBlocksAndRestrictsTheLpsSceneToTheChosenOne)
 TEST(LpsEditorModel, TheClassChoiceChangesOnlyThePicker)
 {
     QuietProbes quiet;
-    LpsProject project;
-    auto building = numberedBuilding(2);
-    LpsEditorModel model(project, *building);
+    test::BuildingDocument doc(numberedBuilding(2));
+    LpsEditorModel model(doc.document);
     EXPECT_EQ(LpsEditorModel::classChoices(), (QStringList{"LPS I", "LPS II", "LPS III", "LPS IV"}));
     EXPECT_EQ(model.lpsClassRow(), 3);
     model.chooseBlockRow(1);
@@ -79,18 +79,18 @@ TEST(LpsEditorModel, TheClassChoiceChangesOnlyThePicker)
 TEST(LpsEditorModel, ComingOnScreenBindsTheStructureToTheBuilding)
 {
     QuietProbes quiet;
-    LpsProject project;
     for (int n : {0, 1, 4}) {
         SCOPED_TRACE(n);
-        auto building = numberedBuilding(n);
-        LpsEditorModel model(project, *building);
-        EXPECT_NE(&model.lps().building(), building.get());
+        test::BuildingDocument doc(numberedBuilding(n));
+    auto* building = doc.building;
+        LpsEditorModel model(doc.document);
+        EXPECT_NE(&model.lps().building(), building);
         model.lps().setElements({std::make_shared<LpsElement>()});
         EXPECT_EQ(model.elementRows(), QStringList{"Line"});
         model.chooseElementRow(0);
         EXPECT_EQ(model.selection().lineSelector(), 0);
         model.appear();
-        EXPECT_EQ(&model.lps().building(), building.get());
+        EXPECT_EQ(&model.lps().building(), building);
         EXPECT_TRUE(model.elementRows().isEmpty());
         EXPECT_FALSE(model.chosenElementRow());
         model.chooseElementRow(0);
@@ -101,10 +101,10 @@ TEST(LpsEditorModel, ComingOnScreenBindsTheStructureToTheBuilding)
 TEST(LpsEditorModel, ThePanelShowsTheSelectedBlockOrTheFirst)
 {
     QuietProbes quiet;
-    LpsProject project;
-    auto building = numberedBuilding(3);
+    test::BuildingDocument doc(numberedBuilding(3));
+    auto* building = doc.building;
     BuildingLpsControlData shared;
-    LpsEditorModel model(project, *building, &shared);
+    LpsEditorModel model(doc.document, &shared);
     EXPECT_EQ(&model.selection(), &shared);
     struct Case {
         std::optional<int> selector;
@@ -114,8 +114,8 @@ TEST(LpsEditorModel, ThePanelShowsTheSelectedBlockOrTheFirst)
         shared.setSelector(c.selector);
         EXPECT_EQ(model.propertiesBlock(), c.shown < 0 ? nullptr : building->blocks()[std::size_t(c.shown)]);
     }
-    auto empty = numberedBuilding(0);
-    LpsEditorModel emptyModel(project, *empty);
+    test::BuildingDocument emptyDoc(numberedBuilding(0));
+    LpsEditorModel emptyModel(emptyDoc.document);
     EXPECT_EQ(emptyModel.propertiesBlock(), nullptr);
     EXPECT_TRUE(emptyModel.blockRows().isEmpty());
 }

@@ -3,8 +3,8 @@
 #include "document/lpsDoc.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
-#include "building_model/buildingModel.h"
-#include "lps_editor/lpsEditor.h"
+#include "building_model/buildingObject.h"
+#include "lps_editor/buildingLpsBuilder.h"
 #include "scene/sceneView.h"
 
 #include <QDir>
@@ -49,15 +49,15 @@ QImage frameOf(BuildingView* view)
 
 TEST(LpsEditorRender, SampleBuildingInBothViews)
 {
-    LpsProject project; // holds the sample building of four blocks
+    DocumentController document; // holds the sample building of four blocks
     // Made on its own and then placed into a frame, as the navigation places its pages: the 3D
     // views change their top-level window before they are first shown.
-    auto* made = new LpsEditorView(project, project.building());
+    auto* made = new BuildingLpsBuilder(document);
     QWidget frame;
     auto* frameLayout = new QVBoxLayout(&frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(made);
-    LpsEditorView& page = *made;
+    BuildingLpsBuilder& page = *made;
     frame.resize(1400, 900);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
@@ -82,12 +82,13 @@ TEST(LpsEditorRender, SampleBuildingInBothViews)
 TEST(LpsEditorRender, ABuildingWiderThanTheViewsShowsWhole)
 {
     // 300 m along the plan's x with a lower wing at its far end.
-    LpsProject project;
+    DocumentController document;
+    LpsProject& project = document.project();
     auto hall = BuildingBlock::rectangular(QStringLiteral("Hall"), 300, 80, 20, std::make_shared<BuildingRoof>(6));
     auto wing = BuildingBlock::rectangular(QStringLiteral("Wing"), 40, 60, 12);
     wing->setPosition(260, 80);
     project.building().setBlocks({hall, wing});
-    auto* made = new LpsEditorView(project, project.building());
+    auto* made = new BuildingLpsBuilder(document);
     QWidget frame;
     auto* frameLayout = new QVBoxLayout(&frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);

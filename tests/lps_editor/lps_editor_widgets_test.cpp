@@ -5,8 +5,8 @@
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
 #include "building_editor/editor_fixtures.h"
-#include "lps_editor/lpsCanvas.h"
-#include "lps_editor/lpsEditor.h"
+#include "lps_editor/buildingLpsCanvasView.h"
+#include "lps_editor/buildingLpsBuilder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -67,13 +67,13 @@ std::vector<float> blocksIn(const BuildingView* view)
 
 struct Page {
     QuietProbes quiet;
-    LpsProject project;
-    std::unique_ptr<BuildingObject> building;
-    std::unique_ptr<LpsEditorView> view;
+    test::BuildingDocument doc;
+    BuildingObject* building = doc.building;
+    std::unique_ptr<BuildingLpsBuilder> view;
 
     explicit Page(std::unique_ptr<BuildingObject> b)
-        : building(std::move(b))
-        , view(std::make_unique<LpsEditorView>(project, *building))
+        : doc(std::move(b))
+        , view(std::make_unique<BuildingLpsBuilder>(doc.document))
     {
         view->resize(1000, 800);
         view->show();
@@ -115,7 +115,7 @@ TEST(LpsEditorPage, ChoosingABlockRestrictsOnlyTheLpsView)
     EXPECT_EQ(blocksIn(p.view->lpsView()), all);
 
     // The building editor's view still follows the building.
-    p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B4"));
+    p.doc.document.editBuilding(nullptr, [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B4")); });
     EXPECT_EQ(blocksIn(p.view->buildingView()), (std::vector<float>{0, 20, 40, 60, 80}));
     EXPECT_EQ(blocksIn(p.view->lpsView()), (std::vector<float>{0, 20, 40, 60, 80}));
     EXPECT_EQ(blockRows(p.view->blockList()).size(), 5);
@@ -142,33 +142,47 @@ TEST(LpsEditorPage, TheBlockRowsEndWithADividerRowThatCannotBeChosen)
     }
     // The divider stays last when the building's list changes.
     Page p(numberedBuilding(2));
-    p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B2"));
+    p.doc.document.editBuilding(nullptr, [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B2")); });
     EXPECT_EQ(blockRows(p.view->blockList()), (QStringList{"B0", "B1", "B2"}));
     EXPECT_NE(p.view->blockList()->itemWidget(p.view->blockList()->item(3)), nullptr);
 }
 
-TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChange)
+TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChangeAndABlockEditRebuildsOneNode)
 {
     Page p(numberedBuilding(3));
     QSignalSpy lps(p.view->lpsView()->controller(), &BuildingViewController::contentRebuilt);
     QSignalSpy all(p.view->buildingView()->controller(), &BuildingViewController::contentRebuilt);
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"a block chosen", [&] { clickRow(p.view->blockList(), 1); }},
-        {"a block added", [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B3")); }},
-        {"a block field changed", [&] {
-             p.building->blocks()[0]->setHeight(9);
-             p.view->model()->selection().renewSomeId();
-         }},
-        {"the choice cleared", [&] { clickRow(p.view->blockList(), 1, Qt::ControlModifier); }},
+    QSignalSpy lpsBlock(p.view->lpsView()->controller(), &BuildingViewController::blockRebuilt);
+    QSignalSpy allBlock(p.view->buildingView()->controller(), &BuildingViewController::blockRebuilt);
+    struct Change {
+        const char* what;
+        std::function<void()> run;
+        int lpsContent, allContent, lpsBlocks, allBlocks;
     };
-    for (const auto& [what, change] : changes) {
-        SCOPED_TRACE(what);
-        lps.clear();
-        all.clear();
-        change();
+    const std::vector<Change> changes = {
+        {"a block chosen", [&] { clickRow(p.view->blockList(), 1); }, 1, 1, 0, 0},
+        {"a block added",
+         [&] { p.doc.document.editBuilding(nullptr, [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B3")); }); },
+         1, 1, 0, 0},
+        // Block 0 is not the chosen one: the LPS view shows none of it.
+        {"a field of a block not shown in the LPS view",
+         [&] { p.doc.document.editBuilding(p.building->blocks()[0].get(), [&] { p.building->blocks()[0]->setHeight(9); }); },
+         0, 0, 0, 1},
+        {"a field of the chosen block",
+         [&] { p.doc.document.editBuilding(p.building->blocks()[1].get(), [&] { p.building->blocks()[1]->setHeight(9); }); },
+         0, 0, 1, 1},
+        {"the choice cleared", [&] { clickRow(p.view->blockList(), 1, Qt::ControlModifier); }, 1, 1, 0, 0},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        for (QSignalSpy* spy : {&lps, &all, &lpsBlock, &allBlock})
+            spy->clear();
+        c.run();
         QApplication::processEvents();
-        EXPECT_EQ(lps.count(), 1);
-        EXPECT_EQ(all.count(), 1);
+        EXPECT_EQ(lps.count(), c.lpsContent);
+        EXPECT_EQ(all.count(), c.allContent);
+        EXPECT_EQ(lpsBlock.count(), c.lpsBlocks);
+        EXPECT_EQ(allBlock.count(), c.allBlocks);
     }
     EXPECT_EQ(blocksIn(p.view->lpsView()).size(), 4u);
     EXPECT_EQ(blocksIn(p.view->buildingView()).size(), 4u);
@@ -209,7 +223,7 @@ TEST(LpsEditorPage, TheElementListStaysEmptyAfterComingOnScreen)
     for (int n : {0, 1, 4}) {
         SCOPED_TRACE(n);
         Page p(numberedBuilding(n));
-        EXPECT_EQ(&p.view->model()->lps().building(), p.building.get());
+        EXPECT_EQ(&p.view->model()->lps().building(), p.building);
         EXPECT_EQ(p.view->elementList()->count(), 0);
         EXPECT_EQ(p.view->elementList()->width(), 150);
         // A building without blocks shows a note in place of the properties.
@@ -220,10 +234,10 @@ TEST(LpsEditorPage, TheElementListStaysEmptyAfterComingOnScreen)
 
 TEST(BuildingLpsCanvas, TheFirstCanvasStaysRegistered)
 {
-    auto building = numberedBuilding(2);
+    test::BuildingDocument doc(numberedBuilding(2));
     BuildingLpsControlData state;
-    BuildingLpsCanvasView first(*building, state);
-    BuildingLpsCanvasView second(*building, state);
+    BuildingLpsCanvasView first(doc.document, state);
+    BuildingLpsCanvasView second(doc.document, state);
     EXPECT_EQ(state.view(), &first);
     first.resize(400, 300);
     first.show();

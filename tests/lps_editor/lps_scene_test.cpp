@@ -1,5 +1,6 @@
 #include "building_editor/editor_fixtures.h"
-#include "lps_editor/lpsViewController.h"
+#include "lps_editor/buildingLpsControlData.h"
+#include "lps_editor/buildingLpsViewController.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "building_editor/editor_fixtures.h"
-#include "lps_editor/lpsElementModel.h"
+#include "lps_editor/lpsElement.h"
+#include "lps_editor/lpsStructure.h"
 
 #include <QSignalSpy>
 #include <cmath>

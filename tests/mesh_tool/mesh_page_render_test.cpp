@@ -1,6 +1,7 @@
 // Renders the mesh tool's page through Quick 3D (xcb under Xvfb). The pictures are saved under the
 // build folder, test-output/mesh_tool/, for people to look at.
-#include "mesh_tool/meshView.h"
+#include "mesh_tool/flatMeshView.h"
+#include "mesh_tool/meshSceneView.h"
 #include "support/render_support.h"
 #include "support/test_support.h"
 

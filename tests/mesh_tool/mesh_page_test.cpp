@@ -1,5 +1,6 @@
 // The mesh tool's page driven through its real controls (offscreen).
-#include "mesh_tool/meshView.h"
+#include "mesh_tool/flatMeshView.h"
+#include "mesh_tool/meshSceneView.h"
 #include "support/test_support.h"
 
 #include <QComboBox>

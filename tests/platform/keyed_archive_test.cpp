@@ -1,6 +1,7 @@
 // The keyed-archive codec: round trips of every kind of value, the reader's defaults and type
 // checks, and archives that are damaged or hostile.
-#include "platform/keyedArchive.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "support/keyed_archive_support.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // The number helpers must give the same texts whatever the process locale: these tests run with
 // the C locale set to ru_RU.UTF-8, where printf("%.4f", 0.5) prints "0,5000".
+#include "platform/numberFieldFormatter.h"
 #include "platform/numbers.h"
 #include "support/test_support.h"
 

@@ -1,9 +1,14 @@
 // The rows of the result page as data: the row builders, the input-data tables, the collection
-// areas and events, the component tables R1..R4 and the page's width, titles and sections. Run
+// areas and events, the component tables R1..R4 and the page's width and sections. Run
 // under the Russian C locale, where a printf-style number would come out with a comma.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/numbers.h"
+#include "results/componentTable.h"
+#include "results/resultDataTable.h"
+#include "results/resultTableItem.h"
 #include "results/resultTables.h"
+#include "results/resultsPageModel.h"
 #include "resultsTestSupport.h"
 
 #include <cmath>
@@ -567,20 +572,12 @@ TEST_F(ResultRows, TableWidthOfThePage)
         EXPECT_EQ(resultTableWidth(available), width) << available;
 }
 
-TEST_F(ResultRows, CaseTitles)
-{
-    EXPECT_EQ(caseTitle(0), L("case.basicCase"));
-    EXPECT_EQ(caseTitle(1), L("case.caseTitle") + " a)");
-    EXPECT_EQ(caseTitle(3), L("case.caseTitle") + " c)");
-    EXPECT_EQ(caseSubscript(2), "b");
-}
-
 TEST_F(ResultRows, PageSectionsFollowTheAssessedRisks)
 {
-    LpsDoc doc;
+    DocumentController doc;
     auto second = std::make_shared<RiskObject>();
     doc.project().setRsk({doc.project().rsk()[0], second});
-    ResultsPageModel model(doc.project(), doc.docState());
+    ResultsPageModel model(doc);
     EXPECT_EQ(model.riskSections(), std::vector<RiskLoses>({RiskLoses::L1}));
     EXPECT_EQ(model.sectionCaseText(), " - " + L("case.basicCase"));
 

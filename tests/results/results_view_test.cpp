@@ -1,8 +1,10 @@
 // The result page's widgets: row cells, component rows, the page's groups, width and sections, the
 // navigation's tag 14, and a picture of the page in Russian under the build folder.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
-#include "forms/formElements.h"
+#include "app/sidebarHandler.h"
+#include "forms/formattedSymbolView.h"
+#include "forms/helpText.h"
 #include "results/resultsView.h"
 #include "resultsTestSupport.h"
 
@@ -119,9 +121,9 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
 
 TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
 {
-    LpsDoc doc;
+    DocumentController doc;
     RiskObject& basic = *doc.project().rsk()[0];
-    ResultsView page(doc.project(), doc.docState());
+    ResultsView page(doc);
     page.resize(749, 700);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
@@ -168,19 +170,19 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
 
 TEST_F(ResultsViewTest, HeadingNamesTheVariant)
 {
-    LpsDoc doc;
+    DocumentController doc;
     std::vector<RiskObjectPtr> cases;
     for (int i = 0; i < 4; ++i)
         cases.push_back(std::make_shared<RiskObject>());
     doc.project().setRsk(cases);
     doc.docState().setCurrentCase(3);
-    ResultsView page(doc.project(), doc.docState());
+    ResultsView page(doc);
     EXPECT_EQ(page.sectionHeadings(), QStringList({L("result.tableR1") + " - " + L("case.caseTitle") + " c)"}));
 }
 
 TEST_F(ResultsViewTest, NavigationOpensTheResultPage)
 {
-    LpsDoc doc;
+    DocumentController doc;
     auto variant = std::make_shared<RiskObject>();
     doc.project().setRsk({doc.project().rsk()[0], variant});
     doc.docState().setCurrentCase(1);
@@ -192,7 +194,7 @@ TEST_F(ResultsViewTest, NavigationOpensTheResultPage)
 
 TEST_F(ResultsViewTest, PictureOfTheResultPage)
 {
-    LpsDoc doc;
+    DocumentController doc;
     RiskObject& basic = *doc.project().rsk()[0];
     basic.Rt2()->setBoolField(true);
     basic.Pb()->setIndex(3);
@@ -204,7 +206,7 @@ TEST_F(ResultsViewTest, PictureOfTheResultPage)
     variant->Pb()->setIndex(4);
     variant->zones()[0]->Ks3()[1]->setIndex(1);
     doc.project().setRsk({doc.project().rsk()[0], variant});
-    ResultsView page(doc.project(), doc.docState());
+    ResultsView page(doc);
     page.resize(1300, 2600);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));

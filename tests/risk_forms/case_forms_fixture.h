@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the general structure form share: a project and the window's document state,
 // with the settings cleared and the Russian texts chosen around each test.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "platform/settings.h"
@@ -35,8 +36,9 @@ protected:
         project.setRsk(cases);
     }
 
-    LpsProject project;
-    UADocState docState;
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
 };
 
 } // namespace tavix::test

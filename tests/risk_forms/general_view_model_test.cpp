@@ -1,10 +1,11 @@
 // The general structure form: which groups the variants lock, when the case analysis shows, the
 // switch of the doubled flash density, and the controls bound to the case shown now.
 #include "case_forms_fixture.h"
-#include "document/documentEvents.h"
 
 #include "document/lpsDoc.h"
-#include "forms/formModels.h"
+#include "forms/casePanelModel.h"
+#include "forms/numberFieldModel.h"
+#include "forms/pickerModel.h"
 #include "platform/settings.h"
 #include "risk_forms/generalViewModel.h"
 #include "risk_model/riskArchive.h"
@@ -41,7 +42,7 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
         {2, 1, true, true, false, true},
         {5, 4, true, true, false, true},
     };
-    GeneralViewModel model(project, docState);
+    GeneralViewModel model(document);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
         casesInProject(c.cases);
@@ -55,16 +56,16 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
 
 TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityIsAnnouncedOnce)
 {
-    GeneralViewModel model(project, docState);
+    GeneralViewModel model(document);
     RiskObject& rsk = *project.rsk().front();
     const QUuid someId = rsk.someId();
-    QSignalSpy published(&rsk, &Observable::changed);
+    QSignalSpy told(&document, &DocumentController::caseEdited);
     QSignalSpy shown(&model, &GeneralViewModel::changed);
     model.setUseNsg(true);
     EXPECT_TRUE(rsk.useNsg()->boolField());
     EXPECT_TRUE(model.useNsg());
-    EXPECT_EQ(published.count(), 1);
-    EXPECT_GE(shown.count(), 1);
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(shown.count(), 1);
     EXPECT_NE(rsk.someId(), someId); // a switch is a user's edit like any other
 
     // Locked under variants: nothing is written.
@@ -76,10 +77,10 @@ TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityIsAnnouncedOnce)
 
 TEST_F(GeneralForm, NgAndTdDeriveEachOther)
 {
-    GeneralViewModel model(project, docState);
+    GeneralViewModel model(document);
     const CaseAccessor rsk = model.shownCase();
-    NumberFieldModel ng(" ", model.Ng(), rsk, 3, QChar('.'));
-    NumberFieldModel td(" ", model.Td(), rsk, 3, QChar('.'));
+    NumberFieldModel ng(document, " ", model.Ng(), rsk, 3, QChar('.'));
+    NumberFieldModel td(document, " ", model.Td(), rsk, 3, QChar('.'));
     struct Case {
         NumberFieldModel* field;
         const char* entered;
@@ -104,9 +105,8 @@ TEST_F(GeneralForm, NgAndTdDeriveEachOther)
 TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
 {
     casesInProject(2);
-    GeneralViewModel model(project, docState);
-    PickerModel pb(model.Pb(), model.shownCase());
-    pb.listenTo(DocumentEvents::of(project, docState));
+    GeneralViewModel model(document);
+    PickerModel pb(document, model.Pb(), model.shownCase());
     docState.setCurrentCase(1);
     RiskObject& basic = *project.rsk()[0];
     RiskObject& variant = *project.rsk()[1];
@@ -120,20 +120,24 @@ TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
 TEST_F(GeneralForm, FollowsTheCaseShownTheProjectAndTheState)
 {
     casesInProject(2);
-    GeneralViewModel model(project, docState);
+    GeneralViewModel model(document);
     QSignalSpy spy(&model, &GeneralViewModel::changed);
     docState.setCurrentCase(1);
     EXPECT_EQ(spy.count(), 1);
+    // The switch the page shows, of the case shown; a field the page does not show tells it
+    // nothing.
+    project.rsk()[1]->setUseNsg(project.rsk()[1]->useNsg());
+    EXPECT_EQ(spy.count(), 2);
     project.rsk()[1]->setSomeId(QUuid::createUuid());
     EXPECT_EQ(spy.count(), 2);
     // The case no longer shown is no longer listened to.
-    project.rsk()[0]->setSomeId(QUuid::createUuid());
+    project.rsk()[0]->setUseNsg(project.rsk()[0]->useNsg());
     EXPECT_EQ(spy.count(), 2);
 }
 
 TEST_F(GeneralForm, TextsAndTheHeldBuildingModel)
 {
-    GeneralViewModel model(project, docState);
+    GeneralViewModel model(document);
     EXPECT_EQ(model.environmentTitle(), "Окружение объекта");
     EXPECT_EQ(model.lpsTitle(), "Система молниезащиты");
     EXPECT_EQ(model.ngHeading(), paramNg().title);

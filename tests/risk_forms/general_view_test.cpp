@@ -3,9 +3,9 @@
 #include "case_forms_fixture.h"
 
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formPickerView.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"
@@ -33,7 +33,7 @@ class GeneralPage : public test::CaseFormsTest {
 protected:
     std::unique_ptr<GeneralView> shownView()
     {
-        auto view = std::make_unique<GeneralView>(project, docState);
+        auto view = std::make_unique<GeneralView>(document);
         view->resize(1000, 760);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -163,7 +163,7 @@ TEST_F(GeneralPage, TextsInRussian)
 
 TEST_F(GeneralPage, TheSidebarBuildsBothPages)
 {
-    LpsDoc doc;
+    DocumentController doc;
     SidebarHandler general(doc, 10);
     EXPECT_NE(qobject_cast<GeneralView*>(general.page()), nullptr);
     EXPECT_NE(general.caseSelector(), nullptr);

@@ -1,7 +1,10 @@
 // The page of cases and tolerable risks: the case list with its selection, adding and removing
 // variants, and the tolerable risks of the basic case.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formModels.h"
+#include "forms/casePanelModel.h"
+#include "forms/numberFieldModel.h"
+#include "forms/pickerModel.h"
 #include "platform/settings.h"
 #include "risk_forms/settingRiskModel.h"
 #include "risk_model/riskObject.h"
@@ -36,9 +39,10 @@ protected:
         ASSERT_EQ(model.caseCount(), count);
     }
 
-    LpsProject project;
-    UADocState docState;
-    SettingRiskModel model{project, docState};
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
+    SettingRiskModel model{document};
 };
 
 } // namespace
@@ -176,11 +180,11 @@ TEST_F(SettingRisk, SwitchesWriteTheBasicCaseAndAnnounceTheEditOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << riskName(c.loss).toStdString() << " " << c.on);
         const QUuid someId = basic.someId();
-        QSignalSpy published(&basic, &Observable::changed);
+        QSignalSpy told(&document, &DocumentController::caseEdited);
         model.setAssessed(c.loss, c.on);
         EXPECT_EQ(model.assessed(c.loss), c.after);
-        // A switch is a user's edit: the case is renewed and publishes once.
-        EXPECT_EQ(published.count(), 1);
+        // A switch is a user's edit: the case is renewed and the edit told once.
+        EXPECT_EQ(told.count(), 1);
         EXPECT_NE(basic.someId(), someId);
     }
 }
@@ -189,7 +193,7 @@ TEST_F(SettingRisk, AnR1SwitchReadOffStaysOffUntilUsed)
 {
     RiskObject& basic = *project.rsk().front();
     basic.Rt1()->setBoolField(false);
-    SettingRiskModel page(project, docState);
+    SettingRiskModel page(document);
     EXPECT_FALSE(page.assessed(RiskLoses::L1));
     page.setAssessed(RiskLoses::L1, true);
     EXPECT_TRUE(page.assessed(RiskLoses::L1));
@@ -210,7 +214,7 @@ TEST_F(SettingRisk, ATolerableValueChangesOnlyTheBasicCaseAndRenewsIt)
     docState.setCurrentCase(1);
     RiskObject& basic = *project.rsk()[0];
     RiskObject& variant = *project.rsk()[1];
-    NumberFieldModel field(QString(), model.tolerableRisk(RiskLoses::L2), model.basicCase(),
+    NumberFieldModel field(document, QString(), model.tolerableRisk(RiskLoses::L2), model.basicCase(),
                            SettingRiskModel::tolerableDigits, QChar('.'));
     EXPECT_EQ(field.text(), "0.001");
     const QUuid basicId = basic.someId();

@@ -1,6 +1,8 @@
 // The page of cases and tolerable risks driven through its real controls.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "forms/formElements.h"
+#include "forms/formDoubleParam.h"
+#include "forms/helpText.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/settingRiskView.h"
@@ -25,7 +27,7 @@ protected:
     {
         test::clearSettings();
         settings::setString("language", "ru");
-        view = std::make_unique<SettingRiskView>(project, docState);
+        view = std::make_unique<SettingRiskView>(document);
         view->resize(900, 640);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -65,8 +67,9 @@ protected:
         return all;
     }
 
-    LpsProject project;
-    UADocState docState;
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
     std::unique_ptr<SettingRiskView> view;
 };
 

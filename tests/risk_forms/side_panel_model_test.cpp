@@ -1,5 +1,6 @@
 // The risk bars: how a risk and its tolerable value become colours, filled parts and a
 // percentage, and which bars the panel shows for the cases of a project.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/settings.h"
 #include "risk_forms/riskFormRules.h"
@@ -93,13 +94,14 @@ TEST(RiskBarGeometry, WidthsAndSubscripts)
 
 class SidePanelModel : public ::testing::Test {
 protected:
-    LpsProject project;
-    UADocState docState;
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
 };
 
 TEST_F(SidePanelModel, OneNewCaseShowsFourGroupsWithTheBasicRows)
 {
-    RiskSidePanelModel model(project, docState);
+    RiskSidePanelModel model(document);
     const auto groups = model.groups();
     ASSERT_EQ(groups.size(), 4u);
     const RiskObject& basic = *project.rsk().front();
@@ -137,7 +139,7 @@ TEST_F(SidePanelModel, FiveCasesInListOrderWithTheirLettersAndOwnSwitches)
     // is faint as a whole.
     cases[2]->Rt3()->setBoolField(true);
     project.setRsk(cases);
-    RiskSidePanelModel model(project, docState);
+    RiskSidePanelModel model(document);
     const auto groups = model.groups();
     ASSERT_EQ(groups.size(), 4u);
     for (const RiskBarGroup& group : groups) {
@@ -158,13 +160,13 @@ TEST_F(SidePanelModel, FiveCasesInListOrderWithTheirLettersAndOwnSwitches)
 TEST_F(SidePanelModel, AProjectWithoutCasesShowsNoBars)
 {
     project.setRsk({});
-    RiskSidePanelModel model(project, docState);
+    RiskSidePanelModel model(document);
     EXPECT_TRUE(model.groups().empty());
 }
 
 TEST_F(SidePanelModel, FollowsEditsOfEveryCaseAndTheCaseList)
 {
-    RiskSidePanelModel model(project, docState);
+    RiskSidePanelModel model(document);
     QSignalSpy spy(&model, &RiskSidePanelModel::changed);
     RiskObject& basic = *project.rsk().front();
     // A tolerable risk far below the computed risk turns the bar red at once: nothing is cached.

@@ -1,4 +1,5 @@
 // The risk side panel as drawn: where the bars are, how far they are filled and in which colour.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "risk_forms/riskSidePanel.h"
@@ -47,9 +48,10 @@ protected:
         return panel.grab().toImage();
     }
 
-    LpsProject project;
-    UADocState docState;
-    RiskSidePanel panel{project, docState};
+    DocumentController document;
+    LpsProject& project = document.project();
+    UADocState& docState = document.docState();
+    RiskSidePanel panel{document};
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // What the widget tests of the case and structure forms share.
-#include "platform/numbers.h"
+#include "platform/numberFieldFormatter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,5 +1,6 @@
 // The risk vocabulary: raw values of the four enumerations (sparse for the components), labels and
 // descriptions, the default tolerable risks, and the initial rows of the four result tables.
+#include "risk_model/riskComponentData.h"
 #include "risk_model/riskTypes.h"
 
 #include "platform/localization.h"

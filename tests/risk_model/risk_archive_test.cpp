@@ -1,5 +1,7 @@
 // The case archive: what a case, its lines and its zones write, how they come back (also from
 // files our writer never makes), the repairs of the reader, and the deep copy of a case.
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
 #include "risk_model/riskArchive.h"
 #include "support/keyed_archive_support.h"
 

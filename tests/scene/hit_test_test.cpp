@@ -1,5 +1,5 @@
 #include "scene/blockNode.h"
-#include "scene/sceneGraph.h"
+#include "scene/sceneNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scene/sceneMeshData.h"
+#include "scene/meshData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "scene/sceneFlattener.h"
-#include "scene/sceneGraph.h"
+#include "scene/flatScene.h"
+#include "scene/scene.h"
+#include "scene/sceneChangeHub.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #pragma once
 // The buildings whose collection areas the area benchmark times and the area tests pin: the same
 // blocks in both, so that a faster count is known to count what the slower one did.
-#include "building_model/buildingModel.h"
+#include "building_model/buildingObject.h"
 
 #include <cstdint>
 #include <memory>

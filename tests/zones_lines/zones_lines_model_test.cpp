@@ -1,9 +1,12 @@
 // The rules of the zone and line editors, without widgets: adding and removing zones and lines
 // keeps one PSPD and one KS3 per line in every zone, the selection follows the rules of the lists,
 // and the locks of a project with variants.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "forms/formModels.h"
+#include "forms/casePanelModel.h"
+#include "forms/numberFieldModel.h"
+#include "forms/pickerModel.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskArchive.h"
@@ -76,8 +79,8 @@ protected:
     // Gives the basic case `zones` zones and `lines` lines through the editors themselves.
     void shape(int zones, int lines)
     {
-        ZoneListModel zl(d().project(), state());
-        LineListModel ll(d().project(), state());
+        ZoneListModel zl(document());
+        LineListModel ll(document());
         while (int(basic().zones().size()) < zones)
             zl.requestAdd();
         while (int(basic().lines().size()) < lines)
@@ -111,11 +114,12 @@ protected:
         d().project().setRsk(cases);
     }
 
-    LpsDoc& d() { return *doc_; }
+    DocumentController& document() { return *document_; }
+    LpsDoc& d() { return document_->doc(); }
     // A new document: one case, two zones, two lines, the first zone and line selected.
-    void reset() { doc_ = std::make_unique<LpsDoc>(); }
+    void reset() { document_ = std::make_unique<DocumentController>(); }
 
-    std::unique_ptr<LpsDoc> doc_ = std::make_unique<LpsDoc>();
+    std::unique_ptr<DocumentController> document_ = std::make_unique<DocumentController>();
 };
 
 } // namespace
@@ -126,7 +130,7 @@ TEST_F(Editors, AddedZoneHasOneDefaultEntryPerLineAndIsSelected)
         SCOPED_TRACE(lines);
         reset();
         shape(2, lines);
-        ZoneListModel model(d().project(), state());
+        ZoneListModel model(document());
         const QUuid someId = basic().someId();
         const Ids before = zoneIds(basic());
         model.requestAdd();
@@ -159,7 +163,7 @@ TEST_F(Editors, AddedZoneHasOneDefaultEntryPerLineAndIsSelected)
 
 TEST_F(Editors, TwoAddedZonesShareTheirName)
 {
-    ZoneListModel model(d().project(), state());
+    ZoneListModel model(document());
     model.requestAdd();
     model.requestAdd();
     const auto& zones = basic().zones();
@@ -187,7 +191,7 @@ TEST_F(Editors, ZoneRemovalAndTheSelectionThatFollows)
         SCOPED_TRACE(::testing::Message() << c.zones << " zones, selection " << c.selected.value_or(-99));
         reset();
         shape(c.zones, 2);
-        ZoneListModel model(d().project(), state());
+        ZoneListModel model(document());
         const Ids before = zoneIds(basic());
         std::vector<Ids> pspd;
         for (const auto& z : basic().zones())
@@ -218,7 +222,7 @@ TEST_F(Editors, AddedLineGivesEveryZoneOneMoreEntryAtTheEnd)
         shape(zones == 0 ? 1 : zones, 2);
         if (zones == 0)
             basic().setZones({});
-        LineListModel model(d().project(), state());
+        LineListModel model(document());
         std::vector<Ids> pspd, ks3;
         for (const auto& z : basic().zones()) {
             pspd.push_back(idsOf(z->Pspd()));
@@ -273,7 +277,7 @@ TEST_F(Editors, LineRemovalTakesTheLinesEntryOutOfEveryZone)
                 z->Pspd()[std::size_t(i)]->setIndex(i % 5);
                 z->Ks3()[std::size_t(i)]->setIndex(i % 4);
             }
-        LineListModel model(d().project(), state());
+        LineListModel model(document());
         const Ids lines = lineIds(basic());
         std::vector<Ids> pspd, ks3;
         for (const auto& z : basic().zones()) {
@@ -327,7 +331,7 @@ TEST_F(Editors, LineEditsBringAZoneOutOfStepBackIntoStep)
         }
         zone.setPspd(pspd);
         zone.setKs3(ks3);
-        LineListModel model(d().project(), state());
+        LineListModel model(document());
         state().setLineSelection(0);
         c.add ? model.requestAdd() : model.requestRemove();
         EXPECT_TRUE(perLineListsInStep(basic()));
@@ -338,9 +342,9 @@ TEST_F(Editors, AnySequenceOfEditsKeepsOneEntryPerLine)
 {
     std::mt19937 random(62305);
     for (int run = 0; run < 20; ++run) {
-        LpsDoc fresh;
-        ZoneListModel zones(fresh.project(), fresh.docState());
-        LineListModel lines(fresh.project(), fresh.docState());
+        DocumentController fresh;
+        ZoneListModel zones(fresh);
+        LineListModel lines(fresh);
         RiskObject& rsk = *fresh.project().rsk().front();
         for (int step = 0; step < 30; ++step) {
             const int count = int(random() % 4);
@@ -385,8 +389,8 @@ TEST_F(Editors, ButtonsAndAnalysisFollowTheCasesOfTheProject)
         for (int i = 0; i < c.variants; ++i)
             addVariant();
         state().setCurrentCase(c.current);
-        ZoneListModel zones(d().project(), state());
-        LineListModel lines(d().project(), state());
+        ZoneListModel zones(document());
+        LineListModel lines(document());
         for (ListEditorModel* model : {static_cast<ListEditorModel*>(&zones), static_cast<ListEditorModel*>(&lines)}) {
             EXPECT_EQ(model->canAdd(), c.canAdd);
             EXPECT_EQ(model->canRemove(), c.canRemove);
@@ -444,9 +448,9 @@ TEST_F(Editors, SavedSelectionIsTakenUpWhenTheSelectionIsEmpty)
             set(c.selection, c.saved);
             std::unique_ptr<ListEditorModel> model;
             if (zoneList)
-                model = std::make_unique<ZoneListModel>(d().project(), state());
+                model = std::make_unique<ZoneListModel>(document());
             else
-                model = std::make_unique<LineListModel>(d().project(), state());
+                model = std::make_unique<LineListModel>(document());
             model->appear();
             EXPECT_EQ(read(), std::pair(c.selectionAfter, c.savedAfter)) << "on coming into view";
             // When the selection becomes empty while the list is shown.
@@ -461,9 +465,9 @@ TEST_F(Editors, CaseSwitchCarriesTheSelectedIndexOver)
 {
     shape(4, 4);
     addVariant();
-    ZoneListModel zones(d().project(), state());
-    LineListModel lines(d().project(), state());
-    CasePanelModel selector(d().project(), state());
+    ZoneListModel zones(document());
+    LineListModel lines(document());
+    CasePanelModel selector(document());
     zones.select(2);
     lines.select(3);
     selector.choose(1);
@@ -484,7 +488,7 @@ TEST_F(Editors, ListsFollowTheCaseShownAndTheNamesOfTheirEntries)
     shape(2, 2);
     addVariant();
     d().project().rsk()[1]->zones()[0]->setName("variant zone");
-    ZoneListModel zones(d().project(), state());
+    ZoneListModel zones(document());
     QSignalSpy changed(&zones, &ListEditorModel::changed);
     basic().zones()[1]->setName("renamed");
     EXPECT_GE(changed.count(), 1);
@@ -515,7 +519,7 @@ TEST_F(Editors, ZonePanelLocks)
         for (int i = 0; i < c.variants; ++i)
             addVariant();
         state().setCurrentCase(c.current);
-        ZonePanelModel panel(d().project(), state());
+        ZonePanelModel panel(document());
         for (C control : structural)
             EXPECT_EQ(panel.enabled(control), c.structuralEnabled) << int(control);
         for (C control : measures)
@@ -525,7 +529,7 @@ TEST_F(Editors, ZonePanelLocks)
 
 TEST_F(Editors, ZonePanelLocksFollowTheCaseList)
 {
-    ZonePanelModel panel(d().project(), state());
+    ZonePanelModel panel(document());
     QSignalSpy changed(&panel, &ZonePanelModel::changed);
     addVariant();
     EXPECT_FALSE(panel.enabled(ZonePanelModel::Control::Ks2));
@@ -550,7 +554,7 @@ TEST_F(Editors, LossTabsFollowTheRisksTheCaseAssesses)
         {true, false, true, {L::L1, L::L2, L::L4}},
         {true, true, true, {L::L1, L::L2, L::L3, L::L4}},
     };
-    ZonePanelModel panel(d().project(), state());
+    ZonePanelModel panel(document());
     for (const Case& c : cases) {
         basic().Rt2()->setBoolField(c.r2);
         basic().Rt3()->setBoolField(c.r3);
@@ -564,7 +568,7 @@ TEST_F(Editors, ZonePanelShowsTheSelectedZoneOfTheShownCase)
 {
     shape(3, 2);
     addVariant();
-    ZonePanelModel panel(d().project(), state());
+    ZonePanelModel panel(document());
     basic().zones()[2]->setName("third");
     state().setZoneSelection(2);
     EXPECT_EQ(panel.zone(), basic().zones()[2].get());
@@ -582,7 +586,7 @@ TEST_F(Editors, PerLineEntriesAreBoundByLinePosition)
 {
     shape(2, 3);
     basic().lines()[1]->setName("second");
-    ZonePanelModel panel(d().project(), state());
+    ZonePanelModel panel(document());
     state().setZoneSelection(1);
     RiskZone& zone = *basic().zones()[1];
     EXPECT_EQ(panel.lineTabs(), (QStringList{basic().lines()[0]->name(), "second", basic().lines()[2]->name()}));
@@ -590,7 +594,9 @@ TEST_F(Editors, PerLineEntriesAreBoundByLinePosition)
     EXPECT_EQ(panel.ks3(1).get(), zone.Ks3()[1]);
     // A choice made through the binding lands in entry 1 only and the zone publishes it.
     QSignalSpy zoneChanged(&zone, &Observable::changed);
-    ASSERT_TRUE(edit::editParam(panel.pspd(1), &basic(), [](RiskParam& p) { p.setIndex(3); }));
+    bool written = false;
+    document().editCase(&basic(), [&] { written = panel.pspd(1).write([](RiskParam& p) { p.setIndex(3); }); });
+    ASSERT_TRUE(written);
     EXPECT_EQ(zone.Pspd()[1]->index(), 3);
     EXPECT_EQ(zone.Pspd()[0]->index(), 0);
     EXPECT_EQ(zone.Pspd()[2]->index(), 0);
@@ -605,18 +611,18 @@ TEST_F(Editors, PerLineEntriesAreBoundByLinePosition)
     pspd.resize(2);
     zone.setPspd(pspd);
     EXPECT_EQ(panel.pspd(2).get(), nullptr);
-    EXPECT_FALSE(edit::writeParam(panel.pspd(2), [](RiskParam& p) { p.setIndex(1); }));
+    EXPECT_FALSE(panel.pspd(2).write([](RiskParam& p) { p.setIndex(1); }));
 }
 
 TEST_F(Editors, ZoneNameIsWrittenThroughTheCaseWithoutRenewingIt)
 {
-    ZonePanelModel panel(d().project(), state());
-    QSignalSpy caseChanged(&basic(), &Observable::changed);
+    ZonePanelModel panel(document());
+    QSignalSpy caseEdited(&document(), &DocumentController::caseEdited);
     const QUuid someId = basic().someId();
     panel.setName(QString::fromUtf8("Зал"));
     EXPECT_EQ(basic().zones()[0]->name(), QString::fromUtf8("Зал"));
     EXPECT_EQ(panel.title(), QString::fromUtf8("Зал"));
-    EXPECT_EQ(caseChanged.count(), 1); // one announcement per keystroke
+    EXPECT_EQ(caseEdited.count(), 1); // one announcement per keystroke
     EXPECT_EQ(basic().someId(), someId);
     addVariant();
     panel.setName("locked");
@@ -626,7 +632,7 @@ TEST_F(Editors, ZoneNameIsWrittenThroughTheCaseWithoutRenewingIt)
 TEST_F(Editors, LpzZeroSwitchHidesShieldingAndKeepsItsChoices)
 {
     shape(1, 2);
-    ZonePanelModel panel(d().project(), state());
+    ZonePanelModel panel(document());
     RiskZone& zone = *basic().zones()[0];
     zone.Ks2()->setIndex(2);
     zone.Pspd()[1]->setIndex(3);
@@ -665,7 +671,7 @@ TEST_F(Editors, LineDialogLocks)
         for (int i = 0; i < c.variants; ++i)
             addVariant();
         state().setCurrentCase(c.current);
-        LineDialogModel dialog(d().project(), state());
+        LineDialogModel dialog(document());
         for (C control : all) {
             const bool expected = std::find(c.enabled.begin(), c.enabled.end(), control) != c.enabled.end();
             EXPECT_EQ(dialog.enabled(control), expected) << int(control);
@@ -676,20 +682,20 @@ TEST_F(Editors, LineDialogLocks)
 TEST_F(Editors, LineDialogWritesNameAndCdjThroughTheCase)
 {
     shape(2, 3);
-    LineDialogModel dialog(d().project(), state());
+    LineDialogModel dialog(document());
     state().setLineSelection(2);
     EXPECT_EQ(dialog.line(), basic().lines()[2].get());
-    QSignalSpy caseChanged(&basic(), &Observable::changed);
+    QSignalSpy caseEdited(&document(), &DocumentController::caseEdited);
     const QUuid someId = basic().someId();
     dialog.setName(QString::fromUtf8("Кабель связи"));
     EXPECT_EQ(basic().lines()[2]->name(), QString::fromUtf8("Кабель связи"));
     EXPECT_EQ(dialog.title(), QString::fromUtf8("Кабель связи"));
     EXPECT_EQ(basic().someId(), someId);
-    EXPECT_EQ(caseChanged.count(), 1); // one announcement per keystroke
-    caseChanged.clear();
-    ASSERT_TRUE(edit::editParam(dialog.cdj(), &basic(), [](RiskParam& p) { p.setIndex(1); }));
+    EXPECT_EQ(caseEdited.count(), 1); // one announcement per keystroke
+    caseEdited.clear();
+    document().editCase(&basic(), [&] { dialog.cdj().write([](RiskParam& p) { p.setIndex(1); }); });
     EXPECT_EQ(basic().lines()[2]->Cdj()->index(), 1);
-    EXPECT_EQ(caseChanged.count(), 1); // one edit, announced once, with the fresh someId
+    EXPECT_EQ(caseEdited.count(), 1); // one edit, announced once, with the fresh someId
     EXPECT_NE(basic().someId(), someId);
     // No line at an empty selection or one past the lines.
     state().setLineSelection(std::nullopt);

@@ -1,17 +1,22 @@
 // The zone editor and the line editor on screen: the real buttons, rows, fields and pickers are
 // driven with QTest, and both the model and what the page shows are read back. Each page is also
 // grabbed in Russian into a PNG under the build folder for people to look at.
+#include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "app/pageNavigation.h"
+#include "app/sidebarHandler.h"
 #include "document/uaDocState.h"
 #include "forms/dimensionView.h"
-#include "forms/formElements.h"
+#include "forms/formPickerView.h"
+#include "forms/formDoubleParam.h"
 #include "platform/localization.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
-#include "zones_lines/comView.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
+#include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 
 #include <QCheckBox>
@@ -102,7 +107,8 @@ protected:
         EXPECT_TRUE(shot.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1").arg(QLatin1String(name))));
     }
 
-    LpsDoc doc;
+    DocumentController document;
+    LpsDoc& doc = document.doc();
 };
 
 } // namespace
@@ -111,7 +117,7 @@ protected:
 
 TEST_F(EditorPages, ZoneButtonsAddAndRemoveZones)
 {
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     ListEditorFrame* frame = page.frame();
     const int lines = int(basic().lines().size());
@@ -145,7 +151,7 @@ TEST_F(EditorPages, ZoneButtonsAddAndRemoveZones)
 TEST_F(EditorPages, ClickedRowShowsItsZoneAndNoRowShowsNothing)
 {
     basic().zones()[1]->setName(QString::fromUtf8("Склад"));
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     clickRow(page.frame()->list(), 1);
     EXPECT_EQ(state().zoneSelection(), 1);
@@ -160,8 +166,8 @@ TEST_F(EditorPages, ClickedRowShowsItsZoneAndNoRowShowsNothing)
 
 TEST_F(EditorPages, ColumnsAndAnalysisPanel)
 {
-    ZonesView zones(doc.project(), state());
-    CommunicationView lines(doc.project(), state(), [this] { return &doc.project().building(); });
+    ZonesView zones(document);
+    CommunicationView lines(document, [this] { return &doc.project().building(); });
     for (ListEditorFrame* frame : {zones.frame(), lines.frame()}) {
         QWidget& page = *frame->parentWidget();
         showPage(page, 1000);
@@ -191,7 +197,7 @@ TEST_F(EditorPages, ZonePanelControlsFollowTheLocks)
     basic().Rt2()->setBoolField(true);
     basic().Rt3()->setBoolField(true);
     basic().Rt4()->setBoolField(true);
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     ZoneParamPanel* panel = page.panel();
     struct Step {
@@ -225,7 +231,7 @@ TEST_F(EditorPages, ZonePanelControlsFollowTheLocks)
 
 TEST_F(EditorPages, NameFieldRenamesTheZoneAtEveryKeystroke)
 {
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     QLineEdit* name = page.panel()->nameField();
     ASSERT_TRUE(name->isVisible());
@@ -246,7 +252,7 @@ TEST_F(EditorPages, NameFieldRenamesTheZoneAtEveryKeystroke)
 
 TEST_F(EditorPages, ChoiceInThePanelRenewsTheCaseWithoutRecomputing)
 {
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     basic().update(true);
     const auto tables = basic().riskR1().size();
@@ -262,7 +268,7 @@ TEST_F(EditorPages, ChoiceInThePanelRenewsTheCaseWithoutRecomputing)
 
 TEST_F(EditorPages, LpzZeroSwitchHidesShieldingAndInternalLines)
 {
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     ZoneParamPanel* panel = page.panel();
     EXPECT_TRUE(panel->shieldingBox()->isVisible());
@@ -279,12 +285,12 @@ TEST_F(EditorPages, LpzZeroSwitchHidesShieldingAndInternalLines)
 
 TEST_F(EditorPages, LineTabsEditTheEntryOfTheirLine)
 {
-    CommunicationView linesPage(doc.project(), state(), [this] { return &doc.project().building(); });
+    CommunicationView linesPage(document, [this] { return &doc.project().building(); });
     linesPage.listModel()->requestAdd();
     for (int i = 0; i < 3; ++i)
         basic().lines()[std::size_t(i)]->setName(QStringLiteral("line %1").arg(i));
     state().setZoneSelection(1);
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     ZoneParamPanel* panel = page.panel();
     QTabWidget* tabs = panel->lineTabs();
@@ -315,7 +321,7 @@ TEST_F(EditorPages, LineTabsEditTheEntryOfTheirLine)
 
 TEST_F(EditorPages, LossTabsAndTheirFields)
 {
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page);
     ZoneLossTabs* loss = page.panel()->lossTabs();
     const QString l1 = localizedString("riskForm.L1"), l2 = localizedString("riskForm.L2"),
@@ -368,7 +374,7 @@ TEST_F(EditorPages, ZonePageInRussian)
     basic().lines()[1]->setName(QString::fromUtf8("Телефонная линия"));
     addVariant();
     state().setCurrentCase(1);
-    ZonesView page(doc.project(), state());
+    ZonesView page(document);
     showPage(page, 1200);
     page.resize(1200, 1500);
     QApplication::processEvents();
@@ -379,7 +385,7 @@ TEST_F(EditorPages, ZonePageInRussian)
 
 TEST_F(EditorPages, LineButtonsAddAndRemoveLinesAndEntries)
 {
-    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    CommunicationView page(document, [this] { return &doc.project().building(); });
     showPage(page);
     ListEditorFrame* frame = page.frame();
     EXPECT_EQ(frame->header()->text(), localizedString("comView.listCom"));
@@ -411,7 +417,7 @@ TEST_F(EditorPages, LineButtonsAddAndRemoveLinesAndEntries)
 TEST_F(EditorPages, LineDialogControlsFollowTheLocks)
 {
     using C = LineDialogModel::Control;
-    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    CommunicationView page(document, [this] { return &doc.project().building(); });
     showPage(page);
     ComDialogView* dialog = page.dialog();
     const std::vector<C> all{C::Name, C::LL, C::Ct, C::Ci, C::Cldx, C::Clix, C::LRs, C::Uw, C::AdjacentStructure};
@@ -448,7 +454,7 @@ TEST_F(EditorPages, LineDialogControlsFollowTheLocks)
 
 TEST_F(EditorPages, LineNameFollowsEveryKeystroke)
 {
-    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    CommunicationView page(document, [this] { return &doc.project().building(); });
     showPage(page);
     QLineEdit* name = page.dialog()->nameField();
     ASSERT_TRUE(name->isVisible());
@@ -467,16 +473,17 @@ TEST_F(EditorPages, LineNameFollowsEveryKeystroke)
 
 TEST_F(EditorPages, AdjacentStructureAndLineFactors)
 {
-    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    // A line without an adjacent structure, whose hidden length (as a file may hold it) shows once
+    // the flat structure is chosen.
+    RiskLine& line = *basic().lines()[0];
+    line.dimensionLdj()->setRawDouble(20);
+    CommunicationView page(document, [this] { return &doc.project().building(); });
     showPage(page);
     ComDialogView* dialog = page.dialog();
-    RiskLine& line = *basic().lines()[0];
     DimensionView* adjacent = dialog->adjacentStructure();
-    // A fresh line has no adjacent structure.
     EXPECT_EQ(line.djBuilding(), BuildingConfig::none);
     EXPECT_EQ(adjacent->pageTitleLabel()->text(), localizedString("riskForm.noBuilding"));
     ASSERT_EQ(adjacent->configButtons().size(), 3);
-    line.dimensionLdj()->setRawDouble(20);
     QTest::mouseClick(adjacent->configButtons()[1], Qt::LeftButton);
     EXPECT_EQ(line.djBuilding(), BuildingConfig::simpleFlat);
     EXPECT_EQ(adjacent->visibleFields().size(), 3);
@@ -512,7 +519,7 @@ TEST_F(EditorPages, LinePageInRussian)
     basic().lines()[0]->dimensionLdj()->setRawDouble(30);
     basic().lines()[0]->dimensionWdj()->setRawDouble(12);
     basic().lines()[0]->dimensionHdj()->setRawDouble(9);
-    CommunicationView page(doc.project(), state(), [this] { return &doc.project().building(); });
+    CommunicationView page(document, [this] { return &doc.project().building(); });
     showPage(page, 1200);
     page.resize(1200, 1250);
     QApplication::processEvents();
@@ -523,7 +530,7 @@ TEST_F(EditorPages, LinePageInRussian)
 
 TEST_F(EditorPages, SidebarBuildsBothEditors)
 {
-    const PageContext context{doc, &basic()};
+    const PageContext context{document, &basic()};
     std::unique_ptr<QWidget> lines(routeFor(11)->factory(context));
     std::unique_ptr<QWidget> zones(routeFor(12)->factory(context));
     EXPECT_NE(qobject_cast<CommunicationView*>(lines.get()), nullptr);

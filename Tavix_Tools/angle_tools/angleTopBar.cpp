@@ -1,0 +1,85 @@
+#include "angle_tools/angleTopBar.h"
+
+#include "angle_tools/angleTexts.h"
+#include "forms/wheelGuard.h"
+#include "platform/localization.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+
+#include <cmath>
+#include <utility>
+
+namespace tavix {
+
+AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
+    : AnglePanel(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(5, 0, 0, 0);
+    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.rodHeight")) + ' ', this));
+    classChoice_ = new QComboBox(this);
+    for (const LpsLevel& level : LpsLevel::allCases())
+        classChoice_->addItem(level.className(), level.rawValue());
+    classChoice_->setFixedWidth(120);
+    takeWheelOnlyWithFocus(classChoice_);
+    row->addWidget(classChoice_);
+    height_ = boldValueLabel({}, this);
+    row->addWidget(height_);
+    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.minHeight")), this));
+    slider_ = new QSlider(Qt::Horizontal, this);
+    slider_->setRange(rodHeightSliderMin, rodHeightSliderMax);
+    slider_->setSingleStep(1);
+    slider_->setPageStep(1);
+    // The height decides the verdict: a wheel passing over the bar must not change it.
+    takeWheelOnlyWithFocus(slider_);
+    row->addWidget(slider_, 1);
+    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.maxHeight")), this));
+    auto* angles = new QHBoxLayout;
+    angles->setContentsMargins(5, 5, 5, 5);
+    for (int i = 0; i < angleCount; ++i) {
+        angles_.push_back(boldValueLabel(i == 0 ? cone1TextColour() : cone2TextColour(), this));
+        angles->addWidget(angles_.back());
+    }
+    row->addLayout(angles);
+
+    connect(classChoice_, &QComboBox::activated, this, [this](int index) {
+        if (auto level = LpsLevel::fromRawValue(classChoice_->itemData(index).toInt()))
+            emit classChosen(*level);
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) { emit rodHeightMoved(double(v)); });
+    // A height between whole metres (the models' initial 3.5 m) shows at the nearest mark. Letting
+    // go of the handle after dragging it there sets that whole height; a click that never moved it
+    // leaves the height as it is.
+    slider_->installEventFilter(this);
+    connect(slider_, &QSlider::sliderPressed, this, [this] { dragged_ = false; });
+    connect(slider_, &QSlider::sliderMoved, this, [this] { dragged_ = true; });
+    connect(slider_, &QSlider::sliderReleased, this, [this] {
+        if (std::exchange(dragged_, false))
+            emit rodHeightMoved(double(slider_->value()));
+    });
+}
+
+bool AngleTopBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == slider_ && event->type() == QEvent::MouseMove && slider_->isSliderDown())
+        dragged_ = true;
+    return AnglePanel::eventFilter(watched, event);
+}
+
+void AngleTopBar::showValues(LpsLevel level, double rodHeight, const std::vector<double>& angles)
+{
+    const QSignalBlocker blockChoice(classChoice_);
+    const QSignalBlocker blockSlider(slider_);
+    classChoice_->setCurrentIndex(classChoice_->findData(level.rawValue()));
+    height_->setText(lengthText(rodHeight, 1));
+    if (std::isfinite(rodHeight))
+        slider_->setValue(int(std::lround(rodHeight)));
+    for (std::size_t i = 0; i < angles_.size() && i < angles.size(); ++i)
+        angles_[i]->setText((i > 0 ? QStringLiteral(" ") : QString()) + angleText(angles[i]));
+}
+
+} // namespace tavix

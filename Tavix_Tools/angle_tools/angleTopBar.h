@@ -1,0 +1,45 @@
+#pragma once
+// The top bar of the protection-angle pages: the class choice, the rod height with its slider and
+// one or two protection angles.
+
+#include "angle_tools/anglePanel.h"
+#include "lps_classes/lpsLevel.h"
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QSlider;
+
+namespace tavix {
+
+// The top bar: caption, class choice, rod height, slider and one or two protection angles.
+class AngleTopBar : public AnglePanel {
+    Q_OBJECT
+public:
+    AngleTopBar(int angleCount, QWidget* parent = nullptr);
+
+    void showValues(LpsLevel level, double rodHeight, const std::vector<double>& angles);
+
+    QComboBox* classChoice() const { return classChoice_; }
+    QSlider* slider() const { return slider_; }
+    QLabel* heightLabel() const { return height_; }
+    const std::vector<QLabel*>& angleLabels() const { return angles_; }
+
+signals:
+    void classChosen(LpsLevel level);
+    void rodHeightMoved(double metres);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QComboBox* classChoice_;
+    QLabel* height_;
+    QSlider* slider_;
+    // The handle was moved with the mouse since it was last pressed.
+    bool dragged_ = false;
+    std::vector<QLabel*> angles_;
+};
+
+} // namespace tavix

@@ -1,0 +1,81 @@
+#include "app/generalSettingsView.h"
+
+#include "app/passwordStore.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+constexpr int kLabelWidth = 100;
+
+QHBoxLayout* labelledRow(const QString& text, QWidget* field)
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(text);
+    label->setFixedWidth(kLabelWidth);
+    label->setAlignment(Qt::AlignCenter);
+    row->addWidget(label);
+    row->addWidget(field, 1);
+    return row;
+}
+} // namespace
+
+GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget* parent)
+    : PreferencePage(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+
+    const QString accountText = localizedString(QStringLiteral("preference.e-mail"));
+    account_ = new QLineEdit(settings::string(QStringLiteral("account")).value_or(QString()));
+    account_->setObjectName(QStringLiteral("account"));
+    account_->setPlaceholderText(accountText);
+    connect(account_, &QLineEdit::textEdited, this, [](const QString& text) {
+        settings::setString(QStringLiteral("account"), text);
+    });
+    layout->addLayout(labelledRow(accountText, account_));
+
+    const QString passwordText = localizedString(QStringLiteral("preference.password"));
+    password_ = new QLineEdit;
+    password_->setObjectName(QStringLiteral("password"));
+    password_->setPlaceholderText(passwordText);
+    password_->setEchoMode(QLineEdit::Password);
+    // Nothing to edit until the keyring has said what it holds.
+    password_->setEnabled(false);
+    layout->addLayout(labelledRow(passwordText, password_));
+
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("passwordNote"));
+    note_->setWordWrap(true);
+    layout->addWidget(note_);
+    layout->addStretch(1);
+
+    store_ = new PasswordStore(keyringService, this);
+    connect(store_, &PasswordStore::loaded, this, [this] {
+        password_->setText(store_->password());
+        showStoreState();
+    });
+    connect(store_, &PasswordStore::stateChanged, this, [this] { showStoreState(); });
+    connect(password_, &QLineEdit::textEdited, store_, &PasswordStore::store);
+    store_->load();
+    showStoreState();
+}
+
+void GeneralSettingsView::showStoreState()
+{
+    const PasswordStore::State state = store_->state();
+    password_->setEnabled(state == PasswordStore::State::available);
+    // A keyring that has to be started can take long to answer: the disabled field says why.
+    if (state == PasswordStore::State::unknown)
+        note_->setText(localizedString(QStringLiteral("preference.passwordAsking")));
+    else if (state == PasswordStore::State::unavailable)
+        note_->setText(localizedString(QStringLiteral("preference.passwordUnavailable")));
+    note_->setVisible(state != PasswordStore::State::available);
+}
+
+} // namespace tavix

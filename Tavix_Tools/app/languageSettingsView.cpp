@@ -1,0 +1,53 @@
+#include "app/languageSettingsView.h"
+
+#include "platform/localization.h"
+#include "platform/settings.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+constexpr int kCommentInset = 16;
+} // namespace
+
+LanguageSettingsView::LanguageSettingsView(QWidget* parent)
+    : PreferencePage(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(localizedString(QStringLiteral("preference.language"))));
+    picker_ = new QComboBox;
+    picker_->setObjectName(QStringLiteral("language"));
+    // Each language by its own name, the same in either interface language.
+    picker_->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    picker_->addItem(QStringLiteral("Українська"), QStringLiteral("uk"));
+    // The language in force; it is stored by the text lookup when missing, so the picker never
+    // shows a language the application does not speak.
+    picker_->setCurrentIndex(picker_->findData(interfaceLanguage()));
+    connect(picker_, &QComboBox::activated, this, [this](int index) {
+        const QString language = picker_->itemData(index).toString();
+        settings::setString(QStringLiteral("language"), language);
+        useQtTranslations(language);
+    });
+    row->addWidget(picker_);
+    row->addStretch(1);
+    layout->addLayout(row);
+
+    comment_ = new QLabel(localizedString(QStringLiteral("preference.languageComment")));
+    comment_->setObjectName(QStringLiteral("languageComment"));
+    comment_->setWordWrap(true);
+    comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Narrower than the page, centred; the margins leave the label its height for its width.
+    comment_->setContentsMargins(kCommentInset, 0, kCommentInset, 0);
+    QFont footnote = comment_->font();
+    footnote.setPointSizeF(footnote.pointSizeF() * 0.85);
+    comment_->setFont(footnote);
+    layout->addWidget(comment_);
+    layout->addStretch(1);
+}
+
+} // namespace tavix

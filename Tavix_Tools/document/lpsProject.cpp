@@ -1,0 +1,212 @@
+#include "document/lpsProject.h"
+
+#include "building_model/buildingObject.h"
+#include "platform/fileio.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <map>
+
+namespace tavix {
+
+namespace {
+
+const QString kCasePrefix = QStringLiteral("case_");
+
+void printError(const QString& message)
+{
+    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+// The index of a key "case_<i>" with i in decimal without leading zeros, as the writer makes it.
+std::optional<std::int64_t> caseIndexOf(const QString& key)
+{
+    if (!key.startsWith(kCasePrefix))
+        return std::nullopt;
+    const QStringView digits = QStringView(key).mid(kCasePrefix.size());
+    if (digits.isEmpty() || (digits.size() > 1 && digits.front() == QLatin1Char('0')))
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        const int digit = c.unicode() - '0';
+        if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10)
+            return std::nullopt; // beyond any count a file can hold
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+// A value of the stored project that the reader could not take and replaced by its default.
+void reportRepair(const QString& key, const QString& what)
+{
+    printError(QStringLiteral("project: \"%1\" %2").arg(key, what));
+}
+
+} // namespace
+
+LpsProject::LpsProject()
+    : building_(std::make_shared<BuildingObject>())
+    , rsk_{std::make_shared<RiskObject>()}
+{
+}
+
+LpsProject::~LpsProject() = default;
+
+void LpsProject::encode(KeyedArchiver& coder) const
+{
+    coder.encodeString(QStringLiteral("name"), name_);
+    coder.encodeUuid(QStringLiteral("projectId"), projectId_);
+    coder.encodeDate(QStringLiteral("projectCreated"), projectCreated_);
+    coder.encodeObject(QStringLiteral("building"), building_.get());
+    coder.encodeInteger(QStringLiteral("cases"), static_cast<std::int64_t>(rsk_.size()));
+    for (std::size_t i = 0; i < rsk_.size(); ++i)
+        coder.encodeObject(kCasePrefix + QString::number(i), rsk_[i].get());
+}
+
+std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
+{
+    auto project = std::make_shared<LpsProject>();
+    const QString casesKey = QStringLiteral("cases");
+    const bool countable = coder.containsKey(casesKey) && !coder.holdsNoNumber(casesKey);
+    const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
+    // A project without cases stays new, whatever else the file holds.
+    if (count < 1) {
+        const QString stored = !coder.containsKey(casesKey) ? QStringLiteral("is missing")
+                               : countable                  ? QStringLiteral("holds %1").arg(count)
+                                                            : QStringLiteral("holds no number");
+        reportRepair(casesKey, stored + QStringLiteral(", no count of cases; the file's content is ignored and the project starts new"));
+        return project;
+    }
+    const QString nameKey = QStringLiteral("name");
+    if (coder.holdsNoString(nameKey))
+        reportRepair(nameKey, QStringLiteral("holds no text; the name stays empty"));
+    project->name_ = coder.decodeString(nameKey).value_or(QString());
+    const QString idKey = QStringLiteral("projectId");
+    if (const auto stored = coder.decodeUuid(idKey))
+        project->projectId_ = *stored;
+    else if (coder.containsKey(idKey))
+        reportRepair(idKey, QStringLiteral("holds no identifier; a new one is used"));
+    const QString createdKey = QStringLiteral("projectCreated");
+    if (const auto stored = coder.decodeArchiveDate(createdKey))
+        project->projectCreated_ = *stored;
+    else if (coder.containsKey(createdKey))
+        reportRepair(createdKey, QStringLiteral("holds no date; the moment of opening is used"));
+    const QString buildingKey = QStringLiteral("building");
+    if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
+        project->building_->copyBuilding(*stored);
+    else if (coder.containsKey(buildingKey) && !coder.failed())
+        reportRepair(buildingKey, QStringLiteral("holds no building; the sample building is used"));
+
+    // The cases are found among the keys the file holds, in index order, never by counting up to
+    // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
+    // count are not the project's.
+    std::map<std::int64_t, QString> present;
+    for (const QString& key : coder.allKeys()) {
+        const auto index = caseIndexOf(key);
+        if (!index)
+            continue;
+        if (*index < count)
+            present.emplace(*index, key);
+        else
+            reportRepair(key, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
+    }
+    if (std::uint64_t(count) > present.size())
+        reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the missing cases are left out")
+                                   .arg(count)
+                                   .arg(present.size())
+                                   .arg(count - 1));
+    std::vector<RiskObjectPtr> cases;
+    for (const auto& [index, key] : present) {
+        if (auto c = coder.decodeObject<RiskObject>(key))
+            cases.push_back(std::move(c));
+        else if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
+            reportRepair(key, QStringLiteral("holds no case; it is left out"));
+    }
+    // The pages need a case to show: a file none of whose cases can be read keeps the new one.
+    if (!cases.empty())
+        project->rsk_ = std::move(cases);
+    else if (!coder.failed())
+        reportRepair(casesKey, QStringLiteral("names no readable case; the project keeps one new case"));
+    return project;
+}
+
+QByteArray LpsProject::archivedData() const
+{
+    return KeyedArchiver::archivedData(*this);
+}
+
+bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText)
+{
+    return writeFileAtomically(path, project.archivedData(), errorText);
+}
+
+ProjectReading readProject(const QByteArray& bytes)
+{
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes);
+    ProjectReading reading;
+    if (result.root) {
+        reading.project = result.root;
+        return reading;
+    }
+    // The console gets the reader's own description; the user a sentence of the window's lookup.
+    if (!result.ok()) {
+        printError(result.error);
+        reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
+    } else {
+        reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
+        printError(QStringLiteral("the archive's root object is no project"));
+    }
+    return reading;
+}
+
+bool LpsProject::saveProject(const QString& path, QString* errorText)
+{
+    setFilePath(path);
+    QString error;
+    if (!writeProjectFile(*this, path, &error)) {
+        printError(error);
+        if (errorText)
+            *errorText = error;
+        return false;
+    }
+    return true;
+}
+
+bool LpsProject::loadProject(const QString& path, QString* errorText)
+{
+    QFile file(path);
+    QString error;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        printError(error);
+    } else {
+        const ProjectReading reading = readProject(file.read(KeyedUnarchiver::maxFileSize + 1));
+        if (reading.project) {
+            const LpsProject& stored = *reading.project;
+            setName(stored.name());
+            setProjectId(stored.projectId());
+            setProjectCreated(stored.projectCreated());
+            setFilePath(path);
+            setRsk(stored.rsk());
+            building_->copyBuilding(stored.building());
+            return true;
+        }
+        error = localizedString(reading.errorKey).arg(path);
+    }
+    if (errorText)
+        *errorText = error;
+    return false;
+}
+
+} // namespace tavix

@@ -1,0 +1,45 @@
+#pragma once
+// What a number field makes of the text the user leaves in it, and why it refuses what it does
+// not take. Every number field reads and writes through these, so all of them agree on what a
+// number is.
+
+#include "platform/numberFieldFormatter.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+namespace tavix {
+
+// What a number field makes of the text the user leaves in it. A field never takes what no quantity
+// of it can be: text that is no number, a number too large to hold (it would be stored as infinity),
+// or a number below zero for a quantity that cannot be negative. Blank text is Empty, which a field
+// either takes (the number is removed) or refuses.
+struct FieldEntry {
+    enum Kind { Number, Empty, Unreadable, Infinite, Negative } kind = Empty;
+    double number = 0;
+};
+
+// Whether a field's quantity may be negative: lengths, areas, heights, densities, counts, times and
+// risks may not; positions and offsets may.
+enum class NumberSign { nonNegative, any };
+
+// The number field's formatter: at most `digits` fraction digits (half to even, no trailing zeros),
+// the system locale's decimal separator unless one is given.
+NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator = std::nullopt);
+// The text a number field shows for a parameter's number: empty when there is none.
+QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter);
+// Reads what the user left in a field with the same formatter. Blank text is Empty; text the
+// formatter cannot read is Unreadable; a number too large to hold is Infinite; a number below zero
+// is Negative unless the sign may be any.
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter,
+                          NumberSign sign = NumberSign::nonNegative);
+// The same for a field that shows `stored`: the text it shows for that number stands for the number
+// itself, so that a rounded display entered again never replaces it (4.2125 shown as "4.213").
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter, NumberSign sign,
+                          std::optional<double> stored);
+// Why a field did not take `text` (read as `entry`), for the user, in the interface language; empty
+// for a Number.
+QString refusalText(const FieldEntry& entry, const QString& text);
+
+} // namespace tavix

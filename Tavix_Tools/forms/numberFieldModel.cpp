@@ -1,0 +1,75 @@
+#include "forms/numberFieldModel.h"
+
+#include "forms/fieldEntry.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+NumberFieldModel::NumberFieldModel(DocumentController& document, QString label, ParamBinding param, CaseAccessor rsk,
+                                   int digits, std::optional<QChar> decimalSeparator, QObject* parent)
+    : ParamControlModel(document, std::move(param), std::move(rsk), parent)
+    , label_(std::move(label))
+    , digits_(digits)
+    , separator_(decimalSeparator)
+{
+}
+
+QString NumberFieldModel::title() const
+{
+    if (!label_.isEmpty())
+        return label_;
+    const RiskParamPtr p = param();
+    return p ? p->title() : QString();
+}
+
+QString NumberFieldModel::text() const
+{
+    const RiskParamPtr p = param();
+    return p ? fieldText(p->rawDouble(), fieldFormatter(digits_, separator_)) : QString();
+}
+
+void NumberFieldModel::type(const QString& text)
+{
+    if (!typing_)
+        typing_ = Typing{binding_.pinned(), currentCase(), {}};
+    typing_->text = text;
+}
+
+std::optional<QString> NumberFieldModel::enter(const QString& text)
+{
+    const NumberFieldFormatter formatter = fieldFormatter(digits_, separator_);
+    const ParamBinding target = typing_ ? typing_->target : binding_;
+    RiskObject* rsk = typing_ ? typing_->rsk.data() : currentCase();
+    typing_.reset();
+    const RiskParamPtr p = target.get ? target.get() : RiskParamPtr();
+    const FieldEntry entry =
+        readFieldEntry(text, formatter, NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
+    if (entry.kind != FieldEntry::Number && entry.kind != FieldEntry::Empty) {
+        emit changed(); // the field shows the stored number again
+        return refusalText(entry, text);
+    }
+    const std::optional<double> number =
+        entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
+    applyEdit(rsk, [&] { target.write([number](RiskParam& rp) { rp.setRawDouble(number); }); });
+    return std::nullopt;
+}
+
+void NumberFieldModel::finishTyping()
+{
+    if (!typing_)
+        return;
+    const QString text = typing_->text;
+    enter(text);
+    emit typingTaken();
+}
+
+void NumberFieldModel::shownObjectMayHaveChanged()
+{
+    // The page shows another parameter now (another case, zone or line): what was typed for the
+    // former one is written there first.
+    if (typing_ && typing_->target.field() != binding_.field())
+        finishTyping();
+    ParamControlModel::shownObjectMayHaveChanged();
+}
+
+} // namespace tavix

@@ -1,0 +1,63 @@
+#pragma once
+// The number field's model: the label line, then a field that shows rawDouble through the number
+// formatter. An entry is written to the parameter it was typed for, and never stores what no free
+// number of a case can be.
+
+#include "forms/formControlModel.h"
+
+#include <QPointer>
+#include <optional>
+
+namespace tavix {
+
+class NumberFieldModel : public ParamControlModel {
+    Q_OBJECT
+public:
+    NumberFieldModel(DocumentController& document, QString label, ParamBinding param, CaseAccessor rsk,
+                     int digits = 3, std::optional<QChar> decimalSeparator = std::nullopt, QObject* parent = nullptr);
+
+    // The line's title: the page's label, or the parameter's title when the label is empty.
+    QString title() const;
+    // The placeholder is the label as the page passed it, never the title.
+    QString placeholder() const { return label_; }
+    QString text() const;
+    int digits() const { return digits_; }
+
+    // The user typed: `text` is the field's text now. The first keystroke of an entry holds the
+    // parameter and the case shown at that moment; the entry is written there, whatever the page
+    // shows by the time it ends.
+    void type(const QString& text);
+    bool isTyping() const { return typing_.has_value(); }
+    // The user ended an entry with `text` (Return, or leaving the field after typing). It is always
+    // written, so that the owner's setter runs (Td entered again sets Ng from it): the text the
+    // field shows for the stored number writes that number again, unrounded; another number is
+    // stored as read; an empty field removes the number. Nothing is stored for text that is no
+    // number, a number too large to hold, or a negative one (no free number of a case can be
+    // negative): the reason is returned for the field to show.
+    std::optional<QString> enter(const QString& text);
+    // Writes an entry still being typed to the parameter it was typed for (the page is about to
+    // show another object, or the document is saved or closed); nothing without one.
+    void finishTyping();
+
+signals:
+    // An entry still being typed was written without the field ending it (the field now shows
+    // another object): the field drops its typing.
+    void typingTaken();
+
+protected:
+    void shownObjectMayHaveChanged() override;
+
+private:
+    struct Typing {
+        ParamBinding target;
+        QPointer<RiskObject> rsk;
+        QString text;
+    };
+
+    QString label_;
+    int digits_;
+    std::optional<QChar> separator_;
+    std::optional<Typing> typing_;
+};
+
+} // namespace tavix

@@ -1,0 +1,28 @@
+#pragma once
+// The labelled text field bound to a text of an owner (a name); every keystroke is written and
+// renews the case.
+
+#include "forms/formControlModel.h"
+
+namespace tavix {
+
+class TextFieldModel : public FormControlModel {
+    Q_OBJECT
+public:
+    TextFieldModel(DocumentController& document, QString label, TextBinding field, CaseAccessor rsk,
+                   QObject* parent = nullptr);
+
+    QString label() const { return label_; }
+    QString text() const;
+    void edit(const QString& text);
+
+protected:
+    bool shows(const EditedFields& fields) const override { return fields.names(shownField()); }
+    FieldKey shownField() const override { return field_.key ? field_.key() : nullptr; }
+
+private:
+    QString label_;
+    TextBinding field_;
+};
+
+} // namespace tavix

@@ -1,0 +1,10 @@
+#include "lps_editor/buildingLpsControlData.h"
+
+namespace tavix {
+
+BuildingLpsControlData::BuildingLpsControlData(QObject* parent)
+    : BuildingBlockControlData(parent)
+{
+}
+
+} // namespace tavix

@@ -1,0 +1,188 @@
+#pragma once
+// The reader of keyed archives; the format, what the reader trusts and how a class takes part are
+// described in keyedCoding.h. unarchive<T>(bytes) reads the root object as a T. The decodeX(key)
+// calls read from the object whose decode() is running.
+
+#include "platform/archiveDate.h"
+#include "platform/keyedCoding.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace tavix {
+
+class KeyedUnarchiver {
+public:
+    // Limits of what a file may ask of the reader.
+    static constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
+    static constexpr std::uint64_t maxObjects = 1'000'000;     // property-list objects in the file
+    static constexpr std::uint64_t maxExpandedNodes = 2'000'000; // values once shared ones are copied
+    static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
+    static constexpr std::size_t maxListLength = 100'000;
+    static constexpr int maxDepth = 64;                           // nested objects of our classes
+    static constexpr std::uint64_t maxWork = 500'000;             // units of work, see spend()
+
+    template <typename T>
+    struct Result {
+        std::shared_ptr<T> root; // null: no root object, a root of another class, or an error
+        QString error;           // empty unless the data is no readable keyed archive
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    template <typename T>
+    static Result<T> unarchive(const QByteArray& data)
+    {
+        KeyedUnarchiver coder(data);
+        Result<T> result;
+        if (!coder.failed()) {
+            if (const auto uid = coder.rootUid())
+                result.root = coder.decodeObjectAt<T>(*uid);
+        }
+        if (coder.failed()) {
+            result.root.reset();
+            result.error = coder.errorMessage();
+        }
+        return result;
+    }
+
+    // Scalars: an integer or a real is accepted for either (a real is cut toward zero, and one
+    // outside the integer range reads 0); anything else, or a missing key, reads 0 or false.
+    std::int64_t decodeInteger(const QString& key);
+    double decodeDouble(const QString& key);
+    // A Boolean, or an integer (not 0 = true).
+    bool decodeBool(const QString& key);
+    bool containsKey(const QString& key) const;
+    // The key is present and holds neither an integer nor a real: decodeInteger() and
+    // decodeDouble() read it as 0, a repair the reader should report.
+    bool holdsNoNumber(const QString& key) const;
+    // The key is present and holds something other than a text object.
+    bool holdsNoString(const QString& key);
+    // The keys of the object being read (its "$class" among them), in no particular order.
+    std::vector<QString> allKeys() const;
+
+    // Objects: none when the key is missing, holds the null object or another kind of object.
+    std::optional<QString> decodeString(const QString& key);
+    std::optional<double> decodeNumber(const QString& key);
+    std::optional<QUuid> decodeUuid(const QString& key);
+    // To the millisecond; decodeArchiveDate() keeps the stored seconds as they are.
+    std::optional<QDateTime> decodeDate(const QString& key);
+    std::optional<ArchiveDate> decodeArchiveDate(const QString& key);
+    // None unless every element is an integer or real number object.
+    std::optional<std::vector<std::int64_t>> decodeIntegerList(const QString& key);
+
+    // An object of one of our classes: null when missing, of another class, or when its reader
+    // yields nothing. The class is matched on the part of "$classname" after the last point, so
+    // any module prefix is accepted. One stored object read twice is one object.
+    template <typename T>
+    std::shared_ptr<T> decodeObject(const QString& key)
+    {
+        const auto uid = objectUidForKey(key);
+        return uid ? decodeObjectAt<T>(*uid) : nullptr;
+    }
+
+    // The key refers to a stored object of one of our classes, matched as decodeObject() matches
+    // it, whether or not its reader then yields it.
+    template <typename T>
+    bool holdsObjectOf(const QString& key)
+    {
+        const auto uid = objectUidForKey(key);
+        return uid && instanceOf(objectAt(*uid), KeyedCoding<T>::className);
+    }
+
+    // A list of objects of one class: none when missing, not a list, or when any element is not a
+    // T (or its reader yields nothing).
+    template <typename T>
+    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key)
+    {
+        const auto uids = listForKey(key);
+        if (!uids)
+            return std::nullopt;
+        std::vector<std::shared_ptr<T>> result;
+        result.reserve(uids->size());
+        for (const std::uint64_t uid : *uids) {
+            auto object = decodeObjectAt<T>(uid);
+            if (!object)
+                return std::nullopt;
+            result.push_back(std::move(object));
+        }
+        return result;
+    }
+
+    // The budget of one reading, so that a small file cannot make the readers build without
+    // bound (a list that names one object a hundred thousand times, a case that pads every zone
+    // to a hundred thousand lines). Every object and list element read costs one unit; a reader
+    // that builds more than it reads (the values of a new object, a copy, padding) spends about
+    // one unit per value object it makes. False, and the reading fails, past maxWork.
+    bool spend(std::uint64_t units);
+
+    // One stored object read twice is one object, as the format means it. A reader that must own
+    // what it read (a zone belongs to one case) claims it: true the first time an object is
+    // claimed in this reading, false after that, when the reader takes a copy instead.
+    bool claim(const void* object) { return claimed_.insert(object).second; }
+
+    // Set once the archive shows damage; every later read then gives its default.
+    bool failed() const { return !error_.isEmpty(); }
+    QString errorMessage() const { return error_; }
+
+    KeyedUnarchiver(const KeyedUnarchiver&) = delete;
+    KeyedUnarchiver& operator=(const KeyedUnarchiver&) = delete;
+    ~KeyedUnarchiver();
+
+private:
+    explicit KeyedUnarchiver(const QByteArray& data);
+
+    template <typename T>
+    std::shared_ptr<T> decodeObjectAt(std::uint64_t uid)
+    {
+        const void* type = &KeyedCoding<T>::className;
+        if (const auto hit = decoded_.find({uid, type}); hit != decoded_.end())
+            return std::static_pointer_cast<T>(hit->second);
+        if (!enterObject(uid, KeyedCoding<T>::className))
+            return nullptr;
+        std::shared_ptr<T> object = KeyedCoding<T>::decode(*this);
+        leaveObject(uid);
+        if (failed())
+            return nullptr;
+        decoded_[{uid, type}] = object;
+        return object;
+    }
+
+    std::optional<std::uint64_t> rootUid();
+    std::optional<std::uint64_t> objectUidForKey(const QString& key);
+    void* objectAt(std::uint64_t uid);          // bounds-checked; null (and failure) past the end
+    void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
+    std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
+    bool enterObject(std::uint64_t uid, const char* className);
+    void leaveObject(std::uint64_t uid);
+    void* valueForKey(const QString& key) const;
+    void fail(const QString& reason);
+
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::uint64_t, const void*>& p) const
+        {
+            return std::hash<std::uint64_t>()(p.first) ^ (std::hash<const void*>()(p.second) << 1);
+        }
+    };
+
+    void* plist_ = nullptr;
+    std::vector<void*> objects_;
+    std::vector<void*> current_;
+    std::vector<bool> inProgress_;
+    std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
+    std::unordered_set<const void*> claimed_;
+    std::uint64_t work_ = 0;
+    QString error_;
+};
+
+} // namespace tavix

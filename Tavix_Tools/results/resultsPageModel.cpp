@@ -1,0 +1,68 @@
+#include "results/resultsPageModel.h"
+
+#include "document/caseNames.h"
+#include "document/documentController.h"
+#include "document/lpsDoc.h"
+#include "document/uaDocState.h"
+#include "platform/localization.h"
+#include "risk_model/riskObject.h"
+
+namespace tavix {
+
+namespace {
+
+RiskComponent riskOf(RiskLoses loss)
+{
+    switch (loss) {
+    case RiskLoses::L1: return RiskComponent::R1;
+    case RiskLoses::L2: return RiskComponent::R2;
+    case RiskLoses::L3: return RiskComponent::R3;
+    case RiskLoses::L4: return RiskComponent::R4;
+    }
+    return RiskComponent::R1;
+}
+
+} // namespace
+
+ResultsPageModel::ResultsPageModel(DocumentController& document, QObject* parent)
+    : ShownCaseModel(document, parent)
+{
+}
+
+std::vector<RiskLoses> ResultsPageModel::riskSections() const
+{
+    std::vector<RiskLoses> sections{RiskLoses::L1};
+    const RiskObject* rsk = shownCase();
+    if (!rsk)
+        return sections;
+    if (rsk->Rt2()->boolField())
+        sections.push_back(RiskLoses::L2);
+    if (rsk->Rt3()->boolField())
+        sections.push_back(RiskLoses::L3);
+    if (rsk->Rt4()->boolField())
+        sections.push_back(RiskLoses::L4);
+    return sections;
+}
+
+QString ResultsPageModel::sectionText(RiskLoses loss) const
+{
+    switch (loss) {
+    case RiskLoses::L1: return localizedString(QStringLiteral("result.tableR1"));
+    case RiskLoses::L2: return localizedString(QStringLiteral("result.tableR2"));
+    case RiskLoses::L3: return localizedString(QStringLiteral("result.tableR3"));
+    case RiskLoses::L4: return localizedString(QStringLiteral("result.tableR4"));
+    }
+    return {};
+}
+
+QString ResultsPageModel::sectionHelp(RiskLoses loss) const
+{
+    return getDescription(riskOf(loss));
+}
+
+QString ResultsPageModel::sectionCaseText() const
+{
+    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(document_.project(), document_.docState()).value_or(0));
+}
+
+} // namespace tavix

@@ -1,0 +1,59 @@
+#include "risk_catalogue/riskParam.h"
+
+#include "platform/numbers.h"
+
+#include <utility>
+
+namespace tavix {
+
+RiskParam::RiskParam(const PcVar& param, QString defaultTextField, bool defaultBoolField, int index,
+                     std::optional<double> defaultDouble)
+    : param_(param),
+      index_(index != 0 ? index : param.index),
+      textField_(std::move(defaultTextField)),
+      boolField_(defaultBoolField),
+      fieldTextType_(param.list.empty()),
+      rawDouble_(defaultDouble)
+{
+}
+
+RiskParam::RiskParam(const PcVar& param, std::optional<double> defaultDouble)
+    : param_(param), index_(param.index), rawDouble_(defaultDouble)
+{
+}
+
+const PcType* RiskParam::chosen() const
+{
+    // An index outside the choices can come from a damaged file or from a value read back without
+    // its definition; it selects nothing rather than reading past the list.
+    if (index_ < 0 || static_cast<size_t>(index_) >= param_.list.size())
+        return nullptr;
+    return &param_.list[static_cast<size_t>(index_)];
+}
+
+double RiskParam::value() const
+{
+    if (rawDouble_)
+        return *rawDouble_;
+    if (fieldTextType_)
+        return readLeadingDouble(textField_);
+    const PcType* choice = chosen();
+    return choice ? choice->value : 0;
+}
+
+const std::vector<double>& RiskParam::valueArray() const
+{
+    static const std::vector<double> none;
+    const PcType* choice = chosen();
+    return choice ? choice->valueArray : none;
+}
+
+QString RiskParam::valueText() const
+{
+    if (fieldTextType_)
+        return {};
+    const PcType* choice = chosen();
+    return choice ? choice->text : QString();
+}
+
+} // namespace tavix

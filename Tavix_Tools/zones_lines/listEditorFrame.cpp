@@ -1,0 +1,173 @@
+#include "zones_lines/listEditorFrame.h"
+
+#include "platform/localization.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tavix {
+
+namespace {
+
+QWidget* panelOrEmpty(const EditorPanelFactory& make, ListEditorModel* model, const char* name)
+{
+    QWidget* panel = make ? make(model->document()) : nullptr;
+    if (!panel)
+        panel = new QWidget();
+    if (panel->objectName().isEmpty())
+        panel->setObjectName(QLatin1String(name));
+    return panel;
+}
+
+} // namespace
+
+TitledColumn makeTitledColumn(QWidget* owner, const QString& boxName, qreal titleScale)
+{
+    auto* outer = new QVBoxLayout(owner);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* inner = new QWidget();
+    scroll->setWidget(inner);
+    TitledColumn out{};
+    out.page = new QVBoxLayout(inner);
+    out.box = new QGroupBox(inner);
+    out.box->setObjectName(boxName);
+    out.page->addWidget(out.box);
+    out.page->addStretch();
+    out.column = new QVBoxLayout(out.box);
+    out.title = new QLabel(out.box);
+    QFont large = out.title->font();
+    large.setPointSizeF(large.pointSizeF() * titleScale);
+    large.setBold(true);
+    out.title->setFont(large);
+    out.title->setTextFormat(Qt::PlainText);
+    out.column->addWidget(out.title);
+    return out;
+}
+
+void showName(QLineEdit* field, const QString& text)
+{
+    if (field->text() != text) {
+        const QSignalBlocker block(field);
+        field->setText(text);
+    }
+}
+
+ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKey, const QString& addTooltipKey,
+                                 const QString& removeTooltipKey, QWidget* middle, const EditorPanels& panels,
+                                 QWidget* parent)
+    : QWidget(parent)
+    , model_(model)
+    , middle_(middle)
+{
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+
+    auto* columns = new QHBoxLayout();
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    page->addLayout(columns, 1);
+
+    auto* listColumn = new QWidget(this);
+    listColumn->setObjectName(QStringLiteral("listColumn"));
+    listColumn->setMaximumWidth(200);
+    auto* listLayout = new QVBoxLayout(listColumn);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    header_ = new QLabel(localizedString(headerKey), listColumn);
+    header_->setContentsMargins(6, 6, 6, 2);
+    QFont bold = header_->font();
+    bold.setBold(true);
+    header_->setFont(bold);
+    list_ = new QListWidget(listColumn);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listLayout->addWidget(header_);
+    listLayout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->setContentsMargins(5, 5, 5, 5);
+    add_ = new QToolButton(listColumn);
+    add_->setText(QStringLiteral("+"));
+    add_->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    add_->setToolTip(systemLocalizedString(addTooltipKey));
+    remove_ = new QToolButton(listColumn);
+    remove_->setText(QString(QChar(0x2212)));
+    remove_->setIcon(QIcon::fromTheme(QStringLiteral("list-remove")));
+    remove_->setToolTip(systemLocalizedString(removeTooltipKey));
+    buttons->addWidget(add_);
+    buttons->addWidget(remove_);
+    buttons->addStretch();
+    listLayout->addLayout(buttons);
+
+    middle_->setParent(this);
+    side_ = panelOrEmpty(panels.sidePanel, model, "riskSidePanel");
+    side_->setParent(this);
+    side_->setFixedWidth(200);
+    columns->addWidget(listColumn);
+    columns->addWidget(middle_, 1);
+    columns->addWidget(side_);
+
+    divider_ = new QFrame(this);
+    divider_->setFrameShape(QFrame::HLine);
+    divider_->setFrameShadow(QFrame::Sunken);
+    analysis_ = panelOrEmpty(panels.analysisPanel, model, "caseAnalysisPanel");
+    analysis_->setParent(this);
+    analysis_->setFixedHeight(100);
+    page->addWidget(divider_);
+    page->addWidget(analysis_);
+
+    connect(list_, &QListWidget::currentRowChanged, model_, [this](int row) {
+        if (row >= 0)
+            model_->select(row);
+    });
+    connect(add_, &QToolButton::clicked, model_, &ListEditorModel::requestAdd);
+    connect(remove_, &QToolButton::clicked, model_, &ListEditorModel::requestRemove);
+    connect(model_, &ListEditorModel::changed, this, &ListEditorFrame::refresh);
+    refresh();
+}
+
+void ListEditorFrame::refresh()
+{
+    {
+        const QSignalBlocker block(list_);
+        const QStringList names = model_->rowNames();
+        while (list_->count() > names.size())
+            delete list_->takeItem(list_->count() - 1);
+        for (int i = 0; i < names.size(); ++i) {
+            if (i < list_->count()) {
+                if (list_->item(i)->text() != names[i])
+                    list_->item(i)->setText(names[i]);
+            } else {
+                list_->addItem(names[i]);
+            }
+        }
+        const std::optional<int> row = model_->selectedRow();
+        list_->setCurrentRow(row.value_or(-1));
+        if (!row)
+            list_->clearSelection();
+    }
+    add_->setEnabled(model_->canAdd());
+    remove_->setEnabled(model_->canRemove());
+    const bool analysis = model_->showsAnalysis();
+    divider_->setVisible(analysis);
+    analysis_->setVisible(analysis);
+}
+
+void ListEditorFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    model_->appear();
+}
+
+} // namespace tavix

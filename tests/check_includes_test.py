@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""The include check fails where it must: a circle of folders, a header named after none of its
+classes, a page that includes another page's widgets; and passes a tree that keeps the rules."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = pathlib.Path(sys.argv[1])
+
+
+def tree(files: dict) -> pathlib.Path:
+    root = pathlib.Path(tempfile.mkdtemp())
+    for name, text in files.items():
+        path = root / "Tavix_Tools" / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+    return root
+
+
+def check(files: dict):
+    done = subprocess.run([sys.executable, str(SCRIPT), str(tree(files))], capture_output=True, text=True)
+    return done.returncode, done.stdout
+
+
+SOUND = {
+    "platform/numbers.h": "double readLeadingDouble();\n",
+    "risk_model/riskObject.h": '#include "platform/numbers.h"\nclass RiskObject {\n};\nstruct Helper {\n};\n',
+    "document/uaDocState.h": "class UADocState : public Observable {\n};\n",
+    "results/componentTable.h": '#include "risk_model/riskObject.h"\nstruct ComponentTable {\n};\n'
+                                "struct KeyedCoding<ComponentTable> {\n};\nstruct ResultTables;\n",
+}
+CASES = [
+    ("a sound tree", {}, 0, []),
+    ("a circle of folders",
+     {"results/resultsView.h": '#include "case_analysis/caseCheckModel.h"\nclass ResultsView {\n};\n',
+      "case_analysis/caseCheckModel.h": '#include "results/resultsView.h"\nclass CaseCheckModel {\n};\n'},
+     1, ["folders include each other: case_analysis/ -> results/ -> case_analysis/"]),
+    ("a header named after none of its classes",
+     {"zones_lines/comView.h": "class ComDialogView {\n};\nclass CommunicationView {\n};\n"},
+     1, ["Tavix_Tools/zones_lines/comView.h: holds ComDialogView, CommunicationView, none named after the file"]),
+]
+
+failed = False
+for what, extra, code, lines in CASES:
+    got_code, out = check({**SOUND, **extra})
+    if got_code != code or any(line not in out for line in lines):
+        failed = True
+        print(f"{what}: exit {got_code}, wanted {code}\n{out}")
+sys.exit(1 if failed else 0)

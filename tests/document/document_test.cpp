@@ -1,0 +1,722 @@
+// The project document: a new document, the file's keys, reading a file back (with the files a
+// user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
+#include "document/documentController.h"
+#include "document/paramBinding.h"
+#include "document/uaDocState.h"
+#include "document/lpsDoc.h"
+#include "building_editor/blockPropertiesModel.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
+#include "platform/keyedArchiver.h"
+#include "platform/keyedUnarchiver.h"
+#include "risk_model/riskArchive.h"
+#include "risk_model/riskObject.h"
+#include "support/keyed_archive_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <plist/plist.h>
+#include <cstdlib>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+using namespace tavix;
+using tavix::test::Bplist;
+
+namespace {
+
+// A root object recorded as a project, whose keys a test writes as it likes.
+struct ProjectShape {
+    static constexpr const char* archiveClassName = "LpsProject";
+    std::function<void(KeyedArchiver&)> write;
+    void encode(KeyedArchiver& coder) const { write(coder); }
+    static std::shared_ptr<ProjectShape> decode(KeyedUnarchiver&) { return nullptr; }
+};
+
+QByteArray shapedFile(std::function<void(KeyedArchiver&)> write)
+{
+    return KeyedArchiver::archivedData(ProjectShape{std::move(write)});
+}
+
+RiskObjectPtr namedCase(const QString& name)
+{
+    auto c = std::make_shared<RiskObject>();
+    c->setName(name);
+    return c;
+}
+
+// The keys of the archive's root object in the order the file holds them, read with libplist alone.
+std::vector<std::string> rootKeysInOrder(const QByteArray& bytes)
+{
+    std::vector<std::string> keys;
+    plist_t top = nullptr;
+    plist_from_bin(bytes.constData(), static_cast<uint32_t>(bytes.size()), &top);
+    if (!top)
+        return keys;
+    uint64_t rootUid = 0;
+    plist_get_uid_val(plist_dict_get_item(plist_dict_get_item(top, "$top"), "root"), &rootUid);
+    plist_t root = plist_array_get_item(plist_dict_get_item(top, "$objects"), static_cast<uint32_t>(rootUid));
+    plist_dict_iter it = nullptr;
+    plist_dict_new_iter(root, &it);
+    for (;;) {
+        char* key = nullptr;
+        plist_t value = nullptr;
+        plist_dict_next_item(root, it, &key, &value);
+        if (!key)
+            break;
+        keys.emplace_back(key);
+        std::free(key);
+    }
+    std::free(it);
+    plist_free(top);
+    return keys;
+}
+
+QStringList caseNames(const LpsProject& p)
+{
+    QStringList names;
+    for (const auto& c : p.rsk())
+        names << c->name();
+    return names;
+}
+
+class Document : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Document, ANewDocumentStartsOnTheFirstPageWithOneCaseAndTheSampleBuilding)
+{
+    DocumentController controller;
+    const LpsDoc& doc = controller.doc();
+    const UADocState& s = doc.docState();
+    EXPECT_EQ(s.currentView(), 10);
+    EXPECT_EQ(s.currentCase(), 0);
+    EXPECT_EQ(s.zoneSelection(), 0);
+    EXPECT_EQ(s.lineSelection(), 0);
+    EXPECT_EQ(s.zoneSelectionTemp(), -1);
+    EXPECT_EQ(s.lineSelectionTemp(), -1);
+    EXPECT_EQ(doc.project().name(), QString());
+    EXPECT_EQ(doc.project().rsk().size(), 1u);
+    EXPECT_EQ(doc.project().building().name(), "Building");
+    EXPECT_EQ(doc.project().building().blocks().size(), BuildingObject().blocks().size());
+    EXPECT_FALSE(controller.filePath().has_value());
+    EXPECT_FALSE(controller.isModified());
+}
+
+TEST_F(Document, TheFileHoldsTheProjectKeysInOrderAndOneKeyPerCase)
+{
+    LpsProject project;
+    std::vector<RiskObjectPtr> cases;
+    for (int i = 0; i < 12; ++i)
+        cases.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+    project.setRsk(cases);
+    const Bplist file = Bplist::parse(project.archivedData());
+    ASSERT_TRUE(file.valid());
+    const auto root = file.uid({"$top", "root"});
+    ASSERT_TRUE(root.has_value());
+    EXPECT_EQ(file.className(*root), "Tavix_Tools.LpsProject");
+    EXPECT_EQ(file.objectInteger(*root, "cases"), 12);
+    EXPECT_EQ(file.objectKeyType(*root, "name"), "uid");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "building")), "Tavix_Tools.BuildingObject");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "projectId")), "NSUUID");
+    EXPECT_EQ(file.className(*file.objectUid(*root, "projectCreated")), "NSDate");
+    for (int i = 0; i < 12; ++i) {
+        const std::string key = "case_" + std::to_string(i);
+        const auto uid = file.objectUid(*root, key.c_str());
+        ASSERT_TRUE(uid.has_value()) << key;
+        EXPECT_EQ(file.className(*uid), "Tavix_Tools.RiskObject");
+    }
+    EXPECT_EQ(file.objectKeyType(*root, "case_12"), "");
+    EXPECT_EQ(file.objectKeyType(*root, "case_01"), "");
+
+    std::vector<std::string> expected = {"name", "projectId", "projectCreated", "building", "cases"};
+    for (int i = 0; i < 12; ++i)
+        expected.push_back("case_" + std::to_string(i));
+    std::vector<std::string> keys = rootKeysInOrder(project.archivedData());
+    std::erase(keys, "$class");
+    EXPECT_EQ(keys, expected);
+}
+
+TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
+{
+    DocumentController first;
+    LpsProject& p = first.doc().project();
+    p.setName("Склад №3");
+    p.setRsk({namedCase("Базовый"), namedCase("Вариант 1"), namedCase("Вариант 2")});
+    p.building().setName("Корпус");
+    // Values away from their defaults, in a zone, a line, a parameter and a block.
+    p.rsk()[1]->zones().front()->setName("Цех");
+    p.rsk()[1]->lines().back()->setName("Кабель связи");
+    p.rsk()[2]->dimensionH()->setRawDouble(27.5);
+    p.rsk()[2]->Ks1()->setIndex(1);
+    p.building().blocks().front()->setPositionX(-12.25);
+    const QString path = dir.filePath("project.lps");
+    ASSERT_TRUE(first.saveAs(path).ok);
+    const QByteArray saved = contents(path);
+
+    DocumentController second;
+    ASSERT_TRUE(second.open(path).ok);
+    const LpsProject& opened = second.doc().project();
+    // The stored identity travels on (it used to be dropped, so every open and save lost it).
+    EXPECT_EQ(opened.name(), "Склад №3");
+    EXPECT_EQ(opened.projectId(), p.projectId());
+    EXPECT_EQ(opened.projectCreated(), p.projectCreated());
+    EXPECT_EQ(caseNames(opened), (QStringList{"Базовый", "Вариант 1", "Вариант 2"}));
+    EXPECT_EQ(opened.building().name(), "Корпус");
+    EXPECT_EQ(opened.building().blocks().size(), p.building().blocks().size());
+    EXPECT_EQ(opened.rsk()[1]->zones().front()->name(), "Цех");
+    EXPECT_EQ(opened.rsk()[2]->dimensionH()->rawDouble(), 27.5);
+    EXPECT_EQ(opened.building().blocks().front()->positionX(), -12.25);
+    EXPECT_FALSE(second.isModified());
+    EXPECT_EQ(second.filePath(), path);
+
+    const QString again = dir.filePath("again.lps");
+    ASSERT_TRUE(second.saveAs(again).ok);
+    EXPECT_EQ(contents(again), saved);
+}
+
+TEST_F(Document, OpeningStartsOnTheFirstPageWithTheBasicCase)
+{
+    LpsProject p;
+    p.setRsk({namedCase("a"), namedCase("b")});
+    const QString path = write("p.lps", p.archivedData());
+    DocumentController controller;
+    controller.doc().docState().setCurrentView(51);
+    controller.doc().docState().setCurrentCase(1);
+    controller.doc().docState().setZoneSelection(std::nullopt);
+    ASSERT_TRUE(controller.open(path).ok);
+    EXPECT_EQ(controller.doc().docState().currentView(), 10);
+    EXPECT_EQ(controller.doc().docState().currentCase(), 0);
+    EXPECT_EQ(controller.doc().docState().zoneSelection(), 0);
+}
+
+TEST_F(Document, StoredCasesAreFoundAmongTheKeysThatArePresent)
+{
+    const auto sample = BuildingObject().blocks().size();
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList names; // empty: the one new case
+        QString building;
+    };
+    auto other = std::make_shared<BuildingObject>(QStringLiteral("Other"));
+    // The writer records one object once, by its address: every case stays alive while the files
+    // are written.
+    std::vector<RiskObjectPtr> keep;
+    const auto named = [&keep](const char* name) {
+        keep.push_back(namedCase(QString::fromUtf8(name)));
+        return keep.back().get();
+    };
+    const std::vector<Case> cases = {
+        {"count 3, case_1 missing", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 3);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_2", named("two"));
+         }), {"zero", "two"}, "Building"},
+        {"keys beyond the count are not the project's", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), {"zero"}, "Building"},
+        {"a huge count reads the two present cases", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", std::int64_t(1) << 62);
+             c.encodeObject("case_1", named("one"));
+             c.encodeObject("case_4611686018427387903", named("last"));
+         }), {"one", "last"}, "Building"},
+        {"leading zeros are no case key", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeObject("case_01", named("x"));
+             c.encodeObject("case_1", named("one"));
+         }), {"one"}, "Building"},
+        {"no readable case keeps one new case", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeString("case_0", "not a case");
+         }), {}, "Building"},
+        {"cases 0 ignores the stored building", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 0);
+             c.encodeObject("building", other.get());
+             c.encodeObject("case_0", named("zero"));
+         }), {}, "Building"},
+        {"a negative count is no project content", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", -4);
+             c.encodeObject("case_0", named("zero"));
+         }), {}, "Building"},
+        {"the stored building is taken", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("building", other.get());
+             c.encodeObject("case_0", named("zero"));
+         }), {"zero"}, "Other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentController controller;
+        ASSERT_TRUE(controller.open(write("case.lps", c.file)).ok);
+        const LpsProject& p = controller.doc().project();
+        ASSERT_EQ(p.rsk().size(), std::max<qsizetype>(1, c.names.size()));
+        if (!c.names.isEmpty()) {
+            EXPECT_EQ(caseNames(p), c.names);
+        } else {
+            EXPECT_EQ(p.rsk().front()->name(), RiskObject().name());
+        }
+        EXPECT_EQ(p.building().name(), c.building);
+        if (c.building == "Building") {
+            EXPECT_EQ(p.building().blocks().size(), sample);
+        }
+    }
+}
+
+TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
+{
+    auto building = std::make_shared<BuildingObject>();
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool errorLine;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", QByteArray(), true},
+        {"not a keyed archive", QByteArray("<?xml version=\"1.0\"?><plist><dict/></plist>"), true},
+        {"damaged archive", LpsProject().archivedData().left(200), true},
+        {"root is a building", KeyedArchiver::archivedData(*building), true},
+        {"larger than any project", LpsProject().archivedData() + QByteArray(KeyedUnarchiver::maxFileSize, ' '), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write("user.lps", c.bytes);
+        DocumentController controller;
+        controller.doc().project().setName("mine");
+        controller.setModified(false);
+        testing::internal::CaptureStderr();
+        const auto outcome = controller.open(path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.errorKey.isEmpty());
+        EXPECT_EQ(err.rfind("ERROR: ", 0) == 0, c.errorLine) << err;
+        // Nothing bound: a save cannot reach the user's file, and the document is as it was.
+        EXPECT_FALSE(controller.filePath().has_value());
+        EXPECT_FALSE(controller.save().ok);
+        EXPECT_EQ(contents(path), c.bytes);
+        EXPECT_EQ(controller.doc().project().name(), "mine");
+    }
+}
+
+TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
+{
+    DocumentController controller;
+    controller.doc().project().setName("changed");
+    ASSERT_TRUE(controller.isModified());
+    // A folder where the file should be: nothing can be written there.
+    const QString folder = dir.filePath("taken.lps");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto outcome = controller.saveAs(folder);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.errorKey.isEmpty());
+    EXPECT_TRUE(controller.isModified());
+    EXPECT_FALSE(controller.filePath().has_value());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A save into a missing folder fails and leaves an existing file of the same name elsewhere alone.
+    EXPECT_FALSE(controller.saveAs(dir.filePath("missing/p.lps")).ok);
+}
+
+TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
+{
+    DocumentController controller;
+    const QString path = dir.filePath("kept.lps");
+    ASSERT_TRUE(controller.saveAs(path).ok);
+    const QByteArray old = contents(path);
+
+    std::vector<RiskObjectPtr> many;
+    for (int i = 0; i < 12; ++i)
+        many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+    controller.doc().project().setRsk(many);
+    ASSERT_GT(controller.doc().project().archivedData().size(), old.size() + 4096);
+
+    // The process may write no file larger than the old one plus a little: the new file breaks
+    // off while it is written.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = static_cast<rlim_t>(old.size() + 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const auto outcome = controller.save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_EQ(contents(path), old);
+    EXPECT_TRUE(controller.isModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.lps"});
+}
+
+namespace {
+// An entry typed into the block property panel for the first block of the building.
+void commitBlockField(DocumentController& document, BlockPropertiesModel::Field field, const char* text)
+{
+    LpsDoc& d = document.doc();
+    BuildingBlockControlData state;
+    BlockPropertiesModel panel(document, d.project().building().blocks().front(), state);
+    ASSERT_NE(panel.text(field), QString::fromLatin1(text)) << "the entry must be a change";
+    panel.commit(field, QString::fromLatin1(text));
+}
+} // namespace
+
+TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
+{
+    const QString path = dir.filePath("m.lps");
+    struct Case {
+        const char* what;
+        std::function<void(DocumentController&)> change;
+        bool modifies;
+    };
+    const std::vector<Case> cases = {
+        {"project name", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().setName("n"); }, true},
+        {"a new case", [](DocumentController& c) { LpsDoc& d = c.doc();
+             auto list = d.project().rsk();
+             list.push_back(std::make_shared<RiskObject>());
+             d.project().setRsk(list);
+         }, true},
+        {"an edit in a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->setSomeId(QUuid::createUuid()); }, true},
+        {"a zone of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->zones().front()->setName("Z"); }, true},
+        {"a line of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->lines().front()->setName("L"); }, true},
+        {"the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().setName("B"); }, true},
+        {"a block of the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().blocks().front()->setName("b"); }, true},
+        // The roof publishes nothing itself; the block property panel writes it in place.
+        {"the roof height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
+        {"the ridge offset across in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetW, "7"); }, true},
+        {"the ridge start in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
+        {"the ridge end in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
+        {"the block height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::height, "31"); }, true},
+        {"the window state", [](DocumentController& c) { LpsDoc& d = c.doc();
+             d.docState().setCurrentView(14);
+             d.docState().setCurrentCase(0);
+         }, false},
+        {"showing results", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->makeUpdate(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentController controller;
+        ASSERT_TRUE(controller.saveAs(path).ok);
+        ASSERT_FALSE(controller.isModified());
+        c.change(controller);
+        EXPECT_EQ(controller.isModified(), c.modifies);
+        ASSERT_TRUE(controller.save().ok);
+        EXPECT_FALSE(controller.isModified());
+    }
+}
+
+TEST_F(Document, ACaseAddedLaterIsWatchedToo)
+{
+    DocumentController controller;
+    auto added = std::make_shared<RiskObject>();
+    auto list = controller.doc().project().rsk();
+    list.push_back(added);
+    controller.doc().project().setRsk(list);
+    ASSERT_TRUE(controller.saveAs(dir.filePath("w.lps")).ok);
+    added->setSomeId(QUuid::createUuid());
+    EXPECT_TRUE(controller.isModified());
+}
+
+TEST_F(Document, LoadAndSaveProjectKeepTheStoredValues)
+{
+    LpsProject stored;
+    stored.setName("stored");
+    stored.setRsk({namedCase("a"), namedCase("b")});
+    const QString path = dir.filePath("s.lps");
+    ASSERT_TRUE(stored.saveProject(path));
+    EXPECT_EQ(stored.filePath(), path);
+
+    LpsProject loaded;
+    ASSERT_TRUE(loaded.loadProject(path));
+    EXPECT_EQ(loaded.name(), "stored");
+    EXPECT_EQ(loaded.projectId(), stored.projectId());
+    EXPECT_EQ(loaded.projectCreated(), stored.projectCreated());
+    EXPECT_EQ(loaded.filePath(), path);
+    EXPECT_EQ(caseNames(loaded), (QStringList{"a", "b"}));
+
+    LpsProject untouched;
+    const QString before = untouched.name();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(untouched.loadProject(dir.filePath("nothing.lps")));
+    EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("ERROR: ", 0), 0u);
+    EXPECT_EQ(untouched.name(), before);
+    EXPECT_FALSE(untouched.filePath().has_value());
+}
+
+TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
+{
+    DocumentController controller;
+    LpsDoc& doc = controller.doc();
+    std::vector<std::pair<RiskObject*, EditedFields>> edits;
+    int shownSwitched = 0;
+    int projectChanged = 0;
+    std::vector<std::pair<BuildingBlock*, EditedFields>> buildingEdits;
+    QObject::connect(&controller, &DocumentController::caseEdited,
+                     [&](RiskObject* rsk, const EditedFields& fields) { edits.emplace_back(rsk, fields); });
+    QObject::connect(&controller, &DocumentController::shownCaseChanged, [&] { ++shownSwitched; });
+    QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
+    QObject::connect(&controller, &DocumentController::buildingEdited,
+                     [&](BuildingBlock* block, const EditedFields& fields) { buildingEdits.emplace_back(block, fields); });
+    RiskObject& basic = *doc.project().rsk().front();
+
+    // A user's edit: Ng and the Td it derives, a new someId, told once, naming both fields.
+    using R = RiskObject;
+    const ParamBinding ng = ParamBinding::to<R>([&] { return &basic; }, &R::Ng, &R::setNg);
+    const QUuid before = basic.someId();
+    controller.editCase(&basic, [&] { ng.write([](RiskParam& p) { p.setRawDouble(2.5); }); });
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].first, &basic);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.Ng())));
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.Td())));
+    EXPECT_FALSE(edits[0].second.names(fieldKey(basic.Cd())));
+    EXPECT_NE(basic.someId(), before);
+    EXPECT_TRUE(controller.isModified());
+
+    // A name: told once, without a renewal.
+    edits.clear();
+    const QUuid named = basic.someId();
+    controller.editCase(&basic, [&] { basic.zones().front()->setName("Z"); }, DocumentController::Renewal::none);
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(basic.zones().front()->name())));
+    EXPECT_EQ(basic.someId(), named);
+
+    // A variant added: the project changed; the shown case stays the basic case.
+    auto variant = std::make_shared<RiskObject>();
+    doc.project().setRsk({doc.project().rsk().front(), variant});
+    EXPECT_EQ(projectChanged, 1);
+    EXPECT_EQ(shownSwitched, 0);
+    // The variant's edits are heard as well, from the moment it is in the list; a zone added to it
+    // later is heard through it.
+    edits.clear();
+    auto zones = variant->zones();
+    zones.push_back(std::make_shared<RiskZone>(QStringLiteral("added")));
+    controller.editCase(variant.get(), [&] { variant->setZones(zones); });
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].first, variant.get());
+    edits.clear();
+    zones.back()->setName("renamed");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_TRUE(edits[0].second.names(fieldKey(zones.back()->name())));
+
+    // Another shown case; an index past the list shows the last case, which is no switch then.
+    doc.docState().setCurrentCase(1);
+    EXPECT_EQ(shownSwitched, 1);
+    EXPECT_EQ(controller.shownCase(), variant.get());
+    doc.docState().setCurrentCase(5);
+    EXPECT_EQ(shownSwitched, 1);
+    EXPECT_EQ(controller.shownCase(), variant.get());
+    // The list shrinks under the shown index: the pages show the basic case now, and the case no
+    // longer in the list is heard no more.
+    doc.project().setRsk({doc.project().rsk().front()});
+    EXPECT_EQ(shownSwitched, 2);
+    EXPECT_EQ(controller.shownCase(), &basic);
+    edits.clear();
+    variant->setName("gone");
+    EXPECT_TRUE(edits.empty());
+
+    // The roof of a block, written in the block panel: one edit of that block, naming its roof.
+    BuildingBlock& block = *doc.project().building().blocks().front();
+    BuildingBlockControlData state;
+    BlockPropertiesModel panel(controller, doc.project().building().blocks().front(), state);
+    panel.commit(BlockPropertiesModel::Field::offsetW, "3");
+    ASSERT_EQ(buildingEdits.size(), 1u);
+    EXPECT_EQ(buildingEdits[0].first, &block);
+    EXPECT_TRUE(buildingEdits[0].second.names(fieldKey(block.roof())));
+    // A block added: the building's list, told once.
+    buildingEdits.clear();
+    controller.editBuilding(nullptr, [&] { doc.project().building().addBlock(BuildingBlock::rectangular("n", 1, 1, 1)); });
+    ASSERT_EQ(buildingEdits.size(), 1u);
+    EXPECT_EQ(buildingEdits[0].first, nullptr);
+}
+
+// Every zone holds one entry per line by the time an edit is told, whatever the edit did to the
+// lines.
+TEST_F(Document, AnEditIsToldWithThePerLineListsInStep)
+{
+    DocumentController controller;
+    RiskObject& rsk = *controller.project().rsk().front();
+    const std::size_t lines = rsk.lines().size();
+    std::vector<std::size_t> seen;
+    QObject::connect(&controller, &DocumentController::caseEdited, [&] {
+        for (const RiskZonePtr& zone : rsk.zones())
+            seen.push_back(zone->Pspd().size() * 10 + zone->Ks3().size());
+    });
+    controller.editCase(&rsk, [&] {
+        auto list = rsk.lines();
+        list.push_back(std::make_shared<RiskLine>(QStringLiteral("new")));
+        rsk.setLines(list);
+    });
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, (lines + 1) * 11);
+    seen.clear();
+    controller.editCase(&rsk, [&] { rsk.setLines({rsk.lines().front()}); });
+    ASSERT_FALSE(seen.empty());
+    for (std::size_t s : seen)
+        EXPECT_EQ(s, 11u);
+}
+
+// When the document's project object is replaced, the controller hears the new project's cases
+// and no longer the old one's.
+TEST_F(Document, TheControllerFollowsAReplacedProject)
+{
+    DocumentController controller;
+    LpsDoc& doc = controller.doc();
+    std::vector<RiskObject*> edited;
+    int projectChanged = 0;
+    QObject::connect(&controller, &DocumentController::caseEdited, [&](RiskObject* rsk) { edited.push_back(rsk); });
+    QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
+    const std::shared_ptr<LpsProject> old = doc.projectPtr();
+    RiskObject* oldCase = old->rsk().front().get();
+
+    doc.setProject(std::make_shared<LpsProject>());
+    EXPECT_EQ(projectChanged, 1);
+    EXPECT_EQ(controller.shownCase(), doc.project().rsk().front().get());
+
+    RiskObject* newCase = doc.project().rsk().front().get();
+    oldCase->setName("old");
+    newCase->setName("new");
+    EXPECT_EQ(edited, std::vector<RiskObject*>{newCase});
+}
+
+// A creation date with a fraction of a millisecond, as another program may store it, survives
+// opening and saving again: the saved file is the opened one, byte for byte.
+TEST_F(Document, ASubMillisecondCreationDateTravelsThroughOpenAndSave)
+{
+    LpsProject project;
+    project.setName("Склад №3");
+    project.setRsk({namedCase("Базовый"), namedCase("Вариант 1")});
+    Bplist file = Bplist::parse(project.archivedData());
+    ASSERT_TRUE(file.valid());
+    const auto root = file.uid({"$top", "root"});
+    ASSERT_TRUE(root.has_value());
+    const auto date = file.objectUid(*root, "projectCreated");
+    ASSERT_TRUE(date.has_value());
+    file.setKey(*date, "NS.time", Bplist::Value::real(757382400.123456));
+    const QByteArray stored = file.bytes();
+    const QString path = write("dated.lps", stored);
+
+    DocumentController controller;
+    ASSERT_TRUE(controller.open(path).ok);
+    EXPECT_EQ(controller.doc().project().projectCreated().secondsSince2001, 757382400.123456);
+    EXPECT_EQ(controller.doc().project().projectId(), project.projectId());
+    EXPECT_EQ(controller.doc().project().name(), "Склад №3");
+    const QString again = dir.filePath("again.lps");
+    ASSERT_TRUE(controller.saveAs(again).ok);
+    EXPECT_EQ(contents(again), stored);
+}
+
+// Every value of the file that the reader cannot take is replaced by its default, and said so:
+// one "ERROR: " line naming the key.
+TEST_F(Document, EveryRepairOfTheReaderIsReported)
+{
+    std::vector<RiskObjectPtr> keep;
+    const auto named = [&keep](const char* name) {
+        keep.push_back(namedCase(QString::fromUtf8(name)));
+        return keep.back().get();
+    };
+    // A whole project whose archive a case edits by hand.
+    const auto edited = [](const std::function<void(Bplist&, std::uint64_t root)>& edit) {
+        LpsProject project;
+        project.setRsk({namedCase("zero")});
+        Bplist file = Bplist::parse(project.archivedData());
+        edit(file, *file.uid({"$top", "root"}));
+        return file.bytes();
+    };
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* key; // named in the one error line
+        std::function<void(const LpsProject&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"a name stored as an integer", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("name", 7);
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+         }), "\"name\"", [](const LpsProject& p) {
+             EXPECT_EQ(p.name(), "");
+             EXPECT_EQ(caseNames(p), QStringList({"zero"}));
+         }},
+        {"a case count of 2^62", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", std::int64_t(1) << 62);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "one"})); }},
+        {"a count of 0 with case_0 present", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 0);
+             c.encodeObject("case_0", named("zero"));
+         }), "\"cases\"", [](const LpsProject& p) {
+             ASSERT_EQ(p.rsk().size(), 1u);
+             EXPECT_EQ(p.rsk()[0]->name(), RiskObject().name());
+         }},
+        {"cases 3 with two present", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 3);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_2", named("two"));
+         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "two"})); }},
+        {"a case key beyond the count", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 1);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeObject("case_1", named("one"));
+         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+        {"a case key holding a text", shapedFile([&](KeyedArchiver& c) {
+             c.encodeInteger("cases", 2);
+             c.encodeObject("case_0", named("zero"));
+             c.encodeString("case_1", "not a case");
+         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+        {"dimensionL stored as a text", edited([](Bplist& f, std::uint64_t root) {
+             const auto text = f.append(Bplist::Value::string("12"));
+             f.setKey(*f.objectUid(root, "case_0"), "dimensionL", Bplist::Value::uid(std::int64_t(text)));
+         }), "\"dimensionL\"", [](const LpsProject& p) {
+             ASSERT_EQ(p.rsk().size(), 1u);
+             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 0);
+         }},
+        {"a roof object of another class", edited([](Bplist& f, std::uint64_t root) {
+             const auto building = *f.objectUid(root, "building");
+             const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
+             f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
+         }), "\"roof\"", [](const LpsProject& p) {
+             const auto& roof = *p.building().blocks().front()->roof();
+             EXPECT_EQ(roof.type(), BuildingRoofType::flat);
+             EXPECT_EQ(roof.gableHeight, 0);
+         }},
+        {"a creation date of another class", edited([](Bplist& f, std::uint64_t root) {
+             f.setKey(root, "projectCreated", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "projectId"))));
+         }), "\"projectCreated\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(c.file);
+        const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        ASSERT_TRUE(reading.project);
+        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines[0].startsWith("ERROR: ")) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.key))) << lines[0].toStdString();
+        c.check(*reading.project);
+    }
+}
