@@ -268,7 +268,7 @@ void BM_ResidentMemory(benchmark::State& state)
     const double n = double(state.iterations());
     state.counters["noViewMiB"] = mib[0] / n;
     for (int count : memoryViewCounts)
-        state.counters[std::to_string(count) + "viewsMiB"] = mib[count] / n;
+        state.counters[(QByteArray::number(count) + "viewsMiB").toStdString()] = mib[count] / n;
     state.counters["perExtraViewMiB"] = (mib[4] - mib[1]) / 3 / n;
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -70,7 +70,7 @@ SidebarHandler::SidebarHandler(DocumentController& document, PageRoute route, Pa
 
 RiskObjectPtr SidebarHandler::shownCase() const
 {
-    const std::optional<int> index = shownCaseIndex(document_.project(), document_.docState());
+    const std::optional<int> index = document_.shownCaseIndex();
     return index ? document_.project().rsk()[std::size_t(*index)] : nullptr;
 }
 

@@ -91,9 +91,9 @@ CaseCheckContent CaseCheckModel::content() const
     // The panel speaks of variants only: on the basic case it is not shown, and it must not
     // recompute the case's tables behind the pages' backs.
     RiskObject* rsk = shownCase();
-    if (!rsk || shownCaseIndex(document_.project(), document_.docState()).value_or(0) <= 0)
+    if (!rsk || document_.shownCaseIndex().value_or(0) <= 0)
         return {};
-    return caseCheckContent(getMaxSymbol(*rsk), *rsk, shownCaseIndex(document_.project(), document_.docState()).value_or(0));
+    return caseCheckContent(getMaxSymbol(*rsk), *rsk, document_.shownCaseIndex().value_or(0));
 }
 
 CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, int currentCase)

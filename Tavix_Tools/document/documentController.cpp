@@ -2,7 +2,6 @@
 
 #include "building_model/buildingObject.h"
 #include "document/lpsDoc.h"
-#include "document/paramBinding.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
 #include "platform/keyedUnarchiver.h"
@@ -105,6 +104,11 @@ RiskObject* DocumentController::shownCase() const
     return shownCaseOf(doc_->project(), doc_->docState());
 }
 
+std::optional<int> DocumentController::shownCaseIndex() const
+{
+    return tavix::shownCaseIndex(doc_->project(), doc_->docState());
+}
+
 CaseAccessor DocumentController::shownCaseAccessor() const
 {
     return [this] { return shownCase(); };
@@ -171,24 +175,37 @@ void DocumentController::followCases()
     }
 }
 
+QObject* DocumentController::buildingPart(BuildingBlock* block) const
+{
+    return block ? static_cast<QObject*>(block) : static_cast<QObject*>(&doc_->project().building());
+}
+
+bool DocumentController::recorded(QObject* object, FieldKey field)
+{
+    if (!recording_ || recording_->object != object)
+        return false;
+    recording_->fields.add(field);
+    return true;
+}
+
+EditedFields DocumentController::record(QObject* object, const std::function<void()>& write)
+{
+    recording_ = Recording{object, {}};
+    write();
+    EditedFields fields = std::move(recording_->fields);
+    recording_.reset();
+    return fields;
+}
+
 void DocumentController::heardCase(RiskObject* rsk, FieldKey field)
 {
-    if (recording_ && recording_->object == rsk) {
-        recording_->fields.add(field);
-        return;
-    }
-    if (contentChanged())
+    if (!recorded(rsk, field) && contentChanged())
         emit caseEdited(rsk, EditedFields{field});
 }
 
 void DocumentController::heardBuilding(BuildingBlock* block, FieldKey field)
 {
-    QObject* object = block ? static_cast<QObject*>(block) : static_cast<QObject*>(&doc_->project().building());
-    if (recording_ && recording_->object == object) {
-        recording_->fields.add(field);
-        return;
-    }
-    if (contentChanged())
+    if (!recorded(buildingPart(block), field) && contentChanged())
         emit buildingEdited(block, EditedFields{field});
 }
 
@@ -198,15 +215,14 @@ void DocumentController::editCase(RiskObject* rsk, const std::function<void()>& 
         write();
         return;
     }
-    recording_ = Recording{rsk, {}};
-    write();
-    keepLinesInStep(*rsk);
-    if (renewal != Renewal::none)
-        rsk->update(false);
-    if (renewal == Renewal::full)
-        rsk->setSomeId(QUuid::createUuid());
-    const EditedFields fields = std::move(recording_->fields);
-    recording_.reset();
+    const EditedFields fields = record(rsk, [&] {
+        write();
+        keepLinesInStep(*rsk);
+        if (renewal != Renewal::none)
+            rsk->update(false);
+        if (renewal == Renewal::full)
+            rsk->setSomeId(QUuid::createUuid());
+    });
     if (contentChanged())
         emit caseEdited(rsk, fields);
 }
@@ -217,11 +233,7 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         write();
         return;
     }
-    QObject* object = block ? static_cast<QObject*>(block) : static_cast<QObject*>(&doc_->project().building());
-    recording_ = Recording{object, {}};
-    write();
-    const EditedFields fields = std::move(recording_->fields);
-    recording_.reset();
+    const EditedFields fields = record(buildingPart(block), write);
     if (contentChanged())
         emit buildingEdited(block, fields);
 }

@@ -70,6 +70,8 @@ public:
     // The case the pages show: currentCase clamped into the project's cases; none only when the
     // project holds no case.
     RiskObject* shownCase() const;
+    // Its index in the project's cases; none only when the project holds no case.
+    std::optional<int> shownCaseIndex() const;
     // The same, asked afresh at each call.
     CaseAccessor shownCaseAccessor() const;
 
@@ -107,6 +109,12 @@ private:
     void followCases();
     void heardCase(RiskObject* rsk, FieldKey field);
     void heardBuilding(BuildingBlock* block, FieldKey field);
+    // The object a building edit is recorded against: the block, or the building itself.
+    QObject* buildingPart(BuildingBlock* block) const;
+    // Adds the field to the edit running now when it writes `object`; false when none does.
+    bool recorded(QObject* object, FieldKey field);
+    // Runs `write` as the edit of `object` and gives the fields it wrote.
+    EditedFields record(QObject* object, const std::function<void()>& write);
     void followShownCase();
     // Sets the modified flag for a change of the file's content; false (and nothing set) while a
     // file is being read.

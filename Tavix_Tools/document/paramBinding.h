@@ -90,8 +90,7 @@ struct ParamBinding {
     }
 };
 
-// Two-way access to a text field of an owner (the name of a zone or a line), and the key of that
-// field for the owner reached now.
+// Two-way access to a text field of an owner, and the key of that field for the owner reached now.
 struct TextBinding {
     std::function<QString()> get;
     std::function<void(QString)> set;

@@ -25,7 +25,6 @@ class ShownCaseModel : public QObject {
 public:
     // The shown case, read afresh at every use.
     RiskObject* shownCase() const;
-    DocumentController& document() const { return document_; }
 
 signals:
     void changed();

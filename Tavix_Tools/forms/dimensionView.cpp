@@ -1,6 +1,7 @@
 #include "forms/dimensionView.h"
 
 #include "forms/images.h"
+#include "forms/plainLabel.h"
 #include "forms/separator.h"
 #include "forms/wheelGuard.h"
 #include "platform/localization.h"
@@ -20,13 +21,6 @@
 namespace tavix {
 
 namespace {
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // The pages of the configurations, as tall as the page shown: a stacked layout asks every page for
 // its size and its height for a width, and the model page's wrapped help would leave the flat

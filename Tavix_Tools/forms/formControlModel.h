@@ -24,8 +24,8 @@ signals:
     void changed();
 
 protected:
-    // Whether an edit that wrote `fields` changes what the control shows.
-    virtual bool shows(const EditedFields& fields) const = 0;
+    // Whether an edit that wrote `fields` changes what the control shows: it names the field shown.
+    virtual bool shows(const EditedFields& fields) const { return fields.names(shownField()); }
     // The field the control shows now: another key means that it shows another object.
     virtual FieldKey shownField() const = 0;
     // The page may show another object now (the window's state, the project or the shown case
@@ -60,7 +60,6 @@ public:
     int symbolStyle() const;
 
 protected:
-    bool shows(const EditedFields& fields) const override { return fields.names(binding_.field()); }
     FieldKey shownField() const override { return binding_.field(); }
 
     ParamBinding binding_;

@@ -27,7 +27,6 @@ public:
     // parameter and the case shown at that moment; the entry is written there, whatever the page
     // shows by the time it ends.
     void type(const QString& text);
-    bool isTyping() const { return typing_.has_value(); }
     // The user ended an entry with `text` (Return, or leaving the field after typing). It is always
     // written, so that the owner's setter runs (Td entered again sets Ng from it): the text the
     // field shows for the stored number writes that number again, unrounded; another number is

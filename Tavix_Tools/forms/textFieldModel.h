@@ -17,7 +17,6 @@ public:
     void edit(const QString& text);
 
 protected:
-    bool shows(const EditedFields& fields) const override { return fields.names(shownField()); }
     FieldKey shownField() const override { return field_.key ? field_.key() : nullptr; }
 
 private:

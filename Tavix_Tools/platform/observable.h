@@ -38,8 +38,8 @@ protected:
         field = std::forward<U>(value);
         announce(field);
     }
-    // Announces a field changed in place (a parameter object held by the field, edited where it
-    // is held).
+    // Announces a field written without publish(): assigned by hand, or a parameter object held by
+    // the field and edited where it is held.
     template <typename T>
     void announce(const T& field)
     {

@@ -62,7 +62,7 @@ QString ResultsPageModel::sectionHelp(RiskLoses loss) const
 
 QString ResultsPageModel::sectionCaseText() const
 {
-    return QStringLiteral(" - ") + caseTitle(shownCaseIndex(document_.project(), document_.docState()).value_or(0));
+    return QStringLiteral(" - ") + caseTitle(document_.shownCaseIndex().value_or(0));
 }
 
 } // namespace tavix

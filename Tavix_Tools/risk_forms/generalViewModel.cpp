@@ -52,12 +52,12 @@ bool GeneralViewModel::environmentLocked() const
 
 bool GeneralViewModel::lpsLocked() const
 {
-    return locks::structureMeasuresLocked(caseCount(), shownCaseIndex(document_.project(), document_.docState()).value_or(0));
+    return locks::structureMeasuresLocked(caseCount(), document_.shownCaseIndex().value_or(0));
 }
 
 bool GeneralViewModel::showsCaseAnalysis() const
 {
-    return shownCaseIndex(document_.project(), document_.docState()).value_or(0) >= 1;
+    return document_.shownCaseIndex().value_or(0) >= 1;
 }
 
 QString GeneralViewModel::dimensionLabelKey() const

@@ -23,8 +23,6 @@ public:
     // The building model is taken from the project once, now, and held for the page's life.
     explicit GeneralViewModel(DocumentController& document, QObject* parent = nullptr);
 
-    DocumentController& document() const { return document_; }
-
     // The case shown: the project's case at the document state's current index, at every use.
     CaseAccessor shownCase() const;
     BuildingAccessor building() const;

@@ -145,7 +145,8 @@ void SettingRiskModel::setAssessed(RiskLoses loss, bool on)
     if (tolerableRisksLocked())
         return;
     const bool before = assessed(loss);
-    // A switch is a user's edit like any other: it goes through the funnel, which announces it.
+    // A switch is a user's edit like any other: it goes through the document's edit call, which
+    // tells it once.
     // The risk to life is always assessed: any change of its switch turns it on again. A case read
     // from a file with the switch off keeps it off until the switch is used.
     const bool stored = loss == RiskLoses::L1 && before != on ? true : on;

@@ -26,8 +26,6 @@ public:
 
     explicit SettingRiskModel(DocumentController& document, QObject* parent = nullptr);
 
-    DocumentController& document() const { return document_; }
-
     // ---- The case list ----
     QString casesTitle() const;
     int caseCount() const;

@@ -70,7 +70,7 @@ bool LineDialogModel::enabled(Control control) const
     case Control::Cldx:
     case Control::Clix:
     case Control::LRs:
-        return !locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
+        return !locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
     case Control::LL:
         return true;
     }

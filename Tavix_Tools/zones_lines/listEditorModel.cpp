@@ -45,7 +45,7 @@ bool ListEditorModel::canRemove() const
 
 bool ListEditorModel::showsAnalysis() const
 {
-    return shownCaseIndex(project(), docState()).value_or(0) >= 1;
+    return document().shownCaseIndex().value_or(0) >= 1;
 }
 
 int ListEditorModel::panelWidth(int pageWidth)

@@ -73,7 +73,7 @@ bool ZonePanelModel::enabled(Control control) const
 {
     const int cases = int(project().rsk().size());
     const bool several = locks::severalCases(cases);
-    const bool basicWithVariants = locks::basicCaseWithVariants(cases, shownCaseIndex(project(), docState()).value_or(0));
+    const bool basicWithVariants = locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
     switch (control) {
     case Control::Name:
     case Control::LfL1:
