@@ -1,7 +1,9 @@
 #include "angle_tools/angleToolPageBase.h"
 
+#include "platform/fileio.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 #include "scene/sceneView.h"
 
 #include <QBuffer>
@@ -9,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QLabel>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -33,12 +34,12 @@ bool writeImageFile(const QImage& image, const QString& path, const char* format
             data.clear();
     }
     if (data.isEmpty()) {
-        std::fprintf(stderr, "ERROR: the view's image could not be made as %s\n", format);
+        printError(QStringLiteral("the view's image could not be made as %1").arg(QLatin1String(format)));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        std::fprintf(stderr, "ERROR: %s could not be written: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    QString why;
+    if (!writeFileAtomically(path, data, &why)) {
+        printError(QStringLiteral("%1 could not be written: %2").arg(path, why));
         return false;
     }
     return true;

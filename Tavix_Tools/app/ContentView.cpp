@@ -24,7 +24,6 @@ constexpr int kSectionRole = Qt::UserRole + 2;
 ContentView::ContentView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
     , document_(document)
-    , doc_(document.doc())
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -94,14 +93,14 @@ ContentView::ContentView(DocumentController& document, QWidget* parent)
             return;
         }
         const QVariant tag = selected.first()->data(0, kTagRole);
-        if (tag.isValid() && doc_.docState().currentView() != tag.toInt())
-            doc_.docState().setCurrentView(tag.toInt());
+        if (tag.isValid() && document_.docState().currentView() != tag.toInt())
+            document_.docState().setCurrentView(tag.toInt());
     });
-    connect(&doc_, &LpsDoc::replaced, this, [this] {
+    connect(&document_.doc(), &LpsDoc::replaced, this, [this] {
         shownTag_ = -1;
         showState();
     });
-    connect(&doc_.docState(), &UADocState::changed, this, [this] { showState(); });
+    connect(&document_, &DocumentController::docStateChanged, this, [this] { showState(); });
 
     refreshTexts();
     showState();
@@ -122,7 +121,7 @@ void ContentView::highlightShownEntry()
 {
     // Only the highlight: the current item stays where the keys put it, so that the next key
     // press moves on from there.
-    const std::optional<int> view = doc_.docState().currentView();
+    const std::optional<int> view = document_.docState().currentView();
     QTreeWidgetItem* item = view ? itemForTag(*view) : nullptr;
     if (!item)
         return;
@@ -147,7 +146,7 @@ void ContentView::refreshTexts()
 
 void ContentView::showState()
 {
-    const std::optional<int> view = doc_.docState().currentView();
+    const std::optional<int> view = document_.docState().currentView();
     {
         QSignalBlocker block(list_);
         list_->clearSelection();

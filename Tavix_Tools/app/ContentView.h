@@ -13,7 +13,6 @@ class QTreeWidgetItem;
 namespace tavix {
 
 class DocumentController;
-class LpsDoc;
 class SidebarHandler;
 
 class ContentView : public QWidget {
@@ -39,7 +38,6 @@ private:
     void highlightShownEntry();
 
     DocumentController& document_;
-    LpsDoc& doc_;
     QSplitter* splitter_ = nullptr;
     QWidget* sidebar_ = nullptr;
     QLabel* title_ = nullptr;

@@ -2,12 +2,12 @@
 
 #include "forms/filePanel.h"
 #include "platform/fileio.h"
+#include "platform/printError.h"
 
 #include <QFile>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace tavix {
 
@@ -45,7 +45,7 @@ void CatalogueView::saveCatalogue()
     QString error = QStringLiteral("cannot read %1").arg(*filePath_);
     if (source.open(QIODevice::ReadOnly) && writeFileAtomically(*path, source.readAll(), &error))
         return;
-    std::fprintf(stderr, "ERROR: the catalogue could not be written to %s: %s\n", qPrintable(*path), qPrintable(error));
+    printError(QStringLiteral("the catalogue could not be written to %1: %2").arg(*path, error));
 }
 
 } // namespace tavix

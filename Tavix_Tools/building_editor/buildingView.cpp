@@ -27,16 +27,7 @@ BuildingView::BuildingView(DocumentController& document, BuildingBlockControlDat
             [this] { sceneView_->setScene(controller_->scene()); });
     controlData.setController(controller_);
     controller_->viewDidLoad();
-    connect(&document, &DocumentController::buildingEdited, controller_, [this](BuildingBlock* block) {
-        if (block)
-            controller_->updateBlock(block);
-        else
-            controller_->updateCustomGeometry();
-    });
-    connect(&controlData, &Observable::fieldChanged, controller_, [this, &controlData](FieldKey field) {
-        if (controlData.changesDrawing(field))
-            controller_->updateCustomGeometry();
-    });
+    controller_->follow(document);
 }
 
 } // namespace tavix

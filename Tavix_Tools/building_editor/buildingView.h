@@ -6,7 +6,6 @@
 // follows it, the registered one or not. The user turns, moves and zooms with the scene view's own
 // camera control.
 
-#include <QPointer>
 #include <QWidget>
 
 namespace tavix {

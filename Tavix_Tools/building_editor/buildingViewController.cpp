@@ -2,6 +2,7 @@
 
 #include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingObject.h"
+#include "document/documentController.h"
 
 #include <QMatrix4x4>
 #include <algorithm>
@@ -158,6 +159,20 @@ void BuildingViewController::updateBlock(const BuildingBlock* block)
     entry->second = node;
     frameBlocks();
     emit blockRebuilt();
+}
+
+void BuildingViewController::follow(DocumentController& document)
+{
+    connect(&document, &DocumentController::buildingEdited, this, [this](BuildingBlock* block) {
+        if (block)
+            updateBlock(block);
+        else
+            updateCustomGeometry();
+    });
+    connect(controlData_, &Observable::fieldChanged, this, [this](FieldKey field) {
+        if (controlData_->changesDrawing(field))
+            updateCustomGeometry();
+    });
 }
 
 } // namespace tavix

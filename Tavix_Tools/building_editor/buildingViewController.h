@@ -6,9 +6,9 @@
 // Axes: one scene unit is one metre, y points up, and a plan point (x, y) at height z lies at the
 // scene point (-y, z, x).
 //
-// The controller holds the scene graph only; the widget that shows it (buildingView.h) asks its own
-// controller to build the node of a block anew when that block is edited, and the whole content
-// when the list of blocks or the editor state changes. The LPS layout editor derives from it: it
+// The controller holds the scene graph only; it follows the document's edits: the node of an edited
+// block is built anew, the whole content when the list of blocks or the drawn editor state changes.
+// The widget that shows it (buildingView.h) only shows its scene. The LPS layout editor derives from it: it
 // shows one chosen block and adds a bar; the placing of the blocks, the camera and the lights are
 // the same code for both.
 
@@ -23,8 +23,8 @@
 
 namespace tavix {
 
-class BuildingObject;
 class BuildingBlockControlData;
+class DocumentController;
 
 class BuildingViewController : public QObject {
     Q_OBJECT
@@ -52,8 +52,12 @@ public:
     // content again.
     virtual void updateCustomGeometry();
     // Builds the node of this block alone anew (its fields changed) and frames the camera and the
-    // lights over the blocks again; nothing for a block the scene does not show.
+    // lights over the blocks again; for a block the scene does not show, only the camera and the
+    // lights are placed again.
     void updateBlock(const BuildingBlock* block);
+    // From now on, an edit of a block builds its node anew, an edit of the building (its list of
+    // blocks) and a change of the editor state that is drawn the whole content.
+    void follow(DocumentController& document);
 
     // The green of the selected block's walls.
     static QColor selectedColor();

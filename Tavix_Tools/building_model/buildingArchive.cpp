@@ -6,34 +6,31 @@
 #include "platform/fileio.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/printError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
-#include <cstdio>
 
 namespace tavix {
 
 namespace {
 
-void reportError(const QString& description)
-{
-    std::fputs(QStringLiteral("ERROR: %1\n").arg(description).toUtf8().constData(), stderr);
-    std::fflush(stderr);
-}
+// What a copy of a block costs the reading's budget: about one unit per value it holds.
+constexpr std::uint64_t blockCost = 12;
 
 // A stored length that is not a finite number would reach the areas and the 3D node; it reads 0,
 // as a missing one does.
 double decodeFinite(KeyedUnarchiver& coder, const QString& key)
 {
     if (coder.holdsNoNumber(key)) {
-        reportError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
+        printError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
         return 0;
     }
     const double value = coder.decodeDouble(key);
     if (std::isfinite(value))
         return value;
-    reportError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
+    printError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
     return 0;
 }
 
@@ -61,7 +58,7 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     if (type) {
         roof->setType(*type);
     } else {
-        reportError(QStringLiteral("building archive: roof type %1 is not one of 0 to 3; read as flat").arg(raw));
+        printError(QStringLiteral("building archive: roof type %1 is not one of 0 to 3; read as flat").arg(raw));
         roof->setType(BuildingRoofType::flat);
     }
     return roof;
@@ -97,8 +94,26 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        reportError(QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof").arg(block->name_));
+        printError(QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof").arg(block->name_));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
+    return block;
+}
+
+std::shared_ptr<BuildingBlock> BuildingBlock::copyOf(const BuildingBlock& other)
+{
+    std::shared_ptr<BuildingBlock> block(new BuildingBlock());
+    block->name_ = other.name_;
+    block->length_ = other.length_;
+    block->width_ = other.width_;
+    block->height_ = other.height_;
+    block->radius_ = other.radius_;
+    block->rotation_ = other.rotation_;
+    block->positionX_ = other.positionX_;
+    block->positionY_ = other.positionY_;
+    block->isBuildingPart_ = other.isBuildingPart_;
+    block->roofType_ = other.roofType_;
+    block->roof_ = other.roof_;
+    block->roofRotate90_ = other.roofRotate90_;
     return block;
 }
 
@@ -112,7 +127,17 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag {}));
     building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    building->setBlocks(coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {}));
+    BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {});
+    // A file can list one block twice (our writer never does): each entry gets a block of its own,
+    // so that an edit of one entry reaches that entry only.
+    for (auto& block : blocks) {
+        if (block && !coder.claim(block.get())) {
+            if (!coder.spend(blockCost))
+                return nullptr;
+            block = BuildingBlock::copyOf(*block);
+        }
+    }
+    building->setBlocks(std::move(blocks));
     return building;
 }
 
@@ -120,30 +145,30 @@ void BuildingObject::saveToFile(const QString& path) const
 {
     const QByteArray data = KeyedArchiver::archivedData(*this);
     if (data.isEmpty()) {
-        reportError(QStringLiteral("the building could not be archived"));
+        printError(QStringLiteral("the building could not be archived"));
         return;
     }
     QString error;
     if (!writeFileAtomically(path, data, &error))
-        reportError(QStringLiteral("cannot write the building file %1: %2").arg(path, error));
+        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, error));
 }
 
 void BuildingObject::loadFromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
+        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
         return;
     }
     // Never read more than the reader would take: a huge file is no building.
     const QByteArray data = file.read(KeyedUnarchiver::maxFileSize + 1);
     if (file.error() != QFileDevice::NoError) {
-        reportError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
+        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
         return;
     }
     const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data);
     if (!result.ok()) {
-        reportError(QStringLiteral("the building file %1 cannot be read: %2").arg(path, result.error));
+        printError(QStringLiteral("the building file %1 cannot be read: %2").arg(path, result.error));
         return;
     }
     // No root, or a root of another class: nothing to take, the building stays as it is.

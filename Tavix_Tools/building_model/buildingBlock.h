@@ -104,6 +104,9 @@ public:
     static constexpr const char* archiveClassName = "BuildingBlock";
     void encode(KeyedArchiver& coder) const;
     static std::shared_ptr<BuildingBlock> decode(KeyedUnarchiver& coder);
+    // A block of its own with the fields the archive holds (a new id, no building; the roof object
+    // is shared, as two blocks of a file may share one).
+    static std::shared_ptr<BuildingBlock> copyOf(const BuildingBlock& other);
 
 private:
     BuildingBlock();

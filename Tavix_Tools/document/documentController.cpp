@@ -6,23 +6,17 @@
 #include "document/uaDocState.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 #include "risk_model/riskObject.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
-#include <cstdio>
 
 namespace tavix {
 
 namespace {
-
-void printError(const QString& message)
-{
-    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 void resizeList(RiskZone& zone, bool pspd, std::size_t count)
 {

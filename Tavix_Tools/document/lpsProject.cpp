@@ -5,13 +5,13 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 
 #include <QFile>
 #include <QTextStream>
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <map>
 
@@ -20,12 +20,6 @@ namespace tavix {
 namespace {
 
 const QString kCasePrefix = QStringLiteral("case_");
-
-void printError(const QString& message)
-{
-    std::fprintf(stderr, "ERROR: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
-}
 
 // The index of a key "case_<i>" with i in decimal without leading zeros, as the writer makes it.
 std::optional<std::int64_t> caseIndexOf(const QString& key)

@@ -13,7 +13,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QScrollArea;
-class QSplitter;
 
 namespace tavix {
 
@@ -56,7 +55,6 @@ private:
     QListWidget* elements_;
     BuildingView* lpsView_;
     BuildingView* buildingView_;
-    bool appeared_ = false;
 };
 
 } // namespace tavix

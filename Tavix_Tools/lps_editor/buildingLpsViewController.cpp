@@ -16,12 +16,7 @@ void BuildingLpsViewController::addCustomGeometry()
     if (!scene_ || !building_ || !controlData_)
         return;
     BuildingViewController::addCustomGeometry();
-    BoxShape bar;
-    bar.width = 0.5;
-    bar.height = 0.3;
-    bar.length = 15;
-    bar.chamferRadius = 0;
-    testBar_ = SceneNode::make({}, std::make_shared<Geometry>(bar));
+    testBar_ = SceneNode::make({}, Geometry::box(0.5, 0.3, 15));
     testBar_->setPosition(testBarPosition());
     scene_->rootNode()->addChildNode(testBar_);
 }

@@ -8,7 +8,6 @@
 // then have changed.
 
 #include "document/documentController.h"
-#include "document/lpsDoc.h"
 #include "lps_classes/lpsLevel.h"
 #include "lps_editor/buildingLpsControlData.h"
 #include "lps_editor/lpsStructure.h"

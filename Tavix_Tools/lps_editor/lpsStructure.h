@@ -20,7 +20,6 @@
 
 namespace tavix {
 
-class Scene;
 
 // One probe of a block's ridge: a vertical segment from twice the ridge height down to the ridge.
 struct RidgeProbe {

@@ -2,18 +2,18 @@
 
 #include "forms/wheelGuard.h"
 #include "mesh_tool/meshSceneView.h"
+#include "platform/fileio.h"
 #include "platform/imageutil.h"
+#include "platform/printError.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace tavix {
 
@@ -198,7 +198,7 @@ void FlatMeshView::saveModelImage()
 {
     const QByteArray jpeg = modelImageJpeg();
     if (jpeg.isEmpty()) {
-        std::fputs("ERROR: the 3D view gave no image to export\n", stderr);
+        printError(QStringLiteral("the 3D view gave no image to export"));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Choose a file"), QString(),
@@ -210,11 +210,10 @@ void FlatMeshView::saveModelImage()
 
 bool FlatMeshView::writeModelImage(const QString& path, const QByteArray& jpeg)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.commit())
+    QString why;
+    if (writeFileAtomically(path, jpeg, &why))
         return true;
-    std::fputs(("ERROR: could not write the image to " + path.toUtf8() + ": " + file.errorString().toUtf8() + "\n").constData(),
-               stderr);
+    printError(QStringLiteral("could not write the image to %1: %2").arg(path, why));
     return false;
 }
 

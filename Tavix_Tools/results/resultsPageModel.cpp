@@ -31,17 +31,7 @@ ResultsPageModel::ResultsPageModel(DocumentController& document, QObject* parent
 
 std::vector<RiskLoses> ResultsPageModel::riskSections() const
 {
-    std::vector<RiskLoses> sections{RiskLoses::L1};
-    const RiskObject* rsk = shownCase();
-    if (!rsk)
-        return sections;
-    if (rsk->Rt2()->boolField())
-        sections.push_back(RiskLoses::L2);
-    if (rsk->Rt3()->boolField())
-        sections.push_back(RiskLoses::L3);
-    if (rsk->Rt4()->boolField())
-        sections.push_back(RiskLoses::L4);
-    return sections;
+    return assessedLosses(shownCase());
 }
 
 QString ResultsPageModel::sectionText(RiskLoses loss) const

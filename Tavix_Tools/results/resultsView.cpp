@@ -53,11 +53,13 @@ QSize cellSize(QSizeF size)
     return QSize(int(std::lround(size.width())), int(std::lround(size.height())));
 }
 
-// Room kept free at the right of a wrapping text, and above and below a text of several lines.
+// Room kept free at the left and right of a wrapping text, and above and below a text of several
+// lines.
+constexpr int textLeftPadding = 5;
 constexpr int textRightPadding = 4;
 constexpr int wrappedTextMargin = 5;
 
-QLabel* wrappingLabel(const QString& text)
+QLabel* wrappingCellLabel(const QString& text)
 {
     QLabel* label = blackLabel(text);
     label->setWordWrap(true);
@@ -68,7 +70,7 @@ QLabel* wrappingLabel(const QString& text)
 // The width a text of a name or comment cell takes on one line, with the cell's padding.
 double textNeed(const QFontMetrics& metrics, const QString& text)
 {
-    return metrics.horizontalAdvance(text) + 5 + textRightPadding + 1;
+    return metrics.horizontalAdvance(text) + textLeftPadding + textRightPadding + 1;
 }
 
 } // namespace
@@ -140,10 +142,10 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
     box->setSpacing(0);
     using Edge = FramedCell::Edge;
     // Names and comments wrap inside their cells, clear of the right edge.
-    const QMargins textPadding(5, 0, textRightPadding, 0);
-    cells_[0] = new FramedCell(wrappingLabel(row.name), {w.name, resultCellHeight}, textPadding, Qt::AlignVCenter,
+    const QMargins textPadding(textLeftPadding, 0, textRightPadding, 0);
+    cells_[0] = new FramedCell(wrappingCellLabel(row.name), {w.name, resultCellHeight}, textPadding, Qt::AlignVCenter,
                                Edge::GrayInside, true);
-    cells_[1] = new FramedCell(wrappingLabel(row.comment), {w.comment, resultCellHeight}, textPadding, Qt::AlignVCenter,
+    cells_[1] = new FramedCell(wrappingCellLabel(row.comment), {w.comment, resultCellHeight}, textPadding, Qt::AlignVCenter,
                                Edge::BlackOnEdge, true);
     // The lowered subscript needs the cell's full height: the padding is kept at the sides only,
     // or the tail of "_1" is cut off at the bottom.
@@ -348,8 +350,8 @@ ResultsView::ResultsView(DocumentController& document, QWidget* parent)
     scroll_->setWidget(inner);
 
     // Every table of the page is built anew: a page out of sight waits until it is shown.
-    auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
-    connect(model_, &ResultsPageModel::changed, refreshWhenShown, &ShownRefresh::request);
+    refreshWhenShown_ = new ShownRefresh(this, [this] { refresh(); });
+    connect(model_, &ResultsPageModel::changed, refreshWhenShown_, &ShownRefresh::request);
     tableWidth_ = resultTableWidth(width());
     refresh();
 }
@@ -360,7 +362,7 @@ void ResultsView::resizeEvent(QResizeEvent* event)
     const double w = resultTableWidth(event->size().width());
     if (w != tableWidth_) {
         tableWidth_ = w;
-        refresh();
+        refreshWhenShown_->request();
     }
 }
 

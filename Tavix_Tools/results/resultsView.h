@@ -20,6 +20,8 @@ class QVBoxLayout;
 
 namespace tavix {
 
+class ShownRefresh;
+
 class CaseComparisonView;
 class HelpText;
 class LpsProject;
@@ -133,6 +135,7 @@ protected:
 private:
     DocumentController& document_;
     ResultsPageModel* model_;
+    ShownRefresh* refreshWhenShown_;
     double tableWidth_ = 0;
     QScrollArea* scroll_;
     CollapsibleGroup* source_;

@@ -597,4 +597,18 @@ bool RiskObject::makeUpdate()
     return true;
 }
 
+std::vector<RiskLoses> assessedLosses(const RiskObject* rsk)
+{
+    std::vector<RiskLoses> losses{RiskLoses::L1};
+    if (!rsk)
+        return losses;
+    if (rsk->Rt2() && rsk->Rt2()->boolField())
+        losses.push_back(RiskLoses::L2);
+    if (rsk->Rt3() && rsk->Rt3()->boolField())
+        losses.push_back(RiskLoses::L3);
+    if (rsk->Rt4() && rsk->Rt4()->boolField())
+        losses.push_back(RiskLoses::L4);
+    return losses;
+}
+
 } // namespace tavix

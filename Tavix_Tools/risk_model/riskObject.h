@@ -192,4 +192,8 @@ private:
     bool pDisabledLoL1_ = true;
 };
 
+// The losses a case assesses, in order: L1 always, L2 to L4 where the case's tolerable risk of the
+// loss is switched on. L1 alone without a case.
+std::vector<RiskLoses> assessedLosses(const RiskObject* rsk);
+
 } // namespace tavix

@@ -139,17 +139,7 @@ ParamBinding ZonePanelModel::ks3(int line) const
 
 std::vector<RiskLoses> ZonePanelModel::lossTabs() const
 {
-    std::vector<RiskLoses> tabs{RiskLoses::L1};
-    const RiskObject* rsk = currentCase();
-    if (!rsk)
-        return tabs;
-    if (rsk->Rt2() && rsk->Rt2()->boolField())
-        tabs.push_back(RiskLoses::L2);
-    if (rsk->Rt3() && rsk->Rt3()->boolField())
-        tabs.push_back(RiskLoses::L3);
-    if (rsk->Rt4() && rsk->Rt4()->boolField())
-        tabs.push_back(RiskLoses::L4);
-    return tabs;
+    return assessedLosses(currentCase());
 }
 
 QString ZonePanelModel::lossTabLabel(RiskLoses loss)

@@ -221,6 +221,38 @@ TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
     EXPECT_TRUE(building->blocks().empty());
 }
 
+// A file can list one block twice (our writer never does): each entry becomes a block of its own,
+// so that an edit of one entry, and the one node the 3D views rebuild for it, reach that entry only.
+TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
+{
+    auto classRecord = [](const char* name) {
+        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
+    };
+    const QByteArray data = Bplist::archive({
+        V::string("$null"),
+        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(4)}, {"$class", V::uid(2)}}),
+        classRecord("Tavix_Tools.BuildingObject"),
+        V::string("Дом"),
+        V::dict({{"NS.objects", V::array({V::uid(5), V::uid(5)})}, {"$class", V::uid(7)}}),
+        V::dict({{"name", V::uid(3)}, {"length", V::real(12)}, {"width", V::real(8)}, {"height", V::real(6)},
+                 {"$class", V::uid(6)}}),
+        classRecord("Tavix_Tools.BuildingBlock"),
+        V::dict({{"$classname", V::string("NSArray")}, {"$classes", V::array({V::string("NSArray"), V::string("NSObject")})}}),
+    });
+    const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
+    ASSERT_TRUE(building);
+    ASSERT_EQ(building->blocks().size(), 2u);
+    const BuildingBlock& first = *building->blocks()[0];
+    const BuildingBlock& second = *building->blocks()[1];
+    EXPECT_NE(&first, &second);
+    EXPECT_NE(first.id(), second.id());
+    expectSameBlock(second, first);
+    EXPECT_EQ(second.length(), 12);
+
+    building->blocks()[1]->setLength(20);
+    EXPECT_EQ(first.length(), 12);
+}
+
 TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
