@@ -14,7 +14,6 @@
 #include <QtEndian>
 
 #include <cstdio>
-#include <memory>
 #include <unistd.h>
 
 namespace tavix {
@@ -76,11 +75,18 @@ std::optional<QStringList> decodePaths(QByteArrayView payload)
     return paths;
 }
 
+// The length of the answer to a request of `paths` files: the header, the process id, and one
+// outcome per file (one for a new window).
+qsizetype answerBytes(qsizetype paths)
+{
+    return headerBytes + 8 + std::max<qsizetype>(paths, 1);
+}
+
 std::optional<SingleInstance::Answer> decodeAnswer(QByteArrayView bytes, qsizetype paths)
 {
     using Outcome = SingleInstance::Outcome;
     const qsizetype items = std::max<qsizetype>(paths, 1);
-    if (bytes.size() != headerBytes + 8 + items || !bytes.startsWith(answerMagic)
+    if (bytes.size() != answerBytes(paths) || !bytes.startsWith(answerMagic)
         || qFromBigEndian<quint32>(bytes.data() + 4) != quint32(8 + items))
         return std::nullopt;
     SingleInstance::Answer answer;
@@ -104,12 +110,6 @@ QByteArray encodeAnswer(const SingleInstance::Answer& answer)
         bytes.append(char(outcome));
     return bytes;
 }
-
-// The bytes of one request as they arrive on a connection.
-struct PendingRequest {
-    QByteArray bytes;
-    bool answered = false;
-};
 
 } // namespace
 
@@ -227,7 +227,7 @@ std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& soc
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
             return std::nullopt;
-    const qsizetype expected = headerBytes + 8 + std::max<qsizetype>(paths, 1);
+    const qsizetype expected = answerBytes(paths);
     QByteArray reply;
     while (reply.size() < expected) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
@@ -253,29 +253,23 @@ void SingleInstance::accept()
             socket->deleteLater();
         };
         QTimer::singleShot(requestWaitMs, socket, drop);
-        auto pending = std::make_shared<PendingRequest>();
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, pending, drop] {
-            if (pending->answered)
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop] {
+            // A connection carries one request and nothing after it: the answer closes it.
+            if (socket->state() != QLocalSocket::ConnectedState)
                 return drop();
-            // Never more than the header, then never more than it announced.
-            QByteArray& bytes = pending->bytes;
-            while (true) {
-                const qsizetype wanted = bytes.size() < headerBytes
-                    ? headerBytes - bytes.size()
-                    : headerBytes + qsizetype(qFromBigEndian<quint32>(bytes.constData() + 4)) - bytes.size();
-                if (wanted == 0)
-                    break;
-                const QByteArray chunk = socket->read(wanted);
-                if (chunk.isEmpty())
-                    return;
-                bytes += chunk;
-                if (bytes.size() == headerBytes
-                    && (!bytes.startsWith(requestMagic) || qFromBigEndian<quint32>(bytes.constData() + 4) > quint32(maxRequestBytes)))
-                    return drop();
-            }
-            // A connection carries one request and nothing after it.
-            if (socket->bytesAvailable() > 0)
+            // The header first; a request longer than any we make is dropped before it is read.
+            if (socket->bytesAvailable() < headerBytes)
+                return;
+            const QByteArray head = socket->peek(headerBytes);
+            const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
+            if (!head.startsWith(requestMagic) || length > quint32(maxRequestBytes))
                 return drop();
+            const qsizetype whole = headerBytes + qsizetype(length);
+            if (socket->bytesAvailable() < whole)
+                return;
+            if (socket->bytesAvailable() > whole)
+                return drop();
+            const QByteArray bytes = socket->readAll();
             const auto files = decodePaths(QByteArrayView(bytes).sliced(headerBytes));
             if (!files)
                 return drop();
@@ -285,7 +279,6 @@ void SingleInstance::accept()
                 answer.outcomes.push_back(Outcome::newWindow);
             for (const QString& file : *files)
                 answer.outcomes.push_back(isShown_ && isShown_(file) ? Outcome::raised : Outcome::opened);
-            pending->answered = true;
             socket->write(encodeAnswer(answer));
             socket->flush();
             socket->disconnectFromServer();

@@ -89,4 +89,14 @@ void BuildingEditorModel::removeSelected()
         state_->setSelector(i - 1);
 }
 
+void BuildingEditorModel::saveBuilding(const QString& path) const
+{
+    building_->saveToFile(path);
+}
+
+void BuildingEditorModel::loadBuilding(const QString& path)
+{
+    document_.editBuilding(nullptr, [&] { building_->loadFromFile(path); });
+}
+
 } // namespace tavix

@@ -50,6 +50,11 @@ public:
     // first was removed). Nothing happens where canRemove() is false.
     void removeSelected();
 
+    // The building file (.lpsb): writes the building to the path; reads the path's building into
+    // this one as one edit of the building (a file that cannot be read changes nothing).
+    void saveBuilding(const QString& path) const;
+    void loadBuilding(const QString& path);
+
     bool showAd() const { return state_->showAd(); }
     void setShowAd(bool on) { state_->setShowAd(on); }
 

@@ -194,14 +194,14 @@ void BuildingEditorView::saveBuilding()
 {
     const QString path = chooseBuildingFile(this, QFileDialog::AcceptSave);
     if (!path.isEmpty())
-        model_->building().saveToFile(path);
+        model_->saveBuilding(path);
 }
 
 void BuildingEditorView::loadBuilding()
 {
     const QString path = chooseBuildingFile(this, QFileDialog::AcceptOpen);
     if (!path.isEmpty())
-        model_->document().editBuilding(nullptr, [&] { model_->building().loadFromFile(path); });
+        model_->loadBuilding(path);
 }
 
 } // namespace tavix

@@ -5,6 +5,7 @@
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
 #include "forms/shownRefresh.h"
+#include "forms/wrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -102,7 +103,7 @@ void CaseComparisonView::fitRows()
     // into at the width it is given; every paragraph row spans the view.
     for (QLabel* label : findChildren<QLabel*>())
         if (label->wordWrap())
-            label->setMinimumHeight(label->heightForWidth(width()));
+            keepHeightForWidth(label, width());
 }
 
 } // namespace tavix

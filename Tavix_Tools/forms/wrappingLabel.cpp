@@ -39,9 +39,9 @@ void WrappingLabel::resizeEvent(QResizeEvent* event)
     keepHeightForWidth(this);
 }
 
-void keepHeightForWidth(QWidget* widget)
+void keepHeightForWidth(QWidget* widget, int width)
 {
-    const int needed = widget->heightForWidth(widget->width());
+    const int needed = widget->heightForWidth(width >= 0 ? width : widget->width());
     if (needed >= 0 && needed != widget->minimumHeight()) {
         widget->setMinimumHeight(needed);
         widget->updateGeometry();

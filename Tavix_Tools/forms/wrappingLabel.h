@@ -20,8 +20,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// Makes a widget's height for its present width its minimum height, so that layouts that lay out
-// by size hints alone still give every line of a wrapping widget its room. For resize events.
-void keepHeightForWidth(QWidget* widget);
+// Makes a widget's height for its present width (or for `width`, the width it is about to get) its
+// minimum height, so that layouts that lay out by size hints alone still give every line of a
+// wrapping widget its room. For resize events.
+void keepHeightForWidth(QWidget* widget, int width = -1);
 
 } // namespace tavix

@@ -262,6 +262,20 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
     ASSERT_TRUE(ended(later));
     EXPECT_EQ(later->exitCode(), 0);
     ASSERT_TRUE(test::waitUntil([&] { return handedOver == 1; }));
+
+    // So does one that arrives in pieces: part of the header, then the rest.
+    const QByteArray request = message("TVX1", path.size() + 1, path + '\0');
+    QLocalSocket peer;
+    peer.connectToServer(socketOf(config.path()));
+    ASSERT_TRUE(peer.waitForConnected());
+    for (const QByteArray& piece : {request.first(5), request.sliced(5)}) {
+        peer.write(piece);
+        ASSERT_TRUE(peer.waitForBytesWritten());
+        test::waitUntil([] { return false; }, 50); // the copy reads what has come so far
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return handedOver == 2; }));
+    EXPECT_TRUE(test::waitUntil([&] { return peer.bytesAvailable() > 0 || peer.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(peer.readAll().startsWith("TVXA")) << "the answer";
 }
 
 // A running copy that takes the connection but never answers keeps a start waiting only for a
