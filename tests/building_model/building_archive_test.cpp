@@ -44,14 +44,17 @@ void expectSameBlock(const BuildingBlock& got, const BuildingBlock& want)
     EXPECT_EQ(got.roof()->type(), want.roof()->type());
 }
 
+// The class record of an archived object of class `name`.
+V classRecord(const char* name)
+{
+    return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
+}
+
 // An archive whose root is a block with the given keys and, under "roof", a roof with roofKeys.
 QByteArray blockWithRoof(std::vector<std::pair<std::string, V>> blockKeys,
                          std::vector<std::pair<std::string, V>> roofKeys,
                          const char* roofClass = "Tavix_Tools.BuildingRoof")
 {
-    auto classRecord = [](const char* name) {
-        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
-    };
     blockKeys.emplace_back("roof", V::uid(3));
     blockKeys.emplace_back("$class", V::uid(2));
     roofKeys.emplace_back("$class", V::uid(4));
@@ -66,6 +69,22 @@ std::string stderrOf(F&& run)
     testing::internal::CaptureStderr();
     run();
     return testing::internal::GetCapturedStderr();
+}
+
+// The archive of a building named "Дом" (object 3) whose list of blocks names `entries`; object 5
+// is `block`, of the block class (object 6).
+QByteArray buildingNamedHouse(const std::vector<V>& entries, const V& block)
+{
+    return Bplist::archive({
+        V::string("$null"),
+        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(4)}, {"$class", V::uid(2)}}),
+        classRecord("Tavix_Tools.BuildingObject"),
+        V::string("Дом"),
+        V::dict({{"NS.objects", V::array(entries)}, {"$class", V::uid(7)}}),
+        block,
+        classRecord("Tavix_Tools.BuildingBlock"),
+        classRecord("NSArray"),
+    });
 }
 
 } // namespace
@@ -202,19 +221,7 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
 
 TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
 {
-    auto classRecord = [](const char* name) {
-        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
-    };
-    const QByteArray data = Bplist::archive({
-        V::string("$null"),
-        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(4)}, {"$class", V::uid(2)}}),
-        classRecord("Tavix_Tools.BuildingObject"),
-        V::string("Дом"),
-        V::dict({{"NS.objects", V::array({V::uid(5), V::uid(3)})}, {"$class", V::uid(7)}}),
-        V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}),
-        classRecord("Tavix_Tools.BuildingBlock"),
-        V::dict({{"$classname", V::string("NSArray")}, {"$classes", V::array({V::string("NSArray"), V::string("NSObject")})}}),
-    });
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)}, V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}));
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
     ASSERT_TRUE(building);
     EXPECT_EQ(building->name(), "Дом");
@@ -225,20 +232,9 @@ TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
 // so that an edit of one entry, and the one node the 3D views rebuild for it, reach that entry only.
 TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
 {
-    auto classRecord = [](const char* name) {
-        return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
-    };
-    const QByteArray data = Bplist::archive({
-        V::string("$null"),
-        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(4)}, {"$class", V::uid(2)}}),
-        classRecord("Tavix_Tools.BuildingObject"),
-        V::string("Дом"),
-        V::dict({{"NS.objects", V::array({V::uid(5), V::uid(5)})}, {"$class", V::uid(7)}}),
-        V::dict({{"name", V::uid(3)}, {"length", V::real(12)}, {"width", V::real(8)}, {"height", V::real(6)},
-                 {"$class", V::uid(6)}}),
-        classRecord("Tavix_Tools.BuildingBlock"),
-        V::dict({{"$classname", V::string("NSArray")}, {"$classes", V::array({V::string("NSArray"), V::string("NSObject")})}}),
-    });
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(5)},
+                                               V::dict({{"name", V::uid(3)}, {"length", V::real(12)}, {"width", V::real(8)},
+                                                        {"height", V::real(6)}, {"$class", V::uid(6)}}));
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
     ASSERT_TRUE(building);
     ASSERT_EQ(building->blocks().size(), 2u);
