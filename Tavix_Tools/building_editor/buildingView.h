@@ -1,10 +1,10 @@
 #pragma once
 // The 3D building view: a scene view showing the scene of a BuildingViewController, which the
-// view makes and registers in the editor state (the latest made wins). An edit of one block
-// rebuilds that block's node alone; an edit of the building's list, or a change of the state that
-// changes the drawing (the selection, the block filter), rebuilds the blocks: every view of a state
-// follows it, the registered one or not. The user turns, moves and zooms with the scene view's own
-// camera control.
+// view makes and registers in the editor state (the latest made wins). An edit that changes how a
+// block is drawn rebuilds that block's node alone (a name rebuilds nothing); an edit of the
+// building's list, or a change of the state that changes the drawing (the selection, the block
+// filter), rebuilds the blocks: every view of a state follows it, the registered one or not. The
+// user turns, moves and zooms with the scene view's own camera control.
 
 #include <QWidget>
 

@@ -146,28 +146,31 @@ void BuildingViewController::updateBlock(const BuildingBlock* block)
     const auto at = std::find_if(blocks.begin(), blocks.end(), [block](const auto& b) { return b.get() == block; });
     if (at == blocks.end())
         return;
-    // A block the scene does not show still counts for the frame.
-    const auto entry = std::find_if(blockNodes_.begin(), blockNodes_.end(),
-                                    [block](const auto& e) { return e.first == block; });
-    if (entry == blockNodes_.end()) {
-        frameBlocks();
-        return;
+    // A block the scene does not show still counts for the frame. The new node takes the old one's
+    // place: appended at the end it would be drawn after its neighbours, and faces in one plane
+    // would show otherwise than in a scene built afresh.
+    for (auto& [shown, node] : blockNodes_) {
+        if (shown != block)
+            continue;
+        auto rebuilt = placedBlockNode(*block, int(at - blocks.begin()));
+        scene_->rootNode()->replaceChildNode(node, rebuilt);
+        node = rebuilt;
+        emit blockRebuilt();
     }
-    auto node = placedBlockNode(*block, int(at - blocks.begin()));
-    entry->second->removeFromParentNode();
-    scene_->rootNode()->addChildNode(node);
-    entry->second = node;
     frameBlocks();
-    emit blockRebuilt();
 }
 
 void BuildingViewController::follow(DocumentController& document)
 {
-    connect(&document, &DocumentController::buildingEdited, this, [this](BuildingBlock* block) {
-        if (block)
-            updateBlock(block);
-        else
+    connect(&document, &DocumentController::buildingEdited, this,
+            [this](BuildingBlock* block, const EditedFields& fields) {
+        if (!block) {
             updateCustomGeometry();
+            return;
+        }
+        const auto& keys = fields.keys();
+        if (std::any_of(keys.begin(), keys.end(), [block](FieldKey key) { return block->changesDrawing(key); }))
+            updateBlock(block);
     });
     connect(controlData_, &Observable::fieldChanged, this, [this](FieldKey field) {
         if (controlData_->changesDrawing(field))

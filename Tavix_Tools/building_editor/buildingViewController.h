@@ -6,8 +6,9 @@
 // Axes: one scene unit is one metre, y points up, and a plan point (x, y) at height z lies at the
 // scene point (-y, z, x).
 //
-// The controller holds the scene graph only; it follows the document's edits: the node of an edited
-// block is built anew, the whole content when the list of blocks or the drawn editor state changes.
+// The controller holds the scene graph only; it follows the document's edits: the node of a block
+// whose drawing an edit changed is built anew in its place, the whole content when the list of
+// blocks or the drawn editor state changes.
 // The widget that shows it (buildingView.h) only shows its scene. The LPS layout editor derives from it: it
 // shows one chosen block and adds a bar; the placing of the blocks, the camera and the lights are
 // the same code for both.
@@ -51,12 +52,14 @@ public:
     // Removes every node named "BuildingBlock" and the lights of the last build, then builds the
     // content again.
     virtual void updateCustomGeometry();
-    // Builds the node of this block alone anew (its fields changed) and frames the camera and the
-    // lights over the blocks again; for a block the scene does not show, only the camera and the
-    // lights are placed again.
+    // Builds the node of this block alone anew (its fields changed), in the place of its old node
+    // among the scene's nodes, and frames the camera and the lights over the blocks again; for a
+    // block the scene does not show, only the camera and the lights are placed again.
     void updateBlock(const BuildingBlock* block);
-    // From now on, an edit of a block builds its node anew, an edit of the building (its list of
-    // blocks) and a change of the editor state that is drawn the whole content.
+    // From now on, an edit of a block that changes how it is drawn builds its node anew (the
+    // document tells the edit of a shared roof for every block that holds it), an edit of the
+    // building (its list of blocks) and a change of the editor state that is drawn the whole
+    // content. An edit that changes no drawing (a name) rebuilds nothing.
     void follow(DocumentController& document);
 
     // The green of the selected block's walls.

@@ -87,6 +87,16 @@ std::optional<QLineF> BuildingBlock::ridge() const
     return QLineF(length_ - r.offsetW, r.offsetL1, length_ - r.offsetW, width_ - r.offsetL2);
 }
 
+bool BuildingBlock::changesDrawing(FieldKey field) const
+{
+    for (FieldKey drawn : {fieldKey(length_), fieldKey(width_), fieldKey(height_), fieldKey(radius_),
+                           fieldKey(rotation_), fieldKey(positionX_), fieldKey(positionY_), fieldKey(roof_),
+                           fieldKey(roofRotate90_)})
+        if (field == drawn)
+            return true;
+    return false;
+}
+
 void BuildingBlock::setPosition(double x, double y)
 {
     setPositionX(x);

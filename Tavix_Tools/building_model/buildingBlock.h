@@ -85,6 +85,11 @@ public:
     // what Ad counts.
     std::optional<QLineF> ridge() const;
 
+    // Whether a change of this field changes how the block is drawn: its size, shape, place, turn
+    // and roof do; its name and the flags that nothing draws do not, so a rename rebuilds no 3D
+    // node.
+    bool changesDrawing(FieldKey field) const;
+
     // Wall height plus gable height, whatever the roof's type.
     double fullHeight() const { return height_ + roof_->gableHeight; }
 

@@ -90,6 +90,15 @@ void BuildingObject::removeAll()
     setBlocks({});
 }
 
+std::vector<BuildingBlock*> BuildingObject::blocksSharingRoofWith(const BuildingBlock& block) const
+{
+    std::vector<BuildingBlock*> out;
+    for (const auto& other : blocks_)
+        if (other && other.get() != &block && other->roof() == block.roof())
+            out.push_back(other.get());
+    return out;
+}
+
 double BuildingObject::getHeight() const
 {
     double h = 0;

@@ -69,6 +69,10 @@ public:
     void removeBlockAtIndex(int index);
     void removeAll();
 
+    // The blocks of the list, other than `block` itself, that hold the very roof object it holds: a
+    // file may give several blocks one roof, and a change of that roof changes each of them.
+    std::vector<BuildingBlock*> blocksSharingRoofWith(const BuildingBlock& block) const;
+
     // The plan bounds of the blocks (none) or of their collection zones (Ad, Am) with a margin
     // of 5 m.
     PlanBounds get2DBounds(AreaType type) const;

@@ -200,7 +200,16 @@ void DocumentController::heardCase(RiskObject* rsk, FieldKey field)
 void DocumentController::heardBuilding(BuildingBlock* block, FieldKey field)
 {
     if (!recorded(buildingPart(block), field) && contentChanged())
-        emit buildingEdited(block, EditedFields{field});
+        tellBuildingEdit(block, EditedFields{field});
+}
+
+void DocumentController::tellBuildingEdit(BuildingBlock* block, const EditedFields& fields)
+{
+    emit buildingEdited(block, fields);
+    if (!block || !fields.names(fieldKey(block->roof())))
+        return;
+    for (BuildingBlock* other : doc_->project().building().blocksSharingRoofWith(*block))
+        emit buildingEdited(other, EditedFields{fieldKey(other->roof())});
 }
 
 void DocumentController::editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal)
@@ -229,7 +238,7 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
     }
     const EditedFields fields = record(buildingPart(block), write);
     if (contentChanged())
-        emit buildingEdited(block, fields);
+        tellBuildingEdit(block, fields);
 }
 
 DocumentController::Outcome DocumentController::open(const QString& givenPath)

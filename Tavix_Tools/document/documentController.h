@@ -85,7 +85,8 @@ public:
     // caseEdited(), naming every field written. An edit made while another one runs belongs to it.
     void editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal = Renewal::full);
     // The same for the building: `block` is the block written, or none for the building itself
-    // (its list of blocks); told once by buildingEdited().
+    // (its list of blocks); told once by buildingEdited(), and once more for each other block that
+    // holds the roof the edit wrote.
     void editBuilding(BuildingBlock* block, const std::function<void()>& write);
 
 signals:
@@ -95,7 +96,9 @@ signals:
     void projectChanged();
     // A case, one of its zones or one of its lines changed: once per user edit, naming the fields.
     void caseEdited(tavix::RiskObject* rsk, const tavix::EditedFields& fields);
-    // A block (`block`) or the building itself (none: its name or its list of blocks) changed.
+    // A block (`block`) or the building itself (none: its name or its list of blocks) changed. A
+    // roof held by several blocks (a file may give them one) changes each of them: the change is
+    // told for each block that holds it, naming that block's roof.
     void buildingEdited(tavix::BuildingBlock* block, const tavix::EditedFields& fields);
     // The window's state changed (page, current case, selections).
     void docStateChanged();
@@ -109,6 +112,9 @@ private:
     void followCases();
     void heardCase(RiskObject* rsk, FieldKey field);
     void heardBuilding(BuildingBlock* block, FieldKey field);
+    // Tells a change of the building: for the block changed, then for every other block that holds
+    // the roof it wrote.
+    void tellBuildingEdit(BuildingBlock* block, const EditedFields& fields);
     // The object a building edit is recorded against: the block, or the building itself.
     QObject* buildingPart(BuildingBlock* block) const;
     // Adds the field to the edit running now when it writes `object`; false when none does.

@@ -27,6 +27,7 @@ public:
     }
     bool names(FieldKey key) const { return key && std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
     bool isEmpty() const { return keys_.empty(); }
+    const std::vector<FieldKey>& keys() const { return keys_; }
 
 private:
     std::vector<FieldKey> keys_;

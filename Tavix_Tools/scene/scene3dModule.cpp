@@ -1,6 +1,7 @@
 #include "scene/scene3dModule.h"
 
 #include "platform/localization.h"
+#include "scene/moduleFileCheck.h"
 #include "scene/scene3dParts.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,11 @@ const Scene3DParts* scene3DParts()
     if (!QFileInfo::exists(place)) {
         why = QStringLiteral("there is no such file");
         s.trouble = Trouble::moduleMissing;
+    } else if (const std::optional<QString> damage = moduleFileDamage(place)) {
+        // Loading a file cut short would take the whole program down: such a file is refused
+        // before the loader maps it.
+        why = *damage;
+        s.trouble = Trouble::moduleUnusable;
     } else {
         QLibrary module(place);
         using Entry = const Scene3DParts* (*)(int, QString*);

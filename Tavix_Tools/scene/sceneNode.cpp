@@ -129,6 +129,20 @@ void SceneNode::addChildNode(const std::shared_ptr<SceneNode>& child)
     touch();
 }
 
+void SceneNode::replaceChildNode(const std::shared_ptr<SceneNode>& old, const std::shared_ptr<SceneNode>& replacement)
+{
+    if (!old || !replacement || old == replacement || old->parent_ != this || replacement.get() == this)
+        return;
+    const std::shared_ptr<SceneNode> keep = replacement; // the old parent may hold the only reference
+    if (keep->parent_)
+        keep->removeFromParentNode();
+    const auto at = std::find(children_.begin(), children_.end(), old);
+    old->parent_ = nullptr;
+    keep->parent_ = this;
+    *at = keep;
+    touch();
+}
+
 void SceneNode::removeFromParentNode()
 {
     SceneNode* p = parent_;

@@ -83,6 +83,10 @@ public:
     SceneNode* parent() const { return parent_; }
     // Appends at the end; a node that has a parent leaves it first.
     void addChildNode(const std::shared_ptr<SceneNode>& child);
+    // Puts `replacement` in the place of the child `old`, which leaves this node; the order of the
+    // children decides how faces in one plane are drawn. Nothing when `old` is no child of this
+    // node.
+    void replaceChildNode(const std::shared_ptr<SceneNode>& old, const std::shared_ptr<SceneNode>& replacement);
     void removeFromParentNode();
     // The first node of that name, depth first in child order (this node itself not included).
     std::shared_ptr<SceneNode> childNodeWithName(const QString& name, bool recursively) const;

@@ -13,6 +13,7 @@ target_sources(tavix_core PRIVATE
 target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sceneView.h ${CMAKE_CURRENT_LIST_DIR}/sceneView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scene3dModule.h ${CMAKE_CURRENT_LIST_DIR}/scene3dModule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/moduleFileCheck.h ${CMAKE_CURRENT_LIST_DIR}/moduleFileCheck.cpp
 )
 
 # Qt Quick and Quick 3D, loaded by the first scene view (scene3dModule.h): the application does not

@@ -152,6 +152,32 @@ TEST(BuildingScene, RebuildsHoldOneNodePerBlockAndTwoLights)
     EXPECT_NEAR(bounds->second.y(), 30, 1e-4);
 }
 
+// A block's node built anew takes the place of its old node among the scene's nodes: the order
+// decides how faces in one plane are drawn, and a fresh scene has the blocks in list order.
+TEST(BuildingScene, ARebuiltBlockNodeKeepsItsPlace)
+{
+    Built b(numberedBuilding(3));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const auto before = b.controller->scene()->rootNode()->childNodes();
+        const auto old = b.named("BuildingBlock").at(std::size_t(i));
+        BuildingBlock& block = *b.building->blocks()[std::size_t(i)];
+        block.setHeight(block.height() + 1);
+        b.controller->updateBlock(&block);
+        const auto after = b.controller->scene()->rootNode()->childNodes();
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            if (before[k] != old) {
+                EXPECT_EQ(after[k].get(), before[k].get()) << k;
+                continue;
+            }
+            EXPECT_NE(after[k].get(), old.get()) << "built anew";
+            EXPECT_EQ(after[k]->name(), "BuildingBlock");
+            EXPECT_NEAR(after[k]->worldBounds(false)->second.y(), block.height(), 1e-4);
+        }
+    }
+}
+
 TEST(BuildingScene, AnEmptyBuildingHasCameraAndLightsAtTheOrigin)
 {
     Built b(BuildingObject::empty());

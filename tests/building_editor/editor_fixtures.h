@@ -42,6 +42,25 @@ inline std::unique_ptr<BuildingObject> numberedBuilding(int n)
     return building;
 }
 
+// Two rectangular blocks side by side that hold one gabled roof object of 3 m, as a file may give
+// them: "A" (10 x 8 x 6 m at the origin) and "B" (6 x 8 x 6 m at plan x 20).
+inline std::unique_ptr<BuildingObject> twoBlocksSharingARoof()
+{
+    auto roof = std::make_shared<BuildingRoof>(3);
+    auto a = BuildingBlock::rectangular(QStringLiteral("A"), 10, 8, 6, roof);
+    auto b = BuildingBlock::rectangular(QStringLiteral("B"), 6, 8, 6, roof);
+    b->setPosition(20, 0);
+    return buildingOf({a, b});
+}
+
+// A 2 x 2 x 2 m block and a round block of radius 2 m and height 2 m at one place: their flat tops
+// lie in one plane.
+inline std::unique_ptr<BuildingObject> twoBlocksAtOnePlace()
+{
+    return buildingOf({rectBlock({2, 2, 2}, QStringLiteral("Box")),
+                       BuildingBlock::round(QStringLiteral("Tower"), 2, 2)});
+}
+
 // A document whose building holds the very blocks of a building made for the test; the editors are
 // made with the document, and `building` is its building.
 struct BuildingDocument {

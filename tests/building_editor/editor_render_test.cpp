@@ -5,6 +5,7 @@
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
+#include "building_editor/blockPropertiesView.h"
 #include "building_model/buildingObject.h"
 #include "scene/sceneView.h"
 #include "support/render_support.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -133,4 +135,56 @@ TEST(BuildingEditorRender, ABuildingWiderThanThePlanShowsWhole)
     EXPECT_GT(shown.top(), 0);
     EXPECT_LT(shown.right(), frame.width() - 1);
     EXPECT_LT(shown.bottom(), frame.height() - 1);
+}
+
+// After an edit the 3D view draws what the view of a page made afresh over the same document draws,
+// pixel for pixel: coplanar faces too, which the order of the nodes decides.
+TEST(BuildingEditorRender, AfterAnEditThe3DPictureIsThatOfAFreshPage)
+{
+    using Field = BlockPropertiesModel::Field;
+    struct Case {
+        const char* what;
+        const char* picture;
+        std::function<std::unique_ptr<BuildingObject>()> building;
+        std::vector<std::pair<Field, QString>> entries; // committed in the panel of the first block, selected
+    };
+    const Case cases[] = {
+        {"the roof height of a block whose roof another block holds", "shared_roof", test::twoBlocksSharingARoof,
+         {{Field::gableHeight, "0"}}},
+        {"the selected block moved away and back", "moved_back", test::twoBlocksAtOnePlace,
+         {{Field::positionX, "10"}, {Field::positionX, "0"}}},
+    };
+    const auto shown = [](BuildingEditorView& page) {
+        page.resize(1000, 700);
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.model()->select(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::BuildingDocument doc(c.building());
+        BuildingEditorView edited(doc.document);
+        shown(edited);
+        // Drawn once before the edit: the view then draws the edit as a change of what it drew.
+        edited.view3d()->sceneView()->sync();
+        edited.view3d()->sceneView()->grabFramebuffer();
+        for (const auto& [field, text] : c.entries)
+            edited.properties()->model()->commit(field, text);
+        BuildingEditorView fresh(doc.document);
+        shown(fresh);
+        const auto frame = [](BuildingEditorView& page) {
+            page.view3d()->sceneView()->sync();
+            return page.view3d()->sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage after = frame(edited);
+        const QImage anew = frame(fresh);
+        after.save(output.path(QStringLiteral("%1_edited.png").arg(QLatin1String(c.picture))));
+        anew.save(output.path(QStringLiteral("%1_fresh.png").arg(QLatin1String(c.picture))));
+        ASSERT_EQ(after.size(), anew.size());
+        long differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                differing += after.pixel(x, y) != anew.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }

@@ -8,6 +8,7 @@
 #include "building_editor/planDrawing.h"
 #include "editor_fixtures.h"
 #include "support/file_panel_answer.h"
+#include "support/scene_support.h"
 #include "scene/sceneView.h"
 
 #include <QApplication>
@@ -222,6 +223,36 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     EXPECT_FALSE(panel->roundRows()->isVisibleTo(panel));
     EXPECT_TRUE(panel->rectRows()->isVisibleTo(panel));
     EXPECT_EQ(panel->field(Field::length)->text(), "1");
+}
+
+// After an edit the page's 3D scene is the one a page made afresh over the same document shows:
+// every node, drawn in the same order.
+TEST(BuildingEditorPage, AfterAnEditThe3DSceneIsThatOfAFreshPage)
+{
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<BuildingObject>()> building;
+        std::function<void(BlockPropertiesView*)> edit; // on the first block, selected
+    };
+    const Case cases[] = {
+        {"the roof height of a block whose roof another block holds", twoBlocksSharingARoof,
+         [](BlockPropertiesView* panel) { typeInto(panel->field(Field::gableHeight), "0"); }},
+        {"the selected block moved away and back", twoBlocksAtOnePlace,
+         [](BlockPropertiesView* panel) {
+             typeInto(panel->field(Field::positionX), "10");
+             typeInto(panel->field(Field::positionX), "0");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p(c.building());
+        clickRow(p.view->blockList(), 0);
+        c.edit(p.view->properties());
+        BuildingEditorView fresh(p.doc.document);
+        fresh.model()->select(0);
+        EXPECT_EQ(sceneLines(*p.view->view3d()->controller()->scene()),
+                  sceneLines(*fresh.view3d()->controller()->scene()));
+    }
 }
 
 TEST(BuildingEditorPage, ARadiusBelowZeroFromAFileGivesOneRectangularBlockInPanelPlanSceneAndAd)
@@ -464,6 +495,13 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
     const std::vector<Edit> edits = {
         {"a block added", [&] { doc.document.editBuilding(nullptr, [&] { building->addBlock(rectBlock({3, 3, 3, 50, 0})); }); }, 1, 0},
         {"a height typed", [&] { doc.document.editBuilding(building->blocks()[0].get(), [&] { building->blocks()[0]->setHeight(12); }); }, 0, 1},
+        // A name is drawn nowhere in the scene.
+        {"a block renamed",
+         [&] {
+             BuildingBlock& block = *building->blocks()[0];
+             doc.document.editBuilding(&block, [&] { block.setName("Hall"); });
+         },
+         0, 0},
         {"a block selected", [&] { state.setSelector(1); }, 1, 0},
     };
     for (const Edit& e : edits) {

@@ -552,6 +552,52 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     EXPECT_EQ(buildingEdits[0].first, nullptr);
 }
 
+// Two blocks may hold one roof object, as a file may give them one: a change of that roof, made
+// through either block, is told for each block that holds it, naming its roof; any other field is
+// told for its own block alone.
+TEST_F(Document, AChangeOfASharedRoofIsToldForEveryBlockThatHoldsIt)
+{
+    DocumentController controller;
+    BuildingObject& building = controller.project().building();
+    auto roof = std::make_shared<BuildingRoof>(3);
+    const auto a = BuildingBlock::rectangular("A", 10, 8, 6, roof);
+    const auto b = BuildingBlock::rectangular("B", 6, 8, 6, roof);
+    const auto c = BuildingBlock::rectangular("C", 6, 8, 6, std::make_shared<BuildingRoof>(3));
+    controller.editBuilding(nullptr, [&] { building.setBlocks({a, b, c}); });
+    BuildingBlockControlData state;
+    BlockPropertiesModel panelOfA(controller, a, state);
+    std::vector<std::pair<BuildingBlock*, EditedFields>> told;
+    QObject::connect(&controller, &DocumentController::buildingEdited,
+                     [&](BuildingBlock* block, const EditedFields& fields) { told.emplace_back(block, fields); });
+    using Field = BlockPropertiesModel::Field;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::vector<BuildingBlock*> toldFor; // in this order
+    };
+    const Case cases[] = {
+        {"the roof height in the panel of A", [&] { panelOfA.commit(Field::gableHeight, "0"); }, {a.get(), b.get()}},
+        {"a ridge offset of B, outside an edit", [&] { b->editRoof([](BuildingRoof& r) { r.offsetW = 2; }); },
+         {b.get(), a.get()}},
+        {"the length of A", [&] { panelOfA.commit(Field::length, "12"); }, {a.get()}},
+        {"the name of A", [&] { panelOfA.setName("Hall"); }, {a.get()}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        told.clear();
+        k.change();
+        ASSERT_EQ(told.size(), k.toldFor.size());
+        for (std::size_t i = 0; i < told.size(); ++i) {
+            EXPECT_EQ(told[i].first, k.toldFor[i]) << i;
+            if (i > 0) {
+                EXPECT_TRUE(told[i].second.names(fieldKey(told[i].first->roof()))) << i;
+            }
+        }
+    }
+    EXPECT_EQ(b->roof()->gableHeight, 0);
+    EXPECT_EQ(b->roof()->type(), BuildingRoofType::flat);
+}
+
 // Every zone holds one entry per line by the time an edit is told, whatever the edit did to the
 // lines.
 TEST_F(Document, AnEditIsToldWithThePerLineListsInStep)

@@ -7,6 +7,7 @@
 #include "building_editor/editor_fixtures.h"
 #include "lps_editor/buildingLpsCanvasView.h"
 #include "lps_editor/buildingLpsBuilder.h"
+#include "support/scene_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -171,6 +172,12 @@ TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChangeAndABlockEditRebuildsOneNode)
         {"a field of the chosen block",
          [&] { p.doc.document.editBuilding(p.building->blocks()[1].get(), [&] { p.building->blocks()[1]->setHeight(9); }); },
          0, 0, 1, 1},
+        {"the chosen block renamed",
+         [&] {
+             BuildingBlock& block = *p.building->blocks()[1];
+             p.doc.document.editBuilding(&block, [&] { block.setName("Hall"); });
+         },
+         0, 0, 0, 0},
         {"the choice cleared", [&] { clickRow(p.view->blockList(), 1, Qt::ControlModifier); }, 1, 1, 0, 0},
     };
     for (const Change& c : changes) {
@@ -186,6 +193,41 @@ TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChangeAndABlockEditRebuildsOneNode)
     }
     EXPECT_EQ(blocksIn(p.view->lpsView()).size(), 4u);
     EXPECT_EQ(blocksIn(p.view->buildingView()).size(), 4u);
+}
+
+// After an edit of the building (made in the building editor) both 3D scenes of the page are those
+// a page made afresh over the same document shows, every node drawn in the same order, and the
+// panel shows what the block holds now.
+TEST(LpsEditorPage, AfterAnEditBothScenesAreThoseOfAFreshPage)
+{
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<BuildingObject>()> building;
+        std::function<void(DocumentController&, BuildingBlock&)> edit; // of the second block
+    };
+    const Case cases[] = {
+        {"the roof height of a block whose roof the shown block holds", twoBlocksSharingARoof,
+         [](DocumentController& d, BuildingBlock& b) {
+             d.editBuilding(&b, [&] { b.editRoof([](BuildingRoof& r) { r.gableHeight = 0; }); });
+         }},
+        {"a block moved away and back", twoBlocksAtOnePlace,
+         [](DocumentController& d, BuildingBlock& b) {
+             d.editBuilding(&b, [&] { b.setPositionX(10); });
+             d.editBuilding(&b, [&] { b.setPositionX(0); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Page p(c.building());
+        c.edit(p.doc.document, *p.building->blocks()[1]);
+        // The panel shows the first block.
+        EXPECT_EQ(p.view->properties()->field(Field::gableHeight)->text(),
+                  BlockPropertiesModel::formatter().format(p.building->blocks()[0]->roof()->gableHeight));
+        BuildingLpsBuilder fresh(p.doc.document);
+        for (const auto view : {&BuildingLpsBuilder::lpsView, &BuildingLpsBuilder::buildingView})
+            EXPECT_EQ(sceneLines(*(p.view.get()->*view)()->controller()->scene()),
+                      sceneLines(*(fresh.*view)()->controller()->scene()));
+    }
 }
 
 TEST(LpsEditorPage, ThePropertiesAreReadOnly)

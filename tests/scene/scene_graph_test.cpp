@@ -62,6 +62,22 @@ TEST(SceneTree, AddRemoveReparentAndFind)
     EXPECT_TRUE(b->childNodes().empty());
     EXPECT_EQ(deep->parent(), nullptr);
     deep->removeFromParentNode(); // without a parent: nothing happens
+
+    // A replacement takes the place of the node it replaces; one that had a parent leaves it.
+    auto c = SceneNode::make("c");
+    root->addChildNode(c);
+    auto fresh = SceneNode::make("a2");
+    b->addChildNode(fresh);
+    root->replaceChildNode(a, fresh);
+    EXPECT_EQ(names(*root), (QStringList{"a2", "b", "c"}));
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(fresh->parent(), root.get());
+    EXPECT_TRUE(b->childNodes().empty());
+    root->replaceChildNode(c, b); // a sibling moves into the place
+    EXPECT_EQ(names(*root), (QStringList{"a2", "b"}));
+    root->replaceChildNode(a, c); // a node that is no child: nothing happens
+    EXPECT_EQ(names(*root), (QStringList{"a2", "b"}));
+    EXPECT_EQ(c->parent(), nullptr);
 }
 
 TEST(SceneTree, CloneCopiesTransformsAndSharesGeometryAndMaterial)

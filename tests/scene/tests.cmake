@@ -16,6 +16,8 @@ tavix_add_test(scene_module_interface_tests SOURCES ${_d}/scene_module_interface
 target_compile_definitions(scene_module_interface_tests PRIVATE
   "TAVIX_OTHER_INTERFACE_MODULE=\"$<TARGET_FILE:tavix_scene3d_other_interface>\"")
 add_dependencies(scene_module_interface_tests tavix_scene3d_other_interface)
+# A module file cut short: each cut is shown in a process of its own.
+tavix_add_test(scene_module_damaged_tests SOURCES ${_d}/scene_module_damaged_test.cpp LIBS Qt6::Test)
 # No OpenGL: the display's OpenGL switched off for Qt.
 tavix_add_test(scene_no_opengl_tests SOURCES ${_d}/scene_no_opengl_test.cpp GL LIBS Qt6::Test)
 set_property(TEST scene_no_opengl_tests APPEND PROPERTY ENVIRONMENT "QT_XCB_GL_INTEGRATION=none")
