@@ -1,5 +1,6 @@
 #include "app/singleInstance.h"
 
+#include "app/startRequest.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
 
@@ -12,7 +13,6 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -24,9 +24,8 @@ namespace tavix {
 
 namespace {
 
-constexpr char requestMagic[] = "TVX1";
 constexpr char answerMagic[] = "TVXA";
-constexpr qsizetype headerBytes = 8;
+constexpr qsizetype headerBytes = StartRequest::headerBytes;
 
 // Connecting to a live socket succeeds at once; only a copy that takes no connections makes it
 // wait.
@@ -38,7 +37,7 @@ constexpr int longestPauseMs = 500;
 // A start sends its request as soon as it is connected: a peer that sends nothing, or half a
 // request, for this long is dropped, so that quiet peers cannot keep the places taken.
 constexpr int requestWaitMs = 2000;
-// At most this many requests are read at a time (each at most maxRequestBytes); more
+// At most this many requests are read at a time (each at most StartRequest::maxBytes); more
 // connections are closed at once.
 constexpr int maxConnections = 8;
 
@@ -54,14 +53,6 @@ void say(const char* key, const QStringList& values = {})
 QString text(const char* key)
 {
     return localizedString(QString::fromUtf8(key));
-}
-
-QByteArray header(const char* magic, qsizetype payloadBytes)
-{
-    QByteArray bytes(magic, 4);
-    bytes.resize(headerBytes);
-    qToBigEndian<quint32>(quint32(payloadBytes), bytes.data() + 4);
-    return bytes;
 }
 
 // The length of the answer to a request of `paths` files: the header, the process id, and one
@@ -92,7 +83,7 @@ std::optional<SingleInstance::Answer> decodeAnswer(QByteArrayView bytes, qsizety
 
 QByteArray encodeAnswer(const SingleInstance::Answer& answer)
 {
-    QByteArray bytes = header(answerMagic, 8 + qsizetype(answer.outcomes.size()));
+    QByteArray bytes = StartRequest::header(answerMagic, 8 + qsizetype(answer.outcomes.size()));
     bytes.resize(headerBytes + 8);
     qToBigEndian<qint64>(answer.processId, bytes.data() + headerBytes);
     for (const auto outcome : answer.outcomes)
@@ -122,55 +113,6 @@ QString SingleInstance::sessionSocketPath()
     return socketPath(runtime, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::optional<QByteArray> SingleInstance::encodeRequest(const QStringList& files)
-{
-    if (files.size() > maxRequestFiles)
-        return std::nullopt;
-    QByteArray payload;
-    for (const QString& file : files) {
-        const QByteArray bytes = file.toUtf8();
-        if (bytes.size() > maxPathBytes)
-            return std::nullopt;
-        payload += bytes;
-        payload += '\0';
-    }
-    return header(requestMagic, payload.size()) + payload;
-}
-
-std::optional<QStringList> SingleInstance::decodePaths(QByteArrayView payload, QString* why)
-{
-    const auto refuse = [why](const char* key, std::optional<qsizetype> limit = {}) -> std::optional<QStringList> {
-        if (why)
-            *why = limit ? text(key).arg(*limit) : text(key);
-        return std::nullopt;
-    };
-    QStringList paths;
-    if (payload.isEmpty())
-        return paths;
-    if (!payload.endsWith('\0'))
-        return refuse(textKey("request.malformed"));
-    qsizetype from = 0;
-    while (from < payload.size()) {
-        if (paths.size() == maxRequestFiles)
-            return refuse(textKey("request.tooManyFiles"), maxRequestFiles);
-        const qsizetype end = payload.indexOf('\0', from);
-        const QByteArrayView piece = payload.sliced(from, end - from);
-        from = end + 1;
-        if (piece.size() > maxPathBytes)
-            return refuse(textKey("request.pathTooLong"), maxPathBytes);
-        // Only a path rooted at "/" names the same file in every process of the user; a Qt
-        // resource path (":/...") or anything before the slash does not.
-        if (!piece.startsWith('/'))
-            return refuse(textKey("request.notAbsolute"));
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString path = utf8(piece);
-        if (utf8.hasError())
-            return refuse(textKey("request.notUtf8"));
-        paths << path;
-    }
-    return paths;
-}
-
 SingleInstance::SingleInstance(QString socketPath, std::function<bool(const QString&)> isShown, QObject* parent)
     : QObject(parent)
     , socketPath_(std::move(socketPath))
@@ -187,9 +129,9 @@ SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
         say(textKey("start.noRuntimeFolder"));
         return Role::alone;
     }
-    const auto request = encodeRequest(files);
+    const auto request = StartRequest::encode(files);
     if (!request) {
-        say(textKey("start.requestTooLarge"), {QString::number(maxRequestFiles), QString::number(maxPathBytes)});
+        say(textKey("start.requestTooLarge"), {QString::number(StartRequest::maxFiles), QString::number(maxPathBytes)});
         return Role::alone;
     }
     // A running copy is given the whole wait to answer, however often its socket is found busy.
@@ -296,10 +238,10 @@ void SingleInstance::accept()
                 return;
             const QByteArray head = socket->peek(headerBytes);
             const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
-            if (!head.startsWith(requestMagic))
+            if (!head.startsWith(StartRequest::magic))
                 return refuse(text(textKey("request.malformed")));
-            if (length > quint32(maxRequestBytes))
-                return refuse(text(textKey("request.tooLong")).arg(length).arg(maxRequestBytes));
+            if (length > quint32(StartRequest::maxBytes))
+                return refuse(text(textKey("request.tooLong")).arg(length).arg(StartRequest::maxBytes));
             const qsizetype whole = headerBytes + qsizetype(length);
             if (socket->bytesAvailable() < whole)
                 return;
@@ -307,7 +249,7 @@ void SingleInstance::accept()
                 return refuse(text(textKey("request.malformed")));
             const QByteArray bytes = socket->readAll();
             QString why;
-            const auto files = decodePaths(QByteArrayView(bytes).sliced(headerBytes), &why);
+            const auto files = StartRequest::decodePaths(QByteArrayView(bytes).sliced(headerBytes), &why);
             if (!files)
                 return refuse(why);
             if (canTake_ && !canTake_(std::max<qsizetype>(files->size(), 1)))

@@ -9,23 +9,18 @@
 // file beside the socket: whoever holds it either reaches the running copy or, finding none, takes
 // the socket over (a socket file left by a crashed copy is removed first).
 //
-// A request is one message on its own connection: the four bytes "TVX1", the length of the rest
-// as a 32-bit big-endian number (at most maxRequestBytes), then every file path in UTF-8 followed
-// by a zero byte; no path at all asks for a new window. A path begins with "/" (checked on the bytes
-// as sent: no other form counts as absolute) and is at most maxPathBytes long; a request names at
-// most maxRequestFiles files. The starting process has checked every file itself and sends
-// canonical paths of regular files it can read. The running copy answers before it opens anything
-// (a message box about an unreadable file would keep the starting copy waiting): "TVXA", the length
-// of the rest, its process id as a 64-bit big-endian number, then one byte per path saying what it
-// does with it (one byte for a new window). Anything else on the socket, or a request beyond a
-// limit, is dropped without an answer, with one line on stderr.
+// A request (startRequest.h) is one message on its own connection. The starting process has
+// checked every file itself and sends canonical paths of regular files it can read. The running
+// copy answers before it opens anything (a message box about an unreadable file would keep the
+// starting copy waiting): "TVXA", the length of the rest, its process id as a 64-bit big-endian
+// number, then one byte per path saying what it does with it (one byte for a new window). Anything
+// else on the socket, or a request beyond a limit, is dropped without an answer, with one line on
+// stderr.
 //
 // A start that finds the socket busy (its connection closed unanswered, as when other peers hold
 // every place) tries again, with pauses, for as long as it would wait for an answer; a running copy
 // that has not answered in that time is taken to be hung: the start says so on stderr and opens
 // its files itself, without taking the socket.
-
-#include "app/commandLine.h"
 
 #include <QObject>
 #include <QStringList>
@@ -59,9 +54,6 @@ public:
         alone,      // neither: this process runs on its own (the reason went to stderr)
     };
 
-    static constexpr qsizetype maxRequestFiles = maxStartFiles;
-    static constexpr qsizetype maxRequestBytes = maxRequestFiles * (maxPathBytes + 1);
-
     // The socket of this user's copy for this settings folder, in this runtime folder.
     static QString socketPath(const QString& runtimeFolder, const QString& settingsFolder);
     // The same for the session this process runs in (XDG_RUNTIME_DIR, XDG_CONFIG_HOME).
@@ -78,12 +70,6 @@ public:
     Role start(const QStringList& files, int waitMs = defaultAnswerWaitMs);
     static constexpr int defaultAnswerWaitMs = 10000;
     const std::optional<Answer>& answer() const { return answer_; }
-
-    // The request as it goes over the socket; none when it is beyond a limit of a request.
-    static std::optional<QByteArray> encodeRequest(const QStringList& files);
-    // The paths of a request's payload, each checked on its bytes; none for a payload that is no
-    // request (the reason in `why`).
-    static std::optional<QStringList> decodePaths(QByteArrayView payload, QString* why = nullptr);
 
     // Whether a request of this many items can be taken now; a copy that cannot take more drops
     // the request unanswered. None means always.

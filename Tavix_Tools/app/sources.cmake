@@ -5,6 +5,7 @@ target_sources(tavix_core PRIVATE
   ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
   ${_d}/commandLine.h ${_d}/commandLine.cpp
+  ${_d}/startRequest.h ${_d}/startRequest.cpp
 )
 # The windows, pages and preferences.
 target_sources(tavix_ui PRIVATE

@@ -10,6 +10,7 @@
 #include "app/errorNotice.h"
 #include "app/launchQueue.h"
 #include "app/singleInstance.h"
+#include "app/startRequest.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
@@ -431,7 +432,7 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
         {"a Qt resource path", request({":/i18n/site.lps"})},
         {"a byte order mark before the slash", request({QChar(0xfeff) + site()})},
         {"a path longer than the system allows", request({longPath})},
-        {"more files than one start opens", request(QStringList(SingleInstance::maxRequestFiles + 1, site()))},
+        {"more files than one start opens", request(QStringList(StartRequest::maxFiles + 1, site()))},
         {"an empty path", message("TVX1", path.size() + 2, path + '\0' + '\0')},
         {"no zero byte at the end", message("TVX1", path.size(), path)},
         {"not UTF-8", message("TVX1", 8, QByteArray("/a\xff\xfe.lps\0", 8))},
@@ -449,7 +450,7 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
     EXPECT_EQ(handedOver, 0);
 
     // The most a request may name is taken.
-    EXPECT_TRUE(send(request(QStringList(SingleInstance::maxRequestFiles - 1, site()) << "/" + QString(maxPathBytes - 1, 'a')))
+    EXPECT_TRUE(send(request(QStringList(StartRequest::maxFiles - 1, site()) << "/" + QString(maxPathBytes - 1, 'a')))
                     .startsWith("TVXA"));
     // A real request still gets its answer.
     QProcess* later = start({site()});
