@@ -1,11 +1,13 @@
 #include "app/DocumentWindow.h"
 
 #include "app/ContentView.h"
+#include "app/errorNotice.h"
 #include "document/documentController.h"
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
 #include "document/lpsDoc.h"
 #include "app/preferencesWindow.h"
+#include "platform/fileReading.h"
 #include "platform/localization.h"
 
 #include <QAction>
@@ -59,8 +61,19 @@ WindowPrompts dialogPrompts()
             return std::nullopt;
         return dialog->selectedFiles().constFirst();
     };
-    p.showError = [](QWidget* parent, const QString& message) {
-        QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+    p.askReplace = [](QWidget* parent, const QString& path) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+            localizedString(QStringLiteral("document.replaceQuestion")).arg(elidedPath(QFileInfo(path).fileName())),
+            QMessageBox::NoButton, parent);
+        box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
+        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.exec();
+        return box.clickedButton() == replace;
+    };
+    p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
+        ErrorNotice::instance().tell(parent, message, detail);
     };
     return p;
 }
@@ -92,12 +105,12 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
     return menu;
 }
 
-// One name per file, whichever way it was reached (relative, through links, "..").
-QString sameFileKey(const QString& path)
+// Tells the user of a failure about a file, naming a long file by a shortened name; the whole name
+// stands in the box's details.
+void tellFailure(QWidget* parent, const DocumentController::Outcome& outcome, const QString& path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+    const QString shown = elidedPath(path);
+    windowPrompts().showError(parent, DocumentController::message(outcome, shown), shown == path ? QString() : path);
 }
 
 QPointer<PreferencesWindow>& openPreferences()
@@ -113,9 +126,10 @@ QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
     auto* dialog = new QFileDialog(parent, systemLocalizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    // The dialog completes the name itself: its question about replacing a file is then about the
-    // very file that will be written ("site" becomes "site.lps" before it looks).
+    // The dialog completes the name itself, so that the window's checks and its question about
+    // replacing a file are about the very file that will be written ("site" becomes "site.lps").
     dialog->setDefaultSuffix(QStringLiteral("lps"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     dialog->selectFile(suggestedPath);
     return dialog;
 }
@@ -224,7 +238,7 @@ bool DocumentWindow::save()
         return saveAs();
     const auto outcome = controller_->save();
     if (!outcome.ok)
-        windowPrompts().showError(this, systemLocalizedString(outcome.errorKey).arg(*controller_->filePath()));
+        tellFailure(this, outcome, *controller_->filePath());
     return outcome.ok;
 }
 
@@ -235,14 +249,18 @@ bool DocumentWindow::saveAs()
     const auto path = windowPrompts().askSavePath(this, suggested);
     if (!path)
         return false;
-    // Two windows bound to one file would each save over the other's work.
+    // Two windows bound to one file would each save over the other's work: refused before any
+    // question about replacing it.
     if (DocumentWindow* other = windowShowing(*path); other && other != this) {
-        windowPrompts().showError(this, systemLocalizedString(QStringLiteral("document.saveFailed.openElsewhere")).arg(*path));
+        tellFailure(this, {false, QStringLiteral("document.saveFailed.openElsewhere"), {}}, *path);
         return false;
     }
+    const bool ownFile = controller_->filePath() && isSameFile(*controller_->filePath(), *path);
+    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path))
+        return false;
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
-        windowPrompts().showError(this, systemLocalizedString(outcome.errorKey).arg(*path));
+        tellFailure(this, outcome, *path);
     return outcome.ok;
 }
 
@@ -281,13 +299,12 @@ void DocumentWindow::changeEvent(QEvent* event)
 
 DocumentWindow* DocumentWindow::windowShowing(const QString& path)
 {
-    const QString wanted = sameFileKey(path);
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<DocumentWindow*>(widget);
         // A window on its way out (closed, waiting for deletion) shows nothing any more.
         if (!window || !window->isVisible() || !window->controller().filePath())
             continue;
-        if (sameFileKey(*window->controller().filePath()) == wanted)
+        if (isSameFile(*window->controller().filePath(), path))
             return window;
     }
     return nullptr;
@@ -309,7 +326,7 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
     if (path) {
         const auto outcome = controller->open(*path);
         if (!outcome.ok) {
-            windowPrompts().showError(messageParent, systemLocalizedString(outcome.errorKey).arg(*path));
+            tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
             return nullptr;
         }
     }

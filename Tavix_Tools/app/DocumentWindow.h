@@ -22,11 +22,15 @@ struct WindowPrompts {
     std::function<SaveChoice(QWidget* parent, const QString& documentName)> askSaveChanges;
     std::function<std::optional<QString>(QWidget* parent)> askOpenPath;
     std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> askSavePath;
-    std::function<void(QWidget* parent, const QString& message)> showError;
+    // Whether to write over a file that exists; asked only for a file this window may write.
+    std::function<bool(QWidget* parent, const QString& path)> askReplace;
+    // `detail`: the whole of what the message shortens (a long file name), or empty.
+    std::function<void(QWidget* parent, const QString& message, const QString& detail)> showError;
 };
 
 // The dialog that Save As shows: a save dialog over project files that completes a name without
-// suffix to ".lps" before it asks whether to replace an existing file. The caller owns it.
+// suffix to ".lps". It asks nothing about an existing file: the window first refuses a file that
+// another window shows, and only then asks whether to replace it. The caller owns it.
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
 
 // The prompts every window uses (dialogs unless a test set others).
@@ -50,7 +54,9 @@ public:
     // shows is not opened again: that window comes to the front and is returned. A file that
     // cannot be read opens nothing and tells the user. Returns the window, or none.
     static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt, QWidget* messageParent = nullptr);
-    // The open window whose document is bound to this file, or none.
+    // The open window whose document is bound to this file, or none: the same file on disk, under
+    // whichever name (a hard link, another symbolic link), or the same canonical path for a file
+    // not yet written.
     static DocumentWindow* windowShowing(const QString& path);
 
 protected:

@@ -1,6 +1,8 @@
 #include "app/Tavix2App.h"
 
 #include "app/DocumentWindow.h"
+#include "app/commandLine.h"
+#include "app/launchQueue.h"
 #include "app/singleInstance.h"
 #include "platform/localization.h"
 
@@ -54,23 +56,26 @@ public:
     }
 };
 
-// What the running copy does with the files, for whoever started this process from a terminal.
+// What the running copy does with the files, for whoever started this process from a terminal, in
+// the interface language.
 void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer)
 {
-    const QString program = QStringLiteral("%1 (process %2)").arg(QCoreApplication::applicationName()).arg(answer.processId);
+    const QString program = QCoreApplication::applicationName();
+    const QString pid = QString::number(answer.processId);
     QString text;
     for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
         switch (answer.outcomes[i]) {
         case SingleInstance::Outcome::newWindow:
-            text += QStringLiteral("A new window opens in the running %1.\n").arg(program);
+            text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
             break;
         case SingleInstance::Outcome::opened:
-            text += QStringLiteral("%1: opens in the running %2.\n").arg(files.value(qsizetype(i)), program);
+            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(files.value(qsizetype(i)), program, pid);
             break;
         case SingleInstance::Outcome::raised:
-            text += QStringLiteral("%1: already open in the running %2; its window comes to the front.\n").arg(files.value(qsizetype(i)), program);
+            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(files.value(qsizetype(i)), program, pid);
             break;
         }
+        text += QLatin1Char('\n');
     }
     std::fputs(text.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
@@ -109,12 +114,13 @@ std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
     auto instance = std::make_unique<SingleInstance>(socketPath, [](const QString& file) {
         return DocumentWindow::windowShowing(file) != nullptr;
     });
-    QObject::connect(instance.get(), &SingleInstance::requested, instance.get(), [](const QStringList& files) {
-        // Handed over by a later start, the windows open in a program the user is not looking at.
-        for (DocumentWindow* window : launchWindows(files)) {
-            window->raise();
-            window->activateWindow();
-        }
+    auto* queue = new LaunchQueue(instance.get());
+    instance->setCapacity([queue](qsizetype items) { return queue->canTake(items); });
+    QObject::connect(instance.get(), &SingleInstance::requested, queue, &LaunchQueue::add);
+    // Handed over by a later start, the windows open in a program the user is not looking at.
+    QObject::connect(queue, &LaunchQueue::shown, queue, [](DocumentWindow* window) {
+        window->raise();
+        window->activateWindow();
     });
     return instance;
 }
@@ -129,23 +135,40 @@ void prepareApplication(QApplication& app)
         QApplication::setStyle(new ApplicationStyle);
 }
 
-int runApplication(QApplication& app)
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& program)
 {
-    QStringList files = app.arguments();
-    files.removeFirst();
-    // A relative name means the folder this process started in, which the running copy does not
-    // know.
-    for (QString& file : files)
-        file = QFileInfo(file).absoluteFilePath();
+    const auto print = [](std::FILE* stream, const QString& text) {
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+    };
+    switch (line.action) {
+    case CommandLine::Action::run:
+        return std::nullopt;
+    case CommandLine::Action::help:
+        print(stdout, CommandLine::helpText(program));
+        return 0;
+    case CommandLine::Action::version:
+        print(stdout, CommandLine::versionText());
+        return 0;
+    case CommandLine::Action::usageError:
+        print(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
+        return usageErrorStatus;
+    }
+    return std::nullopt;
+}
+
+int runApplication(QApplication& app, const QStringList& files)
+{
     const auto instance = makeSessionInstance(SingleInstance::sessionSocketPath());
     if (instance->start(files) == SingleInstance::Role::handedOver) {
         tellHandOver(files, *instance->answer());
         return 0;
     }
     prepareApplication(app);
-    // Files none of which could be read leave no window: there is nothing to run for.
-    if (!openLaunchWindows(files))
-        return 1;
+    // The windows open once the event loop runs, as those of later starts do: a file that cannot be
+    // read is told in a box that waits in that loop, and the program ends when its last window (or
+    // that box, with no window open) is closed.
+    instance->findChild<LaunchQueue*>()->add(files);
     return app.exec();
 }
 

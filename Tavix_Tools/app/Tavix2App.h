@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace tavix {
 
 class SingleInstance;
+struct CommandLine;
 
 // Names under which the settings are kept.
 void setApplicationIdentity();
@@ -23,9 +25,14 @@ bool openLaunchWindows(const QStringList& files);
 // over opens as at a launch, and each of its windows comes to the front.
 std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath);
 
-// Starts the application: one window per document; it quits when the last window closes. When the
-// session's copy runs already, the files (or the wish for a new window) go to it, and this process
-// ends with 0.
-int runApplication(QApplication& app);
+// Starts the application with the files of its command line, checked by the start already
+// (StartFiles): one window per document; it quits when the last window closes. When the session's
+// copy runs already, the files (or the wish for a new window) go to it, and this process ends
+// with 0.
+int runApplication(QApplication& app, const QStringList& files);
+
+// What the command line asks before any window exists: the help, the version, or a usage error,
+// printed as a Linux program does; the exit status, or none when the program is to run.
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& program);
 
 } // namespace tavix

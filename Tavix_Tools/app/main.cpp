@@ -1,8 +1,31 @@
 #include "app/Tavix2App.h"
+#include "app/commandLine.h"
+#include "platform/printError.h"
+
+#include <QFileInfo>
+
+#include <clocale>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // The C library speaks the user's language from the start, as it will once QApplication has set
+    // the locale: the reasons the system gives for a refused file read alike before and after.
+    std::setlocale(LC_ALL, "");
     tavix::setApplicationIdentity();
-    return tavix::runApplication(app);
+    // The command line and the files it names are answered before anything graphical starts:
+    // --help, --version and a refused file need no display, and reach no running copy.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const tavix::CommandLine line = tavix::CommandLine::parse(arguments);
+    if (const auto status = tavix::answerCommandLine(line, QFileInfo(arguments.value(0)).fileName()))
+        return *status;
+    const tavix::StartFiles files = tavix::StartFiles::check(line.files);
+    for (const QString& refusal : files.refusals)
+        tavix::printError(refusal);
+    if (!line.files.isEmpty() && files.accepted.isEmpty())
+        return tavix::startRefusedStatus;
+    QApplication app(argc, argv);
+    const int status = tavix::runApplication(app, files.accepted);
+    return status != 0 || files.refusals.isEmpty() ? status : tavix::startRefusedStatus;
 }

@@ -1,5 +1,9 @@
 #include "app/singleInstance.h"
 
+#include "app/startRequest.h"
+#include "platform/localization.h"
+#include "platform/printError.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -9,7 +13,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QStringDecoder>
+#include <QThread>
 #include <QTimer>
 #include <QtEndian>
 
@@ -20,59 +24,35 @@ namespace tavix {
 
 namespace {
 
-constexpr char requestMagic[] = "TVX1";
 constexpr char answerMagic[] = "TVXA";
-constexpr qsizetype headerBytes = 8;
+constexpr qsizetype headerBytes = StartRequest::headerBytes;
 
-// Starts are serialised: the lock is held only while a start connects or takes the socket over.
-constexpr int lockWaitMs = 5000;
 // Connecting to a live socket succeeds at once; only a copy that takes no connections makes it
 // wait.
 constexpr int connectWaitMs = 2000;
-// The running copy answers from its event loop before it opens anything; a copy that has not
-// answered by then is taken to be hung, and the starting process opens its files itself.
-constexpr int answerWaitMs = 10000;
-// A peer that sends nothing, or half a request, is dropped after this long.
-constexpr int requestWaitMs = 10000;
-// At most this many requests are read at a time (each at most maxRequestBytes); more
+// A start whose connection was closed unanswered (every place taken, or a copy on its way out)
+// tries again after a pause, longer each time up to this.
+constexpr int firstPauseMs = 50;
+constexpr int longestPauseMs = 500;
+// A start sends its request as soon as it is connected: a peer that sends nothing, or half a
+// request, for this long is dropped, so that quiet peers cannot keep the places taken.
+constexpr int requestWaitMs = 2000;
+// At most this many requests are read at a time (each at most StartRequest::maxBytes); more
 // connections are closed at once.
 constexpr int maxConnections = 8;
 
-void say(const QString& line)
+void say(const char* key, const QStringList& values = {})
 {
+    QString line = localizedString(QString::fromUtf8(key));
+    for (const QString& value : values)
+        line = line.arg(value);
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
-QByteArray header(const char* magic, qsizetype payloadBytes)
+QString text(const char* key)
 {
-    QByteArray bytes(magic, 4);
-    bytes.resize(headerBytes);
-    qToBigEndian<quint32>(quint32(payloadBytes), bytes.data() + 4);
-    return bytes;
-}
-
-// The paths of a request's payload: absolute, non-empty, valid UTF-8, each ended by a zero byte.
-// An empty payload asks for a new window. None for anything else.
-std::optional<QStringList> decodePaths(QByteArrayView payload)
-{
-    QStringList paths;
-    if (payload.isEmpty())
-        return paths;
-    if (!payload.endsWith('\0'))
-        return std::nullopt;
-    qsizetype from = 0;
-    while (from < payload.size()) {
-        const qsizetype end = payload.indexOf('\0', from);
-        const QByteArrayView piece = payload.sliced(from, end - from);
-        from = end + 1;
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString path = utf8(piece);
-        if (utf8.hasError() || piece.isEmpty() || !QDir::isAbsolutePath(path))
-            return std::nullopt;
-        paths << path;
-    }
-    return paths;
+    return localizedString(QString::fromUtf8(key));
 }
 
 // The length of the answer to a request of `paths` files: the header, the process id, and one
@@ -103,7 +83,7 @@ std::optional<SingleInstance::Answer> decodeAnswer(QByteArrayView bytes, qsizety
 
 QByteArray encodeAnswer(const SingleInstance::Answer& answer)
 {
-    QByteArray bytes = header(answerMagic, 8 + qsizetype(answer.outcomes.size()));
+    QByteArray bytes = StartRequest::header(answerMagic, 8 + qsizetype(answer.outcomes.size()));
     bytes.resize(headerBytes + 8);
     qToBigEndian<qint64>(answer.processId, bytes.data() + headerBytes);
     for (const auto outcome : answer.outcomes)
@@ -133,18 +113,6 @@ QString SingleInstance::sessionSocketPath()
     return socketPath(runtime, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-std::optional<QByteArray> SingleInstance::encodeRequest(const QStringList& files)
-{
-    QByteArray payload;
-    for (const QString& file : files) {
-        payload += file.toUtf8();
-        payload += '\0';
-    }
-    if (payload.size() > maxRequestBytes)
-        return std::nullopt;
-    return header(requestMagic, payload.size()) + payload;
-}
-
 SingleInstance::SingleInstance(QString socketPath, std::function<bool(const QString&)> isShown, QObject* parent)
     : QObject(parent)
     , socketPath_(std::move(socketPath))
@@ -154,50 +122,54 @@ SingleInstance::SingleInstance(QString socketPath, std::function<bool(const QStr
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Role SingleInstance::start(const QStringList& files)
+SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
 {
     answer_.reset();
     if (socketPath_.isEmpty()) {
-        say(QStringLiteral("There is no runtime folder for the socket of the running program; this start runs on its own."));
+        say(textKey("start.noRuntimeFolder"));
         return Role::alone;
     }
-    const auto request = encodeRequest(files);
-    // A copy on its way out may take a connection and close it unanswered; the next try finds
-    // its socket gone.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto request = StartRequest::encode(files);
+    if (!request) {
+        say(textKey("start.requestTooLarge"), {QString::number(StartRequest::maxFiles), QString::number(maxPathBytes)});
+        return Role::alone;
+    }
+    // A running copy is given the whole wait to answer, however often its socket is found busy.
+    const QDeadlineTimer deadline(waitMs);
+    int pauseMs = firstPauseMs;
+    for (;;) {
+        const auto remaining = [&] { return int(std::max<qint64>(deadline.remainingTime(), 1)); };
         // Without the lock two starts could both find no running copy and both take the socket.
         QLockFile lock(socketPath_ + QStringLiteral(".lock"));
-        if (!lock.tryLock(lockWaitMs)) {
-            say(QStringLiteral("Another start keeps %1 locked; this start runs on its own.").arg(lock.fileName()));
+        if (!lock.tryLock(remaining())) {
+            say(textKey("start.locked"), {lock.fileName()});
             return Role::alone;
         }
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(connectWaitMs)) {
+        if (socket.waitForConnected(std::min(connectWaitMs, remaining()))) {
             lock.unlock();
-            if (!request) {
-                say(QStringLiteral("The file names are too long to hand to the running program; this start opens them itself."));
-                return Role::alone;
-            }
-            answer_ = exchange(socket, *request, files.size());
+            answer_ = exchange(socket, *request, files.size(), remaining());
             if (answer_)
                 return Role::handedOver;
-            if (socket.state() == QLocalSocket::UnconnectedState)
-                continue;
-            say(QStringLiteral("The running program (socket %1) did not answer in time; this start opens its files itself.").arg(socketPath_));
-            return Role::alone;
+            if (socket.state() != QLocalSocket::UnconnectedState || deadline.hasExpired()) {
+                say(textKey("start.noAnswer"), {socketPath_});
+                return Role::alone;
+            }
+            // Closed unanswered: every place is taken, or the copy is on its way out and its
+            // socket will be gone. Either way, another try shortly.
+            QThread::msleep(std::min<qint64>(pauseMs, deadline.remainingTime()));
+            pauseMs = std::min(pauseMs * 2, longestPauseMs);
+            continue;
         }
         // No socket, or one that nobody listens on any more (left by a copy that crashed): this
         // start becomes the running copy. A socket that a live copy keeps busy is left to it.
         if (socket.error() != QLocalSocket::ServerNotFoundError && socket.error() != QLocalSocket::ConnectionRefusedError) {
-            say(QStringLiteral("The running program (socket %1) cannot be reached (%2); this start runs on its own.")
-                    .arg(socketPath_, socket.errorString()));
+            say(textKey("start.unreachable"), {socketPath_, socket.errorString()});
             return Role::alone;
         }
         return listen() ? Role::serving : Role::alone;
     }
-    say(QStringLiteral("The running program (socket %1) closed the connection without an answer; this start opens its files itself.").arg(socketPath_));
-    return Role::alone;
 }
 
 bool SingleInstance::listen()
@@ -207,8 +179,7 @@ bool SingleInstance::listen()
     // Only this user may connect (the runtime folder is the user's alone as well).
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
-        say(QStringLiteral("The socket %1 cannot be made (%2); later starts will open their own windows.")
-                .arg(socketPath_, server_->errorString()));
+        say(textKey("start.socketFailed"), {socketPath_, server_->errorString()});
         delete server_;
         server_ = nullptr;
         return false;
@@ -220,9 +191,9 @@ bool SingleInstance::listen()
     return true;
 }
 
-std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& socket, const QByteArray& request, qsizetype paths)
+std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& socket, const QByteArray& request, qsizetype paths, int waitMs)
 {
-    const QDeadlineTimer deadline(answerWaitMs);
+    const QDeadlineTimer deadline(waitMs);
     socket.write(request);
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
@@ -253,7 +224,12 @@ void SingleInstance::accept()
             socket->deleteLater();
         };
         QTimer::singleShot(requestWaitMs, socket, drop);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop] {
+        // A request that is no request of ours, or beyond a limit, is told once on stderr.
+        const auto refuse = [this, drop](const QString& why) {
+            printError(text(textKey("request.dropped")).arg(socketPath_, why));
+            drop();
+        };
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop, refuse] {
             // A connection carries one request and nothing after it: the answer closes it.
             if (socket->state() != QLocalSocket::ConnectedState)
                 return drop();
@@ -262,17 +238,22 @@ void SingleInstance::accept()
                 return;
             const QByteArray head = socket->peek(headerBytes);
             const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
-            if (!head.startsWith(requestMagic) || length > quint32(maxRequestBytes))
-                return drop();
+            if (!head.startsWith(StartRequest::magic))
+                return refuse(text(textKey("request.malformed")));
+            if (length > quint32(StartRequest::maxBytes))
+                return refuse(text(textKey("request.tooLong")).arg(length).arg(StartRequest::maxBytes));
             const qsizetype whole = headerBytes + qsizetype(length);
             if (socket->bytesAvailable() < whole)
                 return;
             if (socket->bytesAvailable() > whole)
-                return drop();
+                return refuse(text(textKey("request.malformed")));
             const QByteArray bytes = socket->readAll();
-            const auto files = decodePaths(QByteArrayView(bytes).sliced(headerBytes));
+            QString why;
+            const auto files = StartRequest::decodePaths(QByteArrayView(bytes).sliced(headerBytes), &why);
             if (!files)
-                return drop();
+                return refuse(why);
+            if (canTake_ && !canTake_(std::max<qsizetype>(files->size(), 1)))
+                return refuse(text(textKey("request.busy")));
             Answer answer;
             answer.processId = QCoreApplication::applicationPid();
             if (files->isEmpty())
@@ -282,8 +263,8 @@ void SingleInstance::accept()
             socket->write(encodeAnswer(answer));
             socket->flush();
             socket->disconnectFromServer();
-            // The windows open from the event loop, once the answer is on its way.
-            QMetaObject::invokeMethod(this, [this, files = *files] { emit requested(files); }, Qt::QueuedConnection);
+            // Whoever hears this opens the windows later, from the program's own event loop.
+            emit requested(*files);
         });
     }
 }

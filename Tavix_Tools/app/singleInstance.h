@@ -9,16 +9,18 @@
 // file beside the socket: whoever holds it either reaches the running copy or, finding none, takes
 // the socket over (a socket file left by a crashed copy is removed first).
 //
-// A request is one message on its own connection: the four bytes "TVX1", the length of the rest
-// as a 32-bit big-endian number (at most maxRequestBytes), then every absolute file path in UTF-8
-// followed by a zero byte; no path at all asks for a new window. The running copy answers before
-// it opens anything (a message box about an unreadable file would keep the starting copy waiting):
-// "TVXA", the length of the rest, its process id as a 64-bit big-endian number, then one byte per
-// path saying what it does with it (one byte for a new window). Anything else on the socket is
-// dropped without an answer.
+// A request (startRequest.h) is one message on its own connection. The starting process has
+// checked every file itself and sends canonical paths of regular files it can read. The running
+// copy answers before it opens anything (a message box about an unreadable file would keep the
+// starting copy waiting): "TVXA", the length of the rest, its process id as a 64-bit big-endian
+// number, then one byte per path saying what it does with it (one byte for a new window). Anything
+// else on the socket, or a request beyond a limit, is dropped without an answer, with one line on
+// stderr.
 //
-// A running copy that takes the connection but has not answered within ten seconds is taken to be
-// hung: the start says so on stderr and opens its files itself, without taking the socket.
+// A start that finds the socket busy (its connection closed unanswered, as when other peers hold
+// every place) tries again, with pauses, for as long as it would wait for an answer; a running copy
+// that has not answered in that time is taken to be hung: the start says so on stderr and opens
+// its files itself, without taking the socket.
 
 #include <QObject>
 #include <QStringList>
@@ -52,8 +54,6 @@ public:
         alone,      // neither: this process runs on its own (the reason went to stderr)
     };
 
-    static constexpr qsizetype maxRequestBytes = 1 << 20;
-
     // The socket of this user's copy for this settings folder, in this runtime folder.
     static QString socketPath(const QString& runtimeFolder, const QString& settingsFolder);
     // The same for the session this process runs in (XDG_RUNTIME_DIR, XDG_CONFIG_HOME).
@@ -65,24 +65,29 @@ public:
     ~SingleInstance() override;
 
     // Hands the absolute paths (none: a new window) to the running copy, or becomes the running
-    // copy when there is none. The answer of the running copy is kept for answer().
-    Role start(const QStringList& files);
+    // copy when there is none. The answer of the running copy is kept for answer(). `waitMs` is
+    // how long a running copy is given to answer.
+    Role start(const QStringList& files, int waitMs = defaultAnswerWaitMs);
+    static constexpr int defaultAnswerWaitMs = 10000;
     const std::optional<Answer>& answer() const { return answer_; }
 
-    // The request as it goes over the socket; none when it is longer than a request may be.
-    static std::optional<QByteArray> encodeRequest(const QStringList& files);
+    // Whether a request of this many items can be taken now; a copy that cannot take more drops
+    // the request unanswered. None means always.
+    void setCapacity(std::function<bool(qsizetype items)> canTake) { canTake_ = std::move(canTake); }
 
 signals:
-    // A later start's files (none: a new window), after it got its answer.
+    // A later start's files (none: a new window), once its answer is on its way. Nothing may be
+    // opened from here: this runs in whichever event loop read the request, a dialog's as well.
     void requested(const QStringList& files);
 
 private:
     bool listen();
-    std::optional<Answer> exchange(QLocalSocket& socket, const QByteArray& request, qsizetype paths);
+    std::optional<Answer> exchange(QLocalSocket& socket, const QByteArray& request, qsizetype paths, int waitMs);
     void accept();
 
     QString socketPath_;
     std::function<bool(const QString&)> isShown_;
+    std::function<bool(qsizetype)> canTake_;
     QLocalServer* server_ = nullptr;
     int connections_ = 0;
     std::optional<Answer> answer_;

@@ -4,6 +4,8 @@ target_sources(tavix_core PRIVATE
   ${_d}/sideTitles.h ${_d}/sideTitles.cpp
   ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
+  ${_d}/commandLine.h ${_d}/commandLine.cpp
+  ${_d}/startRequest.h ${_d}/startRequest.cpp
 )
 # The windows, pages and preferences.
 target_sources(tavix_ui PRIVATE
@@ -18,7 +20,11 @@ target_sources(tavix_ui PRIVATE
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
   ${_d}/singleInstance.h ${_d}/singleInstance.cpp
+  ${_d}/launchQueue.h ${_d}/launchQueue.cpp
+  ${_d}/errorNotice.h ${_d}/errorNotice.cpp
 )
+# The version a start prints.
+set_property(SOURCE ${_d}/commandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS TAVIX_VERSION="${PROJECT_VERSION}")
 
 # Pictures of the windows and the dimension panel (our own drawings).
 file(GLOB _images CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/Resources/images/*.svg")

@@ -3,6 +3,7 @@
 // the default with a line on stderr.
 
 #include "building_model/buildingObject.h"
+#include "platform/fileReading.h"
 #include "platform/fileio.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
@@ -155,17 +156,13 @@ void BuildingObject::saveToFile(const QString& path) const
 
 void BuildingObject::loadFromFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
+    // Only a regular file, and never more than the reader would take: a huge file is no building.
+    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
+    if (!file.ok()) {
+        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason));
         return;
     }
-    // Never read more than the reader would take: a huge file is no building.
-    const QByteArray data = file.read(KeyedUnarchiver::maxFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.errorString()));
-        return;
-    }
+    const QByteArray& data = file.bytes;
     const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data);
     if (!result.ok()) {
         printError(QStringLiteral("the building file %1 cannot be read: %2").arg(path, result.error));

@@ -4,12 +4,12 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
+#include "platform/fileReading.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
 #include "risk_model/riskObject.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
@@ -241,34 +241,43 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         tellBuildingEdit(block, fields);
 }
 
+QString DocumentController::message(const Outcome& outcome, const QString& shownPath)
+{
+    QString text = systemLocalizedString(outcome.errorKey).arg(shownPath);
+    if (text.contains(QLatin1String("%2")))
+        text = text.arg(outcome.reason);
+    return text;
+}
+
 DocumentController::Outcome DocumentController::open(const QString& givenPath)
 {
     // The window's title and later saves need the file itself, wherever the process runs.
     const QString path = QFileInfo(givenPath).absoluteFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-        return {false, QString::fromUtf8(textKey("document.openFailed.cannotRead"))};
-    }
     // Never more than the reader takes: a huge file is no project, and must not fill the memory.
-    const QByteArray bytes = file.read(KeyedUnarchiver::maxFileSize + 1);
+    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
+    if (!file.ok()) {
+        printError(QStringLiteral("%1: %2").arg(path, file.reason));
+        const char* key = file.status == FileReading::Status::notRegular ? textKey("document.openFailed.notRegular")
+                                                                          : textKey("document.openFailed.cannotRead");
+        return {false, QString::fromUtf8(key), file.reason};
+    }
     loading_ = true;
-    const std::optional<QString> error = doc_->read(bytes);
+    const std::optional<QString> error = doc_->read(file.bytes);
     loading_ = false;
     emit projectChanged();
     emit buildingEdited(nullptr, EditedFields{});
     if (error)
-        return {false, *error};
+        return {false, *error, {}};
     filePath_ = path;
     emit filePathChanged();
     setModified(false);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 DocumentController::Outcome DocumentController::save()
 {
     if (!filePath_)
-        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile"))};
+        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile")), {}};
     return saveAs(*filePath_);
 }
 
@@ -277,14 +286,14 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
     QString error;
     if (!writeProjectFile(doc_->project(), path, &error)) {
         printError(QStringLiteral("%1: %2").arg(path, error));
-        return {false, QString::fromUtf8(textKey("document.saveFailed.cannotWrite"))};
+        return {false, QString::fromUtf8(textKey("document.saveFailed.cannotWrite")), error};
     }
     if (filePath_ != path) {
         filePath_ = path;
         emit filePathChanged();
     }
     setModified(false);
-    return {true, {}};
+    return {true, {}, {}};
 }
 
 } // namespace tavix

@@ -54,10 +54,16 @@ public:
         // When not ok: the key of the whole message for the user, with the file as %1. One lookup
         // gives the sentence and its reason in one language.
         QString errorKey;
+        // The system's own reason, as %2 of the message, where the system gave one.
+        QString reason;
     };
+
+    // The whole message of a failed outcome for the user, naming the file as `shownPath`.
+    static QString message(const Outcome& outcome, const QString& shownPath);
 
     // Reads the file into this document and binds it. A file that holds no readable project
     // changes nothing and binds nothing: a later save can never overwrite it with another project.
+    // Only a regular file is read: a folder, a pipe or a device is refused at once.
     Outcome open(const QString& path);
     // Writes to the bound file; fails when there is none.
     Outcome save();

@@ -1,6 +1,7 @@
 #include "document/lpsProject.h"
 
 #include "building_model/buildingObject.h"
+#include "platform/fileReading.h"
 #include "platform/fileio.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
@@ -179,13 +180,13 @@ bool LpsProject::saveProject(const QString& path, QString* errorText)
 
 bool LpsProject::loadProject(const QString& path, QString* errorText)
 {
-    QFile file(path);
+    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     QString error;
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = file.errorString();
+    if (!file.ok()) {
+        error = QStringLiteral("%1: %2").arg(path, file.reason);
         printError(error);
     } else {
-        const ProjectReading reading = readProject(file.read(KeyedUnarchiver::maxFileSize + 1));
+        const ProjectReading reading = readProject(file.bytes);
         if (reading.project) {
             const LpsProject& stored = *reading.project;
             setName(stored.name());

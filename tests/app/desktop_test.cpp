@@ -19,6 +19,7 @@ TEST(Desktop, TheEntryOpensProjectFiles)
     QFile f(QStringLiteral(TAVIX_INSTALL_PREFIX "/share/applications/tavix-tools.desktop"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.contains("\nExec=tavix-tools %F\n"));
+    // "--" before the files: a file whose name begins with "-" is opened, not taken for an option.
+    EXPECT_TRUE(text.contains("\nExec=tavix-tools -- %F\n"));
     EXPECT_TRUE(text.contains("\nMimeType=application/x-tavix-lps;\n"));
 }

@@ -14,7 +14,12 @@ struct FakePrompts {
     WindowPrompts::SaveChoice choice = WindowPrompts::SaveChoice::cancel;
     std::optional<QString> savePath;
     int saveQuestions = 0;
+    // The answer to "replace the file?", and how often it was asked.
+    bool replace = true;
+    int replaceQuestions = 0;
     QStringList errors;
+    // The details of each error (the whole file name where the message shortens it).
+    QStringList errorDetails;
 
     void install()
     {
@@ -25,7 +30,14 @@ struct FakePrompts {
         };
         p.askOpenPath = [](QWidget*) { return std::optional<QString>(); };
         p.askSavePath = [this](QWidget*, const QString&) { return savePath; };
-        p.showError = [this](QWidget*, const QString& message) { errors << message; };
+        p.askReplace = [this](QWidget*, const QString&) {
+            ++replaceQuestions;
+            return replace;
+        };
+        p.showError = [this](QWidget*, const QString& message, const QString& detail) {
+            errors << message;
+            errorDetails << detail;
+        };
         setWindowPrompts(p);
     }
 

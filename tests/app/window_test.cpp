@@ -2,6 +2,7 @@
 // changes, the sidebar command and the preferences shortcut.
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
+#include "app/errorNotice.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -32,6 +33,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavix;
 
@@ -342,22 +348,27 @@ TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
 }
 
 // Save As onto a file that another window shows would bind two windows to one file: it is refused
-// with a message naming the file, and the document stays unsaved; onto its own file it saves.
+// with a message naming the file, before any question about replacing it (which once came first,
+// and a "yes" to it led only to the refusal), and the document stays unsaved. The same file under
+// another name (a hard link) is the same file. Onto its own file it saves, without a question.
 TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
 {
     const QString shownPath = projectFile("shown.lps");
+    ASSERT_TRUE(::link(QFile::encodeName(shownPath).constData(), QFile::encodeName(dir.filePath("hard.lps")).constData()) == 0);
     DocumentWindow* shown = DocumentWindow::openWindow(shownPath);
     ASSERT_NE(shown, nullptr);
     const QByteArray before = [&] { QFile f(shownPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
     DocumentWindow* other = DocumentWindow::openWindow();
     other->controller().doc().project().setName("another project");
-    for (const QString& spelling : {shownPath, dir.path() + "/./shown.lps"}) {
+    for (const QString& spelling : {shownPath, dir.path() + "/./shown.lps", dir.filePath("hard.lps")}) {
         SCOPED_TRACE(spelling.toStdString());
         prompts.errors.clear();
+        prompts.replaceQuestions = 0;
         prompts.savePath = spelling;
         EXPECT_FALSE(other->saveAs());
+        EXPECT_EQ(prompts.replaceQuestions, 0);
         ASSERT_EQ(prompts.errors.size(), 1);
-        EXPECT_TRUE(prompts.errors.front().contains("shown.lps"));
+        EXPECT_TRUE(prompts.errors.front().contains(QFileInfo(spelling).fileName()));
         EXPECT_FALSE(other->controller().filePath().has_value());
         EXPECT_TRUE(other->isWindowModified());
         QFile f(shownPath);
@@ -365,81 +376,103 @@ TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
         EXPECT_EQ(f.readAll(), before);
     }
     prompts.errors.clear();
+    prompts.replaceQuestions = 0;
     prompts.savePath = shownPath;
     shown->controller().doc().project().setName("edited");
     EXPECT_TRUE(shown->saveAs());
     EXPECT_TRUE(prompts.errors.isEmpty());
+    EXPECT_EQ(prompts.replaceQuestions, 0);
 }
 
-// The message of a file that cannot be opened is one sentence of one language, whatever the
-// interface language the preferences chose.
-TEST_F(Windows, AFileErrorSpeaksOneLanguage)
+// Save As to "site" where "site.lps" holds another project: the dialog completes the name and
+// asks nothing itself; the window then asks about "site.lps", the file that would be replaced, and
+// a "no" keeps it.
+TEST_F(Windows, SaveAsAsksBeforeReplacingTheCompletedName)
 {
-    QFile broken(dir.filePath("broken.lps"));
+    const QString existing = projectFile("site.lps");
+    const auto contents = [&] {
+        QFile f(existing);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    const QByteArray before = contents();
+    std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(nullptr, dir.filePath("Untitled.lps")));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->open();
+    auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(nameEdit, nullptr);
+    nameEdit->setText("site");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
+    buttons->button(QDialogButtonBox::Save)->click();
+    EXPECT_EQ(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()), nullptr);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->selectedFiles(), QStringList{existing});
+    dialog->close();
+
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        DocumentWindow* window = DocumentWindow::openWindow();
+        window->controller().doc().project().setName("a new project");
+        prompts.savePath = existing;
+        prompts.replace = replace;
+        prompts.replaceQuestions = 0;
+        EXPECT_EQ(window->saveAs(), replace);
+        EXPECT_EQ(prompts.replaceQuestions, 1);
+        EXPECT_EQ(contents() == before, !replace);
+        EXPECT_EQ(window->controller().filePath().has_value(), replace);
+        if (replace)
+            window->close();
+    }
+}
+
+// File > Open of what is no project file: a pipe nobody writes to (which once held the program in
+// open() for good), a file the system cannot read (an input/output error, once called damaged), or
+// a file of a name too long for one line: each is told at once, the long name shortened in the
+// message and whole in its details, and no window opens. A file the open window shows under
+// another name (a hard link) brings that window forward.
+TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherName)
+{
+    const QString pipe = dir.filePath("pipe.lps");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString deep = dir.path() + "/" + QString(60, 'a') + "/" + QString(60, 'b');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longName = deep + "/broken.lps";
+    QFile broken(longName);
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("no archive");
     broken.close();
     struct Case {
-        const char* system;
-        const char* interface;
-        QString expected;
+        QString path;
+        QString message;
+        QString detail;
     };
     const std::vector<Case> cases = {
-        {"ru", "uk", QString::fromUtf8("Не удалось открыть файл «%1»: файл повреждён или не является файлом проекта")},
-        {"uk", "ru", QString::fromUtf8("Не вдалося відкрити файл «%1»: файл пошкоджено або він не є файлом проєкту")},
+        {pipe, systemLocalizedString("document.openFailed.notRegular").arg(pipe, localizedString("file.kind.pipe")), {}},
+        {"/proc/self/mem", systemLocalizedString("document.openFailed.cannotRead").arg("/proc/self/mem", QString::fromLocal8Bit(std::strerror(EIO))), {}},
+        {longName, systemLocalizedString("document.openFailed.unreadable").arg(elidedPath(longName)), longName},
     };
+    DocumentWindow* window = DocumentWindow::openWindow();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.system);
-        setSystemLanguageForTesting(QString::fromLatin1(c.system));
-        settings::setString("language", QString::fromLatin1(c.interface));
+        SCOPED_TRACE(c.path.toStdString());
         prompts.errors.clear();
+        prompts.errorDetails.clear();
         testing::internal::CaptureStderr();
-        EXPECT_EQ(DocumentWindow::openWindow(broken.fileName()), nullptr);
+        EXPECT_EQ(DocumentWindow::openWindow(c.path, window), nullptr);
         testing::internal::GetCapturedStderr();
         ASSERT_EQ(prompts.errors.size(), 1);
-        EXPECT_EQ(prompts.errors.front(), c.expected.arg(QFileInfo(broken).absoluteFilePath()));
+        EXPECT_EQ(prompts.errors.front(), c.message);
+        EXPECT_EQ(prompts.errorDetails.front(), c.detail);
+        EXPECT_EQ(documentWindows().size(), 1);
     }
-    setSystemLanguageForTesting(std::nullopt);
-    settings::setString("language", "ru");
-}
+    EXPECT_LT(elidedPath(longName).size(), 100);
+    EXPECT_TRUE(elidedPath(longName).endsWith("/broken.lps"));
 
-// Save As to "site" where "site.lps" holds another project: the dialog asks about "site.lps",
-// the file that would be replaced, and a "no" keeps it.
-TEST_F(Windows, SaveAsDialogAsksBeforeReplacingTheCompletedName)
-{
-    const QString existing = projectFile("site.lps");
-    struct Case {
-        QMessageBox::StandardButton answer;
-        bool accepted;
-    };
-    for (const Case& c : {Case{QMessageBox::No, false}, Case{QMessageBox::Yes, true}}) {
-        SCOPED_TRACE(c.accepted);
-        std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(nullptr, dir.filePath("Untitled.lps")));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->open();
-        auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(nameEdit, nullptr);
-        nameEdit->setText("site");
-        QString question;
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            ASSERT_TRUE(test::waitUntil([&] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, 5000));
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            asked = true;
-            question = box->text();
-            box->button(c.answer)->click();
-        });
-        auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        ASSERT_NE(buttons, nullptr);
-        ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
-        buttons->button(QDialogButtonBox::Save)->click();
-        if (!asked)
-            QCoreApplication::processEvents(); // the answer's timer must not outlive this case
-        EXPECT_TRUE(asked);
-        EXPECT_TRUE(question.contains("site.lps")) << question.toStdString();
-        EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
-        if (c.accepted)
-            EXPECT_EQ(dialog->selectedFiles(), QStringList{existing});
-        dialog->close();
-    }
+    const QString site = projectFile("site.lps");
+    ASSERT_EQ(::link(QFile::encodeName(site).constData(), QFile::encodeName(dir.filePath("hard.lps")).constData()), 0);
+    DocumentWindow* siteWindow = DocumentWindow::openWindow(site);
+    ASSERT_NE(siteWindow, nullptr);
+    EXPECT_EQ(DocumentWindow::openWindow(dir.filePath("hard.lps")), siteWindow);
+    EXPECT_EQ(documentWindows().size(), 2);
 }

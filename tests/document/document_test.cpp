@@ -9,6 +9,7 @@
 #include "building_model/buildingObject.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/keyed_archive_support.h"
@@ -22,6 +23,8 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavix;
 using tavix::test::Bplist;
@@ -317,6 +320,65 @@ TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
         EXPECT_EQ(contents(path), c.bytes);
         EXPECT_EQ(controller.doc().project().name(), "mine");
     }
+}
+
+// Only a regular file is read. A pipe that nobody writes to once held the whole program in open()
+// for good, and /dev/stdin or /dev/fd/N with it; a folder, a device, a loop of links, a missing
+// file are refused as well, each at once and with its reason. A regular file the system cannot
+// read (an input/output error) says so, not that it is damaged.
+TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    const QString pipe = dir.filePath("pipe.lps");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString loop = dir.filePath("loop.lps");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    // Nothing the system could read: a huge hole of a file is read only as far as the reader
+    // takes, then it is no project.
+    const QString sparse = dir.filePath("sparse.lps");
+    {
+        QFile f(sparse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1) << 30));
+    }
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const QString descriptor = QStringLiteral("/dev/fd/%1").arg(pipeEnds[0]);
+    struct Case {
+        QString path;
+        const char* key;
+        const char* reason; // empty: the system's own words, not checked
+    };
+    const std::vector<Case> cases = {
+        {pipe, "document.openFailed.notRegular", "file.kind.pipe"},
+        {descriptor, "document.openFailed.notRegular", "file.kind.pipe"},
+        {dir.path(), "document.openFailed.notRegular", "file.kind.folder"},
+        {"/dev/zero", "document.openFailed.notRegular", "file.kind.device"},
+        {loop, "document.openFailed.cannotRead", ""},
+        {dir.filePath("missing.lps"), "document.openFailed.cannotRead", ""},
+        // Reading the memory of this process at address 0 fails with an input/output error.
+        {"/proc/self/mem", "document.openFailed.cannotRead", ""},
+        {sparse, "document.openFailed.unreadable", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        DocumentController controller;
+        testing::internal::CaptureStderr();
+        const auto outcome = controller.open(c.path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.errorKey, c.key);
+        if (*c.reason) {
+            EXPECT_EQ(outcome.reason, localizedString(QString::fromLatin1(c.reason)));
+        } else if (outcome.errorKey == "document.openFailed.cannotRead") {
+            EXPECT_FALSE(outcome.reason.isEmpty());
+        }
+        EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+        EXPECT_FALSE(controller.filePath().has_value());
+    }
+    EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", "Input/output error"}, "/p.lps"),
+        systemLocalizedString("document.openFailed.cannotRead").arg("/p.lps", "Input/output error"));
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
 }
 
 TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)

@@ -169,7 +169,7 @@
         </message>
         <message id="document.openFailed.cannotRead">
             <source>document.openFailed.cannotRead</source>
-            <translation>Не удалось открыть файл «%1»: файл не удаётся прочитать</translation>
+            <translation>Не удалось открыть файл «%1»: файл не удаётся прочитать (%2).</translation>
         </message>
         <message id="document.openFailed.unreadable">
             <source>document.openFailed.unreadable</source>
@@ -198,6 +198,148 @@
         <message id="document.saveFailed.openElsewhere">
             <source>document.saveFailed.openElsewhere</source>
             <translation>Не удалось сохранить файл «%1»: он открыт в другом окне. Сохраните документ под другим именем или закройте то окно.</translation>
+        </message>
+        <message id="document.openFailed.notRegular">
+            <source>document.openFailed.notRegular</source>
+            <translation>Не удалось открыть «%1»: это не обычный файл, а %2.</translation>
+        </message>
+        <message id="document.replaceQuestion">
+            <source>document.replaceQuestion</source>
+            <translation>Файл «%1» уже существует. Заменить его?</translation>
+        </message>
+        <message id="document.replace">
+            <source>document.replace</source>
+            <translation>Заменить</translation>
+        </message>
+        <message id="notice.more">
+            <source>notice.more</source>
+            <translation>Ещё сообщений об ошибках: %1. Все они перечислены в подробностях.</translation>
+        </message>
+        <message id="notice.notListed">
+            <source>notice.notListed</source>
+            <translation>…и ещё %1, не вошедших в список.</translation>
+        </message>
+        <message id="start.handedOver.newWindow">
+            <source>start.handedOver.newWindow</source>
+            <translation>В запущенной программе %1 (процесс %2) открывается новое окно.</translation>
+        </message>
+        <message id="start.handedOver.opened">
+            <source>start.handedOver.opened</source>
+            <translation>%1: открывается в запущенной программе %2 (процесс %3).</translation>
+        </message>
+        <message id="start.handedOver.raised">
+            <source>start.handedOver.raised</source>
+            <translation>%1: уже открыт в запущенной программе %2 (процесс %3); его окно выходит на передний план.</translation>
+        </message>
+        <message id="start.noRuntimeFolder">
+            <source>start.noRuntimeFolder</source>
+            <translation>Нет рабочей папки сеанса для сокета запущенной программы; этот запуск работает отдельно.</translation>
+        </message>
+        <message id="start.requestTooLarge">
+            <source>start.requestTooLarge</source>
+            <translation>Запущенной программе можно передать не более %1 файлов с путями не длиннее %2 байт; этот запуск открывает файлы сам.</translation>
+        </message>
+        <message id="start.locked">
+            <source>start.locked</source>
+            <translation>Другой запуск удерживает блокировку %1; этот запуск работает отдельно.</translation>
+        </message>
+        <message id="start.noAnswer">
+            <source>start.noAnswer</source>
+            <translation>Запущенная программа (сокет %1) не ответила вовремя; этот запуск открывает файлы сам.</translation>
+        </message>
+        <message id="start.unreachable">
+            <source>start.unreachable</source>
+            <translation>Запущенная программа (сокет %1) недоступна (%2); этот запуск работает отдельно.</translation>
+        </message>
+        <message id="start.socketFailed">
+            <source>start.socketFailed</source>
+            <translation>Не удаётся создать сокет %1 (%2); следующие запуски откроют свои окна сами.</translation>
+        </message>
+        <message id="start.unknownOption">
+            <source>start.unknownOption</source>
+            <translation>неизвестный параметр «%1»</translation>
+        </message>
+        <message id="start.usage">
+            <source>start.usage</source>
+            <translation>Использование: %1 [параметры] [--] [файл.lps ...]</translation>
+        </message>
+        <message id="start.help">
+            <source>start.help</source>
+            <translation>Открывает проекты молниезащиты (файлы .lps), каждый в своём окне; без файлов — новый проект.
+Если программа уже запущена, файлы открываются в ней.
+
+Параметры:
+  -h, --help     показать эту справку и выйти
+  -v, --version  показать версию и выйти
+  --             всё, что дальше, — имена файлов</translation>
+        </message>
+        <message id="start.tooManyFiles">
+            <source>start.tooManyFiles</source>
+            <translation>Один запуск открывает не более %1 файлов; указано %2.</translation>
+        </message>
+        <message id="start.notRegular">
+            <source>start.notRegular</source>
+            <translation>%1: не открывается: это не обычный файл, а %2</translation>
+        </message>
+        <message id="start.cannotOpen">
+            <source>start.cannotOpen</source>
+            <translation>%1: не открывается (%2)</translation>
+        </message>
+        <message id="start.pathTooLong">
+            <source>start.pathTooLong</source>
+            <translation>%1: путь длиннее %2 байт</translation>
+        </message>
+        <message id="request.dropped">
+            <source>request.dropped</source>
+            <translation>Запрос на сокете %1 отброшен: %2</translation>
+        </message>
+        <message id="request.malformed">
+            <source>request.malformed</source>
+            <translation>это не запрос этой программы</translation>
+        </message>
+        <message id="request.tooLong">
+            <source>request.tooLong</source>
+            <translation>в нём заявлено %1 байт, больше допустимых %2</translation>
+        </message>
+        <message id="request.tooManyFiles">
+            <source>request.tooManyFiles</source>
+            <translation>в нём больше %1 файлов</translation>
+        </message>
+        <message id="request.pathTooLong">
+            <source>request.pathTooLong</source>
+            <translation>в нём путь длиннее %1 байт</translation>
+        </message>
+        <message id="request.notAbsolute">
+            <source>request.notAbsolute</source>
+            <translation>в нём путь, не начинающийся с «/»</translation>
+        </message>
+        <message id="request.notUtf8">
+            <source>request.notUtf8</source>
+            <translation>в нём путь не в кодировке UTF-8</translation>
+        </message>
+        <message id="request.busy">
+            <source>request.busy</source>
+            <translation>программа ещё открывает файлы прежних запросов</translation>
+        </message>
+        <message id="file.kind.folder">
+            <source>file.kind.folder</source>
+            <translation>папка</translation>
+        </message>
+        <message id="file.kind.pipe">
+            <source>file.kind.pipe</source>
+            <translation>канал</translation>
+        </message>
+        <message id="file.kind.device">
+            <source>file.kind.device</source>
+            <translation>устройство</translation>
+        </message>
+        <message id="file.kind.socket">
+            <source>file.kind.socket</source>
+            <translation>сокет</translation>
+        </message>
+        <message id="file.kind.other">
+            <source>file.kind.other</source>
+            <translation>особый файл</translation>
         </message>
     </context>
 </TS>

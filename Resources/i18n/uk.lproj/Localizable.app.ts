@@ -169,7 +169,7 @@
         </message>
         <message id="document.openFailed.cannotRead">
             <source>document.openFailed.cannotRead</source>
-            <translation>Не вдалося відкрити файл «%1»: файл не вдається прочитати</translation>
+            <translation>Не вдалося відкрити файл «%1»: файл не вдається прочитати (%2).</translation>
         </message>
         <message id="document.openFailed.unreadable">
             <source>document.openFailed.unreadable</source>
@@ -198,6 +198,148 @@
         <message id="document.saveFailed.openElsewhere">
             <source>document.saveFailed.openElsewhere</source>
             <translation>Не вдалося зберегти файл «%1»: його відкрито в іншому вікні. Збережіть документ під іншою назвою або закрийте те вікно.</translation>
+        </message>
+        <message id="document.openFailed.notRegular">
+            <source>document.openFailed.notRegular</source>
+            <translation>Не вдалося відкрити «%1»: це не звичайний файл, а %2.</translation>
+        </message>
+        <message id="document.replaceQuestion">
+            <source>document.replaceQuestion</source>
+            <translation>Файл «%1» вже існує. Замінити його?</translation>
+        </message>
+        <message id="document.replace">
+            <source>document.replace</source>
+            <translation>Замінити</translation>
+        </message>
+        <message id="notice.more">
+            <source>notice.more</source>
+            <translation>Ще повідомлень про помилки: %1. Усі їх перелічено в подробицях.</translation>
+        </message>
+        <message id="notice.notListed">
+            <source>notice.notListed</source>
+            <translation>…і ще %1, що не ввійшли до списку.</translation>
+        </message>
+        <message id="start.handedOver.newWindow">
+            <source>start.handedOver.newWindow</source>
+            <translation>У запущеній програмі %1 (процес %2) відкривається нове вікно.</translation>
+        </message>
+        <message id="start.handedOver.opened">
+            <source>start.handedOver.opened</source>
+            <translation>%1: відкривається в запущеній програмі %2 (процес %3).</translation>
+        </message>
+        <message id="start.handedOver.raised">
+            <source>start.handedOver.raised</source>
+            <translation>%1: уже відкрито в запущеній програмі %2 (процес %3); його вікно виходить на передній план.</translation>
+        </message>
+        <message id="start.noRuntimeFolder">
+            <source>start.noRuntimeFolder</source>
+            <translation>Немає робочої теки сеансу для сокета запущеної програми; цей запуск працює окремо.</translation>
+        </message>
+        <message id="start.requestTooLarge">
+            <source>start.requestTooLarge</source>
+            <translation>Запущеній програмі можна передати не більше %1 файлів зі шляхами не довшими за %2 байт; цей запуск відкриває файли сам.</translation>
+        </message>
+        <message id="start.locked">
+            <source>start.locked</source>
+            <translation>Інший запуск утримує блокування %1; цей запуск працює окремо.</translation>
+        </message>
+        <message id="start.noAnswer">
+            <source>start.noAnswer</source>
+            <translation>Запущена програма (сокет %1) не відповіла вчасно; цей запуск відкриває файли сам.</translation>
+        </message>
+        <message id="start.unreachable">
+            <source>start.unreachable</source>
+            <translation>Запущена програма (сокет %1) недоступна (%2); цей запуск працює окремо.</translation>
+        </message>
+        <message id="start.socketFailed">
+            <source>start.socketFailed</source>
+            <translation>Не вдається створити сокет %1 (%2); наступні запуски відкриють свої вікна самі.</translation>
+        </message>
+        <message id="start.unknownOption">
+            <source>start.unknownOption</source>
+            <translation>невідомий параметр «%1»</translation>
+        </message>
+        <message id="start.usage">
+            <source>start.usage</source>
+            <translation>Використання: %1 [параметри] [--] [файл.lps ...]</translation>
+        </message>
+        <message id="start.help">
+            <source>start.help</source>
+            <translation>Відкриває проєкти блискавкозахисту (файли .lps), кожен у своєму вікні; без файлів — новий проєкт.
+Якщо програму вже запущено, файли відкриваються в ній.
+
+Параметри:
+  -h, --help     показати цю довідку й вийти
+  -v, --version  показати версію й вийти
+  --             усе, що далі, — імена файлів</translation>
+        </message>
+        <message id="start.tooManyFiles">
+            <source>start.tooManyFiles</source>
+            <translation>Один запуск відкриває не більше %1 файлів; вказано %2.</translation>
+        </message>
+        <message id="start.notRegular">
+            <source>start.notRegular</source>
+            <translation>%1: не відкривається: це не звичайний файл, а %2</translation>
+        </message>
+        <message id="start.cannotOpen">
+            <source>start.cannotOpen</source>
+            <translation>%1: не відкривається (%2)</translation>
+        </message>
+        <message id="start.pathTooLong">
+            <source>start.pathTooLong</source>
+            <translation>%1: шлях довший за %2 байт</translation>
+        </message>
+        <message id="request.dropped">
+            <source>request.dropped</source>
+            <translation>Запит на сокеті %1 відкинуто: %2</translation>
+        </message>
+        <message id="request.malformed">
+            <source>request.malformed</source>
+            <translation>це не запит цієї програми</translation>
+        </message>
+        <message id="request.tooLong">
+            <source>request.tooLong</source>
+            <translation>у ньому заявлено %1 байт, більше за допустимі %2</translation>
+        </message>
+        <message id="request.tooManyFiles">
+            <source>request.tooManyFiles</source>
+            <translation>у ньому більше %1 файлів</translation>
+        </message>
+        <message id="request.pathTooLong">
+            <source>request.pathTooLong</source>
+            <translation>у ньому шлях довший за %1 байт</translation>
+        </message>
+        <message id="request.notAbsolute">
+            <source>request.notAbsolute</source>
+            <translation>у ньому шлях, що не починається з «/»</translation>
+        </message>
+        <message id="request.notUtf8">
+            <source>request.notUtf8</source>
+            <translation>у ньому шлях не в кодуванні UTF-8</translation>
+        </message>
+        <message id="request.busy">
+            <source>request.busy</source>
+            <translation>програма ще відкриває файли попередніх запитів</translation>
+        </message>
+        <message id="file.kind.folder">
+            <source>file.kind.folder</source>
+            <translation>тека</translation>
+        </message>
+        <message id="file.kind.pipe">
+            <source>file.kind.pipe</source>
+            <translation>канал</translation>
+        </message>
+        <message id="file.kind.device">
+            <source>file.kind.device</source>
+            <translation>пристрій</translation>
+        </message>
+        <message id="file.kind.socket">
+            <source>file.kind.socket</source>
+            <translation>сокет</translation>
+        </message>
+        <message id="file.kind.other">
+            <source>file.kind.other</source>
+            <translation>особливий файл</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,107 @@
+#include "app/commandLine.h"
+
+#include "platform/fileReading.h"
+#include "platform/localization.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace tavix {
+
+namespace {
+
+QString text(const char* key)
+{
+    return localizedString(QString::fromUtf8(key));
+}
+
+// Qt's own options of a graphical program, which QApplication takes from the command line itself:
+// those that take a value, then those that do not.
+const char* const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+    "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name",
+    "style", "stylesheet", "qwindowwidgetcount"};
+const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are single-dash words ("-platform xcb"); ours have both forms.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : qtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : qtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    CommandLine line;
+    const bool parsed = parser.parse(arguments);
+    if (!parser.unknownOptionNames().isEmpty()) {
+        const QString name = parser.unknownOptionNames().constFirst();
+        const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        line.action = Action::usageError;
+        line.error = text(textKey("start.unknownOption")).arg(shown);
+        return line;
+    }
+    if (!parsed) {
+        line.action = Action::usageError;
+        line.error = parser.errorText();
+        return line;
+    }
+    if (parser.isSet(help))
+        line.action = Action::help;
+    else if (parser.isSet(version))
+        line.action = Action::version;
+    line.files = parser.positionalArguments();
+    return line;
+}
+
+QString CommandLine::usageLine(const QString& program)
+{
+    return text(textKey("start.usage")).arg(program);
+}
+
+QString CommandLine::helpText(const QString& program)
+{
+    return usageLine(program) + QLatin1Char('\n') + text(textKey("start.help")) + QLatin1Char('\n');
+}
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QStringLiteral(TAVIX_VERSION));
+}
+
+StartFiles StartFiles::check(const QStringList& files)
+{
+    StartFiles start;
+    if (files.size() > maxStartFiles) {
+        start.refusals << text(textKey("start.tooManyFiles")).arg(maxStartFiles).arg(files.size());
+        return start;
+    }
+    for (const QString& file : files) {
+        QString canonical;
+        const FileReading check = checkRegularFile(file, &canonical);
+        if (!check.ok()) {
+            const char* key = check.status == FileReading::Status::notRegular ? textKey("start.notRegular")
+                                                                               : textKey("start.cannotOpen");
+            start.refusals << text(key).arg(file, check.reason);
+        } else if (canonical.toUtf8().size() > maxPathBytes) {
+            start.refusals << text(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);
+        } else {
+            start.accepted << canonical;
+        }
+    }
+    return start;
+}
+
+} // namespace tavix

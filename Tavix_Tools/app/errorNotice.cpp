@@ -1,0 +1,80 @@
+#include "app/errorNotice.h"
+
+#include "platform/localization.h"
+
+#include <QCoreApplication>
+#include <QEventLoopLocker>
+#include <QMessageBox>
+
+namespace tavix {
+
+namespace {
+
+// Keeps the program running while the box it belongs to lives.
+class KeepRunning : public QObject {
+public:
+    using QObject::QObject;
+
+private:
+    QEventLoopLocker locker_;
+};
+
+} // namespace
+
+ErrorNotice& ErrorNotice::instance()
+{
+    static ErrorNotice notice;
+    return notice;
+}
+
+QMessageBox* ErrorNotice::box() const
+{
+    return box_;
+}
+
+void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& detail)
+{
+    const QString entry = detail.isEmpty() ? message : detail;
+    if (!box_) {
+        told_ = 0;
+        listed_.clear();
+        auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Over its window, that window waits; a box of its own blocks nothing, so that the windows
+        // that open meanwhile can be used.
+        box->setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
+        new KeepRunning(box);
+        box_ = box;
+    }
+    ++told_;
+    if (listed_.size() < maxListed)
+        listed_ << entry;
+    if (told_ == 1 && !detail.isEmpty() && detail != message)
+        box_->setDetailedText(detail);
+    update();
+    box_->show();
+    box_->raise();
+}
+
+void ErrorNotice::update()
+{
+    if (told_ < 2)
+        return;
+    box_->setInformativeText(localizedString(QStringLiteral("notice.more")).arg(told_ - 1));
+    QString details = listed_.join(QLatin1Char('\n'));
+    if (told_ > listed_.size())
+        details += QLatin1Char('\n') + localizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
+    box_->setDetailedText(details);
+}
+
+QString elidedPath(const QString& path, int maxChars)
+{
+    if (path.size() <= maxChars)
+        return path;
+    const QChar ellipsis(0x2026);
+    const int keepEnd = std::max(maxChars * 2 / 3, 1);
+    const int keepStart = std::max(maxChars - keepEnd - 1, 1);
+    return path.left(keepStart) + ellipsis + path.right(keepEnd);
+}
+
+} // namespace tavix

@@ -1,0 +1,42 @@
+#pragma once
+// Failures the user must hear of (a file that could not be opened or saved), told in one message
+// box at a time that never runs an event loop of its own. A box shown with exec() would take every
+// later request and failure into its loop, one box inside another, until the stack runs out; and a
+// start-up that waited in such a box could end the program under a window that opened meanwhile.
+// Failures that come while the box shows are added to it. While it shows, the program does not quit
+// for want of a document window; once it is closed with no window left, the program ends.
+
+#include <QPointer>
+#include <QStringList>
+
+class QMessageBox;
+class QWidget;
+
+namespace tavix {
+
+class ErrorNotice {
+public:
+    static ErrorNotice& instance();
+
+    // Tells `message`; `detail` holds in whole what the message may shorten (a long file name).
+    void tell(QWidget* parent, const QString& message, const QString& detail = {});
+
+    // The box on screen, or none.
+    QMessageBox* box() const;
+
+    // At most this many failures are listed in the box's details; the rest are counted.
+    static constexpr int maxListed = 100;
+
+private:
+    void update();
+
+    QPointer<QMessageBox> box_;
+    int told_ = 0;
+    QStringList listed_;
+};
+
+// A file name short enough for one line of a message: the start of its folder, an ellipsis and the
+// end of the path, the file's own name whole where it fits.
+QString elidedPath(const QString& path, int maxChars = 90);
+
+} // namespace tavix
