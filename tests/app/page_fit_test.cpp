@@ -20,6 +20,7 @@
 #include "risk_model/riskObject.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
+#include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 #include "shots.h"
@@ -250,6 +251,49 @@ TEST(PageFit, LockedFormsShowTheirValuesAtFullContrast)
         const QStringList faint = faintLockedTexts(page);
         EXPECT_TRUE(faint.isEmpty()) << faint.join('\n').toStdString();
         w.window->grab().save(shotPath(QStringLiteral("locked-page%1").arg(tag)));
+    }
+}
+
+// A long name of a line or a zone wraps in the panel's title, or, where a word is wider than the
+// panel, is cut there and reads whole in the title's tooltip (and in the name field): the panel
+// keeps the page's width, the side panel stays in sight and the long choices keep wrapping.
+TEST(PageFit, LongNamesKeepTheirPanelsWithinThePage)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    RiskObject& basic = *w.window->controller().doc().project().rsk().front();
+    const QString lineName = QStringLiteral("Кабельная линия электроснабжения от трансформаторной подстанции ТП-1");
+    const QString zoneNames[] = {QStringLiteral("Трансформаторная подстанция ТП"), QStringLiteral("ЭлектрощитоваяПодстанцияТП1234")};
+    basic.lines()[0]->setName(lineName);
+    basic.zones()[0]->setName(zoneNames[0]);
+    basic.zones()[1]->setName(zoneNames[1]);
+
+    const auto expectWithinThePage = [&w](QWidget* page, ListEditorFrame* frame, QLabel* title, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        expectPanelFits(page, "long name");
+        for (QWidget* part : {static_cast<QWidget*>(frame), frame->sidePanel()}) {
+            const int right = part->mapTo(w.window, QPoint(part->width(), 0)).x();
+            EXPECT_LE(right, w.window->width()) << part->metaObject()->className();
+        }
+        w.window->grab();
+        EXPECT_EQ(title->text(), name);
+        const QRect needed = title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1 << 20), Qt::TextWordWrap, name);
+        const bool whole = needed.width() <= title->width() && needed.height() <= title->height();
+        EXPECT_TRUE(whole || title->toolTip() == name) << "width " << title->width();
+    };
+
+    auto* lines = qobject_cast<CommunicationView*>(w.show(11));
+    ASSERT_NE(lines, nullptr);
+    lines->frame()->list()->setCurrentRow(0);
+    expectWithinThePage(lines, lines->frame(), lines->dialog()->titleLabel(), lineName);
+    w.window->grab().save(shotPath(QStringLiteral("fit-long-line-name")));
+
+    auto* zones = qobject_cast<ZonesView*>(w.show(12));
+    ASSERT_NE(zones, nullptr);
+    for (int zone : {0, 1}) {
+        zones->frame()->list()->setCurrentRow(zone);
+        expectWithinThePage(zones, zones->frame(), zones->panel()->titleLabel(), zoneNames[zone]);
+        w.window->grab().save(shotPath(QStringLiteral("fit-long-zone-name-%1").arg(zone)));
     }
 }
 
