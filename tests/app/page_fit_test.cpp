@@ -24,6 +24,7 @@
 #include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 #include "shots.h"
+#include "../results/resultsTestSupport.h"
 #include "support/render_support.h"
 
 #include <QApplication>
@@ -337,6 +338,43 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     scroll->ensureWidgetVisible(results->comparison(), 0, 0);
     Window::settle();
     w.window->grab().save(shotPath(QStringLiteral("fit-results-comparison")));
+}
+
+// With ten zones every column header of the R tables reads whole within its cell (from seven zones
+// on "Повреждение" and "Компонента" were cut and read only in their tooltips).
+TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    for (const RiskObjectPtr& rsk : w.window->controller().doc().project().rsk())
+        while (rsk->zones().size() < 10)
+            test::addZone(*rsk, QStringLiteral("Z"));
+    w.show(14);
+    auto* results = w.window->findChild<ResultsView*>();
+    ASSERT_NE(results, nullptr);
+    Window::settle();
+    w.window->grab();
+
+    int headers = 0;
+    for (ComponentRowView* row : results->findChildren<ComponentRowView*>()) {
+        if (row->helpMark())
+            continue; // a body row
+        ++headers;
+        const QList<QLabel*> cells = row->findChildren<QLabel*>();
+        EXPECT_EQ(cells.size(), 13);
+        for (QLabel* label : cells) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->toolTip(), QString());
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_LE(needed.height(), room.height());
+        }
+    }
+    EXPECT_GE(headers, 4) << "R1 to R4";
+    results->scrollArea()->ensureWidgetVisible(results->sectionsWidget(), 0, 0);
+    Window::settle();
+    w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones")));
 }
 
 TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)
