@@ -98,7 +98,10 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
     const auto expectBadge = [&view](int hue) {
         QLabel* badge = view.badges()[1];
         EXPECT_NEAR(backgroundOf(badge).hslHue(), hue, 3);
-        EXPECT_GE(test::textContrast(badge->grab().toImage(), badge->rect()), 4.5) << badge->text().toStdString();
+        const QImage shown = badge->grab().toImage();
+        EXPECT_GE(test::textContrast(shown, badge->rect()), 4.5) << badge->text().toStdString();
+        QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
+        shown.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/comparison-badge-%1-ru.png").arg(hue));
     };
     ASSERT_LT(r1, 1e-5);
     EXPECT_EQ(backgroundOf(view.badges()[1]), QColor(0, 128, 0));
