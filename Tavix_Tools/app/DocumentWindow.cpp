@@ -7,6 +7,7 @@
 #include "forms/numberLineEdit.h"
 #include "document/lpsDoc.h"
 #include "app/preferencesWindow.h"
+#include "app/windowPlacement.h"
 #include "platform/fileReading.h"
 #include "platform/localization.h"
 
@@ -157,7 +158,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
     updateTitle();
-    resize(1200, 800);
+    keepOnScreen(this, QSize(1200, 800));
 }
 
 DocumentWindow::~DocumentWindow() = default;

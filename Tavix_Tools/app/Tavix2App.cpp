@@ -4,6 +4,7 @@
 #include "app/commandLine.h"
 #include "app/launchQueue.h"
 #include "app/singleInstance.h"
+#include "platform/imageutil.h"
 #include "platform/localization.h"
 
 #include <QFileInfo>
@@ -24,6 +25,19 @@ namespace {
 class ApplicationStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    using QProxyStyle::polish;
+
+    // A placeholder names what a field wants: it must read like any other text. The platform draws
+    // it half transparent, at 4:1 on a white field; it keeps its grey, darkened to 4.5:1.
+    void polish(QPalette& palette) override
+    {
+        QProxyStyle::polish(palette);
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor field = palette.color(group, QPalette::Base);
+            const QColor placeholder = composited(palette.color(group, QPalette::PlaceholderText), field);
+            palette.setColor(group, QPalette::PlaceholderText, readableShade(placeholder, field));
+        }
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {

@@ -19,6 +19,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/sidebarHandler.h ${_d}/sidebarHandler.cpp ${_d}/pages.cpp
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
+  ${_d}/windowPlacement.h ${_d}/windowPlacement.cpp
   ${_d}/singleInstance.h ${_d}/singleInstance.cpp
   ${_d}/launchQueue.h ${_d}/launchQueue.cpp
   ${_d}/errorNotice.h ${_d}/errorNotice.cpp

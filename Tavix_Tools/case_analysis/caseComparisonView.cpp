@@ -6,6 +6,7 @@
 #include "forms/separator.h"
 #include "forms/shownRefresh.h"
 #include "forms/wrappingLabel.h"
+#include "platform/imageutil.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>
@@ -62,8 +63,9 @@ void CaseComparisonView::refresh()
         QLabel* badge = plainLabel(block.badge.text);
         badge->setObjectName(QStringLiteral("badge"));
         badge->setProperty("acceptable", block.badge.acceptable);
-        const QString background = block.badge.acceptable ? QStringLiteral("rgb(0,128,0)") : QStringLiteral("rgb(255,59,48)");
-        badge->setStyleSheet(QStringLiteral("QLabel#badge { background: %1; color: white; }").arg(background));
+        // The white text reads on both colours: the red is the warning red, dark enough for it.
+        const QColor background = block.badge.acceptable ? QColor(0, 128, 0) : readableShade(QColor(255, 59, 48), Qt::white);
+        badge->setStyleSheet(QStringLiteral("QLabel#badge { background: %1; color: white; }").arg(background.name()));
         auto* badgeBox = new QWidget;
         auto* badgePad = new QHBoxLayout(badgeBox);
         badgePad->setContentsMargins(5, 5, 5, 5);

@@ -87,7 +87,12 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
         button->setAutoRaise(true);
         button->setCheckable(true); // checked = marked with the accent colour
         button->setProperty("config", rawValue(b.config));
-        connect(button, &QToolButton::clicked, model_, [this, c = b.config] { model_->choose(c); });
+        // A click on the button in force unchecks it and changes nothing the model tells of: the
+        // mark is put back from the choice.
+        connect(button, &QToolButton::clicked, this, [this, c = b.config] {
+            model_->choose(c);
+            showChoice();
+        });
         buttonRow->addWidget(button);
         buttons_ << button;
     }
@@ -203,9 +208,8 @@ QList<FormDoubleParam*> DimensionView::visibleFields() const
     return {};
 }
 
-void DimensionView::refresh()
+void DimensionView::showChoice()
 {
-    setTitle(model_->title());
     const auto buttons = model_->buttons();
     for (int i = 0; i < buttons_.size(); ++i) {
         const QColor back = buttons[i].selected ? palette().color(QPalette::Highlight)
@@ -215,6 +219,12 @@ void DimensionView::refresh()
         const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(buttons[i].selected);
     }
+}
+
+void DimensionView::refresh()
+{
+    setTitle(model_->title());
+    showChoice();
     pageTitle_->setText(model_->pageTitle());
     switch (model_->selected()) {
     case BuildingConfig::simpleFlat:

@@ -42,6 +42,8 @@ public:
 
 private:
     void computePressed();
+    // Marks the button of the configuration in force, and only it.
+    void showChoice();
     QWidget* fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn);
     QWidget* modelPage();
 

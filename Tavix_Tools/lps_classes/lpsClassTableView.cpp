@@ -3,6 +3,7 @@
 #include "forms/separator.h"
 #include "forms/wheelGuard.h"
 #include "lps_classes/lpsChartView.h"
+#include "platform/imageutil.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -40,14 +41,15 @@ QLabel* boldValue(QWidget* parent)
     return label;
 }
 
-// The computed lengths and the angle stand out in the accent colour.
+// The computed lengths and the angle stand out in the accent's hue, dark enough to read in their
+// box (the style fills a box a shade darker than the window; the accent itself read at 3.1:1).
 QLabel* accentValue(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, readableShade(pal.color(QPalette::Highlight), pal.color(QPalette::Window).darker(105)));
     label->setPalette(pal);
     return label;
 }

@@ -60,4 +60,29 @@ QColor readableTextColour(const QColor& background)
     return contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
 }
 
+QColor readableShade(const QColor& colour, const QColor& against, double ratio)
+{
+    const QColor start = colour.toRgb();
+    if (contrastRatio(start, against) >= ratio)
+        return start;
+    // Towards black or white, whichever lies further from the background.
+    const bool darker = readableTextColour(against) == QColor(Qt::black);
+    const QColor hsl = colour.toHsl();
+    const float hue = hsl.hslHueF();
+    const float saturation = hsl.hslSaturationF();
+    QColor shade = darker ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 1000; ++step) {
+        const float lightness = hsl.lightnessF() + (darker ? -1.0f : 1.0f) * float(step) / 1000.0f;
+        if (lightness < 0 || lightness > 1)
+            break;
+        const QColor candidate = QColor::fromHslF(std::max(hue, 0.0f), saturation, lightness).toRgb();
+        const QColor drawn(candidate.red(), candidate.green(), candidate.blue());
+        if (contrastRatio(drawn, against) >= ratio) {
+            shade = drawn;
+            break;
+        }
+    }
+    return shade;
+}
+
 } // namespace tavix

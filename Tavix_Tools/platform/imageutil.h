@@ -16,4 +16,8 @@ double contrastRatio(const QColor& a, const QColor& b);
 QColor composited(const QColor& colour, const QColor& background);
 // Black or white, whichever has the higher contrast on `background`.
 QColor readableTextColour(const QColor& background);
+// `colour` with its hue and saturation, made darker or lighter (away from `against`) just enough to
+// reach a contrast of `ratio` with it; unchanged where it reaches that already. A text in the
+// colour of a thing drawn elsewhere, or a background under a white text, keeps its look.
+QColor readableShade(const QColor& colour, const QColor& against, double ratio = 4.5);
 } // namespace tavix

@@ -128,6 +128,24 @@ QString formatFixedNonZero(double value, int fractionDigits)
     return QString::fromStdString(toChars(value, std::chars_format::scientific, 1));
 }
 
+QString formatPercentFigure(double percent)
+{
+    if (percent == 0 || !std::isfinite(percent))
+        return formatFixed(percent, 0);
+    // The decade of the figure once rounded to two significant digits: 0.0996 counts as 0.10.
+    const std::string scientific = toChars(percent, std::chars_format::scientific, 1);
+    const char* exponent = scientific.data() + scientific.find('e') + 1;
+    if (*exponent == '+')
+        ++exponent;
+    int decade = 0;
+    std::from_chars(exponent, scientific.data() + scientific.size(), decade);
+    if (decade >= 0)
+        return formatFixed(percent, 0);
+    if (decade >= -2)
+        return formatFixed(percent, 1 - decade);
+    return QString::fromStdString(scientific);
+}
+
 QString formatG(double value)
 {
     if (!std::isfinite(value))

@@ -22,6 +22,11 @@ QString formatFixed(double value, int fractionDigits);
 // digits reads "1.5e-07", not "0.000000"; 1e-05 with six digits stays "0.000010".
 QString formatFixedNonZero(double value, int fractionDigits);
 
+// A share in percent, without the sign: whole percents from 1 on ("42", "250"); below one percent
+// two significant digits in fixed form down to a hundredth ("0.16", "0.016"), smaller shares with
+// two significant digits in exponent form ("1.6e-03"). A share other than zero never reads as zero.
+QString formatPercentFigure(double percent);
+
 // printf("%g") with a point: 1 -> "1", 0.0001 -> "0.0001", 1e-05 -> "1e-05", 1e6 -> "1e+06".
 QString formatG(double value);
 

@@ -58,6 +58,8 @@ QSize cellSize(QSizeF size)
 constexpr int textLeftPadding = 5;
 constexpr int textRightPadding = 4;
 constexpr int wrappedTextMargin = 5;
+// The leading padding of the cells of the component tables.
+constexpr int componentCellPadding = 5;
 
 QLabel* wrappingCellLabel(const QString& text)
 {
@@ -170,7 +172,7 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
 
 FramedCell* ComponentRowView::addCell(QWidget* content, double columnWidth)
 {
-    auto* cell = new FramedCell(content, {columnWidth, resultCellHeight}, QMargins(5, 0, 0, 0), Qt::AlignCenter,
+    auto* cell = new FramedCell(content, {columnWidth, resultCellHeight}, QMargins(componentCellPadding, 0, 0, 0), Qt::AlignCenter,
                                 FramedCell::Edge::GrayInside, false);
     static_cast<QHBoxLayout*>(layout())->addWidget(cell);
     return cell;
@@ -186,18 +188,21 @@ ComponentRowView::ComponentRowView(const QStringList& header, double columnWidth
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    // The first two columns name the damage and the component; the others hold values.
+    // The first two columns name the damage and the component; the others hold values. A header
+    // wider than its column (many zones) wraps there, a long word where its text allows a
+    // hyphen, so that it reads whole.
+    const int textWidth = cellSize({columnWidth, resultCellHeight}).width() - componentCellPadding - 2;
+    int height = int(resultCellHeight);
     for (int i = 0; i < header.size(); ++i) {
         const QString text = i >= 2 && !unit.isEmpty() ? header[i] + QLatin1Char('\n') + unit : header[i];
         QLabel* label = blackLabel(text);
         label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
         addCell(label, columnWidth);
         texts_ << text;
+        // Two lines where the unit is named or a header wraps: the row grows with them.
+        height = std::max(height, label->heightForWidth(textWidth) + 2 * wrappedTextMargin);
     }
-    // Two lines where the unit is named: the row grows with them.
-    int height = int(resultCellHeight);
-    for (const QLabel* label : findChildren<QLabel*>())
-        height = std::max(height, label->sizeHint().height() + 2 * wrappedTextMargin);
     for (FramedCell* cell : findChildren<FramedCell*>())
         cell->setFixedHeight(height);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

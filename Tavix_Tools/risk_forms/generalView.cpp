@@ -5,6 +5,7 @@
 #include "forms/dimensionView.h"
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
+#include "forms/lockedLook.h"
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
@@ -43,6 +44,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(3, 3, 3, 3);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showLockedValuesReadable(form);
 
     dimension_ = new DimensionView(document, model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);

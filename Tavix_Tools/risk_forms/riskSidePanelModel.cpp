@@ -45,7 +45,7 @@ RiskBarValues riskBarValues(double riskUnits, double tolerable, bool assessed)
         v.tolerableFraction = 1;
         v.riskFraction = std::max(0.0, v.risk / tolerable);
     }
-    v.percentText = formatFixedNonZero(100 * v.risk / tolerable, 0) + QStringLiteral("%");
+    v.percentText = formatPercentFigure(100 * v.risk / tolerable) + QStringLiteral("%");
     return v;
 }
 

@@ -31,8 +31,8 @@ struct RiskBarValues {
     // Parts of the bar width filled, from 0 to 1: the larger of risk and tolerable risk fills it.
     double riskFraction = 0;
     double tolerableFraction = 1;
-    // The risk in percent of the tolerable risk ("250%"; "4.2e-01%" for a risk too small for a whole
-    // percent, which must not read as none); "—" where no percentage exists.
+    // The risk in percent of the tolerable risk ("250%", "0.16%", "0.016%"; "1.6e-03%" for a risk
+    // smaller still, which must not read as none); "—" where no percentage exists.
     QString percentText;
 };
 

@@ -3,6 +3,7 @@
 #include "document/lpsDoc.h"
 #include "forms/formDoubleParam.h"
 #include "forms/helpText.h"
+#include "forms/lockedLook.h"
 #include "forms/separator.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskFormRules.h"
@@ -71,6 +72,7 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
         group->column()->addWidget(fields_[i]);
         risks->addWidget(group);
         groups_[i] = group;
+        showLockedValuesReadable(group);
         connect(switches_[i], &QCheckBox::toggled, this, [this, loss](bool on) {
             model_->setAssessed(loss, on);
             // The model may keep the switch as it was (the risk to life stays assessed).

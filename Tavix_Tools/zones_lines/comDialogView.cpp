@@ -4,6 +4,7 @@
 #include "forms/dimensionView.h"
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
+#include "forms/lockedLook.h"
 #include "platform/localization.h"
 #include "risk_model/riskLine.h"
 #include "zones_lines/listEditorFrame.h"
@@ -27,6 +28,7 @@ ComDialogView::ComDialogView(LineDialogModel* model, BuildingAccessor building, 
     title_ = column.title;
     content_ = new QWidget(column.box);
     column.column->addWidget(content_);
+    showLockedValuesReadable(this);
     connect(model_, &LineDialogModel::changed, this, &ComDialogView::refresh);
     refresh();
 }

@@ -1,5 +1,7 @@
 #include "zones_lines/listEditorFrame.h"
 
+#include "forms/cutTextTips.h"
+#include "forms/wrappingLabel.h"
 #include "platform/localization.h"
 
 #include <QFrame>
@@ -47,12 +49,14 @@ TitledColumn makeTitledColumn(QWidget* owner, const QString& boxName, qreal titl
     out.page->addWidget(out.box);
     out.page->addStretch();
     out.column = new QVBoxLayout(out.box);
-    out.title = new QLabel(out.box);
+    // A long name wraps onto further lines, so that the panel keeps the page's width; a word wider
+    // than the panel is cut at its edge and reads whole in the tooltip (and in the name field).
+    out.title = new WrappingLabel(QString(), out.box);
     QFont large = out.title->font();
     large.setPointSizeF(large.pointSizeF() * titleScale);
     large.setBold(true);
     out.title->setFont(large);
-    out.title->setTextFormat(Qt::PlainText);
+    showCutTextInToolTip(out.title);
     out.column->addWidget(out.title);
     return out;
 }

@@ -28,7 +28,7 @@ struct EditorPanels {
 
 // The middle column of an editor: a scrolled page holding a group box named `boxName`, which shows
 // the title of the selected row in bold print `titleScale` times the usual size above the row's
-// controls.
+// controls, wrapped to the column's width.
 struct TitledColumn {
     QVBoxLayout* page;   // the layout of the scrolled page, around the box
     QGroupBox* box;

@@ -2,6 +2,7 @@
 
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
+#include "forms/lockedLook.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
 #include "zones_lines/listEditorFrame.h"
@@ -154,6 +155,7 @@ ZoneParamPanel::ZoneParamPanel(ZonePanelModel* model, QWidget* parent)
     column.page->setContentsMargins(5, 5, 5, 5);
     column_ = column.column;
     title_ = column.title;
+    showLockedValuesReadable(this);
     connect(model_, &ZonePanelModel::changed, this, &ZoneParamPanel::refresh);
     refresh();
 }

@@ -116,18 +116,22 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
     EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";
     EXPECT_GT(countBluish(scene), 5000) << "the cones over the green ground";
 
-    // The needed radius, and every text of the panels in their text colour, read on the panels over
-    // the scene at 4.5:1 at least (black read at 2.8:1 on the panel over the black sky).
+    // The needed radius, and every text of the panels, the values of the two cones in their cones'
+    // colours among them, read on the panels over the scene at 4.5:1 at least (black read at 2.8:1
+    // on the panel over the black sky, the purple of the second cone at 1.8:1).
     const QLabel* needed = page.radiusLabels().back();
     ASSERT_FALSE(needed->text().isEmpty());
     EXPECT_GE(test::textContrast(shown, QRect(needed->mapTo(&page, QPoint(0, 0)), needed->size())), 4.5) << needed->text().toStdString();
+    int coloured = 0;
     for (const AnglePanel* panel : page.findChildren<AnglePanel*>())
         for (const QLabel* label : panel->findChildren<QLabel*>()) {
-            if (label->text().isEmpty() || label->styleSheet().contains(QStringLiteral("color:")))
-                continue; // the values of the two cones have colours of their own
+            if (label->text().isEmpty())
+                continue;
+            coloured += label->styleSheet().contains(QStringLiteral("color:"));
             EXPECT_GE(test::textContrast(shown, QRect(label->mapTo(&page, QPoint(0, 0)), label->size())), 4.5)
                 << label->text().toStdString();
         }
+    EXPECT_GE(coloured, 6) << "the angles and radii of both cones";
 
     // The boxes' own colours, with the cones out of the way.
     auto boxesAlone = [&page](const QString& name) {

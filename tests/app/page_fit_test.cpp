@@ -2,7 +2,8 @@
 // language the test run names (TAVIX_SHOT_LANG, "ru" or "uk"; the catalogue's texts are looked up
 // once per process, so each language runs in a process of its own): no result table, comparison
 // row, zone panel or line panel runs past the page's right edge, and long texts wrap where they
-// would have been cut. Pictures of the pages are kept under build/screenshots.
+// would have been cut; the forms a variant locks show their values at full contrast. Pictures of
+// the pages are kept under build/screenshots.
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
@@ -19,17 +20,22 @@
 #include "risk_model/riskObject.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
+#include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
 #include "shots.h"
+#include "../results/resultsTestSupport.h"
+#include "support/render_support.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -169,7 +175,128 @@ void expectPanelFits(QWidget* page, const char* what)
     EXPECT_EQ(cutChoices(page), QStringList());
 }
 
+// The texts of the locked (disabled) controls in sight on a page that read below 4.5:1 on the page
+// as drawn: labels, group titles, the values of fields and pickers (inside their frames), each with
+// its ratio.
+QStringList faintLockedTextsInSight(QWidget* page)
+{
+    const QImage shown = page->grab().toImage();
+    QStringList faint;
+    const auto measure = [&](const QWidget* w, const QString& text, QRect area) {
+        if (text.trimmed().isEmpty() || w->visibleRegion().boundingRect() != w->rect())
+            return;
+        area.translate(w->mapTo(page, QPoint(0, 0)));
+        const double ratio = test::textContrast(shown, area);
+        if (ratio < 4.5)
+            faint << QStringLiteral("%1 \"%2\" %3").arg(w->metaObject()->className(), text).arg(ratio, 0, 'f', 2);
+    };
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (w->isEnabled() || !w->isVisibleTo(page))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            measure(w, label->text(), w->rect());
+        } else if (auto* field = qobject_cast<QLineEdit*>(w)) {
+            measure(w, field->text(), w->rect().adjusted(4, 4, -4, -4));
+        } else if (auto* picker = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(picker);
+            measure(w, picker->currentText(), w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w));
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            measure(w, group->title(), w->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w));
+        }
+    }
+    return faint;
+}
+
+// The same over the whole page: its scrolled parts are brought into sight one after the other.
+QStringList faintLockedTexts(QWidget* page)
+{
+    QStringList faint = faintLockedTextsInSight(page);
+    for (QScrollArea* scroll : page->findChildren<QScrollArea*>()) {
+        QScrollBar* bar = scroll->verticalScrollBar();
+        if (!scroll->isVisible() || bar->maximum() == 0)
+            continue;
+        for (int at = 0;; at = std::min(at + bar->pageStep(), bar->maximum())) {
+            bar->setValue(at);
+            Window::settle();
+            faint << faintLockedTextsInSight(page);
+            if (at == bar->maximum())
+                break;
+        }
+        bar->setValue(0);
+    }
+    faint.removeDuplicates();
+    return faint;
+}
+
 } // namespace
+
+// While a variant exists, the basic case's forms are locked: their controls cannot be changed, yet
+// every value and title reads at 4.5:1 at least (the platform's greyed texts read at 1.6:1).
+TEST(PageFit, LockedFormsShowTheirValuesAtFullContrast)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    for (int tag : {10, 11, 12, 13}) {
+        SCOPED_TRACE(tag);
+        QWidget* page = w.show(tag);
+        ASSERT_NE(page, nullptr);
+        int locked = 0;
+        for (QWidget* child : page->findChildren<QWidget*>())
+            locked += !child->isEnabled() && child->isVisibleTo(page);
+        EXPECT_GT(locked, 0) << "the basic case's form is locked";
+        const QStringList faint = faintLockedTexts(page);
+        EXPECT_TRUE(faint.isEmpty()) << faint.join('\n').toStdString();
+        w.window->grab().save(shotPath(QStringLiteral("locked-page%1").arg(tag)));
+    }
+}
+
+// A long name of a line or a zone wraps in the panel's title, or, where a word is wider than the
+// panel, is cut there and reads whole in the title's tooltip (and in the name field): the panel
+// keeps the page's width, the side panel stays in sight and the long choices keep wrapping.
+TEST(PageFit, LongNamesKeepTheirPanelsWithinThePage)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    RiskObject& basic = *w.window->controller().doc().project().rsk().front();
+    const QString lineName = QStringLiteral("Кабельная линия электроснабжения от трансформаторной подстанции ТП-1");
+    const QString zoneNames[] = {QStringLiteral("Трансформаторная подстанция ТП"), QStringLiteral("ЭлектрощитоваяПодстанцияТП1234")};
+    basic.lines()[0]->setName(lineName);
+    basic.zones()[0]->setName(zoneNames[0]);
+    basic.zones()[1]->setName(zoneNames[1]);
+
+    const auto expectWithinThePage = [&w](QWidget* page, ListEditorFrame* frame, QLabel* title, const QString& name) {
+        SCOPED_TRACE(name.toStdString());
+        expectPanelFits(page, "long name");
+        for (QWidget* part : {static_cast<QWidget*>(frame), frame->sidePanel()}) {
+            const int right = part->mapTo(w.window, QPoint(part->width(), 0)).x();
+            EXPECT_LE(right, w.window->width()) << part->metaObject()->className();
+        }
+        w.window->grab();
+        EXPECT_EQ(title->text(), name);
+        const QRect needed = title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1 << 20), Qt::TextWordWrap, name);
+        const bool whole = needed.width() <= title->width() && needed.height() <= title->height();
+        EXPECT_TRUE(whole || title->toolTip() == name) << "width " << title->width();
+    };
+
+    auto* lines = qobject_cast<CommunicationView*>(w.show(11));
+    ASSERT_NE(lines, nullptr);
+    lines->frame()->list()->setCurrentRow(0);
+    expectWithinThePage(lines, lines->frame(), lines->dialog()->titleLabel(), lineName);
+    w.window->grab().save(shotPath(QStringLiteral("fit-long-line-name")));
+
+    auto* zones = qobject_cast<ZonesView*>(w.show(12));
+    ASSERT_NE(zones, nullptr);
+    for (int zone : {0, 1}) {
+        zones->frame()->list()->setCurrentRow(zone);
+        expectWithinThePage(zones, zones->frame(), zones->panel()->titleLabel(), zoneNames[zone]);
+        w.window->grab().save(shotPath(QStringLiteral("fit-long-zone-name-%1").arg(zone)));
+    }
+}
 
 TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
 {
@@ -211,6 +338,43 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     scroll->ensureWidgetVisible(results->comparison(), 0, 0);
     Window::settle();
     w.window->grab().save(shotPath(QStringLiteral("fit-results-comparison")));
+}
+
+// With ten zones every column header of the R tables reads whole within its cell (from seven zones
+// on "Повреждение" and "Компонента" were cut and read only in their tooltips).
+TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    for (const RiskObjectPtr& rsk : w.window->controller().doc().project().rsk())
+        while (rsk->zones().size() < 10)
+            test::addZone(*rsk, QStringLiteral("Z"));
+    w.show(14);
+    auto* results = w.window->findChild<ResultsView*>();
+    ASSERT_NE(results, nullptr);
+    Window::settle();
+    w.window->grab();
+
+    int headers = 0;
+    for (ComponentRowView* row : results->findChildren<ComponentRowView*>()) {
+        if (row->helpMark())
+            continue; // a body row
+        ++headers;
+        const QList<QLabel*> cells = row->findChildren<QLabel*>();
+        EXPECT_EQ(cells.size(), 13);
+        for (QLabel* label : cells) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->toolTip(), QString());
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.width(), room.width());
+            EXPECT_LE(needed.height(), room.height());
+        }
+    }
+    EXPECT_GE(headers, 4) << "R1 to R4";
+    results->scrollArea()->ensureWidgetVisible(results->sectionsWidget(), 0, 0);
+    Window::settle();
+    w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones")));
 }
 
 TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)

@@ -5,11 +5,13 @@
 #include "app/generalSettingsView.h"
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
+#include "app/Tavix2App.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "risk_catalogue/riskData.h"
 #include "zones_lines/zonesView.h"
 #include "platform/settings.h"
+#include "support/render_support.h"
 #include "support/test_support.h"
 #include "wait.h"
 
@@ -173,6 +175,31 @@ TEST_F(Preferences, BothPanesShowWholeInEitherLanguage)
         EXPECT_TRUE(language->comment()->isVisible());
         whole(language);
     }
+}
+
+// The placeholders of the empty fields read on the fields at 4.5:1 at least, whether the keyring
+// has answered or not (the platform's half-transparent text read at 4.0:1).
+TEST_F(Preferences, PlaceholdersReadOnTheirFields)
+{
+    prepareApplication(*qApp);
+    GeneralSettingsView view(kService);
+    view.resize(600, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto expectReadable = [&view](const char* when) {
+        for (QLineEdit* field : {view.accountField(), view.passwordField()}) {
+            SCOPED_TRACE(when + (" " + field->objectName().toStdString()));
+            ASSERT_TRUE(field->text().isEmpty());
+            field->clearFocus(); // no cursor in the picture
+            const QImage shown = field->grab().toImage();
+            // Inside the frame, where the placeholder stands.
+            EXPECT_GE(test::textContrast(shown, field->rect().adjusted(4, 4, -4, -4)), 4.5);
+        }
+    };
+    if (view.passwordStore()->state() == PasswordStore::State::unknown)
+        expectReadable("asking the keyring");
+    ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
+    expectReadable("the keyring answered");
 }
 
 TEST_F(Preferences, AccountIsWrittenAtOnceAndShownAgain)

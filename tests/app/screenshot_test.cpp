@@ -197,10 +197,11 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
         QTest::qWait(300);
     };
 
-    // Nine zones: the columns of the component tables are too narrow for some of their headers,
-    // which are cut there and whole in their tooltips. (The source tables wrap their long texts.)
+    // Twenty zones: the columns of the component tables are too narrow even for the wrapped parts of
+    // some of their headers, which are cut there and whole in their tooltips. (Up to ten zones they
+    // read whole; the source tables wrap their long texts.)
     RiskObject& basic = *window->controller().doc().project().rsk().front();
-    for (int i = 3; i <= 9; ++i)
+    for (int i = 3; i <= 20; ++i)
         test::addZone(basic, QStringLiteral("Z%1").arg(i));
     show(14);
     auto* results = window->findChild<ResultsView*>();
@@ -212,7 +213,7 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     for (FramedCell* cell : results->sectionsWidget()->findChildren<FramedCell*>())
         if (cell->label() && !cell->label()->toolTip().isEmpty() && !cut)
             cut = cell->label();
-    ASSERT_NE(cut, nullptr) << "a component table of nine zones has a cut header";
+    ASSERT_NE(cut, nullptr) << "a component table of twenty zones has a cut header";
     EXPECT_EQ(cut->toolTip(), cut->text());
     results->scrollArea()->ensureWidgetVisible(cut);
     QTest::qWait(100);

@@ -2,7 +2,12 @@ set(_d ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
 tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line_test.cpp)
 tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
-  ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp LIBS Qt6::Test)
+  ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp
+  ${_d}/window_placement_test.cpp LIBS Qt6::Test)
+# The windows' placement once more on a screen smaller than a window's first size.
+add_test(NAME app_window_small_screen COMMAND app_ui_tests --gtest_filter=WindowPlacement.*)
+set_tests_properties(app_window_small_screen PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${_d}/small_screen.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_window_small_screen")
 # A session bus that does not exist: no keyring can answer.
 tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp)
 set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tavix-bus")

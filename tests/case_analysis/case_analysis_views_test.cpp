@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "results/resultsView.h"
 #include "../results/resultsTestSupport.h"
+#include "support/render_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -92,13 +93,28 @@ TEST_F(CaseAnalysisViews, ComparisonShowsABlockPerVariant)
     ASSERT_EQ(view.badges().size(), 2);
     const double r1 = second.calcR(RiskLoses::L1) * rtDivider;
     EXPECT_EQ(view.badges()[1]->text(), comparisonBadge(1e-5, r1).text);
-    // The badge's colour says whether the variant meets the tolerable risk.
-    const QColor expected = r1 < 1e-5 ? QColor(0, 128, 0) : QColor(255, 59, 48);
-    EXPECT_EQ(backgroundOf(view.badges()[1]), expected);
+    // The badge's colour says whether the variant meets the tolerable risk (red, green), and its
+    // white text reads on either at 4.5:1 at least (on the red of former days it read at 3.6).
+    const auto expectBadge = [&view](int hue) {
+        QLabel* badge = view.badges()[1];
+        EXPECT_NEAR(backgroundOf(badge).hslHue(), hue, 3);
+        const QImage shown = badge->grab().toImage();
+        EXPECT_GE(test::textContrast(shown, badge->rect()), 4.5) << badge->text().toStdString();
+        QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
+        shown.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/comparison-badge-%1-ru.png").arg(hue));
+    };
+    ASSERT_LT(r1, 1e-5);
+    EXPECT_EQ(backgroundOf(view.badges()[1]), QColor(0, 128, 0));
+    expectBadge(120);
+    const auto setTolerable = [&doc](double rt) {
+        doc.project().rsk()[0]->Rt1()->setRawDouble(rt);
+        doc.project().rsk()[0]->setSomeId(QUuid::createUuid());
+    };
+    setTolerable(r1 / 2);
+    expectBadge(3);
 
     // At a tolerable value equal to the variant's R1 the badge reads "=" on green.
-    doc.project().rsk()[0]->Rt1()->setRawDouble(r1);
-    doc.project().rsk()[0]->setSomeId(QUuid::createUuid());
+    setTolerable(r1);
     EXPECT_TRUE(view.badges()[1]->text().contains(") = R1 (")) << view.badges()[1]->text().toStdString();
     EXPECT_EQ(backgroundOf(view.badges()[1]), QColor(0, 128, 0));
 

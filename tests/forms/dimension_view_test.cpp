@@ -132,6 +132,25 @@ TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
     EXPECT_EQ(rsk.dimensionL()->rawDouble(), 10.0);
 }
 
+// The button of the configuration in force stays marked when it is clicked again: it is the
+// choice, whatever the clicks (screen readers read the mark).
+TEST_F(DimensionPanel, TheButtonInForceStaysCheckedWhenClickedAgain)
+{
+    rsk.lines().front()->setDjBuilding(BuildingConfig::simpleFlat);
+    for (const bool line : {false, true}) {
+        SCOPED_TRACE(line ? "line dialog" : "general form");
+        auto view = line ? lineDialog() : generalForm();
+        QToolButton* inForce = view->configButtons()[line ? 1 : 0];
+        ASSERT_TRUE(inForce->isChecked());
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(inForce, Qt::LeftButton);
+            EXPECT_TRUE(inForce->isChecked()) << "click " << click;
+            EXPECT_EQ(markedButtons(*view), 1);
+        }
+        EXPECT_EQ(line ? rsk.lines().front()->djBuilding() : rsk.building(), BuildingConfig::simpleFlat);
+    }
+}
+
 TEST_F(DimensionPanel, AConfigurationNoButtonOffers)
 {
     const struct { bool line; BuildingConfig config; const char* title; } cases[] = {

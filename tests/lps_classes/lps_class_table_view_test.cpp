@@ -8,6 +8,7 @@
 
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "support/render_support.h"
 
 #include <QAbstractSeries>
 #include <QApplication>
@@ -106,6 +107,19 @@ TEST_F(LpsClassTableViewTest, NewPageShowsClassFour)
     EXPECT_EQ(angles->at(60).y(), 23.22919);
     EXPECT_EQ(earth->count(), 30);
     EXPECT_EQ(earth->at(29).y(), 5);
+}
+
+// The computed angle and lengths stand out in the accent's hue and read at 4.5:1 at least on the
+// page (the accent blue itself read at 3.1:1 there).
+TEST_F(LpsClassTableViewTest, ComputedValuesReadOnThePage)
+{
+    auto page = shownPage();
+    const QImage shown = page->grab().toImage();
+    for (const QLabel* value : {page->angleLabel(), page->deepHLabel(), page->deepVLabel()}) {
+        ASSERT_FALSE(value->text().isEmpty());
+        const QRect area(value->mapTo(page.get(), QPoint(0, 0)), value->size());
+        EXPECT_GE(test::textContrast(shown, area), 4.5) << value->text().toStdString();
+    }
 }
 
 TEST_F(LpsClassTableViewTest, ChoosingAClassRedrawsPanelAndCharts)

@@ -53,6 +53,19 @@ TEST_F(RussianLocale, FixedNeverShowsANonZeroNumberAsZero)
         EXPECT_EQ(formatFixedNonZero(c.v, c.digits), QString::fromLatin1(c.text)) << c.v << " %." << c.digits << "f";
 }
 
+// A share in percent: whole percents from 1 on; below, two significant digits in fixed form down
+// to 0.01, the smaller ones in exponent form; a share other than zero never reads as zero.
+TEST_F(RussianLocale, PercentFigure)
+{
+    const struct { double v; const char* text; } cases[] = {
+        {250, "250"}, {42, "42"}, {1.6, "2"}, {1, "1"}, {0.996, "1"}, {0.16, "0.16"}, {0.5, "0.50"},
+        {0.016, "0.016"}, {0.0104, "0.010"}, {0.01, "0.010"}, {0.00996, "0.010"}, {0.0099, "9.9e-03"},
+        {0.0016, "1.6e-03"}, {1e-9, "1.0e-09"}, {0, "0"}, {-0.16, "-0.16"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatPercentFigure(c.v), QString::fromLatin1(c.text)) << c.v;
+}
+
 TEST_F(RussianLocale, PlainNumberText)
 {
     const struct { double v; const char* text; } cases[] = {

@@ -51,3 +51,28 @@ TEST(Contrast, RatiosAndReadableTextColours)
     green.setAlphaF(0.1f);
     EXPECT_EQ(composited(green, QColor("#efefef")).name(), "#d7e4d7");
 }
+
+// A colour made readable on a background keeps its hue and moves its lightness away from the
+// background only as far as the ratio asks; a colour that reads already stays as it is.
+TEST(Contrast, ReadableShadeKeepsTheHue)
+{
+    const struct { const char* colour; const char* against; bool darker; } cases[] = {
+        {"#ff3b30", "#ffffff", true},  // the red behind a white text
+        {"#af52de", "#555558", false}, // a purple text on a dark grey
+        {"#308cc6", "#ececec", true},  // an accent blue text on a light grey
+        {"#0000ff", "#000000", false}, // a blue text on black
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colour + std::string(" on ") + c.against);
+        const QColor from(c.colour);
+        const QColor shade = readableShade(from, QColor(c.against));
+        const double ratio = contrastRatio(shade, QColor(c.against));
+        EXPECT_GE(ratio, 4.5);
+        EXPECT_LT(ratio, 4.7) << "no further from the colour than needed";
+        EXPECT_NEAR(shade.hslHueF(), from.hslHueF(), 0.01);
+        EXPECT_EQ(shade.lightnessF() < from.lightnessF(), c.darker);
+    }
+    for (const auto& [readable, against] : {std::pair{"#008000", "#ffffff"}, std::pair{"#00ffff", "#555558"}})
+        EXPECT_EQ(readableShade(QColor(readable), QColor(against)), QColor(readable));
+    EXPECT_GE(contrastRatio(readableShade(QColor("#777777"), QColor("#777777")), QColor("#777777")), 4.5);
+}

@@ -62,7 +62,9 @@ TEST(RiskBarValues, ColoursFillsAndPercentages)
         {"risk not a number never reads as acceptable", nan, 1e-5, true, C::Red, 1, 0, "—"},
         {"infinite risk", inf, 1e-5, true, C::Red, 1, 0, "—"},
         {"rounding of the percentage", 0.996, 1e-5, true, C::Green, 0.996, 1, "100%"},
-        {"a risk too small for whole percents still shows", 0.0042, 1e-5, true, C::Green, 0.0042, 1, "4.2e-01%"},
+        {"below one percent in fixed form", 0.0016, 1e-5, true, C::Green, 0.0016, 1, "0.16%"},
+        {"down to a hundredth of a percent", 0.00016, 1e-5, true, C::Green, 0.00016, 1, "0.016%"},
+        {"a risk too small for that still shows", 0.000016, 1e-5, true, C::Green, 0.000016, 1, "1.6e-03%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -153,11 +153,11 @@
         </message>
         <message id="risk.D">
             <source>risk.D</source>
-            <translation>Повреждение</translation>
+            <translation>Повреж­дение</translation>
         </message>
         <message id="text.assi">
             <source>text.assi</source>
-            <translation>Компонента</translation>
+            <translation>Компо­нента</translation>
         </message>
         <message id="text.total">
             <source>text.total</source>
