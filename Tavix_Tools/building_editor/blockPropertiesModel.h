@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,9 @@ public:
     std::optional<QString> commit(Field field, const QString& text);
     // Writes an entry still being typed to its block; nothing without one.
     void finishTyping();
+    // Why the field's last entry was refused; empty once the user types in it again, an entry of it
+    // is taken, or the panel shows another block.
+    QString refusal(Field field) const;
 
     bool roofRotate90() const;
     void setRoofRotate90(bool on);
@@ -81,6 +85,7 @@ private:
     QPointer<BuildingBlockControlData> state_;
     bool disabled_;
     std::optional<Typing> typing_;
+    std::map<Field, QString> refusals_; // of the block shown
 };
 
 } // namespace tavix

@@ -37,6 +37,10 @@ public:
     // Writes an entry still being typed to the parameter it was typed for (the page is about to
     // show another object, or the document is saved or closed); nothing without one.
     void finishTyping();
+    // Why the last entry was refused, while the field still shows the object it was typed for;
+    // empty once the user types again, an entry is taken, or the field shows another case, zone or
+    // line (the mark belongs to the refused entry, not to the field).
+    QString refusal() const;
 
 signals:
     // An entry still being typed was written without the field ending it (the field now shows
@@ -56,7 +60,13 @@ private:
     QString label_;
     int digits_;
     std::optional<QChar> separator_;
+    struct Refusal {
+        FieldKey field; // the field of the object the refused entry was typed for
+        QString reason;
+    };
+
     std::optional<Typing> typing_;
+    std::optional<Refusal> refusal_;
 };
 
 } // namespace tavix
