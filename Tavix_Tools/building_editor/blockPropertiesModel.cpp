@@ -142,7 +142,7 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
     typing_.reset();
     if (!block || disabled_)
         return std::nullopt;
-    const FieldEntry entry = readFieldEntry(text, formatter(), signOf(field), valueOf(*block, field));
+    const FieldEntry entry = readFieldEntry(text, formatter(), Quantity::length, signOf(field), valueOf(*block, field));
     // Only a change of the value announces itself. An entry the field does not take, or the same
     // value written another way, leaves the block as it is and the field shows the value held again.
     if (entry.kind != FieldEntry::Number) {

@@ -5,8 +5,8 @@
 // follow that); a committed number that differs from the value held also renews the editor state's
 // someId. The name is written at every keystroke and renews nothing. An entry is written to the block shown when its typing began,
 // also when the panel is about to show another block. No field takes text that is no number, an
-// empty text or a number too large to hold, and only the positions and the ridge offsets take a
-// number below zero; the field says why.
+// empty text or a number of metres beyond the largest length, and only the positions and the ridge
+// offsets take a number below zero; the field says why.
 
 #include "platform/numberFieldFormatter.h"
 

@@ -43,8 +43,8 @@ std::optional<QString> NumberFieldModel::enter(const QString& text)
     RiskObject* rsk = typing_ ? typing_->rsk.data() : currentCase();
     typing_.reset();
     const RiskParamPtr p = target.get ? target.get() : RiskParamPtr();
-    const FieldEntry entry =
-        readFieldEntry(text, formatter, NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
+    const FieldEntry entry = readFieldEntry(text, formatter, p ? p->param().quantity : std::nullopt,
+                                            NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
     if (entry.kind != FieldEntry::Number && entry.kind != FieldEntry::Empty) {
         const QString reason = refusalText(entry, text);
         refusal_ = Refusal{target.field(), reason};

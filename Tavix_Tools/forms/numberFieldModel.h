@@ -31,8 +31,8 @@ public:
     // written, so that the owner's setter runs (Td entered again sets Ng from it): the text the
     // field shows for the stored number writes that number again, unrounded; another number is
     // stored as read; an empty field removes the number. Nothing is stored for text that is no
-    // number, a number too large to hold, or a negative one (no free number of a case can be
-    // negative): the reason is returned for the field to show.
+    // number, a number beyond the largest value of the parameter's kind of quantity, or a negative
+    // one (no free number of a case can be negative): the reason is returned for the field to show.
     std::optional<QString> enter(const QString& text);
     // Writes an entry still being typed to the parameter it was typed for (the page is about to
     // show another object, or the document is saved or closed); nothing without one.
