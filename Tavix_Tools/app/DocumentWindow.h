@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFileDialog;
+class QMessageBox;
 
 namespace tavix {
 
@@ -28,6 +29,9 @@ struct WindowPrompts {
 // The dialog that Save As shows: a save dialog over project files that completes a name without
 // suffix to ".lps" before it asks whether to replace an existing file. The caller owns it.
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
+// The question a window asks before it closes a modified document: save (accept role), discard
+// (destructive role) or cancel (reject role). The caller owns it.
+QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName);
 
 // The prompts every window uses (dialogs unless a test set others).
 WindowPrompts& windowPrompts();
