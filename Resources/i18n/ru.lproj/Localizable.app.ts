@@ -13,7 +13,7 @@
         </message>
         <message id="risk.sidebarItem1">
             <source>risk.sidebarItem1</source>
-            <translation>Коммуникации</translation>
+            <translation>Линии</translation>
         </message>
         <message id="risk.sidebarItem2">
             <source>risk.sidebarItem2</source>
