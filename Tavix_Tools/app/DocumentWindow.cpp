@@ -45,7 +45,8 @@ WindowPrompts dialogPrompts()
         return WindowPrompts::SaveChoice::cancel;
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(parent, localizedString(QStringLiteral("menu.open")), QString(), fileFilter());
+        const QString title = localizedString(QStringLiteral("menu.open"));
+        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
         if (path.isEmpty())
             return std::nullopt;
         return path;

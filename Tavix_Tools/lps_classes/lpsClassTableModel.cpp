@@ -66,7 +66,8 @@ void LpsClassTableModel::setRo(double ohmMetres)
 
 std::optional<QString> LpsClassTableModel::enter(const QString& text, double& field, Quantity quantity)
 {
-    const FieldEntry entry = readFieldEntry(text, fieldFormatter(kFieldDigits), quantity, NumberSign::nonNegative, field);
+    const FieldEntry entry =
+        readFieldEntry(text, fieldFormatter(kFieldDigits), quantity, NumberSign::nonNegative, field);
     if (entry.kind == FieldEntry::Number)
         field = entry.number;
     emit changed(); // also for a refused entry: the field shows the kept value again
@@ -79,7 +80,10 @@ std::optional<QString> LpsClassTableModel::enterRodHeight(const QString& text)
 {
     return enter(text, rodHeight_, Quantity::length);
 }
-std::optional<QString> LpsClassTableModel::enterRo(const QString& text) { return enter(text, ro_, Quantity::resistivity); }
+std::optional<QString> LpsClassTableModel::enterRo(const QString& text)
+{
+    return enter(text, ro_, Quantity::resistivity);
+}
 
 void LpsClassTableModel::calculate()
 {

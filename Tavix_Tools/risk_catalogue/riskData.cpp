@@ -70,8 +70,8 @@ PcVar makeEntry(const char* titleKey, const char* shortTitleKey, const char* sym
     return PcVar(std::move(list), title, shortTitle, QString::fromLatin1(symbol), symbolStyle, defaultIndex);
 }
 
-PcVar makeFreeEntry(std::optional<Quantity> quantity, const char* titleKey, const char* shortTitleKey, const char* symbol,
-                    int symbolStyle = 1)
+PcVar makeFreeEntry(std::optional<Quantity> quantity, const char* titleKey, const char* shortTitleKey,
+                    const char* symbol, int symbolStyle = 1)
 {
     PcVar entry = makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, {}, 0);
     entry.quantity = quantity;

@@ -455,7 +455,9 @@ TEST_F(Document, AnEditThatWritesTheStoredValuesAgainMarksNothing)
         // A new case holds Td 40 and Ng 4; Td 40 entered derives Ng 4.03, which is a change.
         {"Td entered again under an Ng of its own", nothing, writeNumber(&R::Td, &R::setTd, 40), true, 4.03},
         {"a choice picked again", nothing,
-         [](RiskObject& rsk) { ParamBinding::to<R>([&rsk] { return &rsk; }, &R::Cd, &R::setCd).write([](RiskParam&) {}); },
+         [](RiskObject& rsk) {
+             ParamBinding::to<R>([&rsk] { return &rsk; }, &R::Cd, &R::setCd).write([](RiskParam&) {});
+         },
          false, {}},
         {"a line's name typed as it was", nothing,
          [](RiskObject& rsk) { rsk.lines().front()->setName(rsk.lines().front()->name()); }, false, {}},

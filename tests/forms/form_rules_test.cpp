@@ -109,18 +109,20 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {'.', "-2.5", FieldEntry::Negative, -2.5},
     };
     for (const auto& c : cases) {
-        const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)), Quantity::length);
+        const FieldEntry e =
+            readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)), Quantity::length);
         EXPECT_EQ(e.kind, c.kind) << c.text;
         if (c.kind == FieldEntry::Number) {
             EXPECT_DOUBLE_EQ(e.number, c.number) << c.text;
         }
     }
     // A quantity that may be negative takes a negative number; none takes infinity.
-    EXPECT_EQ(readFieldEntry("-2.5", fieldFormatter(3, '.'), Quantity::length, NumberSign::any).kind, FieldEntry::Number);
+    EXPECT_EQ(readFieldEntry("-2.5", fieldFormatter(3, '.'), Quantity::length, NumberSign::any).kind,
+              FieldEntry::Number);
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
     for (const NumberSign sign : {NumberSign::any, NumberSign::nonNegative}) {
-        EXPECT_EQ(readFieldEntry(huge, fieldFormatter(3, '.'), Quantity::length, sign).kind, FieldEntry::TooLarge);
-        EXPECT_EQ(readFieldEntry("-" + huge, fieldFormatter(3, '.'), Quantity::length, sign).kind, FieldEntry::TooLarge);
+        for (const QString& text : {huge, "-" + huge})
+            EXPECT_EQ(readFieldEntry(text, fieldFormatter(3, '.'), Quantity::length, sign).kind, FieldEntry::TooLarge);
     }
 }
 
@@ -168,7 +170,12 @@ TEST(NumberField, KeepsEachKindOfQuantityWithinItsBound)
 TEST(NumberField, SaysWhyItRefusedAnEntry)
 {
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
-    const struct { const char* language; QString text; std::optional<Quantity> quantity; const char* reason; } cases[] = {
+    const struct {
+        const char* language;
+        QString text;
+        std::optional<Quantity> quantity;
+        const char* reason;
+    } cases[] = {
         {"ru", "-3", Quantity::length, "«-3» не принято: значение не может быть отрицательным."},
         {"ru", "abc", Quantity::length, "«abc» не принято: это не число."},
         {"ru", "", Quantity::length, "Пустое поле не принято: нужно число."},
@@ -179,7 +186,8 @@ TEST(NumberField, SaysWhyItRefusedAnEntry)
         {"uk", "20000", Quantity::length,
          "«20000» не прийнято: довжина, висота чи відстань не може бути більшою за 10\u202f000 м."},
         {"ru", "1e300", Quantity::density, "«1e300» не принято: это не число."},
-        {"ru", "2000", Quantity::density, "«2000» не принято: плотность ударов не может быть больше 1000 на км² в год."},
+        {"ru", "2000", Quantity::density,
+         "«2000» не принято: плотность ударов не может быть больше 1000 на км² в год."},
         {"uk", "9000", Quantity::hoursPerYear, "«9000» не прийнято: у році не більше ніж 8760 год."},
     };
     for (const auto& c : cases) {

@@ -82,8 +82,8 @@ namespace {
 std::map<QString, QString> translations(const char* lang)
 {
     std::map<QString, QString> texts;
-    QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang)), {"*.ts"},
-                    QDir::Files);
+    const QString folder = QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang));
+    QDirIterator it(folder, {"*.ts"}, QDir::Files);
     while (it.hasNext()) {
         QFile f(it.next());
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));
@@ -117,8 +117,8 @@ TEST(TextKeys, OneWordForOneConcept)
         {"uk", "[\\x{0027}\\x{02BC}]", "\u2019"},
     };
     for (const auto& b : banned) {
-        const QRegularExpression re(QString::fromUtf8(b.pattern),
-                                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression re(QString::fromUtf8(b.pattern), QRegularExpression::CaseInsensitiveOption |
+                                                                      QRegularExpression::UseUnicodePropertiesOption);
         ASSERT_TRUE(re.isValid()) << b.pattern;
         for (const auto& [key, text] : translations(b.lang))
             EXPECT_FALSE(text.contains(re)) << b.lang << " " << key.toStdString() << ": \"" << text.toStdString()
