@@ -27,31 +27,29 @@ namespace tavix {
 
 namespace {
 
+// The file dialogs and the save question speak the interface language, as the pages do: the program
+// gives them every text of its own, and Qt's buttons follow the translations loaded for it.
 QString fileFilter()
 {
-    return systemLocalizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
+    return localizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
 }
 
 WindowPrompts dialogPrompts()
 {
     WindowPrompts p;
     p.askSaveChanges = [](QWidget* parent, const QString& name) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-            systemLocalizedString(QStringLiteral("document.saveChangesQuestion")).arg(name), QMessageBox::NoButton, parent);
-        box.setInformativeText(systemLocalizedString(QStringLiteral("document.saveChangesInfo")));
-        QPushButton* save = box.addButton(systemLocalizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
-        QPushButton* discard = box.addButton(systemLocalizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
-        box.addButton(systemLocalizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
-        box.setDefaultButton(save);
-        box.exec();
-        if (box.clickedButton() == save)
+        const std::unique_ptr<QMessageBox> box(makeSaveChangesQuestion(parent, name));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::AcceptRole)
             return WindowPrompts::SaveChoice::save;
-        if (box.clickedButton() == discard)
+        if (role == QMessageBox::DestructiveRole)
             return WindowPrompts::SaveChoice::discard;
         return WindowPrompts::SaveChoice::cancel;
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString path = QFileDialog::getOpenFileName(parent, systemLocalizedString(QStringLiteral("menu.open")), QString(), fileFilter());
+        const QString title = localizedString(QStringLiteral("menu.open"));
+        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
         if (path.isEmpty())
             return std::nullopt;
         return path;
@@ -122,9 +120,22 @@ QPointer<PreferencesWindow>& openPreferences()
 
 } // namespace
 
+QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
+                                QMessageBox::NoButton, parent);
+    box->setInformativeText(localizedString(QStringLiteral("document.saveChangesInfo")));
+    QPushButton* save = box->addButton(localizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
+    box->addButton(localizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
+    box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    return box;
+}
+
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
-    auto* dialog = new QFileDialog(parent, systemLocalizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
+    auto* dialog = new QFileDialog(parent, localizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QFileDialog;
+class QMessageBox;
 
 namespace tavix {
 
@@ -32,6 +33,9 @@ struct WindowPrompts {
 // suffix to ".lps". It asks nothing about an existing file: the window first refuses a file that
 // another window shows, and only then asks whether to replace it. The caller owns it.
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
+// The question a window asks before it closes a modified document: save (accept role), discard
+// (destructive role) or cancel (reject role). The caller owns it.
+QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName);
 
 // The prompts every window uses (dialogs unless a test set others).
 WindowPrompts& windowPrompts();

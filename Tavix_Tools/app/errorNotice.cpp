@@ -58,12 +58,13 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
 
 void ErrorNotice::update()
 {
+    // In the language of the messages it counts (see DocumentController::message).
     if (told_ < 2)
         return;
-    box_->setInformativeText(localizedString(QStringLiteral("notice.more")).arg(told_ - 1));
+    box_->setInformativeText(systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
-        details += QLatin1Char('\n') + localizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
+        details += QLatin1Char('\n') + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
     box_->setDetailedText(details);
 }
 

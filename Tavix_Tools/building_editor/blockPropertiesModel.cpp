@@ -28,6 +28,8 @@ void BlockPropertiesModel::setBlock(std::shared_ptr<BuildingBlock> block)
     // What was typed for the block shown so far is written there before another one is shown.
     finishTyping();
     block_ = std::move(block);
+    // A refusal belongs to the entry typed for the former block.
+    refusals_.clear();
     emit changed();
 }
 
@@ -116,6 +118,13 @@ void BlockPropertiesModel::type(Field field, const QString& text)
     if (!typing_ || typing_->field != field)
         typing_ = Typing{block_, field, {}};
     typing_->text = text;
+    refusals_.erase(field);
+}
+
+QString BlockPropertiesModel::refusal(Field field) const
+{
+    const auto it = refusals_.find(field);
+    return it == refusals_.end() ? QString() : it->second;
 }
 
 void BlockPropertiesModel::finishTyping()
@@ -133,13 +142,17 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
     typing_.reset();
     if (!block || disabled_)
         return std::nullopt;
-    const FieldEntry entry = readFieldEntry(text, formatter(), signOf(field), valueOf(*block, field));
+    const FieldEntry entry = readFieldEntry(text, formatter(), Quantity::length, signOf(field), valueOf(*block, field));
     // Only a change of the value announces itself. An entry the field does not take, or the same
     // value written another way, leaves the block as it is and the field shows the value held again.
     if (entry.kind != FieldEntry::Number) {
+        const QString reason = refusalText(entry, text);
+        if (block == block_)
+            refusals_[field] = reason;
         emit changed();
-        return refusalText(entry, text);
+        return reason;
     }
+    refusals_.erase(field);
     const double v = entry.number;
     if (v == valueOf(*block, field)) {
         emit changed();

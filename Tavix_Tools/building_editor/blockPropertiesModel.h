@@ -5,14 +5,15 @@
 // follow that); a committed number that differs from the value held also renews the editor state's
 // someId. The name is written at every keystroke and renews nothing. An entry is written to the block shown when its typing began,
 // also when the panel is about to show another block. No field takes text that is no number, an
-// empty text or a number too large to hold, and only the positions and the ridge offsets take a
-// number below zero; the field says why.
+// empty text or a number of metres beyond the largest length, and only the positions and the ridge
+// offsets take a number below zero; the field says why.
 
 #include "platform/numberFieldFormatter.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -55,6 +56,9 @@ public:
     std::optional<QString> commit(Field field, const QString& text);
     // Writes an entry still being typed to its block; nothing without one.
     void finishTyping();
+    // Why the field's last entry was refused; empty once the user types in it again, an entry of it
+    // is taken, or the panel shows another block.
+    QString refusal(Field field) const;
 
     bool roofRotate90() const;
     void setRoofRotate90(bool on);
@@ -81,6 +85,7 @@ private:
     QPointer<BuildingBlockControlData> state_;
     bool disabled_;
     std::optional<Typing> typing_;
+    std::map<Field, QString> refusals_; // of the block shown
 };
 
 } // namespace tavix

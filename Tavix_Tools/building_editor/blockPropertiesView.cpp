@@ -185,8 +185,9 @@ NumberLineEdit* BlockPropertiesView::numberField(Field f, bool roundLayout)
     edit->setObjectName(fieldName(f));
     edit->setReadOnly(model_->disabled());
     connect(edit, &NumberLineEdit::typed, model_, [this, f](const QString& text) { model_->type(f, text); });
-    connect(edit, &NumberLineEdit::entered, this, [this, f, edit](const QString& text) {
-        edit->showRefusal(model_->commit(f, text).value_or(QString()));
+    connect(edit, &NumberLineEdit::entered, this, [this, f](const QString& text) {
+        model_->commit(f, text);
+        refresh();
     });
     (roundLayout ? roundFields_ : rectFields_)[f] = edit;
     return edit;
@@ -211,8 +212,10 @@ void BlockPropertiesView::refresh()
         name_->setText(model_->name());
     }
     for (auto* fields : {&roundFields_, &rectFields_})
-        for (const auto& [f, edit] : *fields)
+        for (const auto& [f, edit] : *fields) {
             edit->showText(model_->text(f));
+            edit->showRefusal(model_->refusal(f));
+        }
     const QSignalBlocker block(byWidth_);
     byWidth_->setChecked(model_->roofRotate90());
 }

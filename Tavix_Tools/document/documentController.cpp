@@ -5,9 +5,11 @@
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
 #include "platform/fileReading.h"
+#include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
+#include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 
 #include <QFileInfo>
@@ -218,6 +220,10 @@ void DocumentController::editCase(RiskObject* rsk, const std::function<void()>& 
         write();
         return;
     }
+    // What a save would write of the case before the edit. Return on a field left as it was writes
+    // the stored number again: the setter runs (Td derives Ng) and the pages show the values again,
+    // but the file would hold the same bytes, and the document is not marked for that.
+    const QByteArray before = KeyedArchiver::archivedData(*rsk);
     const EditedFields fields = record(rsk, [&] {
         write();
         keepLinesInStep(*rsk);
@@ -226,8 +232,11 @@ void DocumentController::editCase(RiskObject* rsk, const std::function<void()>& 
         if (renewal == Renewal::full)
             rsk->setSomeId(QUuid::createUuid());
     });
-    if (contentChanged())
-        emit caseEdited(rsk, fields);
+    if (loading_)
+        return;
+    if (KeyedArchiver::archivedData(*rsk) != before)
+        setModified(true);
+    emit caseEdited(rsk, fields);
 }
 
 void DocumentController::editBuilding(BuildingBlock* block, const std::function<void()>& write)

@@ -88,7 +88,9 @@ public:
 
     // The one path of a user's edit of a case: runs `write`, keeps the per-line lists of every zone
     // in step with the lines, renews the case as `renewal` says and tells the edit once by
-    // caseEdited(), naming every field written. An edit made while another one runs belongs to it.
+    // caseEdited(), naming every field written. It marks the document only when the case's content
+    // in the file changed: an edit that writes the stored values again is told but marks nothing.
+    // An edit made while another one runs belongs to it.
     void editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal = Renewal::full);
     // The same for the building: `block` is the block written, or none for the building itself
     // (its list of blocks); told once by buildingEdited(), and once more for each other block that

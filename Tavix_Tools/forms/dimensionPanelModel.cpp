@@ -31,6 +31,14 @@ DimensionBindings caseDimensionBindings(CaseAccessor rsk)
     b.H = ParamBinding::to<R>(rsk, &R::dimensionH, &R::setDimensionH);
     b.Ad = ParamBinding::to<R>(rsk, &R::customAd, &R::setCustomAd);
     b.Am = ParamBinding::to<R>(rsk, &R::customAm, &R::setCustomAm);
+    b.usedAd = [rsk] {
+        const R* c = rsk();
+        return c ? c->Ad() : 0.0;
+    };
+    b.usedAm = [rsk] {
+        const R* c = rsk();
+        return c ? c->Am() : 0.0;
+    };
     return b;
 }
 
@@ -54,6 +62,10 @@ DimensionBindings lineDimensionBindings(std::function<RiskLine*()> line)
     b.W = ParamBinding::to<L>(line, &L::dimensionWdj, &L::setDimensionWdj);
     b.H = ParamBinding::to<L>(line, &L::dimensionHdj, &L::setDimensionHdj);
     b.Ad = ParamBinding::to<L>(line, &L::customAdj, &L::setCustomAdj);
+    b.usedAd = [line] {
+        const L* l = line();
+        return l ? l->Adj() : 0.0;
+    };
     return b;
 }
 
@@ -73,9 +85,11 @@ DimensionPanelModel::DimensionPanelModel(DocumentController& document, QString l
 
 bool DimensionPanelModel::shows(const EditedFields& fields) const
 {
-    // The buttons and the page follow the configuration; the result lines follow the areas.
+    // The buttons and the page follow the configuration; the result lines follow the areas and the
+    // dimensions they may be taken from.
     return fields.names(shownField()) || fields.names(bindings_.Ad.field()) ||
-           (bindings_.Am && fields.names(bindings_.Am->field()));
+           (bindings_.Am && fields.names(bindings_.Am->field())) || fields.names(bindings_.L.field()) ||
+           fields.names(bindings_.W.field()) || fields.names(bindings_.H.field());
 }
 
 FieldKey DimensionPanelModel::shownField() const
@@ -195,21 +209,21 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
 }
 
 namespace {
-QString resultLine(const char* key, const ParamBinding& area)
+QString resultLine(const char* key, const std::function<double()>& area)
 {
-    const RiskParamPtr p = area.get ? area.get() : RiskParamPtr();
-    return localizedString(QString::fromLatin1(key)) + QStringLiteral(" \u2248 ") + areaResultText(p ? p->value() : 0);
+    const double value = area ? roundToHundredths(area()) : 0;
+    return localizedString(QString::fromLatin1(key)) + QStringLiteral(" \u2248 ") + areaResultText(value);
 }
 } // namespace
 
 QString DimensionPanelModel::resultAdText() const
 {
-    return resultLine(textKey("riskForm.modelResultAd"), bindings_.Ad);
+    return resultLine(textKey("riskForm.modelResultAd"), bindings_.usedAd);
 }
 
 QString DimensionPanelModel::resultAmText() const
 {
-    return hasAm() ? resultLine(textKey("riskForm.modelResultAm"), *bindings_.Am) : QString();
+    return hasAm() ? resultLine(textKey("riskForm.modelResultAm"), bindings_.usedAm) : QString();
 }
 
 } // namespace tavix

@@ -22,7 +22,8 @@ struct ConfigBinding {
 using BuildingAccessor = std::function<BuildingObject*()>;
 
 // What a page binds the dimension panel to. `Am` is absent where the structure has no Am (the
-// adjacent structure of a line).
+// adjacent structure of a line). `usedAd` and `usedAm` give the areas the risk takes in the
+// configuration in force, which the model page shows.
 struct DimensionBindings {
     ConfigBinding selected;
     ParamBinding L;
@@ -30,6 +31,8 @@ struct DimensionBindings {
     ParamBinding H;
     ParamBinding Ad;
     std::optional<ParamBinding> Am;
+    std::function<double()> usedAd;
+    std::function<double()> usedAm;
 };
 
 // The bindings of the general form of a case: its building configuration, dimensions and areas.
@@ -81,7 +84,10 @@ public:
     // the user to be told.
     Outcome finishComputation();
 
-    // The result lines of the model page: the text, " ≈ " and the bound area's value.
+    // The result lines of the model page: the text, " ≈ " and the area the risk takes, to the
+    // hundredth: the computed area written into the case; for the adjacent structure of a line
+    // (which a file may give the model configuration, though it has no model) the area of its
+    // dimensions.
     QString resultAdText() const;
     QString resultAmText() const;
 

@@ -4,6 +4,7 @@
 // number is.
 
 #include "platform/numberFieldFormatter.h"
+#include "platform/quantity.h"
 
 #include <QChar>
 #include <QString>
@@ -12,12 +13,14 @@
 namespace tavix {
 
 // What a number field makes of the text the user leaves in it. A field never takes what no quantity
-// of it can be: text that is no number, a number too large to hold (it would be stored as infinity),
-// or a number below zero for a quantity that cannot be negative. Blank text is Empty, which a field
-// either takes (the number is removed) or refuses.
+// of it can be: text that is no number, a number beyond the largest value of its kind of quantity
+// (infinity included), or a number below zero for a quantity that cannot be negative. Blank text is
+// Empty, which a field either takes (the number is removed) or refuses.
 struct FieldEntry {
-    enum Kind { Number, Empty, Unreadable, Infinite, Negative } kind = Empty;
+    enum Kind { Number, Empty, Unreadable, TooLarge, Negative } kind = Empty;
     double number = 0;
+    // The kind of quantity the entry was read for: the bound a TooLarge entry passed.
+    std::optional<Quantity> quantity;
 };
 
 // Whether a field's quantity may be negative: lengths, areas, heights, densities, counts, times and
@@ -29,17 +32,19 @@ enum class NumberSign { nonNegative, any };
 NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator = std::nullopt);
 // The text a number field shows for a parameter's number: empty when there is none.
 QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter);
-// Reads what the user left in a field with the same formatter. Blank text is Empty; text the
-// formatter cannot read is Unreadable; a number too large to hold is Infinite; a number below zero
-// is Negative unless the sign may be any.
-FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter,
+// Reads what the user left in a field of the quantity with the same formatter. Blank text is Empty;
+// text the formatter cannot read is Unreadable; a number too large to hold, or beyond the largest
+// value of the quantity on either side of zero, is TooLarge; a number below zero is Negative unless
+// the sign may be any. A field of no kind of quantity takes any finite number.
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter, std::optional<Quantity> quantity,
                           NumberSign sign = NumberSign::nonNegative);
 // The same for a field that shows `stored`: the text it shows for that number stands for the number
-// itself, so that a rounded display entered again never replaces it (4.2125 shown as "4.213").
-FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter, NumberSign sign,
-                          std::optional<double> stored);
-// Why a field did not take `text` (read as `entry`), for the user, in the interface language; empty
-// for a Number.
+// itself, so that a rounded display entered again never replaces it (4.2125 shown as "4.213"), and
+// is taken as it is (a number a file or a derivation brought is no typing slip).
+FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter, std::optional<Quantity> quantity,
+                          NumberSign sign, std::optional<double> stored);
+// Why a field did not take `text` (read as `entry`), for the user, in the interface language; a
+// number too large names the largest value of its quantity. Empty for a Number.
 QString refusalText(const FieldEntry& entry, const QString& text);
 
 } // namespace tavix

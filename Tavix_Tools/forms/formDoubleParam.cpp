@@ -22,7 +22,8 @@ FormDoubleParam::FormDoubleParam(DocumentController& document, const QString& la
     box->addWidget(field_, orientation == Qt::Horizontal ? 1 : 0);
     connect(field_, &NumberLineEdit::typed, model_, &NumberFieldModel::type);
     connect(field_, &NumberLineEdit::entered, this, [this](const QString& text) {
-        field_->showRefusal(model_->enter(text).value_or(QString()));
+        model_->enter(text);
+        refresh();
     });
     connect(model_, &NumberFieldModel::typingTaken, this, [this] {
         field_->dropTyping();
@@ -36,6 +37,7 @@ void FormDoubleParam::refresh()
 {
     line_->fill(model_->title(), model_->showsSymbol());
     field_->showText(model_->text());
+    field_->showRefusal(model_->refusal());
 }
 
 } // namespace tavix

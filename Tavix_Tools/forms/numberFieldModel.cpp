@@ -33,6 +33,7 @@ void NumberFieldModel::type(const QString& text)
     if (!typing_)
         typing_ = Typing{binding_.pinned(), currentCase(), {}};
     typing_->text = text;
+    refusal_.reset();
 }
 
 std::optional<QString> NumberFieldModel::enter(const QString& text)
@@ -42,16 +43,24 @@ std::optional<QString> NumberFieldModel::enter(const QString& text)
     RiskObject* rsk = typing_ ? typing_->rsk.data() : currentCase();
     typing_.reset();
     const RiskParamPtr p = target.get ? target.get() : RiskParamPtr();
-    const FieldEntry entry =
-        readFieldEntry(text, formatter, NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
+    const FieldEntry entry = readFieldEntry(text, formatter, p ? p->param().quantity : std::nullopt,
+                                            NumberSign::nonNegative, p ? p->rawDouble() : std::nullopt);
     if (entry.kind != FieldEntry::Number && entry.kind != FieldEntry::Empty) {
-        emit changed(); // the field shows the stored number again
-        return refusalText(entry, text);
+        const QString reason = refusalText(entry, text);
+        refusal_ = Refusal{target.field(), reason};
+        emit changed(); // the field shows the stored number again, marked
+        return reason;
     }
+    refusal_.reset();
     const std::optional<double> number =
         entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
     applyEdit(rsk, [&] { target.write([number](RiskParam& rp) { rp.setRawDouble(number); }); });
     return std::nullopt;
+}
+
+QString NumberFieldModel::refusal() const
+{
+    return refusal_ && refusal_->field == binding_.field() ? refusal_->reason : QString();
 }
 
 void NumberFieldModel::finishTyping()
@@ -69,6 +78,8 @@ void NumberFieldModel::shownObjectMayHaveChanged()
     // former one is written there first.
     if (typing_ && typing_->target.field() != binding_.field())
         finishTyping();
+    if (refusal_ && refusal_->field != binding_.field())
+        refusal_.reset();
     ParamControlModel::shownObjectMayHaveChanged();
 }
 

@@ -31,12 +31,16 @@ public:
     // written, so that the owner's setter runs (Td entered again sets Ng from it): the text the
     // field shows for the stored number writes that number again, unrounded; another number is
     // stored as read; an empty field removes the number. Nothing is stored for text that is no
-    // number, a number too large to hold, or a negative one (no free number of a case can be
-    // negative): the reason is returned for the field to show.
+    // number, a number beyond the largest value of the parameter's kind of quantity, or a negative
+    // one (no free number of a case can be negative): the reason is returned for the field to show.
     std::optional<QString> enter(const QString& text);
     // Writes an entry still being typed to the parameter it was typed for (the page is about to
     // show another object, or the document is saved or closed); nothing without one.
     void finishTyping();
+    // Why the last entry was refused, while the field still shows the object it was typed for;
+    // empty once the user types again, an entry is taken, or the field shows another case, zone or
+    // line (the mark belongs to the refused entry, not to the field).
+    QString refusal() const;
 
 signals:
     // An entry still being typed was written without the field ending it (the field now shows
@@ -56,7 +60,13 @@ private:
     QString label_;
     int digits_;
     std::optional<QChar> separator_;
+    struct Refusal {
+        FieldKey field; // the field of the object the refused entry was typed for
+        QString reason;
+    };
+
     std::optional<Typing> typing_;
+    std::optional<Refusal> refusal_;
 };
 
 } // namespace tavix

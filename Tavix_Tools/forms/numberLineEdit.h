@@ -7,7 +7,8 @@
 // to run.
 //
 // An entry its model refused (text that is no number, a negative length, ...) is marked: a red frame
-// and the reason as the tooltip, until the user types again.
+// and the reason as the tooltip, until the user types again or the model drops the mark (the field
+// shows another object now).
 
 #include <QLineEdit>
 
@@ -25,7 +26,7 @@ public:
     // Drops the user's typing without handing it on: its model has written it already.
     void dropTyping() { setModified(false); }
 
-    // Marks the last entry as refused for `reason`.
+    // Marks the last entry as refused for `reason`; an empty reason takes the mark away.
     void showRefusal(const QString& reason);
     // The reason shown, or empty while nothing is marked.
     QString refusal() const { return refusal_; }

@@ -64,9 +64,10 @@ void LpsClassTableModel::setRo(double ohmMetres)
     emit changed();
 }
 
-std::optional<QString> LpsClassTableModel::enter(const QString& text, double& field)
+std::optional<QString> LpsClassTableModel::enter(const QString& text, double& field, Quantity quantity)
 {
-    const FieldEntry entry = readFieldEntry(text, fieldFormatter(kFieldDigits), NumberSign::nonNegative, field);
+    const FieldEntry entry =
+        readFieldEntry(text, fieldFormatter(kFieldDigits), quantity, NumberSign::nonNegative, field);
     if (entry.kind == FieldEntry::Number)
         field = entry.number;
     emit changed(); // also for a refused entry: the field shows the kept value again
@@ -75,8 +76,14 @@ std::optional<QString> LpsClassTableModel::enter(const QString& text, double& fi
     return refusalText(entry, text);
 }
 
-std::optional<QString> LpsClassTableModel::enterRodHeight(const QString& text) { return enter(text, rodHeight_); }
-std::optional<QString> LpsClassTableModel::enterRo(const QString& text) { return enter(text, ro_); }
+std::optional<QString> LpsClassTableModel::enterRodHeight(const QString& text)
+{
+    return enter(text, rodHeight_, Quantity::length);
+}
+std::optional<QString> LpsClassTableModel::enterRo(const QString& text)
+{
+    return enter(text, ro_, Quantity::resistivity);
+}
 
 void LpsClassTableModel::calculate()
 {

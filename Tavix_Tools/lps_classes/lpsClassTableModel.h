@@ -6,6 +6,8 @@
 #include "lps_classes/chartData.h"
 #include "lps_classes/lpsLevel.h"
 
+#include "platform/quantity.h"
+
 #include <QObject>
 #include <QStringList>
 #include <vector>
@@ -35,7 +37,7 @@ public:
     void setRodHeight(double metres);
     void setRo(double ohmMetres);
     // The user left `text` in a number field: a number the field's formatter reads is taken,
-    // unless it is below zero or too large to hold (a height and a resistivity are neither);
+    // unless it is below zero or beyond the largest length or soil resistivity;
     // anything else (empty text included) keeps the value, the field shows it again and the reason
     // is returned for the field to show.
     std::optional<QString> enterRodHeight(const QString& text);
@@ -88,7 +90,7 @@ signals:
     void changed();
 
 private:
-    std::optional<QString> enter(const QString& text, double& field);
+    std::optional<QString> enter(const QString& text, double& field, Quantity quantity);
 
     LpsLevel lpsClass_ = LpsLevel::LPS4;
     int sphereSize_ = 60;

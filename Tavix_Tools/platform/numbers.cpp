@@ -55,6 +55,45 @@ size_t numberPrefixLength(const std::string& s, size_t pos)
     return i - pos;
 }
 
+// Whether the number of s (of the form [sign]digits[.digits][e[sign]digits], not zero) is below 1
+// in size: the power of ten of its first digit other than zero, with the exponent added, is
+// negative. "0.000...1" and "1000...0e-500" are told apart by this alone.
+bool belowOne(const std::string& s)
+{
+    size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    // Counts saturate: a text of any length gives a power of the right sign.
+    constexpr long long limit = 1000000000;
+    long long power = 0; // of the first significant digit, without the exponent
+    bool found = false;
+    bool fraction = false;
+    for (; i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.'); ++i) {
+        if (s[i] == '.') {
+            fraction = true;
+            continue;
+        }
+        if (!found && s[i] != '0') {
+            found = true;
+            power = fraction ? power - 1 : 0;
+        } else if (found && !fraction) {
+            power = std::min(power + 1, limit);
+        } else if (!found && fraction) {
+            power = std::max(power - 1, -limit);
+        }
+    }
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            ++i;
+        for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i)
+            exponent = std::min(exponent * 10 + (s[i] - '0'), limit);
+        if (negative)
+            exponent = -exponent;
+    }
+    return power + exponent < 0;
+}
+
 double parseNumberText(const std::string& s)
 {
     // from_chars accepts no leading '+'.
@@ -64,9 +103,7 @@ double parseNumberText(const std::string& s)
     if (res.ec == std::errc::result_out_of_range) {
         // Out of range: overflow gives infinity, underflow zero, as strtod does.
         bool negative = s[0] == '-';
-        auto e = s.find_first_of("eE");
-        bool tiny = e != std::string::npos && s.find('-', e) != std::string::npos;
-        v = tiny ? 0.0 : HUGE_VAL;
+        v = belowOne(s) ? 0.0 : HUGE_VAL;
         if (negative)
             v = -v;
     } else if (res.ec != std::errc()) {

@@ -1,6 +1,7 @@
 target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/numbers.h ${CMAKE_CURRENT_LIST_DIR}/numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/numberFieldFormatter.h
+  ${CMAKE_CURRENT_LIST_DIR}/quantity.h
   ${CMAKE_CURRENT_LIST_DIR}/angles.h
   ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp

@@ -70,9 +70,12 @@ PcVar makeEntry(const char* titleKey, const char* shortTitleKey, const char* sym
     return PcVar(std::move(list), title, shortTitle, QString::fromLatin1(symbol), symbolStyle, defaultIndex);
 }
 
-PcVar makeFreeEntry(const char* titleKey, const char* shortTitleKey, const char* symbol, int symbolStyle = 1)
+PcVar makeFreeEntry(std::optional<Quantity> quantity, const char* titleKey, const char* shortTitleKey,
+                    const char* symbol, int symbolStyle = 1)
 {
-    return makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, {}, 0);
+    PcVar entry = makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, {}, 0);
+    entry.quantity = quantity;
+    return entry;
 }
 
 // The eleven kinds of structure shared by paramLfL1, paramLfL4 and paramLoL4, with their values.
@@ -95,92 +98,101 @@ std::vector<Choice> kindsOfStructure(const double (&values)[11])
 
 const PcVar& paramLineLength()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramLineLength.title"), textKey("paramLineLength.shortTitle"), "LL");
+    static const PcVar entry = makeFreeEntry(
+        Quantity::length, textKey("paramLineLength.title"), textKey("paramLineLength.shortTitle"), "LL");
     return entry;
 }
 
 const PcVar& paramL()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramL.title"), nullptr, "L");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramL.title"), nullptr, "L");
     return entry;
 }
 
 const PcVar& paramW()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramW.title"), nullptr, "W");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramW.title"), nullptr, "W");
     return entry;
 }
 
 const PcVar& paramH()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramH.title"), nullptr, "H");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramH.title"), nullptr, "H");
     return entry;
 }
 
 // The adjacent structure's dimensions share the titles of the structure's own; only the symbol differs.
 const PcVar& paramLdj()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramL.title"), nullptr, "LDJ");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramL.title"), nullptr, "LDJ");
     return entry;
 }
 
 const PcVar& paramWdj()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramW.title"), nullptr, "WDJ");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramW.title"), nullptr, "WDJ");
     return entry;
 }
 
 const PcVar& paramHdj()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramH.title"), nullptr, "HDJ");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramH.title"), nullptr, "HDJ");
     return entry;
 }
 
 const PcVar& paramCustomAd()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramCustomAd.title"), nullptr, "AD");
+    static const PcVar entry = makeFreeEntry(Quantity::area, textKey("paramCustomAd.title"), nullptr, "AD");
     return entry;
 }
 
 const PcVar& paramCustomAm()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramCustomAm.title"), nullptr, "AM");
+    static const PcVar entry = makeFreeEntry(Quantity::area, textKey("paramCustomAm.title"), nullptr, "AM");
     return entry;
 }
 
 const PcVar& paramCustomAdj()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramCustomAdj.title"), nullptr, "ADJ");
+    static const PcVar entry = makeFreeEntry(Quantity::area, textKey("paramCustomAdj.title"), nullptr, "ADJ");
     return entry;
 }
 
 const PcVar& paramNg()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramNg.title"), textKey("paramNg.shortTitle"), "NG");
+    static const PcVar entry = makeFreeEntry(
+        Quantity::density, textKey("paramNg.title"), textKey("paramNg.shortTitle"), "NG");
     return entry;
 }
 
 const PcVar& paramTd()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramTd.title"), textKey("paramTd.shortTitle"), "TD");
+    static const PcVar entry = makeFreeEntry(
+        Quantity::daysPerYear, textKey("paramTd.title"), textKey("paramTd.shortTitle"), "TD");
     return entry;
 }
 
 const PcVar& paramUseNsg()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramUseNsg.title"), textKey("paramUseNsg.shortTitle"), "", -1);
+    static const PcVar entry = makeFreeEntry(
+        std::nullopt, textKey("paramUseNsg.title"), textKey("paramUseNsg.shortTitle"), "", -1);
     return entry;
 }
 
 const PcVar& paramRt()
 {
     // One choice per loss type, L1..L4; choices 1 and 3 hold the same value.
-    static const PcVar entry = makeEntry(textKey("paramRt.title"), textKey("paramRt.title"), "RT", 1, {
-        {textKey("paramRt.0"), 0.00001},
-        {textKey("paramRt.1"), 0.001},
-        {textKey("paramRt.2"), 0.0001},
-        {textKey("paramRt.3"), 0.001},
-    }, 0);
+    static const PcVar entry = [] {
+        PcVar e = makeEntry(textKey("paramRt.title"), textKey("paramRt.title"), "RT", 1, {
+            {textKey("paramRt.0"), 0.00001},
+            {textKey("paramRt.1"), 0.001},
+            {textKey("paramRt.2"), 0.0001},
+            {textKey("paramRt.3"), 0.001},
+        }, 0);
+        // A typed tolerable risk takes the place of the choice.
+        e.quantity = Quantity::risk;
+        return e;
+    }();
     return entry;
 }
 
@@ -367,49 +379,50 @@ const PcVar& paramRs()
 
 const PcVar& paramnz()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramnz.title"), nullptr, "nz");
+    static const PcVar entry = makeFreeEntry(Quantity::count, textKey("paramnz.title"), nullptr, "nz");
     return entry;
 }
 
 const PcVar& paramtz()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramtz.title"), textKey("paramtz.shortTitle"), "tz");
+    static const PcVar entry = makeFreeEntry(
+        Quantity::hoursPerYear, textKey("paramtz.title"), textKey("paramtz.shortTitle"), "tz");
     return entry;
 }
 
 const PcVar& paramnz2()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramnz2.title"), nullptr, "nz");
+    static const PcVar entry = makeFreeEntry(Quantity::count, textKey("paramnz2.title"), nullptr, "nz");
     return entry;
 }
 
 const PcVar& paramczL3()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramczL3.title"), nullptr, "cz");
+    static const PcVar entry = makeFreeEntry(Quantity::value, textKey("paramczL3.title"), nullptr, "cz");
     return entry;
 }
 
 const PcVar& paramcaL4()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramcaL4.title"), nullptr, "ca");
+    static const PcVar entry = makeFreeEntry(Quantity::value, textKey("paramcaL4.title"), nullptr, "ca");
     return entry;
 }
 
 const PcVar& paramcbL4()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramcbL4.title"), nullptr, "cb");
+    static const PcVar entry = makeFreeEntry(Quantity::value, textKey("paramcbL4.title"), nullptr, "cb");
     return entry;
 }
 
 const PcVar& paramccL4()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramccL4.title"), nullptr, "cc");
+    static const PcVar entry = makeFreeEntry(Quantity::value, textKey("paramccL4.title"), nullptr, "cc");
     return entry;
 }
 
 const PcVar& paramcsL4()
 {
-    static const PcVar entry = makeFreeEntry(textKey("paramcsL4.title"), nullptr, "cs");
+    static const PcVar entry = makeFreeEntry(Quantity::value, textKey("paramcsL4.title"), nullptr, "cs");
     return entry;
 }
 

@@ -6,6 +6,9 @@
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
 #include "app/Tavix2App.h"
+#include "building_editor/blockPropertiesView.h"
+#include "building_editor/buildingBlockControlData.h"
+#include "building_model/buildingObject.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
 #include "risk_catalogue/riskData.h"
@@ -82,25 +85,30 @@ TEST_F(Preferences, ChoosingUkrainianSwitchesTheNextLookups)
     EXPECT_EQ(kept, lookupText("ru", "preference.General"));
 }
 
-// The Language pane's comment tells what a change brings at once and that the rest follows after a
-// restart, and it is true: a page made after the change shows its own texts in the new language,
-// while the parameters' titles and choices, looked up once, keep the former one.
+// The Language pane's comment tells what a change brings at once, what follows after a restart and
+// what always speaks the system language, naming the pages, and it is true: a page made after the
+// change shows its own texts in the new language, the parameters' titles and choices, looked up
+// once, keep the former one, and the building model's page keeps the system's.
 TEST_F(Preferences, TheLanguageCommentSaysWhatFollowsAtOnce)
 {
-    const struct { const char* language; const char* atOnce; const char* restart; } comments[] = {
-        {"ru", "сразу получают страницы", "после перезапуска"},
-        {"uk", "одразу отримують сторінки", "після перезапуску"},
+    const struct { const char* language; const char* atOnce; const char* restart; const char* dialogs; } comments[] = {
+        {"ru", "сразу получают страницы", "после перезапуска", "окна открытия и сохранения файлов"},
+        {"uk", "одразу отримують сторінки", "після перезапуску", "вікна відкриття й збереження файлів"},
     };
     for (const auto& c : comments) {
         settings::setString("language", c.language);
         LanguageSettingsView view;
         const QString comment = view.comment()->text();
         EXPECT_EQ(comment, lookupText(c.language, "preference.languageComment"));
-        EXPECT_TRUE(comment.contains(QString::fromUtf8(c.atOnce))) << comment.toStdString();
-        EXPECT_TRUE(comment.contains(QString::fromUtf8(c.restart))) << comment.toStdString();
+        for (const char* part : {c.atOnce, c.restart, c.dialogs})
+            EXPECT_TRUE(comment.contains(QString::fromUtf8(part))) << part << ": " << comment.toStdString();
+        // The pages that stay in the system language, by the names the sidebar gives them.
+        for (const char* page : {"tools.sidebarItem0", "info.sidebarItem0", "calcmodel.sidebarItem3"})
+            EXPECT_TRUE(comment.contains(lookupText(c.language, page))) << page << ": " << comment.toStdString();
     }
 
     settings::setString("language", "ru");
+    setSystemLanguageForTesting(QStringLiteral("ru"));
     const QString parameterTitle = paramLrt().title;
     LanguageSettingsView view;
     view.languagePicker()->setFocus();
@@ -113,6 +121,12 @@ TEST_F(Preferences, TheLanguageCommentSaysWhatFollowsAtOnce)
         titles << box->title();
     EXPECT_TRUE(titles.contains(lookupText("uk", "riskForm.resistivity"))) << titles.join(" | ").toStdString();
     EXPECT_EQ(paramLrt().title, parameterTitle) << "looked up once, until a restart";
+    BuildingBlockControlData editorState;
+    BlockPropertiesView blockPanel(doc, doc.project().building().blocks().front(), editorState);
+    setSystemLanguageForTesting(std::nullopt);
+    const auto* blockBox = blockPanel.findChild<QGroupBox*>();
+    ASSERT_NE(blockBox, nullptr);
+    EXPECT_EQ(blockBox->title(), lookupText("ru", "buildingEditor.blockProperties"));
 }
 
 TEST_F(Preferences, PanesComeInOrderWithTitlesOfTheLanguageInForce)

@@ -12,7 +12,11 @@
 #include "building_model/buildingObject.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "forms/dimensionView.h"
+#include "forms/formDoubleParam.h"
 #include "results/resultsView.h"
+#include "zones_lines/comDialogView.h"
+#include "zones_lines/communicationView.h"
 #include "lps_classes/lpsChartView.h"
 #include "scene/sceneView.h"
 #include "risk_model/riskObject.h"
@@ -26,8 +30,10 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolTip>
 #include <QDir>
 #include <QPdfView>
@@ -165,16 +171,23 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     settings::setString("language", lang);
     prepareApplication(*qApp);
 
-    QFileDialog files(nullptr, systemLocalizedString("menu.open"), QDir::homePath(), QStringLiteral("(*.lps)"));
-    files.setOption(QFileDialog::DontUseNativeDialog);
-    files.resize(800, 500);
-    files.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&files));
-    auto* lookIn = files.findChild<QLabel*>("lookInLabel");
+    // The program's own Save As dialog and save question: its texts and Qt's in the chosen language.
+    const std::unique_ptr<QFileDialog> files(makeSaveAsDialog(nullptr, QDir::home().filePath("project.lps")));
+    files->setOption(QFileDialog::DontUseNativeDialog);
+    files->resize(800, 500);
+    files->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(files.get()));
+    auto* lookIn = files->findChild<QLabel*>("lookInLabel");
     ASSERT_NE(lookIn, nullptr);
     EXPECT_NE(lookIn->text(), "Look in:");
-    files.grab().save(shotPath("file-dialog"));
-    files.close();
+    EXPECT_EQ(files->windowTitle(), localizedString("menu.saveAs"));
+    files->grab().save(shotPath("file-dialog"));
+    files->close();
+    const std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "project.lps"));
+    question->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(question.get()));
+    question->grab().save(shotPath("save-question"));
+    question->close();
 
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
                     systemLocalizedString("document.saveChangesQuestion").arg("LPS"),
@@ -224,6 +237,44 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     QTest::qWait(200);
     window->screen()->grabWindow(0).save(shotPath("result-tooltip"));
     QToolTip::hideText();
+    window->controller().setModified(false);
+
+    // The line page: a length beyond the largest a line can have, refused with its reason; the
+    // adjacent structure in the model configuration a file may give it, with the area the risk takes.
+    RiskLine& line = *basic.lines().front();
+    line.setDjBuilding(BuildingConfig::model);
+    line.dimensionLdj()->setRawDouble(20);
+    line.dimensionWdj()->setRawDouble(10);
+    line.dimensionHdj()->setRawDouble(5);
+    show(11);
+    auto* linesPage = window->findChild<CommunicationView*>();
+    ASSERT_NE(linesPage, nullptr);
+    NumberLineEdit* length = linesPage->dialog()->lengthField()->field();
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("20000"));
+    QTest::keyClick(length, Qt::Key_Return);
+    ASSERT_FALSE(length->refusal().isEmpty());
+    QToolTip::showText(length->mapToGlobal(length->rect().bottomLeft()), length->toolTip(), length);
+    EXPECT_TRUE(test::waitUntil([] { return QToolTip::isVisible(); }));
+    QTest::qWait(200);
+    // The window with the tooltip drawn where it shows: the screen is shared with the other
+    // language's run.
+    QImage shot = window->grab().toImage();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) {
+            QPainter painter(&shot);
+            painter.drawPixmap(window->mapFromGlobal(top->pos()), top->grab());
+        }
+    shot.save(shotPath("line-refused-length"));
+    QToolTip::hideText();
+    auto* adjacent = linesPage->dialog()->findChild<DimensionView*>();
+    ASSERT_NE(adjacent, nullptr);
+    if (auto* scroll = linesPage->dialog()->findChild<QScrollArea*>())
+        scroll->ensureWidgetVisible(adjacent->resultAdLabel());
+    QTest::qWait(200);
+    EXPECT_TRUE(adjacent->resultAdLabel()->text().endsWith(QStringLiteral("1806.86")));
+    window->grab().save(shotPath("line-adjacent-model"));
     window->controller().setModified(false);
 
     show(100);

@@ -28,6 +28,8 @@
 #include "zones_lines/zonesView.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -349,6 +351,9 @@ TEST_F(TypedValues, TabbingThroughFieldsChangesNothing)
 TEST_F(TypedValues, NonsenseNumbersAreRefusedWithTheReason)
 {
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
+    // Finite numbers that no building, line or place can have: 1e301 and 1e300.
+    const QString e301 = QStringLiteral("1") + QString(301, QLatin1Char('0'));
+    const QString e300 = QStringLiteral("1") + QString(300, QLatin1Char('0'));
     struct Row {
         const char* what;
         int tag;
@@ -364,6 +369,14 @@ TEST_F(TypedValues, NonsenseNumbersAreRefusedWithTheReason)
          [](TypingWindow& t) { return t.basic().Ng()->value(); }},
         {"a block's length", 15, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); },
          huge, [](TypingWindow& t) { return t.project().building().blocks().front()->length(); }},
+        {"a block's length of 1e301", 15,
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); }, e301,
+         [](TypingWindow& t) { return t.project().building().blocks().front()->length(); }},
+        {"a block's position of -1e300", 15,
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::positionX)); }, "-" + e300,
+         [](TypingWindow& t) { return t.project().building().blocks().front()->positionX(); }},
+        {"Ng of 1e300", 10, [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); }, e300,
+         [](TypingWindow& t) { return t.basic().Ng()->value(); }},
         {"a block's height", 15, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::height)); },
          "-5", [](TypingWindow& t) { return t.project().building().blocks().front()->height(); }},
         {"a line's LL", 11, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.lengthField()); }, "-5",
@@ -390,6 +403,12 @@ TEST_F(TypedValues, NonsenseNumbersAreRefusedWithTheReason)
         EXPECT_EQ(field->toolTip(), field->refusal());
     }
     EXPECT_FALSE(t.window->isWindowModified());
+    // The result tables print every number of the case whole: none of them runs to dozens of digits.
+    t.showPage(14);
+    QApplication::processEvents();
+    const QRegularExpression longNumber(QStringLiteral("\\d{16,}"));
+    for (const QLabel* label : t.page()->findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(longNumber)) << label->text().toStdString();
 }
 
 // Positions and ridge offsets lie on either side of the origin and the ridge line: they take
@@ -409,4 +428,142 @@ TEST_F(TypedValues, PositionsAndOffsetsTakeNegativeNumbers)
     }
     EXPECT_EQ(block.positionX(), -5.0);
     EXPECT_EQ(block.positionY(), -5.0);
+}
+
+// A refusal mark belongs to the entry it refused: once the field shows another line, zone, block or
+// case, the red frame and the reason go, and the value shown there is that object's own.
+TEST_F(TypedValues, ARefusalMarkLeavesWithItsObject)
+{
+    struct Road {
+        const char* what;
+        std::function<void(TypingWindow&)> prepare;          // the page and the object typed for
+        std::function<NumberLineEdit*(TypingWindow&)> field;  // asked again after the switch
+        std::function<void(TypingWindow&)> other;            // the field shows another object
+        const char* shownThere;                              // its own value, where it is known
+    };
+    const auto row = [](auto list, int index) {
+        return [list, index](TypingWindow& t) { TypingWindow::clickRow(list(t), index); };
+    };
+    const auto lines = [](TypingWindow& t) { return t.pageWidget<CommunicationView>()->frame()->list(); };
+    const auto zones = [](TypingWindow& t) { return t.pageWidget<ZonesView>()->frame()->list(); };
+    const auto blocks = [](TypingWindow& t) { return t.pageWidget<BuildingEditorView>()->blockList(); };
+    const std::vector<Road> roads = {
+        {"line 1's LL, then line 0's row",
+         [&](TypingWindow& t) {
+             t.basic().lines()[0]->LL()->setRawDouble(11);
+             t.showPage(11);
+             row(lines, 1)(t);
+         },
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.lengthField()); }, row(lines, 0), "11"},
+        {"zone 1's nz, then zone 0's row",
+         [&](TypingWindow& t) {
+             t.showPage(12);
+             row(zones, 1)(t);
+         },
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.zoneField(Z::nz)); }, row(zones, 0), "1"},
+        {"block 1's length, then block 0's row",
+         [&](TypingWindow& t) {
+             t.showPage(15);
+             row(blocks, 1)(t);
+         },
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); }, row(blocks, 0),
+         nullptr},
+        {"the variant's LL, then the basic case",
+         [](TypingWindow& t) {
+             t.addVariant();
+             t.showPage(11);
+             t.clickCase(1);
+         },
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.lengthField()); },
+         [](TypingWindow& t) { t.clickCase(0); }, "1000"},
+    };
+    int n = 0;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        TypingWindow t(dir.filePath(QStringLiteral("mark%1.lps").arg(++n)));
+        road.prepare(t);
+        QApplication::processEvents();
+        NumberLineEdit* field = road.field(t);
+        ASSERT_NE(field, nullptr);
+        const QString toolTipBefore = field->toolTip();
+        typeWithoutReturn(field, "-5");
+        QTest::keyClick(field, Qt::Key_Return);
+        ASSERT_FALSE(field->refusal().isEmpty());
+
+        road.other(t);
+        QApplication::processEvents();
+        field = road.field(t);
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->refusal().isEmpty());
+        EXPECT_EQ(field->toolTip(), toolTipBefore);
+        if (road.shownThere) {
+            EXPECT_EQ(field->text(), QString::fromLatin1(road.shownThere));
+        }
+        t.window->close();
+    }
+}
+
+// Return on a number field whose text the user left as it was writes the stored number again: the
+// owner's setter runs, but the file's content is the same, so the window is not marked and closing
+// asks nothing. Every sheet of number fields, each field in turn.
+TEST_F(TypedValues, ReturnOnAnUnchangedFieldMarksNothing)
+{
+    struct Sheet {
+        const char* what;
+        int tag;
+        std::function<void(TypingWindow&)> prepare;
+    };
+    const auto generalForm = [](BuildingConfig config) {
+        return [config](TypingWindow& t) {
+            t.basic().setBuilding(config);
+            // Ng as Td derives it: Return on Td then derives the same Ng again. (A new case holds
+            // Td 40 and Ng 4, and Td 40 gives Ng 4.03: a real change, which does mark.)
+            t.basic().setTd(t.basic().Td());
+        };
+    };
+    const auto lineDialog = [](BuildingConfig config) {
+        return [config](TypingWindow& t) { t.basic().lines()[0]->setDjBuilding(config); };
+    };
+    const std::vector<Sheet> sheets = {
+        {"general form, flat roof", 10, generalForm(BuildingConfig::simpleFlat)},
+        {"general form, complex structure", 10, generalForm(BuildingConfig::complex)},
+        {"zone loss tabs", 12, [](TypingWindow&) {}},
+        {"line dialog, flat roof", 11, lineDialog(BuildingConfig::simpleFlat)},
+        {"line dialog, complex structure", 11, lineDialog(BuildingConfig::complex)},
+        {"tolerable risks", 13, [](TypingWindow&) {}},
+        {"block panel", 15, [](TypingWindow&) {}},
+        {"LPS class page", 100, [](TypingWindow&) {}},
+    };
+    int n = 0;
+    for (const Sheet& sheet : sheets) {
+        SCOPED_TRACE(sheet.what);
+        TypingWindow t(dir.filePath(QStringLiteral("return%1.lps").arg(++n)));
+        sheet.prepare(t);
+        ASSERT_TRUE(t.window->save());
+        const QByteArray saved = t.project().archivedData();
+        t.showPage(sheet.tag);
+        QApplication::processEvents();
+        auto* tabs = t.page()->findChild<ZoneLossTabs*>();
+        const int tabCount = tabs ? tabs->tabs()->count() : 1;
+        int entered = 0;
+        for (int tab = 0; tab < tabCount; ++tab) {
+            if (tabs)
+                tabs->tabs()->setCurrentIndex(tab);
+            QApplication::processEvents();
+            for (NumberLineEdit* field : t.page()->findChildren<NumberLineEdit*>()) {
+                if (!field->isVisible() || !field->isEnabled() || field->isReadOnly())
+                    continue;
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Return);
+                EXPECT_TRUE(field->refusal().isEmpty()) << field->text().toStdString();
+                ++entered;
+            }
+        }
+        EXPECT_GT(entered, 0);
+        EXPECT_FALSE(t.window->isWindowModified());
+        EXPECT_EQ(t.project().archivedData(), saved);
+        prompts.saveQuestions = 0;
+        EXPECT_TRUE(t.window->close());
+        EXPECT_EQ(prompts.saveQuestions, 0);
+    }
 }

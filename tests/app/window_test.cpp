@@ -321,6 +321,43 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
     useQtTranslations({});
 }
 
+// The Save As dialog and the question about unsaved changes take their texts from the program:
+// they speak the interface language chosen in the Language pane at once, whatever the system
+// speaks (Qt's own buttons follow with the translations the pane loads).
+TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
+{
+    const struct { const char* system; const char* chosen; } cases[] = {{"ru", "uk"}, {"uk", "ru"}};
+    LanguageSettingsView pane;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        setSystemLanguageForTesting(QString::fromLatin1(c.system));
+        QComboBox* picker = pane.languagePicker();
+        picker->setCurrentIndex(picker->findData(QString::fromLatin1(c.chosen)));
+        emit picker->activated(picker->currentIndex());
+        const QString language = QString::fromLatin1(c.chosen);
+        const auto chosen = [&language](const char* key) { return lookupText(language, QString::fromLatin1(key)); };
+        ASSERT_NE(chosen("menu.saveAs"), lookupText(QString::fromLatin1(c.system), "menu.saveAs"));
+
+        std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(nullptr, dir.filePath("site.lps")));
+        EXPECT_EQ(dialog->windowTitle(), chosen("menu.saveAs"));
+        ASSERT_FALSE(dialog->nameFilters().isEmpty());
+        EXPECT_TRUE(dialog->nameFilters().front().startsWith(chosen("document.fileFilter")));
+
+        std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));
+        EXPECT_EQ(question->text(), chosen("document.saveChangesQuestion").arg("site.lps"));
+        EXPECT_EQ(question->informativeText(), chosen("document.saveChangesInfo"));
+        QStringList buttons;
+        for (QAbstractButton* b : question->buttons())
+            buttons << b->text();
+        buttons.sort();
+        QStringList expected{chosen("menu.save"), chosen("document.discard"), chosen("document.cancel")};
+        expected.sort();
+        EXPECT_EQ(buttons, expected);
+    }
+    setSystemLanguageForTesting(std::nullopt);
+    useQtTranslations({});
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)

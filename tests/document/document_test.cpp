@@ -490,6 +490,59 @@ TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
     }
 }
 
+// An edit marks the document only when it changes what the file holds. The edit still runs whole:
+// the setter of the field written runs (Td entered again derives Ng) and the edit is told, so the
+// pages show the values again.
+TEST_F(Document, AnEditThatWritesTheStoredValuesAgainMarksNothing)
+{
+    using R = RiskObject;
+    struct Case {
+        const char* what;
+        std::function<void(RiskObject&)> before; // the saved state
+        std::function<void(RiskObject&)> edit;
+        bool modifies;
+        std::optional<double> ngAfter;
+    };
+    const auto writeNumber = [](const RiskParamPtr& (R::*get)() const, void (R::*set)(RiskParamPtr), double v) {
+        return [get, set, v](RiskObject& rsk) {
+            ParamBinding::to<R>([&rsk] { return &rsk; }, get, set).write([v](RiskParam& p) { p.setRawDouble(v); });
+        };
+    };
+    const auto nothing = [](RiskObject&) {};
+    const auto ngFromTd = [](RiskObject& rsk) { rsk.setTd(rsk.Td()); };
+    const std::vector<Case> cases = {
+        {"Ng entered again", nothing, writeNumber(&R::Ng, &R::setNg, 4), false, 4},
+        {"a length entered again", nothing, writeNumber(&R::dimensionL, &R::setDimensionL, 10), false, {}},
+        {"Td entered again under the Ng it derives", ngFromTd, writeNumber(&R::Td, &R::setTd, 40), false, 4.03},
+        // A new case holds Td 40 and Ng 4; Td 40 entered derives Ng 4.03, which is a change.
+        {"Td entered again under an Ng of its own", nothing, writeNumber(&R::Td, &R::setTd, 40), true, 4.03},
+        {"a choice picked again", nothing,
+         [](RiskObject& rsk) {
+             ParamBinding::to<R>([&rsk] { return &rsk; }, &R::Cd, &R::setCd).write([](RiskParam&) {});
+         },
+         false, {}},
+        {"a line's name typed as it was", nothing,
+         [](RiskObject& rsk) { rsk.lines().front()->setName(rsk.lines().front()->name()); }, false, {}},
+        {"a new number", nothing, writeNumber(&R::Ng, &R::setNg, 5), true, 5},
+    };
+    const QString path = dir.filePath("again.lps");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DocumentController controller;
+        RiskObject& rsk = *controller.project().rsk().front();
+        c.before(rsk);
+        ASSERT_TRUE(controller.saveAs(path).ok);
+        int told = 0;
+        QObject::connect(&controller, &DocumentController::caseEdited, [&told] { ++told; });
+        controller.editCase(&rsk, [&] { c.edit(rsk); });
+        EXPECT_EQ(controller.isModified(), c.modifies);
+        EXPECT_EQ(told, 1);
+        if (c.ngAfter) {
+            EXPECT_EQ(rsk.Ng()->rawDouble(), c.ngAfter);
+        }
+    }
+}
+
 TEST_F(Document, ACaseAddedLaterIsWatchedToo)
 {
     DocumentController controller;

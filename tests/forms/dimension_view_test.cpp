@@ -269,11 +269,16 @@ TEST_F(DimensionPanel, FailedComputationKeepsTheAreasAndTellsTheUser)
 TEST_F(DimensionPanel, LineDialogNeverComputes)
 {
     // A line read from a file may hold the model configuration. The adjacent structure has no
-    // building model: its panel shows the given area and offers no computation, so the project
-    // building's Ad can never land in the line's area.
+    // building model: its panel offers no computation, so the project building's Ad can never land
+    // in the line's area, and it shows the area the risk takes, which the structure's dimensions
+    // give in this configuration (not the given area).
     RiskLine& line = *rsk.lines().front();
     line.setDjBuilding(BuildingConfig::model);
     line.customAdj()->setRawDouble(5);
+    line.dimensionLdj()->setRawDouble(20);
+    line.dimensionWdj()->setRawDouble(10);
+    line.dimensionHdj()->setRawDouble(5);
+    ASSERT_NEAR(line.Adj(), 1806.86, 0.005);
     rsk.customAd()->setRawDouble(111);
     rsk.customAm()->setRawDouble(222);
     auto view = lineDialog();
@@ -282,7 +287,7 @@ TEST_F(DimensionPanel, LineDialogNeverComputes)
     EXPECT_FALSE(view->precisionSlider()->isVisible());
     EXPECT_FALSE(view->resultAmLabel()->isVisible());
     EXPECT_TRUE(view->resultAdLabel()->isVisible());
-    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5.0"));
+    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1806.86"));
     EXPECT_FALSE(view->model()->beginComputation());
     EXPECT_EQ(view->model()->finishComputation(), DimensionPanelModel::Outcome::NotStarted);
     EXPECT_TRUE(alerts.isEmpty());

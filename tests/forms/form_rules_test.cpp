@@ -4,10 +4,12 @@
 #include "forms/areaPrecisions.h"
 #include "forms/fieldEntry.h"
 #include "forms/formRules.h"
+#include "platform/numbers.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 #include "forms_test_util.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -107,37 +109,103 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {'.', "-2.5", FieldEntry::Negative, -2.5},
     };
     for (const auto& c : cases) {
-        const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)));
+        const FieldEntry e =
+            readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)), Quantity::length);
         EXPECT_EQ(e.kind, c.kind) << c.text;
         if (c.kind == FieldEntry::Number) {
             EXPECT_DOUBLE_EQ(e.number, c.number) << c.text;
         }
     }
     // A quantity that may be negative takes a negative number; none takes infinity.
-    EXPECT_EQ(readFieldEntry("-2.5", fieldFormatter(3, '.'), NumberSign::any).kind, FieldEntry::Number);
+    EXPECT_EQ(readFieldEntry("-2.5", fieldFormatter(3, '.'), Quantity::length, NumberSign::any).kind,
+              FieldEntry::Number);
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
     for (const NumberSign sign : {NumberSign::any, NumberSign::nonNegative}) {
-        EXPECT_EQ(readFieldEntry(huge, fieldFormatter(3, '.'), sign).kind, FieldEntry::Infinite);
-        EXPECT_EQ(readFieldEntry("-" + huge, fieldFormatter(3, '.'), sign).kind, FieldEntry::Infinite);
+        for (const QString& text : {huge, "-" + huge})
+            EXPECT_EQ(readFieldEntry(text, fieldFormatter(3, '.'), Quantity::length, sign).kind, FieldEntry::TooLarge);
     }
+}
+
+// Each kind of quantity has a largest value, on either side of zero where it may be negative: a field
+// refuses a finite number beyond it as it refuses infinity, and reads a vanishingly small number as
+// the zero it is.
+TEST(NumberField, KeepsEachKindOfQuantityWithinItsBound)
+{
+    const QString zeros(400, QLatin1Char('0'));
+    const QString e300 = "1" + QString(300, QLatin1Char('0'));
+    const struct { Quantity quantity; NumberSign sign; QString text; FieldEntry::Kind kind; } cases[] = {
+        {Quantity::length, NumberSign::nonNegative, "10000", FieldEntry::Number},
+        {Quantity::length, NumberSign::nonNegative, "10000.001", FieldEntry::TooLarge},
+        {Quantity::length, NumberSign::nonNegative, "1" + QString(301, QLatin1Char('0')), FieldEntry::TooLarge},
+        {Quantity::length, NumberSign::any, "-10000", FieldEntry::Number},
+        {Quantity::length, NumberSign::any, "-" + e300, FieldEntry::TooLarge},
+        {Quantity::length, NumberSign::nonNegative, "0." + zeros + "1", FieldEntry::Number},
+        {Quantity::length, NumberSign::any, "-0." + zeros + "1", FieldEntry::Number},
+        {Quantity::area, NumberSign::nonNegative, "1000000000", FieldEntry::Number},
+        {Quantity::area, NumberSign::nonNegative, "1000000001", FieldEntry::TooLarge},
+        {Quantity::density, NumberSign::nonNegative, e300, FieldEntry::TooLarge},
+        {Quantity::density, NumberSign::nonNegative, "250", FieldEntry::Number},
+        {Quantity::hoursPerYear, NumberSign::nonNegative, "8760", FieldEntry::Number},
+        {Quantity::hoursPerYear, NumberSign::nonNegative, "8761", FieldEntry::TooLarge},
+        {Quantity::daysPerYear, NumberSign::nonNegative, "366", FieldEntry::TooLarge},
+        {Quantity::risk, NumberSign::nonNegative, "0.00001", FieldEntry::Number},
+        {Quantity::risk, NumberSign::nonNegative, "1.5", FieldEntry::TooLarge},
+        {Quantity::count, NumberSign::nonNegative, "8000000000", FieldEntry::Number},
+        {Quantity::value, NumberSign::nonNegative, e300, FieldEntry::TooLarge},
+        {Quantity::resistivity, NumberSign::nonNegative, "3000", FieldEntry::Number},
+    };
+    for (const auto& c : cases) {
+        const FieldEntry e = readFieldEntry(c.text, fieldFormatter(3, '.'), c.quantity, c.sign);
+        EXPECT_EQ(e.kind, c.kind) << c.text.left(16).toStdString();
+        if (c.kind == FieldEntry::Number) {
+            EXPECT_LE(std::abs(e.number), largestValue(c.quantity));
+        }
+    }
+    // The number a field shows is taken back as it is, whatever brought it there.
+    EXPECT_EQ(readFieldEntry("400", fieldFormatter(0, '.'), Quantity::daysPerYear, NumberSign::nonNegative, 400.0).kind,
+              FieldEntry::Number);
 }
 
 // Why a field refused an entry, in the interface language; a long entry is named by its start.
 TEST(NumberField, SaysWhyItRefusedAnEntry)
 {
-    settings::setString("language", "ru");
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
-    const struct { QString text; const char* reason; } cases[] = {
-        {"-3", "«-3» не принято: значение не может быть отрицательным."},
-        {"abc", "«abc» не принято: это не число."},
-        {"", "Пустое поле не принято: нужно число."},
-        {huge, "«10000000000000000000000…» не принято: число слишком велико."},
+    const struct {
+        const char* language;
+        QString text;
+        std::optional<Quantity> quantity;
+        const char* reason;
+    } cases[] = {
+        {"ru", "-3", Quantity::length, "«-3» не принято: значение не может быть отрицательным."},
+        {"ru", "abc", Quantity::length, "«abc» не принято: это не число."},
+        {"ru", "", Quantity::length, "Пустое поле не принято: нужно число."},
+        {"ru", huge, std::nullopt, "«10000000000000000000000…» не принято: число слишком велико."},
+        // A number beyond the bound of its kind names the bound, in the interface language.
+        {"ru", huge, Quantity::length,
+         "«10000000000000000000000…» не принято: длина, высота или расстояние не может быть больше 10\u202f000 м."},
+        {"uk", "20000", Quantity::length,
+         "«20000» не прийнято: довжина, висота чи відстань не може бути більшою за 10\u202f000 м."},
+        {"ru", "1e300", Quantity::density, "«1e300» не принято: это не число."},
+        {"ru", "2000", Quantity::density,
+         "«2000» не принято: плотность ударов не может быть больше 1000 на км² в год."},
+        {"uk", "9000", Quantity::hoursPerYear, "«9000» не прийнято: у році не більше ніж 8760 год."},
     };
     for (const auto& c : cases) {
-        const FieldEntry e = readFieldEntry(c.text, fieldFormatter(3, '.'));
+        settings::setString("language", c.language);
+        const FieldEntry e = readFieldEntry(c.text, fieldFormatter(3, '.'), c.quantity);
         EXPECT_EQ(refusalText(e, c.text), QString::fromUtf8(c.reason));
     }
-    EXPECT_EQ(refusalText(readFieldEntry("3", fieldFormatter(3, '.')), "3"), QString());
+    // Every kind names its bound in both languages.
+    for (const char* language : {"ru", "uk"}) {
+        settings::setString("language", language);
+        for (Quantity q : {Quantity::length, Quantity::area, Quantity::count, Quantity::value, Quantity::density,
+                           Quantity::hoursPerYear, Quantity::daysPerYear, Quantity::risk, Quantity::resistivity}) {
+            QString reason = refusalText(readFieldEntry(huge, fieldFormatter(3, '.'), q), huge);
+            const QString bound = formatFixed(largestValue(q), 0);
+            EXPECT_TRUE(reason.remove(QChar(0x202F)).contains(bound)) << reason.toStdString();
+        }
+    }
+    EXPECT_EQ(refusalText(readFieldEntry("3", fieldFormatter(3, '.'), Quantity::length), "3"), QString());
 }
 
 TEST(ModelPrecision, SliderGivesAdTwiceTheSettingAndAmTheSetting)

@@ -224,7 +224,8 @@ TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndRefusedEntriesKeepTheValue
     const Row rows[] = {
         {field("12.5"), true, 12.5}, {QStringLiteral("abc"), false, 12.5}, {QString(), false, 12.5},
         {QStringLiteral("  7 "), true, 7}, {QStringLiteral("-3"), false, 7}, {QStringLiteral("4x"), false, 7},
-        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 7}, {field("0.125"), true, 0.125},
+        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 7}, {QStringLiteral("20000"), false, 7},
+        {field("0.125"), true, 0.125},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text.toStdString());
@@ -241,6 +242,9 @@ TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndRefusedEntriesKeepTheValue
     EXPECT_FALSE(model.enterRo(QStringLiteral("2000")));
     EXPECT_EQ(model.ro(), 2000);
     EXPECT_TRUE(model.enterRo(QStringLiteral("много")));
+    EXPECT_EQ(model.ro(), 2000);
+    // A resistivity of 1e300 no soil has: refused, and the electrode lengths stay printable.
+    EXPECT_TRUE(model.enterRo(QStringLiteral("1") + QString(300, QLatin1Char('0'))));
     EXPECT_EQ(model.ro(), 2000);
     EXPECT_EQ(model.roFieldText(), "2000");
 }

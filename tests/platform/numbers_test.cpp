@@ -17,9 +17,15 @@ TEST_F(RussianLocale, ReadLeadingDouble)
         {" 2.5e1 m", 25}, {"1,5", 1}, {"abc", 0}, {"", 0}, {"  \t42", 42}, {"-3.25", -3.25},
         {"+7", 7}, {".5", 0.5}, {"5.", 5}, {"1e", 1}, {"1e+", 1}, {"2E2x", 200}, {"-", 0}, {".", 0},
         {"0.00001", 1e-5}, {"1e400", HUGE_VAL}, {"1e-400", 0}, {"12abc", 12},
+        // The exponent and the place of the first digit together decide small or large.
+        {"0.000001e-400", 0}, {"100000e-305", 1e-300}, {"0.001e400", HUGE_VAL},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(readLeadingDouble(QString::fromUtf8(c.text)), c.value) << c.text;
+    const QString zeros(400, QLatin1Char('0'));
+    EXPECT_EQ(readLeadingDouble("0." + zeros + "1"), 0);
+    EXPECT_EQ(readLeadingDouble("1" + zeros + "e-500"), 1e-100);
+    EXPECT_EQ(readLeadingDouble("1" + zeros + "e-5"), HUGE_VAL);
 }
 
 TEST_F(RussianLocale, FixedAndG)
@@ -106,6 +112,15 @@ TEST_F(RussianLocale, NumberFieldParsing)
     };
     for (const auto& c : cases)
         EXPECT_EQ(comma.parse(QString::fromUtf8(c.text)), c.value) << c.text;
+    // Beyond the range of a double: a vanishingly small number reads as the zero it rounds to, only a
+    // large one as infinity, however many digits either takes.
+    const QString zeros(400, QLatin1Char('0'));
+    const struct { QString text; double value; } extremes[] = {
+        {"0," + zeros + "1", 0}, {"-0," + zeros + "1", 0}, {"," + zeros + "7", 0},
+        {"1" + zeros, HUGE_VAL}, {"-1" + zeros, -HUGE_VAL}, {"0," + zeros + "1" + zeros + zeros, 0},
+    };
+    for (const auto& c : extremes)
+        EXPECT_EQ(comma.parse(c.text), c.value) << c.text.left(12).toStdString();
     // With a point as the separator a comma stays unreadable: it could be a thousands separator.
     const NumberFieldFormatter point(2, '.');
     EXPECT_EQ(point.parse("4.5"), 4.5);

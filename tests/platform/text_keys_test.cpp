@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -72,5 +73,62 @@ TEST(TextKeys, OneUkrainianTermForTheFlashDensity)
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("Густина"), Qt::CaseInsensitive)) << f.fileName().toStdString();
+    }
+}
+
+namespace {
+
+// Every text of one language's tables, by key.
+std::map<QString, QString> translations(const char* lang)
+{
+    std::map<QString, QString> texts;
+    const QString folder = QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang));
+    QDirIterator it(folder, {"*.ts"}, QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QString key;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("message"))
+                key = xml.attributes().value(QLatin1String("id")).toString();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
+                texts[key] = xml.readElementText();
+        }
+        EXPECT_FALSE(xml.hasError()) << f.fileName().toStdString();
+    }
+    return texts;
+}
+
+} // namespace
+
+// One concept, one word, in each language: a second word for the same thing makes a reader wonder
+// whether it is another thing. Each row names a word that gave way to the one the tables use.
+TEST(TextKeys, OneWordForOneConcept)
+{
+    const struct { const char* lang; const char* pattern; const char* use; } banned[] = {
+        {"uk", "площ\\w* збору", "площа збирання (the collection area)"},
+        {"uk", "суспільн\\w* послуг", "громадських послуг (L2)"},
+        // The system is the national abbreviation; "LPS" stays only in the names of the classes.
+        {"ru", "\\bLPS\\b(?! (I|II|III|IV)\\b)", "СМЗ"},
+        {"uk", "\\bLPS\\b(?! (I|II|III|IV)\\b)", "СБЗ"},
+        // One apostrophe in Ukrainian words: the right single quotation mark.
+        {"uk", "[\\x{0027}\\x{02BC}]", "\u2019"},
+    };
+    for (const auto& b : banned) {
+        const QRegularExpression re(QString::fromUtf8(b.pattern), QRegularExpression::CaseInsensitiveOption |
+                                                                      QRegularExpression::UseUnicodePropertiesOption);
+        ASSERT_TRUE(re.isValid()) << b.pattern;
+        for (const auto& [key, text] : translations(b.lang))
+            EXPECT_FALSE(text.contains(re)) << b.lang << " " << key.toStdString() << ": \"" << text.toStdString()
+                                            << "\" should say " << b.use;
+    }
+    // The lines page has one name: in the sidebar, over its list and on the result page.
+    for (const char* lang : {"ru", "uk"}) {
+        const auto texts = translations(lang);
+        const QString sidebar = texts.at("risk.sidebarItem1");
+        for (const char* key : {"comView.listCom", "result.line"})
+            EXPECT_EQ(texts.at(key), sidebar) << lang << " " << key;
     }
 }

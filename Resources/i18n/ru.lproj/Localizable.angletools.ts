@@ -5,7 +5,7 @@
         <name />
         <message id="angle.rodHeight">
             <source>angle.rodHeight</source>
-            <translation>Класс LPS и высота молниеприёмника:</translation>
+            <translation>Класс СМЗ и высота молниеприёмника:</translation>
         </message>
         <message id="angle.minHeight">
             <source>angle.minHeight</source>

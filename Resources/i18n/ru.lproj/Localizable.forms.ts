@@ -99,5 +99,41 @@
             <source>numberField.refused.negative</source>
             <translation>«%1» не принято: значение не может быть отрицательным.</translation>
         </message>
+        <message id="numberField.refused.tooLarge.length">
+            <source>numberField.refused.tooLarge.length</source>
+            <translation>«%1» не принято: длина, высота или расстояние не может быть больше %2 м.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.area">
+            <source>numberField.refused.tooLarge.area</source>
+            <translation>«%1» не принято: площадь не может быть больше %2 м².</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.count">
+            <source>numberField.refused.tooLarge.count</source>
+            <translation>«%1» не принято: число людей не может быть больше %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.value">
+            <source>numberField.refused.tooLarge.value</source>
+            <translation>«%1» не принято: стоимость не может быть больше %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.density">
+            <source>numberField.refused.tooLarge.density</source>
+            <translation>«%1» не принято: плотность ударов не может быть больше %2 на км² в год.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.hoursPerYear">
+            <source>numberField.refused.tooLarge.hoursPerYear</source>
+            <translation>«%1» не принято: в году не больше %2 ч.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.daysPerYear">
+            <source>numberField.refused.tooLarge.daysPerYear</source>
+            <translation>«%1» не принято: в году не больше %2 дней.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.risk">
+            <source>numberField.refused.tooLarge.risk</source>
+            <translation>«%1» не принято: риск не может быть больше %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.resistivity">
+            <source>numberField.refused.tooLarge.resistivity</source>
+            <translation>«%1» не принято: удельное сопротивление грунта не может быть больше %2 Ом·м.</translation>
+        </message>
     </context>
 </TS>

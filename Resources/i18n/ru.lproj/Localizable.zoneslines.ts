@@ -21,7 +21,7 @@
         </message>
         <message id="comView.listCom">
             <source>comView.listCom</source>
-            <translation>Входящие линии</translation>
+            <translation>Линии</translation>
         </message>
         <message id="comView.newLine">
             <source>comView.newLine</source>

@@ -245,7 +245,7 @@
         </message>
         <message id="paramPb.title">
             <source>paramPb.title</source>
-            <translation>Защита сооружения системой молниезащиты (LPS)</translation>
+            <translation>Защита сооружения системой молниезащиты (СМЗ)</translation>
         </message>
         <message id="paramPb.shortTitle">
             <source>paramPb.shortTitle</source>
@@ -253,23 +253,23 @@
         </message>
         <message id="paramPb.0">
             <source>paramPb.0</source>
-            <translation>Сооружение не защищено LPS</translation>
+            <translation>Сооружение не защищено СМЗ</translation>
         </message>
         <message id="paramPb.1">
             <source>paramPb.1</source>
-            <translation>LPS класса I</translation>
+            <translation>СМЗ класса I</translation>
         </message>
         <message id="paramPb.2">
             <source>paramPb.2</source>
-            <translation>LPS класса II</translation>
+            <translation>СМЗ класса II</translation>
         </message>
         <message id="paramPb.3">
             <source>paramPb.3</source>
-            <translation>LPS класса III</translation>
+            <translation>СМЗ класса III</translation>
         </message>
         <message id="paramPb.4">
             <source>paramPb.4</source>
-            <translation>LPS класса IV</translation>
+            <translation>СМЗ класса IV</translation>
         </message>
         <message id="paramPb.5">
             <source>paramPb.5</source>

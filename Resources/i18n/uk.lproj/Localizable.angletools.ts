@@ -5,7 +5,7 @@
         <name />
         <message id="angle.rodHeight">
             <source>angle.rodHeight</source>
-            <translation>Клас LPS і висота блискавкоприймача:</translation>
+            <translation>Клас СБЗ і висота блискавкоприймача:</translation>
         </message>
         <message id="angle.minHeight">
             <source>angle.minHeight</source>
@@ -25,7 +25,7 @@
         </message>
         <message id="angle.H">
             <source>angle.H</source>
-            <translation>на висоті об'єкта:</translation>
+            <translation>на висоті об’єкта:</translation>
         </message>
         <message id="angle.needed">
             <source>angle.needed</source>
@@ -49,11 +49,11 @@
         </message>
         <message id="angle.distance">
             <source>angle.distance</source>
-            <translation>Від блискавкоприймача до об'єкта</translation>
+            <translation>Від блискавкоприймача до об’єкта</translation>
         </message>
         <message id="text.object">
             <source>text.object</source>
-            <translation>Об'єкт, що захищається</translation>
+            <translation>Об’єкт, що захищається</translation>
         </message>
         <message id="text.building">
             <source>text.building</source>

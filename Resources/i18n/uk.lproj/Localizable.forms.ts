@@ -99,5 +99,41 @@
             <source>numberField.refused.negative</source>
             <translation>«%1» не прийнято: значення не може бути від’ємним.</translation>
         </message>
+        <message id="numberField.refused.tooLarge.length">
+            <source>numberField.refused.tooLarge.length</source>
+            <translation>«%1» не прийнято: довжина, висота чи відстань не може бути більшою за %2 м.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.area">
+            <source>numberField.refused.tooLarge.area</source>
+            <translation>«%1» не прийнято: площа не може бути більшою за %2 м².</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.count">
+            <source>numberField.refused.tooLarge.count</source>
+            <translation>«%1» не прийнято: кількість людей не може бути більшою за %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.value">
+            <source>numberField.refused.tooLarge.value</source>
+            <translation>«%1» не прийнято: вартість не може бути більшою за %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.density">
+            <source>numberField.refused.tooLarge.density</source>
+            <translation>«%1» не прийнято: щільність ударів не може бути більшою за %2 на км² на рік.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.hoursPerYear">
+            <source>numberField.refused.tooLarge.hoursPerYear</source>
+            <translation>«%1» не прийнято: у році не більше ніж %2 год.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.daysPerYear">
+            <source>numberField.refused.tooLarge.daysPerYear</source>
+            <translation>«%1» не прийнято: у році не більше ніж %2 днів.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.risk">
+            <source>numberField.refused.tooLarge.risk</source>
+            <translation>«%1» не прийнято: ризик не може бути більшим за %2.</translation>
+        </message>
+        <message id="numberField.refused.tooLarge.resistivity">
+            <source>numberField.refused.tooLarge.resistivity</source>
+            <translation>«%1» не прийнято: питомий опір ґрунту не може бути більшим за %2 Ом·м.</translation>
+        </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name />
         <message id="riskForm.enviropment">
             <source>riskForm.enviropment</source>
-            <translation>Оточення об'єкта</translation>
+            <translation>Оточення об’єкта</translation>
         </message>
         <message id="riskForm.lps">
             <source>riskForm.lps</source>
@@ -17,7 +17,7 @@
         </message>
         <message id="riskForm.settingCasesDescription">
             <source>riskForm.settingCasesDescription</source>
-            <translation>Варіанти створюються як копії базового варіанта. Поки в проєкті є варіанти, розміри об'єкта, його оточення, зони та лінії не змінюються в жодному варіанті, а заходи захисту змінюються лише у варіантах. Допустимі ризики задаються для базового варіанта, поки він єдиний.</translation>
+            <translation>Варіанти створюються як копії базового варіанта. Поки в проєкті є варіанти, розміри об’єкта, його оточення, зони та лінії не змінюються в жодному варіанті, а заходи захисту змінюються лише у варіантах. Допустимі ризики задаються для базового варіанта, поки він єдиний.</translation>
         </message>
         <message id="risk.Rt1Help">
             <source>risk.Rt1Help</source>
@@ -25,7 +25,7 @@
         </message>
         <message id="risk.Rt2Help">
             <source>risk.Rt2Help</source>
-            <translation>R2 — ризик втрати суспільних послуг. Типове допустиме значення 1·10⁻³ на рік.</translation>
+            <translation>R2 — ризик втрати громадських послуг. Типове допустиме значення 1·10⁻³ на рік.</translation>
         </message>
         <message id="risk.Rt3Help">
             <source>risk.Rt3Help</source>

@@ -21,7 +21,7 @@
         </message>
         <message id="comView.listCom">
             <source>comView.listCom</source>
-            <translation>Вхідні лінії</translation>
+            <translation>Лінії</translation>
         </message>
         <message id="comView.newLine">
             <source>comView.newLine</source>

@@ -93,15 +93,15 @@
         </message>
         <message id="paramCustomAd.title">
             <source>paramCustomAd.title</source>
-            <translation>Площа збору для ударів у споруду, м²</translation>
+            <translation>Площа збирання для ударів у споруду, м²</translation>
         </message>
         <message id="paramCustomAm.title">
             <source>paramCustomAm.title</source>
-            <translation>Площа збору для ударів поблизу споруди, м²</translation>
+            <translation>Площа збирання для ударів поблизу споруди, м²</translation>
         </message>
         <message id="paramCustomAdj.title">
             <source>paramCustomAdj.title</source>
-            <translation>Площа збору суміжної споруди, м²</translation>
+            <translation>Площа збирання суміжної споруди, м²</translation>
         </message>
         <message id="paramNg.title">
             <source>paramNg.title</source>
@@ -245,7 +245,7 @@
         </message>
         <message id="paramPb.title">
             <source>paramPb.title</source>
-            <translation>Захист споруди системою блискавкозахисту (LPS)</translation>
+            <translation>Захист споруди системою блискавкозахисту (СБЗ)</translation>
         </message>
         <message id="paramPb.shortTitle">
             <source>paramPb.shortTitle</source>
@@ -253,23 +253,23 @@
         </message>
         <message id="paramPb.0">
             <source>paramPb.0</source>
-            <translation>Споруда не захищена LPS</translation>
+            <translation>Споруда не захищена СБЗ</translation>
         </message>
         <message id="paramPb.1">
             <source>paramPb.1</source>
-            <translation>LPS класу I</translation>
+            <translation>СБЗ класу I</translation>
         </message>
         <message id="paramPb.2">
             <source>paramPb.2</source>
-            <translation>LPS класу II</translation>
+            <translation>СБЗ класу II</translation>
         </message>
         <message id="paramPb.3">
             <source>paramPb.3</source>
-            <translation>LPS класу III</translation>
+            <translation>СБЗ класу III</translation>
         </message>
         <message id="paramPb.4">
             <source>paramPb.4</source>
-            <translation>LPS класу IV</translation>
+            <translation>СБЗ класу IV</translation>
         </message>
         <message id="paramPb.5">
             <source>paramPb.5</source>
