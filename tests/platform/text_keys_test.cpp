@@ -110,9 +110,10 @@ TEST(TextKeys, OneWordForOneConcept)
     const struct { const char* lang; const char* pattern; const char* use; } banned[] = {
         {"uk", "площ\\w* збору", "площа збирання (the collection area)"},
         {"uk", "суспільн\\w* послуг", "громадських послуг (L2)"},
-        // The system is the national abbreviation; "LPS" stays only in the names of the classes.
-        {"ru", "\\bLPS\\b(?! (I|II|III|IV)\\b)", "СМЗ"},
-        {"uk", "\\bLPS\\b(?! (I|II|III|IV)\\b)", "СБЗ"},
+        // The system is the national abbreviation; "LPS" stays only in the names of the classes (and
+        // ".lps" is the extension of the project files).
+        {"ru", "(?<!\\.)\\bLPS\\b(?! (I|II|III|IV)\\b)", "СМЗ"},
+        {"uk", "(?<!\\.)\\bLPS\\b(?! (I|II|III|IV)\\b)", "СБЗ"},
         // One apostrophe in Ukrainian words: the right single quotation mark.
         {"uk", "[\\x{0027}\\x{02BC}]", "\u2019"},
     };
