@@ -1,6 +1,6 @@
 #include "angle_tools/anglePanel.h"
 
-#include "angle_tools/angleAssets.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QLabel>
 

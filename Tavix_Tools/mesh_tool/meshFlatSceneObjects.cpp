@@ -1,7 +1,7 @@
 #include "mesh_tool/meshFlatSceneObjects.h"
 
-#include "angle_tools/angleAssets.h"
 #include "mesh_tool/meshAssets.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QColor>
 

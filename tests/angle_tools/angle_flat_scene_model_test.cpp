@@ -1,8 +1,8 @@
 // The flat-roof rod tool's model: both cones' numbers, the boxes' verdicts, the diagnostic lines
 // and the scene (building, boxes, rod, and the asset's cones scaled onto the rod).
-#include "angle_tools/angleAssets.h"
 #include "platform/numbers.h"
 #include "angle_tools/angleFlatSceneObjects.h"
+#include "tool_parts/toolAssets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rod tool's model: its numbers for classes and rod heights, and the scene it keeps in step.
-#include "angle_tools/angleAssets.h"
 #include "platform/numbers.h"
 #include "angle_tools/angleSceneObjects.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "angle_tools/angleAssets.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QQuaternion>
 
