@@ -61,6 +61,7 @@ DocumentController::DocumentController(QObject* parent)
         if (contentChanged())
             emit projectChanged();
         followShownCase();
+        emit projectReplaced();
     });
     followProject();
     shownCase_ = shownCase();

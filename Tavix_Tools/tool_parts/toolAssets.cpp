@@ -97,7 +97,6 @@ void setProtectionConeLook(Material& m)
     m.setTransparencyMode(TransparencyMode::singleLayer);
     // Drawn over what lies behind without hiding it, and the inside seen through the outside.
     m.setWritesToDepthBuffer(false);
-    m.setLitPerPixel(false);
 }
 
 std::shared_ptr<Scene> makeRodToolBackdropScene()
