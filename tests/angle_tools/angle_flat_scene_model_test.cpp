@@ -2,6 +2,7 @@
 // and the scene (building, boxes, rod, and the asset's cones scaled onto the rod).
 #include "platform/numbers.h"
 #include "angle_tools/angleFlatSceneObjects.h"
+#include "support/vectors.h"
 #include "tool_parts/toolAssets.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
 
@@ -24,13 +26,6 @@ void apply(AngleFlatSceneObjects& m, const FlatInputs& in)
     m.writeBuildingHeight(in.buildingHeight);
     m.writeBoxDistance(in.boxDistance);
     m.setBoxDistance();
-}
-
-void expectNear(QVector3D actual, QVector3D expected, float tolerance, const std::string& what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tolerance) << what;
 }
 
 } // namespace

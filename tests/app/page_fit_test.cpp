@@ -17,11 +17,11 @@
 #include "results/resultsView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/shots.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
-#include "shots.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,7 @@
 #include "zones_lines/zonesView.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
-#include "wait.h"
+#include "support/wait.h"
 
 #include <QComboBox>
 #include <QDirIterator>

@@ -6,8 +6,8 @@
 #include "app/singleInstance.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "document_windows.h"
-#include "wait.h"
+#include "support/document_windows.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,9 +48,7 @@ protected:
             p->waitForFinished();
         }
         setWindowPrompts(savedPrompts);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::closeEveryWindow();
     }
 
     QString site() const { return files.filePath("site.lps"); }

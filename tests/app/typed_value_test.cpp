@@ -3,7 +3,6 @@
 // Save, Save As, closing the window), the number lands in that object and nowhere else. Driven
 // through the real document window with QTest.
 #include "app/ContentView.h"
-#include "document_windows.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
 #include "app/sidebarHandler.h"
@@ -16,11 +15,13 @@
 #include "forms/formDoubleParam.h"
 #include "forms/casePanelView.h"
 #include "forms/numberLineEdit.h"
-#include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/document_windows.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
@@ -73,14 +74,6 @@ public:
         return page() ? page()->findChild<T*>() : nullptr;
     }
 
-    void addVariant()
-    {
-        auto copy = std::make_shared<RiskObject>();
-        copyObject(*copy, basic());
-        auto cases = project().rsk();
-        cases.push_back(copy);
-        project().setRsk(cases);
-    }
     void showPage(int tag) { state().setCurrentView(tag); }
     void clickSidebar(int tag)
     {
@@ -94,11 +87,6 @@ public:
         auto* selector = qobject_cast<CasePanelView*>(page()->caseSelector());
         ASSERT_NE(selector, nullptr);
         QTest::mouseClick(selector->segments()[index], Qt::LeftButton);
-    }
-    static void clickRow(QListWidget* list, int row)
-    {
-        ASSERT_NE(list, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     QLineEdit* zoneField(Z which, int tab = 0) const
     {
@@ -134,20 +122,18 @@ void typeWithoutReturn(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-class TypedValues : public test::RussianLocaleTest {
+class TypedValues : public test::RussianLocaleAndTextsTest {
 protected:
     void SetUp() override
     {
-        test::RussianLocaleTest::SetUp();
-        test::clearSettings();
-        settings::setString("language", "ru");
+        test::RussianLocaleAndTextsTest::SetUp();
         prepareApplication(*qApp);
         prompts.install();
     }
     void TearDown() override
     {
         prompts.closeEveryWindow();
-        test::clearSettings();
+        test::RussianLocaleAndTextsTest::TearDown();
     }
 
     test::FakePrompts prompts;
@@ -168,7 +154,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
     };
     const auto variantShown = [](int tag) {
         return [tag](TypingWindow& t) {
-            t.addVariant();
+            test::addVariant(t.project());
             t.showPage(tag);
             t.clickCase(1);
         };
@@ -196,7 +182,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
         {"zone 1's nz, then -",
          [](TypingWindow& t) {
              t.showPage(12);
-             TypingWindow::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1);
+             test::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1);
          },
          [](TypingWindow& t) { return t.zoneField(Z::nz); }, "55",
          [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<ZonesView>()->frame()->removeButton(), Qt::LeftButton); },
@@ -206,7 +192,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"zone 0's nz, then zone 1's row", [](TypingWindow& t) { t.showPage(12); },
          [](TypingWindow& t) { return t.zoneField(Z::nz); }, "55",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().zones()[0]->nz()->rawDouble(), 55.0) << w;
              EXPECT_EQ(t.basic().zones()[1]->nz()->rawDouble(), 1.0) << w;
@@ -221,7 +207,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
         {"line 1's LL, then -",
          [](TypingWindow& t) {
              t.showPage(11);
-             TypingWindow::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1);
+             test::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1);
          },
          [](TypingWindow& t) { return t.lengthField(); }, "77",
          [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->removeButton(), Qt::LeftButton); },
@@ -231,7 +217,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"line 0's LL, then line 1's row", [](TypingWindow& t) { t.showPage(11); },
          [](TypingWindow& t) { return t.lengthField(); }, "77",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().lines()[0]->LL()->rawDouble(), 77.0) << w;
              EXPECT_EQ(t.basic().lines()[1]->LL()->rawDouble(), 1000.0) << w;
@@ -250,7 +236,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"block 0's length, then block 1's row", [](TypingWindow& t) { t.showPage(15); },
          [](TypingWindow& t) { return t.blockField(Field::length); }, "33",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<BuildingEditorView>()->blockList(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<BuildingEditorView>()->blockList(), 1); },
          [](TypingWindow& t, const char* w) {
              const auto& blocks = t.project().building().blocks();
              EXPECT_EQ(blocks[0]->length(), 33.0) << w;
@@ -335,7 +321,7 @@ TEST_F(TypedValues, TabbingThroughFieldsChangesNothing)
         }
     };
     tabThroughEveryPage("the basic case alone");
-    t.addVariant();
+    test::addVariant(t.project());
     ASSERT_TRUE(t.window->save());
     const QByteArray before = t.project().archivedData();
     t.state().setCurrentCase(1);

@@ -7,7 +7,8 @@
 #include "case_analysis/caseComparisonView.h"
 #include "platform/numbers.h"
 #include "results/resultsView.h"
-#include "../results/resultsTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +22,7 @@ using test::L;
 
 namespace {
 
-class CaseAnalysisViews : public test::RussianTextsTest {};
+class CaseAnalysisViews : public test::RussianLocaleAndTextsTest {};
 
 void addVariants(LpsProject& project, int count)
 {

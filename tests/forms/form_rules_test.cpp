@@ -6,7 +6,6 @@
 #include "forms/formRules.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
-#include "forms_test_util.h"
 
 #include <gtest/gtest.h>
 

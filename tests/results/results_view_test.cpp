@@ -6,7 +6,8 @@
 #include "forms/formattedSymbolView.h"
 #include "forms/helpText.h"
 #include "results/resultsView.h"
-#include "resultsTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,7 +22,7 @@ using test::L;
 
 namespace {
 
-class ResultsViewTest : public test::RussianTextsTest {};
+class ResultsViewTest : public test::RussianLocaleAndTextsTest {};
 
 QStringList labelTexts(const QWidget* w)
 {
