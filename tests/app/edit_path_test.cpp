@@ -144,17 +144,17 @@ private:
     std::unique_ptr<SidebarHandler> page_;
 };
 
-class EditPath : public test::RussianLocaleAndTextsTest {
+class EditPath : public test::RussianTextsTest {
 protected:
     void SetUp() override
     {
-        test::RussianLocaleAndTextsTest::SetUp();
+        test::RussianTextsTest::SetUp();
         w = std::make_unique<RiskWindow>();
     }
     void TearDown() override
     {
         w.reset();
-        test::RussianLocaleAndTextsTest::TearDown();
+        test::RussianTextsTest::TearDown();
     }
 
     std::unique_ptr<RiskWindow> w;

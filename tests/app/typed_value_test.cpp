@@ -122,18 +122,18 @@ void typeWithoutReturn(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-class TypedValues : public test::RussianLocaleAndTextsTest {
+class TypedValues : public test::RussianTextsTest {
 protected:
     void SetUp() override
     {
-        test::RussianLocaleAndTextsTest::SetUp();
+        test::RussianTextsTest::SetUp();
         prepareApplication(*qApp);
         prompts.install();
     }
     void TearDown() override
     {
         prompts.closeEveryWindow();
-        test::RussianLocaleAndTextsTest::TearDown();
+        test::RussianTextsTest::TearDown();
     }
 
     test::FakePrompts prompts;

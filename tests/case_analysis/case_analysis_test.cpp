@@ -17,7 +17,7 @@ using test::L;
 
 namespace {
 
-class CaseAnalysis : public test::RussianLocaleAndTextsTest {};
+class CaseAnalysis : public test::RussianTextsTest {};
 
 QStringList symbolsOf(const std::vector<PcVar>& list)
 {

@@ -22,7 +22,7 @@ using test::L;
 
 namespace {
 
-class CaseAnalysisViews : public test::RussianLocaleAndTextsTest {};
+class CaseAnalysisViews : public test::RussianTextsTest {};
 
 void addVariants(LpsProject& project, int count)
 {

@@ -17,7 +17,7 @@ using namespace tavix;
 
 namespace {
 
-class CaseSelector : public test::RussianTextsTest {
+class CaseSelector : public test::RussianInterfaceTest {
 protected:
     QStringList shownLabels(const CasePanelView& panel) const
     {

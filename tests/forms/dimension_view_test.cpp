@@ -34,7 +34,7 @@ using test::turnWheel;
 
 namespace {
 
-class DimensionPanel : public test::RussianTextsTest {
+class DimensionPanel : public test::RussianInterfaceTest {
 protected:
     std::unique_ptr<DimensionView> generalForm()
     {

@@ -91,7 +91,7 @@ void chooseInPopup(QComboBox* combo, int row)
     QApplication::processEvents();
 }
 
-class FormControls : public test::RussianTextsTest {
+class FormControls : public test::RussianInterfaceTest {
 protected:
     DocumentController document;
     RiskObject& rsk = *document.project().rsk().front();

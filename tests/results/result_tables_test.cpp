@@ -21,7 +21,7 @@ using test::L;
 
 namespace {
 
-class ResultRows : public test::RussianLocaleAndTextsTest {};
+class ResultRows : public test::RussianTextsTest {};
 
 struct RowTexts {
     QString name, comment, symbol, value;

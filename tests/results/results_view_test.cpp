@@ -22,7 +22,7 @@ using test::L;
 
 namespace {
 
-class ResultsViewTest : public test::RussianLocaleAndTextsTest {};
+class ResultsViewTest : public test::RussianTextsTest {};
 
 QStringList labelTexts(const QWidget* w)
 {

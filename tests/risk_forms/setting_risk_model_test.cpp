@@ -16,7 +16,7 @@ using namespace tavix;
 
 namespace {
 
-class SettingRisk : public test::RussianTextsTest {
+class SettingRisk : public test::RussianInterfaceTest {
 protected:
     // A project of `count` cases made on the page.
     void growTo(int count)

@@ -24,11 +24,11 @@ using test::typeAndReturn;
 
 namespace {
 
-class SettingRiskPage : public test::RussianTextsTest {
+class SettingRiskPage : public test::RussianInterfaceTest {
 protected:
     void SetUp() override
     {
-        test::RussianTextsTest::SetUp();
+        test::RussianInterfaceTest::SetUp();
         view = std::make_unique<SettingRiskView>(document);
         view->resize(900, 640);
         view->show();
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         view.reset();
-        test::RussianTextsTest::TearDown();
+        test::RussianInterfaceTest::TearDown();
     }
 
     QStringList rows() const { return test::rowTexts(view->caseList()); }

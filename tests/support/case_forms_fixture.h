@@ -10,7 +10,7 @@
 
 namespace tavix::test {
 
-class CaseFormsTest : public RussianTextsTest {
+class CaseFormsTest : public RussianInterfaceTest {
 protected:
     DocumentController document;
     LpsProject& project = document.project();

@@ -50,25 +50,25 @@ void RussianLocaleTest::SetUp()
     ASSERT_STREQ(buf, "0,5000") << "the C locale is not Russian, the test would prove nothing";
 }
 
-void RussianTextsTest::SetUp()
+void RussianInterfaceTest::SetUp()
 {
     clearSettings();
     settings::setString("language", "ru");
 }
 
-void RussianTextsTest::TearDown()
+void RussianInterfaceTest::TearDown()
 {
     clearSettings();
 }
 
-void RussianLocaleAndTextsTest::SetUp()
+void RussianTextsTest::SetUp()
 {
     RussianLocaleTest::SetUp();
     clearSettings();
     settings::setString("language", "ru");
 }
 
-void RussianLocaleAndTextsTest::TearDown()
+void RussianTextsTest::TearDown()
 {
     clearSettings();
 }

@@ -40,14 +40,14 @@ private:
 
 // Runs each test with the interface texts in Russian and no setting left from the test before or
 // for the test after.
-class RussianTextsTest : public ::testing::Test {
+class RussianInterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 };
 
 // The same under the Russian C locale (RussianLocaleTest).
-class RussianLocaleAndTextsTest : public RussianLocaleTest {
+class RussianTextsTest : public RussianLocaleTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -64,7 +64,7 @@ Ids lineIds(const RiskObject& rsk)
     return ::testing::AssertionSuccess();
 }
 
-class Editors : public test::RussianTextsTest {
+class Editors : public test::RussianInterfaceTest {
 protected:
     RiskObject& basic() { return *d().project().rsk().front(); }
     UADocState& state() { return d().docState(); }

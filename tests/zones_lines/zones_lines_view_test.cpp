@@ -42,7 +42,7 @@ using test::typeText;
 
 namespace {
 
-class EditorPages : public test::RussianLocaleAndTextsTest {
+class EditorPages : public test::RussianTextsTest {
 protected:
     RiskObject& basic() { return *doc.project().rsk().front(); }
     UADocState& state() { return doc.docState(); }
