@@ -4,11 +4,10 @@ that every header is named after what it holds.
 
 - No file below app/ includes a header of app/: the shell knows every page, no page knows the shell.
 - The folders of the models and of the document (platform, risk_catalogue, risk_model,
-  building_model, document, scene) include no widget folder at all.
-- A page's widgets are its own: no page folder includes a widget header (a file of tavix_ui, as its
-  folder's sources.cmake says) of another page folder. What two pages show alike lives below both,
-  in the shared widgets of forms/ and case_analysis/. The models of a subsystem (files of tavix_core: layer 2, below
-  every widget) may be used by other pages, as the LPS class data is by the tools.
+  building_model, document, scene, tool_parts) include no widget folder at all.
+- A page never includes another page's folder, its models no more than its widgets: what two pages
+  share lives below both, the widgets they show alike in forms/ and case_analysis/, the class of an
+  LPS and the tools' scenes in tool_parts/. The one pair allowed is below (ALLOWED).
 - No two folders include each other, directly or around a longer circle.
 - A header that defines a class or struct defines one named after the file (`comDialogView.h` holds
   `ComDialogView`); helpers may stand beside it. A header without any is a header of free functions,
@@ -20,7 +19,7 @@ import pathlib
 import re
 import sys
 
-LOWER = {"platform", "risk_catalogue", "risk_model", "building_model", "document", "scene"}
+LOWER = {"platform", "risk_catalogue", "risk_model", "building_model", "document", "scene", "tool_parts"}
 # The form controls, and the case analysis panels that the risk pages and the result page show.
 SHARED_WIDGETS = {"forms", "case_analysis"}
 PAGES = {"risk_forms", "zones_lines", "results", "building_editor", "lps_classes",
@@ -61,7 +60,7 @@ def allowed(source: str, target: str, widget: bool) -> bool:
     if source in SHARED_WIDGETS:
         return target in LOWER | SHARED_WIDGETS or not widget
     if source in PAGES:
-        return target in LOWER | SHARED_WIDGETS or not widget or (source, target) in ALLOWED
+        return target in LOWER | SHARED_WIDGETS or (source, target) in ALLOWED
     return True
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The include check fails where it must: a circle of folders, a header named after none of its
-classes, a page that includes another page's widgets; and passes a tree that keeps the rules."""
+classes, a page that includes another page's folder (its models as well as its widgets); and passes a
+tree that keeps the rules, with the one pair of pages allowed."""
 import pathlib
 import subprocess
 import sys
@@ -30,6 +31,16 @@ SOUND = {
     "results/componentTable.h": '#include "risk_model/riskObject.h"\nstruct ComponentTable {\n};\n'
                                 "struct KeyedCoding<ComponentTable> {\n};\nstruct ResultTables;\n",
 }
+# Two pages, each with a model and a widget, and the shared parts below them.
+PAGE_FOLDERS = {
+    "lps_classes/sources.cmake": "target_sources(tavix_core PRIVATE ${D}/lpsLevel.h)\n",
+    "lps_classes/lpsLevel.h": "class LpsLevel {\n};\n",
+    "angle_tools/sources.cmake": "target_sources(tavix_ui PRIVATE ${D}/anglePanel.h)\n",
+    "angle_tools/anglePanel.h": "class AnglePanel {\n};\n",
+    "building_editor/sources.cmake": "target_sources(tavix_ui PRIVATE ${D}/buildingView.h)\n",
+    "building_editor/buildingView.h": "class BuildingView {\n};\n",
+    "tool_parts/lpsLevel.h": "class LpsLevel {\n};\n",
+}
 CASES = [
     ("a sound tree", {}, 0, []),
     ("a circle of folders",
@@ -39,6 +50,17 @@ CASES = [
     ("a header named after none of its classes",
      {"zones_lines/comView.h": "class ComDialogView {\n};\nclass CommunicationView {\n};\n"},
      1, ["Tavix_Tools/zones_lines/comView.h: holds ComDialogView, CommunicationView, none named after the file"]),
+    ("a page that includes another page's models",
+     {**PAGE_FOLDERS, "mesh_tool/meshLpsClass.h": '#include "lps_classes/lpsLevel.h"\n'},
+     1, ['Tavix_Tools/mesh_tool/meshLpsClass.h:1: mesh_tool/ includes #include "lps_classes/lpsLevel.h"']),
+    ("a page that includes another page's widgets",
+     {**PAGE_FOLDERS, "mesh_tool/meshPage.h": '#include "angle_tools/anglePanel.h"\nclass MeshPage {\n};\n'},
+     1, ['Tavix_Tools/mesh_tool/meshPage.h:1: mesh_tool/ includes #include "angle_tools/anglePanel.h"']),
+    ("the LPS editor built from the building editor's widgets, and a page from the shared parts",
+     {**PAGE_FOLDERS,
+      "lps_editor/lpsView.h": '#include "building_editor/buildingView.h"\n#include "tool_parts/lpsLevel.h"\n'
+                              "class LpsView {\n};\n"},
+     0, []),
 ]
 
 failed = False

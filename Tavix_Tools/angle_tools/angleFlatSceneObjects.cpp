@@ -1,9 +1,9 @@
 #include "angle_tools/angleFlatSceneObjects.h"
 
-#include "angle_tools/angleAssets.h"
 #include "angle_tools/angleTexts.h"
 #include "platform/angles.h"
 #include "platform/numbers.h"
+#include "tool_parts/toolAssets.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "angle_tools/anglePanel.h"
 
-#include "angle_tools/angleAssets.h"
 #include "platform/imageutil.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QLabel>
 

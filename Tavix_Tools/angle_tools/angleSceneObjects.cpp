@@ -1,8 +1,8 @@
 #include "angle_tools/angleSceneObjects.h"
 
-#include "angle_tools/angleAssets.h"
 #include "angle_tools/angleTexts.h"
 #include "platform/angles.h"
+#include "tool_parts/toolAssets.h"
 
 #include <cmath>
 #include <numbers>

@@ -7,9 +7,9 @@
 // Inputs are written with the write...() setters, which recompute nothing. Inputs are metres and
 // degrees, the scene millimetres.
 
-#include "lps_classes/lpsLevel.h"
 #include "platform/observable.h"
 #include "scene/scene.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <memory>
 #include <vector>

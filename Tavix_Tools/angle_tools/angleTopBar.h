@@ -3,7 +3,7 @@
 // one or two protection angles.
 
 #include "angle_tools/anglePanel.h"
-#include "lps_classes/lpsLevel.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <vector>
 

@@ -1,5 +1,4 @@
 target_sources(tavix_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/angleAssets.h ${CMAKE_CURRENT_LIST_DIR}/angleAssets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/angleTexts.h ${CMAKE_CURRENT_LIST_DIR}/angleTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stepperRange.h ${CMAKE_CURRENT_LIST_DIR}/stepperRange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneObjects.h ${CMAKE_CURRENT_LIST_DIR}/angleToolSceneObjects.cpp

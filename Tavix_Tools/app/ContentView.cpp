@@ -96,7 +96,7 @@ ContentView::ContentView(DocumentController& document, QWidget* parent)
         if (tag.isValid() && document_.docState().currentView() != tag.toInt())
             document_.docState().setCurrentView(tag.toInt());
     });
-    connect(&document_.doc(), &LpsDoc::replaced, this, [this] {
+    connect(&document_, &DocumentController::projectReplaced, this, [this] {
         shownTag_ = -1;
         showState();
     });

@@ -1,5 +1,6 @@
 #include "app/Tavix2App.h"
 #include "app/commandLine.h"
+#include "platform/keepFrameMemory.h"
 #include "platform/printError.h"
 
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    tavix::keepFrameMemory(); // software GL frames reuse the heap, not pages taken anew from the system
     // The C library speaks the user's language from the start, as it will once QApplication has set
     // the locale: the reasons the system gives for a refused file read alike before and after.
     std::setlocale(LC_ALL, "");

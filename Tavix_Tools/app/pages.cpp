@@ -68,46 +68,59 @@ QWidget* makeCaseSelector(const PageContext& context)
 
 const std::vector<PageRoute>& navigationTable()
 {
-    // tag, factory, case selector, scroll, recompute every case, shows the current case
     static const std::vector<PageRoute> table = {
         // The general form of the current case.
-        {10, [](const PageContext& c) -> QWidget* { return new GeneralView(c.document); },
-         true, false, false, true},
+        {.tag = 10,
+         .factory = [](const PageContext& c) -> QWidget* { return new GeneralView(c.document); },
+         .caseSelector = true,
+         .needsCase = true},
         // The service lines of the current case.
-        {11,
-         [](const PageContext& c) -> QWidget* {
-             LpsProject& project = c.document.project();
-             return new CommunicationView(c.document, [&project] { return &project.building(); }, editorPanels());
-         },
-         true, false, false, true},
+        {.tag = 11,
+         .factory =
+             [](const PageContext& c) -> QWidget* {
+                 LpsProject& project = c.document.project();
+                 return new CommunicationView(c.document, [&project] { return &project.building(); }, editorPanels());
+             },
+         .caseSelector = true,
+         .needsCase = true},
         // The zones of the current case.
-        {12, [](const PageContext& c) -> QWidget* { return new ZonesView(c.document, editorPanels()); },
-         true, false, false, true},
+        {.tag = 12,
+         .factory = [](const PageContext& c) -> QWidget* { return new ZonesView(c.document, editorPanels()); },
+         .caseSelector = true,
+         .needsCase = true},
         // The cases with their tolerable risks.
-        {13, [](const PageContext& c) -> QWidget* { return new SettingRiskView(c.document); },
-         false, true, false, false},
+        {.tag = 13,
+         .factory = [](const PageContext& c) -> QWidget* { return new SettingRiskView(c.document); },
+         .scroll = true},
         // The results of the current case.
-        {14, [](const PageContext& c) -> QWidget* { return new ResultsView(c.document); },
-         true, false, true, true},
+        {.tag = 14,
+         .factory = [](const PageContext& c) -> QWidget* { return new ResultsView(c.document); },
+         .caseSelector = true,
+         .recomputeCases = true,
+         .needsCase = true},
         // The building editor of the project's building; every page made brings a new editor state.
-        {15, [](const PageContext& c) -> QWidget* { return new BuildingEditorView(c.document); },
-         false, false, false, false},
+        {.tag = 15, .factory = [](const PageContext& c) -> QWidget* { return new BuildingEditorView(c.document); }},
         // The LPS layout editor over the project's building; no sidebar entry leads here.
-        {16, named("lpsEditor", [](const PageContext& c) -> QWidget* {
-             return new BuildingLpsBuilder(c.document);
-         }),
-         false, false, false, false},
-        {50, named("angleToolPage1", [](const PageContext&) { return makeDoubleAngleView(1); }), false, true, false, false},
-        {51, named("angleToolPage2", [](const PageContext&) { return makeDoubleAngleView(2); }), false, true, false, false},
-        {52, named("angleFlatToolPage", [](const PageContext&) { return makeFlatAngleView(); }), false, true, false,
-         false},
-        {53, named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }), false, true, false,
-         false},
-        {100, named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); }), false,
-         false, false, false},
+        {.tag = 16,
+         .factory = named("lpsEditor",
+                          [](const PageContext& c) -> QWidget* { return new BuildingLpsBuilder(c.document); })},
+        {.tag = 50,
+         .factory = named("angleToolPage1", [](const PageContext&) { return makeDoubleAngleView(1); }),
+         .scroll = true},
+        {.tag = 51,
+         .factory = named("angleToolPage2", [](const PageContext&) { return makeDoubleAngleView(2); }),
+         .scroll = true},
+        {.tag = 52,
+         .factory = named("angleFlatToolPage", [](const PageContext&) { return makeFlatAngleView(); }),
+         .scroll = true},
+        {.tag = 53,
+         .factory = named("meshToolPage", [](const PageContext&) { return makeMeshToolPage(nullptr); }),
+         .scroll = true},
+        {.tag = 100,
+         .factory = named("lpsClassTablePage", [](const PageContext&) { return makeLpsClassTablePage(nullptr); })},
         // The product catalogues.
-        {150, catalogue(QStringLiteral("veltrano2020-ru-ua")), false, false, false, false},
-        {151, catalogue(QStringLiteral("veltrano2021-ru-tech")), false, false, false, false},
+        {.tag = 150, .factory = catalogue(QStringLiteral("veltrano2020-ru-ua"))},
+        {.tag = 151, .factory = catalogue(QStringLiteral("veltrano2021-ru-tech"))},
     };
     return table;
 }

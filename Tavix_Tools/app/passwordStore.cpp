@@ -78,7 +78,7 @@ void PasswordStore::load()
         setState(State::unavailable);
         emit loaded();
     });
-    limit->start(answerLimitMs_);
+    limit->start(answerLimitMs);
     connect(job, &QKeychain::Job::finished, this, [this, job, limit = QPointer<QTimer>(limit)] {
         if (limit)
             limit->stop();

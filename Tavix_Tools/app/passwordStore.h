@@ -28,8 +28,6 @@ public:
     // answer limit counts as unavailable (loaded() follows then); should it answer later, its
     // answer still counts and loaded() follows once more.
     void load();
-    // How long load() waits for the keyring, in milliseconds (a few seconds unless set).
-    void setAnswerLimit(int milliseconds) { answerLimitMs_ = milliseconds; }
     // Stores a password; an empty one removes the entry. stored() follows once the last value
     // asked for is written.
     void store(const QString& password);
@@ -54,7 +52,8 @@ private:
     QString password_;
     QString errorText_;
     bool busy_ = false;
-    int answerLimitMs_ = 4000;
+    // How long load() waits for the keyring, in milliseconds.
+    static constexpr int answerLimitMs = 4000;
     std::optional<QString> pending_;
 };
 

@@ -64,7 +64,7 @@ SidebarHandler::SidebarHandler(DocumentController& document, PageRoute route, Pa
             rebuild();
     });
     // A new project object: every page shows the new one.
-    connect(&document_.doc(), &LpsDoc::replaced, this, &SidebarHandler::rebuild);
+    connect(&document_, &DocumentController::projectReplaced, this, &SidebarHandler::rebuild);
     rebuild();
 }
 

@@ -63,6 +63,7 @@ DocumentController::DocumentController(QObject* parent)
         if (contentChanged())
             emit projectChanged();
         followShownCase();
+        emit projectReplaced();
     });
     followProject();
     shownCase_ = shownCase();

@@ -90,7 +90,9 @@ public:
     // in step with the lines, renews the case as `renewal` says and tells the edit once by
     // caseEdited(), naming every field written. It marks the document only when the case's content
     // in the file changed: an edit that writes the stored values again is told but marks nothing.
-    // An edit made while another one runs belongs to it.
+    // An edit made while another one runs only writes: what it writes of the object of the running
+    // edit is told with that edit; what it writes of any other case, block or building is told at
+    // once, field by field, as a change outside an edit is, and that other case is not renewed.
     void editCase(RiskObject* rsk, const std::function<void()>& write, Renewal renewal = Renewal::full);
     // The same for the building: `block` is the block written, or none for the building itself
     // (its list of blocks); told once by buildingEdited(), and once more for each other block that
@@ -102,6 +104,10 @@ signals:
     void filePathChanged();
     // The project's own fields or its list of cases changed, or the project object was replaced.
     void projectChanged();
+    // The project object was replaced (a file read into the document); told after the signals that
+    // follow from it, and while the file is still being read: what was built for the old project is
+    // built anew.
+    void projectReplaced();
     // A case, one of its zones or one of its lines changed: once per user edit, naming the fields.
     void caseEdited(tavix::RiskObject* rsk, const tavix::EditedFields& fields);
     // A block (`block`) or the building itself (none: its name or its list of blocks) changed. A

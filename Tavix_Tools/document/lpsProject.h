@@ -47,7 +47,6 @@ public:
     void setFilePath(std::optional<QString> v) { publish(filePath_, std::move(v)); }
     // The project owns one building for its life; opening a file fills it in place.
     BuildingObject& building() const { return *building_; }
-    const std::shared_ptr<BuildingObject>& buildingPtr() const { return building_; }
     // The cases; index 0 is the basic case. Never empty while the pages use it.
     const std::vector<RiskObjectPtr>& rsk() const { return rsk_; }
     void setRsk(std::vector<RiskObjectPtr> v) { publish(rsk_, std::move(v)); }

@@ -3,10 +3,10 @@
 #include "building_model/buildingObject.h"
 #include "forms/formRules.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 #include "risk_model/riskObject.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace tavix {
 
@@ -191,9 +191,8 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
     progressCalc_ = false;
     if (!ad || (hasAm() && !am)) {
         // Keep both areas as they were: half a result would pair a new Ad with an old Am.
-        std::fputs("ERROR: the collection areas cannot be computed from the building model; "
-                   "Ad and Am keep their values\n",
-                   stderr);
+        printError(QStringLiteral("the collection areas cannot be computed from the building model; "
+                                  "Ad and Am keep their values"));
         emit changed();
         return Outcome::Failed;
     }

@@ -79,7 +79,7 @@ public:
     bool computing() const { return progressCalc_; }
     // Computes Ad (and Am where the structure has one) from the building model at the slider's
     // precision and writes them, rounded to two decimals, into the areas this panel is bound to and
-    // nowhere else, through the edit funnel (one renewal, one announcement). When the building
+    // nowhere else, as one edit of the case (one renewal, one announcement). When the building
     // model yields no area (or holds no block), nothing is written and the outcome says so, for
     // the user to be told.
     Outcome finishComputation();

@@ -38,16 +38,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
 
-    // Every how many points the x axis is labelled now: the data's own step, widened until the
-    // upright labels have room side by side at the plot's present width.
-    int labelStep() const { return labelStep_; }
-
 private:
     void probeAt(const QPoint& pos);
     void labelAxis();
 
     ChartData data_;
     QCategoryAxis* xLabels_ = nullptr;
+    // Every how many points the x axis is labelled now: the data's own step, widened until the
+    // upright labels have room side by side at the plot's present width.
     int labelStep_ = 1;
     std::optional<ChartProbe> probe_;
     bool pressed_ = false;

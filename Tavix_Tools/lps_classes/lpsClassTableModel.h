@@ -4,7 +4,7 @@
 // Nothing of it reaches the project document; a new page starts afresh.
 
 #include "lps_classes/chartData.h"
-#include "lps_classes/lpsLevel.h"
+#include "tool_parts/lpsLevel.h"
 
 #include "platform/quantity.h"
 

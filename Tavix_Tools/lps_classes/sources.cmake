@@ -1,7 +1,6 @@
-# The LPS class data, the class page's view-model and chart data go into tavix_core (tested without
-# a display); the page widget, its charts and the parameter picker into tavix_ui.
+# The class page's view-model and chart data go into tavix_core (tested without a display); the page
+# widget, its charts and the parameter picker into tavix_ui.
 target_sources(tavix_core PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/lpsLevel.h ${CMAKE_CURRENT_LIST_DIR}/lpsLevel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/chartData.h ${CMAKE_CURRENT_LIST_DIR}/chartData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/lpsClassTableModel.h ${CMAKE_CURRENT_LIST_DIR}/lpsClassTableModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/classTablePickerModel.h ${CMAKE_CURRENT_LIST_DIR}/classTablePickerModel.cpp

@@ -31,7 +31,6 @@ public:
     // One row per block, then a divider row that cannot be chosen.
     QListWidget* blockList() const { return blocks_; }
     QListWidget* elementList() const { return elements_; }
-    QWidget* elementPanel() const { return elementPanel_; }
     // None while the building has no block to show.
     BlockPropertiesView* properties() const { return properties_; }
     BuildingView* lpsView() const { return lpsView_; }

@@ -8,9 +8,9 @@
 // then have changed.
 
 #include "document/documentController.h"
-#include "lps_classes/lpsLevel.h"
 #include "lps_editor/buildingLpsControlData.h"
 #include "lps_editor/lpsStructure.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <QObject>
 #include <QPointer>

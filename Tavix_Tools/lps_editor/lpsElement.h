@@ -49,11 +49,8 @@ public:
     const QString& name() const { return name_; }
     void setName(const QString& v) { publish(name_, v); }
     ScenePoint positionA() const { return positionA_; }
-    void setPositionA(ScenePoint v) { publish(positionA_, v); }
     ScenePoint positionB() const { return positionB_; }
-    void setPositionB(ScenePoint v) { publish(positionB_, v); }
     bool shadow() const { return shadow_; }
-    void setShadow(bool v) { publish(shadow_, v); }
     LpsElementType type() const { return type_; }
     void setType(LpsElementType v) { publish(type_, v); }
 

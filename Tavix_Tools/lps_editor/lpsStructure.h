@@ -7,9 +7,9 @@
 // ridge, writing one line per probe position to standard output.
 
 #include "building_model/buildingObject.h"
-#include "lps_classes/lpsLevel.h"
 #include "lps_editor/lpsElement.h"
 #include "platform/observable.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <QPointer>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "mesh_tool/meshAssets.h"
 
-#include "angle_tools/angleAssets.h"
+#include "tool_parts/toolAssets.h"
 
 namespace tavix {
 

@@ -1,13 +1,13 @@
 #include "mesh_tool/meshFlatSceneObjects.h"
 
-#include "angle_tools/angleAssets.h"
 #include "mesh_tool/meshAssets.h"
+#include "platform/printError.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QColor>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace tavix {
@@ -74,7 +74,7 @@ MeshFlatSceneObjects::MeshFlatSceneObjects(std::shared_ptr<Scene> scene, int /*r
     // A scene without a building node gets one, so that the tool still shows its mesh.
     const auto& root = scene_->rootNode();
     if (root->childNodes().empty()) {
-        std::fputs("ERROR: the mesh tool's scene has no building node; an empty one is added\n", stderr);
+        printError(QStringLiteral("the mesh tool's scene has no building node; an empty one is added"));
         root->addChildNode(SceneNode::make(QStringLiteral("building")));
     }
     buildingNode_ = root->childNodes().front();

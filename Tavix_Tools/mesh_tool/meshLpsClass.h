@@ -1,6 +1,6 @@
 #pragma once
 // What the mesh tool reads of the LPS class, in one place.
-#include "lps_classes/lpsLevel.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <QString>
 #include <vector>

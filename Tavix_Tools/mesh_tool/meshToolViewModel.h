@@ -21,7 +21,6 @@ public:
     explicit MeshToolViewModel(std::shared_ptr<MeshFlatSceneObjects> model = nullptr, QObject* parent = nullptr);
 
     MeshFlatSceneObjects& model() const { return *model_; }
-    const std::shared_ptr<MeshFlatSceneObjects>& sharedModel() const { return model_; }
 
     // Class panel.
     QStringList classNames() const;

@@ -2,13 +2,13 @@
 
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/printError.h"
 
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -48,9 +48,7 @@ struct Source {
 
 void report(const Source& source, const QString& key, const QString& what)
 {
-    const QString line = QStringLiteral("ERROR: %1 \"%2\": \"%3\" %4\n").arg(QLatin1String(source.kind), source.name, key, what);
-    std::fputs(line.toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    printError(QStringLiteral("%1 \"%2\": \"%3\" %4").arg(QLatin1String(source.kind), source.name, key, what));
 }
 
 // A stored number of a free value; one that is not finite would spread into every risk, so it
@@ -383,7 +381,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
 {
     const auto name = coder.decodeString(QStringLiteral("name"));
     if (!name) {
-        std::fputs("ERROR: a stored case without a name is left out\n", stderr);
+        printError(QStringLiteral("a stored case without a name is left out"));
         return nullptr;
     }
     if (!coder.spend(caseCost))

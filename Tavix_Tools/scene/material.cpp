@@ -23,7 +23,6 @@ void Material::setTransparency(double t)
 }
 void Material::setTransparencyMode(TransparencyMode m) { transparencyMode_ = m; touch(); }
 void Material::setWritesToDepthBuffer(bool on) { writesDepth_ = on; touch(); }
-void Material::setLitPerPixel(bool on) { litPerPixel_ = on; touch(); }
 
 QColor Material::effectiveColor() const
 {

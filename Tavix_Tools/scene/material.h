@@ -33,8 +33,6 @@ public:
     void setTransparencyMode(TransparencyMode m);
     bool writesToDepthBuffer() const { return writesDepth_; }
     void setWritesToDepthBuffer(bool on);
-    bool isLitPerPixel() const { return litPerPixel_; }
-    void setLitPerPixel(bool on);
 
     // The colour a lit surface is drawn with: diffuse times multiply.
     QColor effectiveColor() const;
@@ -50,7 +48,6 @@ private:
     double transparency_ = 1.0;
     TransparencyMode transparencyMode_ = TransparencyMode::aOne;
     bool writesDepth_ = true;
-    bool litPerPixel_ = true;
     std::uint64_t revision_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "scene/scene3dModule.h"
 
 #include "platform/localization.h"
+#include "platform/printError.h"
 #include "scene/moduleFileCheck.h"
 #include "scene/scene3dParts.h"
 
@@ -69,8 +70,8 @@ const Scene3DParts* scene3DParts()
             s.trouble = Trouble::moduleUnusable;
     }
     if (!s.parts) {
-        qWarning("ERROR: scene view: the 3D module %s could not be used, the 3D views cannot be shown: %s",
-                 qPrintable(QDir::toNativeSeparators(place)), qPrintable(why));
+        printError(QStringLiteral("scene view: the 3D module %1 could not be used, the 3D views cannot be shown: %2")
+                       .arg(QDir::toNativeSeparators(place), why));
     }
     return s.parts;
 }
@@ -81,7 +82,7 @@ void noteNoOpenGL(const QString& reason)
     if (s.trouble == Trouble::noOpenGL)
         return;
     s.trouble = Trouble::noOpenGL;
-    qWarning("ERROR: scene view: OpenGL could not start, the 3D views cannot be shown: %s", qPrintable(reason));
+    printError(QStringLiteral("scene view: OpenGL could not start, the 3D views cannot be shown: %1").arg(reason));
 }
 
 bool openGLMissing()

@@ -25,22 +25,6 @@ QString& failure()
     return why;
 }
 
-// Software OpenGL takes tens of MiB for every frame's triangles and frees them at the frame's end.
-// With the C library's first thresholds (blocks from 128 KiB on mapped and unmapped one by one, the
-// heap given back above 128 KiB free) the next frame takes them anew from the system page by page:
-// on this kind of machine a frame of the mesh tool at LPS I then took 90-250 ms instead of 12-20 ms,
-// until some large block happened to be freed and the library moved its thresholds up itself. They
-// are set where it moves them at most (32 MiB, and twice that), once, as OpenGL starts.
-void keepFrameMemory()
-{
-    static const bool kept = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 64 << 20);
-        return true;
-    }();
-    Q_UNUSED(kept);
-}
-
 // Counts the times the graphics are made, so that a late give-back knows whether views came again.
 int& generation()
 {
@@ -94,7 +78,6 @@ bool SceneGraphics::start(QString* why)
         *why = QStringLiteral("the OpenGL context could not be made current");
         return false;
     }
-    keepFrameMemory();
     engine_ = std::make_unique<QQmlEngine>();
     const auto compile = [this](const char* file) {
         return std::make_unique<QQmlComponent>(engine_.get(), QUrl(QStringLiteral("qrc:/tavix/scene/") + QLatin1String(file)));

@@ -1,14 +1,16 @@
 // The flat-roof rod tool's model: both cones' numbers, the boxes' verdicts, the diagnostic lines
 // and the scene (building, boxes, rod, and the asset's cones scaled onto the rod).
-#include "angle_tools/angleAssets.h"
 #include "platform/numbers.h"
 #include "angle_tools/angleFlatSceneObjects.h"
+#include "support/vectors.h"
+#include "tool_parts/toolAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
 
@@ -24,13 +26,6 @@ void apply(AngleFlatSceneObjects& m, const FlatInputs& in)
     m.writeBuildingHeight(in.buildingHeight);
     m.writeBoxDistance(in.boxDistance);
     m.setBoxDistance();
-}
-
-void expectNear(QVector3D actual, QVector3D expected, float tolerance, const std::string& what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tolerance) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tolerance) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tolerance) << what;
 }
 
 } // namespace

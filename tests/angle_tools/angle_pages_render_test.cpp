@@ -7,9 +7,7 @@
 #include "scene/sceneView.h"
 #include "support/render_support.h"
 
-#include <QDir>
 #include <QLabel>
-#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,64 +16,32 @@ using namespace tavix;
 
 namespace {
 
-QString outputPath(const QString& name)
-{
-    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/angle_tools");
-    QDir().mkpath(dir);
-    return dir + '/' + name;
-}
+const test::RenderOutput output(QStringLiteral("angle_tools"));
 
-void showAndWaitForFrame(QWidget& page, SceneView& view)
-{
-    QSignalSpy frames(&view, &SceneView::frameDrawn);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    if (frames.isEmpty()) {
-        ASSERT_TRUE(frames.wait(10000)) << "a first frame after showing";
-    }
-}
-
+// The page as drawn once the view has taken the scene's last change.
 QImage grabbed(QWidget& page, SceneView& view, const QString& name)
 {
     view.sync();
     QCoreApplication::processEvents();
-    QImage img = page.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    img.save(outputPath(name));
-    return img;
+    return output.grabbed(page, name);
 }
 
 int countRedBox(const QImage& img)
 {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            n += qRed(p) > 120 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p);
-        }
-    return n;
+    return test::countPixels(img, test::isStrongRed);
 }
 
 int countGreenBox(const QImage& img)
 {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            n += qGreen(p) > 110 && qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 30;
-        }
-    return n;
+    return test::countPixels(img, [](QColor p) {
+        return p.green() > 110 && p.green() > p.red() + 60 && p.green() > p.blue() + 30;
+    });
 }
 
 // The ground is green with little blue; seen through a cyan cone it turns blue-green.
 int countBluish(const QImage& img)
 {
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb p = img.pixel(x, y);
-            n += qBlue(p) > qRed(p) + 30;
-        }
-    return n;
+    return test::countPixels(img, [](QColor p) { return p.blue() > p.red() + 30; });
 }
 
 class AnglePagesRendering : public ::testing::Test {
@@ -90,7 +56,7 @@ TEST_F(AnglePagesRendering, RodPagesShowRodsConesAndTheBox)
     for (int rods : {1, 2}) {
         DoubleAngleView page(new AngleSceneObjects(nullptr, rods));
         page.resize(900, 900);
-        showAndWaitForFrame(page, *page.sceneView());
+        test::showAndWaitForFrame(page, *page.sceneView());
         const QString name = QStringLiteral("rod_tool_%1.png").arg(rods);
         const QImage shown = grabbed(page, *page.sceneView(), name);
         const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
@@ -110,7 +76,7 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
 {
     FlatAngleView page(new AngleFlatSceneObjects);
     page.resize(900, 900);
-    showAndWaitForFrame(page, *page.sceneView());
+    test::showAndWaitForFrame(page, *page.sceneView());
     const QImage shown = grabbed(page, *page.sceneView(), "flat_roof_tool.png");
     const QImage scene = page.sceneView()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(shown.pixel(450, 10), scene.pixel(450, 10)) << "the top bar lies over the scene";

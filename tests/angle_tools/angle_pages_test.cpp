@@ -2,9 +2,9 @@
 // writes into the model and which rebuild follows, and where the panels lie.
 #include "angle_tools/flatAngleView.h"
 #include "angle_tools/doubleAngleView.h"
-#include "forms/forms_test_util.h"
 #include "platform/settings.h"
 #include "scene/sceneView.h"
+#include "support/user_input.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::turnWheel;
 
 namespace {
 

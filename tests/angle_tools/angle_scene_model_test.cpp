@@ -1,7 +1,8 @@
 // The rod tool's model: its numbers for classes and rod heights, and the scene it keeps in step.
-#include "angle_tools/angleAssets.h"
 #include "platform/numbers.h"
 #include "angle_tools/angleSceneObjects.h"
+#include "support/vectors.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -10,17 +11,11 @@
 #include <numbers>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
 
 QVector3D v3(double x, double y, double z) { return QVector3D(float(x), float(y), float(z)); }
-
-void expectNear(QVector3D actual, QVector3D expected, const char* what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), 0.01) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 0.01) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 0.01) << what;
-}
 
 } // namespace
 
@@ -139,10 +134,10 @@ TEST(RodToolScene, TwoRodsStandEitherSideOfTheBox)
     EXPECT_DOUBLE_EQ(box.height, 2600);
     EXPECT_DOUBLE_EQ(box.length, 3000);
     EXPECT_DOUBLE_EQ(box.chamferRadius, 0);
-    expectNear(m.boxNode()->position(), v3(0, 1300, 4520), "box");
+    expectNear(m.boxNode()->position(), v3(0, 1300, 4520), 0.01f, "box");
     const double rodCentre = 110 + (3500 - 110) / 2.0;
-    expectNear(m.rodNodes()[0]->position(), v3(0, rodCentre, 1010), "rod 1");
-    expectNear(m.rodNodes()[1]->position(), v3(0, rodCentre, 8010), "rod 2");
+    expectNear(m.rodNodes()[0]->position(), v3(0, rodCentre, 1010), 0.01f, "rod 1");
+    expectNear(m.rodNodes()[1]->position(), v3(0, rodCentre, 8010), 0.01f, "rod 2");
     for (std::size_t k = 0; k < 2; ++k) {
         const auto rod = std::get<CylinderShape>(m.rodNodes()[k]->geometry()->shape());
         EXPECT_DOUBLE_EQ(rod.radius, 21);
@@ -153,7 +148,7 @@ TEST(RodToolScene, TwoRodsStandEitherSideOfTheBox)
         EXPECT_DOUBLE_EQ(cone.height, 3498);
         EXPECT_EQ(cone.radialSegmentCount, 120);
         EXPECT_EQ(cone.heightSegmentCount, 1);
-        expectNear(m.coneNodes()[k]->position(), v3(0, 1750, k == 0 ? 1010 : 8010), "cone");
+        expectNear(m.coneNodes()[k]->position(), v3(0, 1750, k == 0 ? 1010 : 8010), 0.01f, "cone");
         const auto& glass = *m.coneNodes()[k]->geometry()->firstMaterial();
         EXPECT_DOUBLE_EQ(glass.transparency(), 0.3);
         EXPECT_TRUE(glass.isDoubleSided());
@@ -223,7 +218,7 @@ TEST(RodToolScene, TheBoxMovesAndRecoloursWithItsInputs)
     EXPECT_DOUBLE_EQ(box.height, 1200);
     EXPECT_DOUBLE_EQ(box.length, 1000);
     // Near face 10 mm beyond the distance from rod 1.
-    expectNear(m.boxNode()->position(), v3(0, 600, 1010 + 10 + 1000 + 500), "box");
+    expectNear(m.boxNode()->position(), v3(0, 600, 1010 + 10 + 1000 + 500), 0.01f, "box");
     // (3.5 - 1.2) tan 75.2 = 8.70 reaches sqrt(2^2 + 0.7^2) = 2.12.
     EXPECT_DOUBLE_EQ(m.heightRadius(), 8.7);
     EXPECT_EQ(m.boxNode()->geometry()->firstMaterial()->diffuse(), QColor(0, 0, 0));

@@ -2,7 +2,8 @@
 #include "app/catalogueView.h"
 #include "app/utils.h"
 #include "support/file_panel_answer.h"
-#include "wait.h"
+#include "support/render_support.h"
+#include "support/wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,21 +17,6 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
-
-namespace {
-// Pixels of the maker's red on the shown part of the view: the cover of both catalogues has a red band.
-int redPixels(QWidget* w)
-{
-    const QImage img = w->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2) {
-            const QColor c = img.pixelColor(x, y);
-            n += (c.red() > 170 && c.green() < 70 && c.blue() < 70);
-        }
-    return n;
-}
-} // namespace
 
 TEST(Catalogue, BothCataloguesOpenAndShowTheirFirstPage)
 {
@@ -46,7 +32,9 @@ TEST(Catalogue, BothCataloguesOpenAndShowTheirFirstPage)
         EXPECT_GE(page.document()->pageCount(), 3);
         EXPECT_EQ(page.pdfView()->document(), page.document());
         EXPECT_EQ(page.pdfView()->pageNavigator()->currentPage(), 0);
-        EXPECT_TRUE(test::waitUntil([&] { return redPixels(page.pdfView()->viewport()) > 500; }));
+        EXPECT_TRUE(test::waitUntil([&] {
+            return test::redPixels(page.pdfView()->viewport()->grab().toImage()) > 500;
+        }));
         page.pdfView()->viewport()->grab().save(QStringLiteral(TAVIX_BUILD_DIR "/catalogue-%1.png").arg(name));
     }
 }

@@ -13,13 +13,13 @@
 #include "forms/formPickerView.h"
 #include "forms/formDoubleParam.h"
 #include "forms/casePanelView.h"
-#include "platform/numberFieldFormatter.h"
-#include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -44,45 +43,12 @@
 #include <vector>
 
 using namespace tavix;
+using test::chooseNext;
+using test::clickRow;
+using test::inField;
+using test::typeAndReturn;
 
 namespace {
-
-// A number as the field writes it: the system locale's decimal separator.
-QString inField(const char* text)
-{
-    return QString::fromLatin1(text).replace(QChar('.'), NumberFieldFormatter::systemDecimalSeparator());
-}
-
-void typeAndReturn(QLineEdit* field, const QString& text)
-{
-    ASSERT_NE(field, nullptr);
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(field, &press);
-        QApplication::sendEvent(field, &release);
-    }
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-void chooseNext(QWidget* control)
-{
-    auto* picker = qobject_cast<FormPickerView*>(control);
-    ASSERT_NE(picker, nullptr);
-    ASSERT_TRUE(picker->picker()->isEnabled());
-    QTest::keyClick(picker->picker(), Qt::Key_Down);
-}
-
-void clickRow(QListWidget* list, int row)
-{
-    ASSERT_NE(list, nullptr);
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 // The risks every case has now, as the side panel computes them (absolute, per loss and case).
 std::vector<double> risksNow(LpsProject& project)
@@ -127,15 +93,6 @@ public:
     LpsProject& project() { return controller.doc().project(); }
     UADocState& state() { return controller.doc().docState(); }
     RiskObject& shown() { return *controller.shownCase(); }
-
-    void addVariant()
-    {
-        auto variant = std::make_shared<RiskObject>();
-        copyObject(*variant, *project().rsk().front());
-        auto cases = project().rsk();
-        cases.push_back(variant);
-        project().setRsk(cases);
-    }
 
     // The page of a sidebar tag as the window shows it: case selector above, page below.
     void showPage(int tag)
@@ -187,19 +144,17 @@ private:
     std::unique_ptr<SidebarHandler> page_;
 };
 
-class EditPath : public test::RussianLocaleTest {
+class EditPath : public test::RussianTextsTest {
 protected:
     void SetUp() override
     {
-        test::RussianLocaleTest::SetUp();
-        test::clearSettings();
-        settings::setString("language", "ru");
+        test::RussianTextsTest::SetUp();
         w = std::make_unique<RiskWindow>();
     }
     void TearDown() override
     {
         w.reset();
-        test::clearSettings();
+        test::RussianTextsTest::TearDown();
     }
 
     std::unique_ptr<RiskWindow> w;
@@ -286,7 +241,7 @@ TEST_F(EditPath, TheFirstEditAfterAnyMoveOfTheUserReachesTheBars)
          lineEdits},
         {"case switch in the selector", 11,
          [](RiskWindow& t) {
-             t.addVariant();
+             test::addVariant(t.project());
              t.chooseCase(1);
              t.chooseCase(0);
              t.chooseCase(1);
@@ -294,7 +249,7 @@ TEST_F(EditPath, TheFirstEditAfterAnyMoveOfTheUserReachesTheBars)
          variantLineEdits},
         {"variant chosen", 12,
          [](RiskWindow& t) {
-             t.addVariant();
+             test::addVariant(t.project());
              t.chooseCase(1);
          },
          variantZoneEdits},
@@ -495,8 +450,8 @@ TEST_F(EditPath, AnEditInOneWindowLeavesTheOtherWindowAlone)
 
 TEST_F(EditPath, PagesShowTheLastCaseWhenTheIndexLiesPastTheList)
 {
-    w->addVariant();
-    w->addVariant();
+    test::addVariant(w->project());
+    test::addVariant(w->project());
     RiskObject& last = *w->project().rsk().back();
     last.Ng()->setRawDouble(6.5);
     last.lines().front()->setName(QStringLiteral("последняя линия"));

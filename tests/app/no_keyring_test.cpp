@@ -4,7 +4,7 @@
 #include "app/generalSettingsView.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
-#include "wait.h"
+#include "support/wait.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -18,14 +18,15 @@
 #include "results/resultsView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/shots.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
 #include "zones_lines/zoneParamPanel.h"
 #include "zones_lines/zonesView.h"
-#include "shots.h"
-#include "../results/resultsTestSupport.h"
 #include "support/render_support.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <QApplication>
 #include <QDir>

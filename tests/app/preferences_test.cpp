@@ -16,7 +16,7 @@
 #include "platform/settings.h"
 #include "support/render_support.h"
 #include "support/test_support.h"
-#include "wait.h"
+#include "support/wait.h"
 
 #include <QComboBox>
 #include <QDirIterator>

@@ -20,9 +20,10 @@
 #include "lps_classes/lpsChartView.h"
 #include "scene/sceneView.h"
 #include "risk_model/riskObject.h"
-#include "../results/resultsTestSupport.h"
-#include "shots.h"
-#include "wait.h"
+#include "support/render_support.h"
+#include "support/risk_cases.h"
+#include "support/shots.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,21 +46,6 @@
 using namespace tavix;
 using test::shotPath;
 
-namespace {
-
-int redPixels(const QImage& img)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2) {
-            const QColor c = img.pixelColor(x, y);
-            n += (c.red() > 170 && c.green() < 70 && c.blue() < 70);
-        }
-    return n;
-}
-
-} // namespace
-
 TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
 {
     const QString lang = test::shotLanguage();
@@ -78,13 +64,15 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     QTreeWidget* list = window->contentView()->sidebarList();
     EXPECT_EQ(list->topLevelItem(0)->text(0), lookupText(lang, "LPS Project"));
     EXPECT_EQ(window->contentView()->itemForTag(10)->text(0), lookupText(lang, "risk.sidebarItem0"));
-    EXPECT_GT(redPixels(window->grab().toImage()), 100); // the logo
+    EXPECT_GT(test::redPixels(window->grab().toImage()), 100); // the logo
     window->grab().save(shotPath("main"));
 
     list->setCurrentItem(window->contentView()->itemForTag(150));
     auto* page = qobject_cast<CatalogueView*>(window->contentView()->currentPage()->page());
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(test::waitUntil([&] { return redPixels(page->pdfView()->viewport()->grab().toImage()) > 1000; }));
+    EXPECT_TRUE(test::waitUntil([&] {
+        return test::redPixels(page->pdfView()->viewport()->grab().toImage()) > 1000;
+    }));
     window->grab().save(shotPath("catalogue"));
 
     QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);

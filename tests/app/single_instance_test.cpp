@@ -14,8 +14,9 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/localization.h"
-#include "document_windows.h"
-#include "wait.h"
+#include "support/document_windows.h"
+#include "support/printers.h"
+#include "support/wait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,11 +43,6 @@
 #include <unistd.h>
 
 using namespace tavix;
-
-static void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 
@@ -117,9 +113,7 @@ protected:
             p->waitForFinished();
         }
         setWindowPrompts(savedPrompts);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::closeEveryWindow();
     }
 
     // The settings of a started program name its language.

@@ -3,7 +3,6 @@
 // Save, Save As, closing the window), the number lands in that object and nowhere else. Driven
 // through the real document window with QTest.
 #include "app/ContentView.h"
-#include "document_windows.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
 #include "app/sidebarHandler.h"
@@ -16,11 +15,13 @@
 #include "forms/formDoubleParam.h"
 #include "forms/casePanelView.h"
 #include "forms/numberLineEdit.h"
-#include "platform/settings.h"
 #include "risk_forms/generalView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/document_windows.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/listEditorFrame.h"
@@ -75,14 +76,6 @@ public:
         return page() ? page()->findChild<T*>() : nullptr;
     }
 
-    void addVariant()
-    {
-        auto copy = std::make_shared<RiskObject>();
-        copyObject(*copy, basic());
-        auto cases = project().rsk();
-        cases.push_back(copy);
-        project().setRsk(cases);
-    }
     void showPage(int tag) { state().setCurrentView(tag); }
     void clickSidebar(int tag)
     {
@@ -96,11 +89,6 @@ public:
         auto* selector = qobject_cast<CasePanelView*>(page()->caseSelector());
         ASSERT_NE(selector, nullptr);
         QTest::mouseClick(selector->segments()[index], Qt::LeftButton);
-    }
-    static void clickRow(QListWidget* list, int row)
-    {
-        ASSERT_NE(list, nullptr);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
     QLineEdit* zoneField(Z which, int tab = 0) const
     {
@@ -136,20 +124,18 @@ void typeWithoutReturn(QLineEdit* field, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-class TypedValues : public test::RussianLocaleTest {
+class TypedValues : public test::RussianTextsTest {
 protected:
     void SetUp() override
     {
-        test::RussianLocaleTest::SetUp();
-        test::clearSettings();
-        settings::setString("language", "ru");
+        test::RussianTextsTest::SetUp();
         prepareApplication(*qApp);
         prompts.install();
     }
     void TearDown() override
     {
         prompts.closeEveryWindow();
-        test::clearSettings();
+        test::RussianTextsTest::TearDown();
     }
 
     test::FakePrompts prompts;
@@ -170,7 +156,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
     };
     const auto variantShown = [](int tag) {
         return [tag](TypingWindow& t) {
-            t.addVariant();
+            test::addVariant(t.project());
             t.showPage(tag);
             t.clickCase(1);
         };
@@ -198,7 +184,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
         {"zone 1's nz, then -",
          [](TypingWindow& t) {
              t.showPage(12);
-             TypingWindow::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1);
+             test::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1);
          },
          [](TypingWindow& t) { return t.zoneField(Z::nz); }, "55",
          [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<ZonesView>()->frame()->removeButton(), Qt::LeftButton); },
@@ -208,7 +194,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"zone 0's nz, then zone 1's row", [](TypingWindow& t) { t.showPage(12); },
          [](TypingWindow& t) { return t.zoneField(Z::nz); }, "55",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<ZonesView>()->frame()->list(), 1); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().zones()[0]->nz()->rawDouble(), 55.0) << w;
              EXPECT_EQ(t.basic().zones()[1]->nz()->rawDouble(), 1.0) << w;
@@ -223,7 +209,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
         {"line 1's LL, then -",
          [](TypingWindow& t) {
              t.showPage(11);
-             TypingWindow::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1);
+             test::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1);
          },
          [](TypingWindow& t) { return t.lengthField(); }, "77",
          [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->removeButton(), Qt::LeftButton); },
@@ -233,7 +219,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"line 0's LL, then line 1's row", [](TypingWindow& t) { t.showPage(11); },
          [](TypingWindow& t) { return t.lengthField(); }, "77",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.basic().lines()[0]->LL()->rawDouble(), 77.0) << w;
              EXPECT_EQ(t.basic().lines()[1]->LL()->rawDouble(), 1000.0) << w;
@@ -252,7 +238,7 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
          }},
         {"block 0's length, then block 1's row", [](TypingWindow& t) { t.showPage(15); },
          [](TypingWindow& t) { return t.blockField(Field::length); }, "33",
-         [](TypingWindow& t) { TypingWindow::clickRow(t.pageWidget<BuildingEditorView>()->blockList(), 1); },
+         [](TypingWindow& t) { test::clickRow(t.pageWidget<BuildingEditorView>()->blockList(), 1); },
          [](TypingWindow& t, const char* w) {
              const auto& blocks = t.project().building().blocks();
              EXPECT_EQ(blocks[0]->length(), 33.0) << w;
@@ -337,7 +323,7 @@ TEST_F(TypedValues, TabbingThroughFieldsChangesNothing)
         }
     };
     tabThroughEveryPage("the basic case alone");
-    t.addVariant();
+    test::addVariant(t.project());
     ASSERT_TRUE(t.window->save());
     const QByteArray before = t.project().archivedData();
     t.state().setCurrentCase(1);
@@ -442,7 +428,7 @@ TEST_F(TypedValues, ARefusalMarkLeavesWithItsObject)
         const char* shownThere;                              // its own value, where it is known
     };
     const auto row = [](auto list, int index) {
-        return [list, index](TypingWindow& t) { TypingWindow::clickRow(list(t), index); };
+        return [list, index](TypingWindow& t) { test::clickRow(list(t), index); };
     };
     const auto lines = [](TypingWindow& t) { return t.pageWidget<CommunicationView>()->frame()->list(); };
     const auto zones = [](TypingWindow& t) { return t.pageWidget<ZonesView>()->frame()->list(); };
@@ -470,7 +456,7 @@ TEST_F(TypedValues, ARefusalMarkLeavesWithItsObject)
          nullptr},
         {"the variant's LL, then the basic case",
          [](TypingWindow& t) {
-             t.addVariant();
+             test::addVariant(t.project());
              t.showPage(11);
              t.clickCase(1);
          },

@@ -4,8 +4,8 @@
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
 #include "app/windowPlacement.h"
-#include "document_windows.h"
-#include "wait.h"
+#include "support/document_windows.h"
+#include "support/wait.h"
 
 #include <QScreen>
 #include <QTest>

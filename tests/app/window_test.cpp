@@ -11,8 +11,8 @@
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
-#include "document_windows.h"
-#include "wait.h"
+#include "support/document_windows.h"
+#include "support/wait.h"
 
 
 #include <QApplication>

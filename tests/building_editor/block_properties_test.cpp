@@ -1,10 +1,11 @@
 #include "document/documentController.h"
 #include "building_editor/blockPropertiesModel.h"
 #include "building_editor/buildingBlockControlData.h"
-#include "editor_fixtures.h"
+#include "support/building_fixtures.h"
 
 #include "platform/numbers.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ namespace {
 std::shared_ptr<BuildingBlock> roundBlock(double radius)
 {
     return BuildingBlock::round(QStringLiteral("Tower"), radius, 10);
-}
-
-QString dot(QString text)
-{
-    // The panel writes the system's decimal separator.
-    return text.replace('.', NumberFieldFormatter::systemDecimalSeparator());
 }
 
 } // namespace
@@ -72,7 +67,7 @@ TEST(BlockProperties, ACommittedNumberIsWrittenAndRenewsSomeIdOnce)
         const QUuid before = state.someId();
         int announced = 0;
         QObject::connect(&state, &BuildingBlockControlData::changed, [&] { ++announced; });
-        model.commit(c.field, dot(c.text));
+        model.commit(c.field, inField(c.text));
         EXPECT_EQ(c.read(*block), c.want);
         const bool changed = c.want != 10 && c.want != 5;
         EXPECT_EQ(state.someId() != before, changed);
@@ -107,7 +102,7 @@ TEST(BlockProperties, RoofHeightSetsTheTypeOfARectangularBlockOnly)
         std::optional<BuildingRoofType> seen;
         QObject::connect(&state, &BuildingBlockControlData::changed, [&] { seen = block->roof()->type(); });
         const QUuid before = state.someId();
-        model.commit(Field::gableHeight, dot(c.text));
+        model.commit(Field::gableHeight, inField(c.text));
         EXPECT_EQ(block->roof()->gableHeight, readLeadingDouble(c.text));
         EXPECT_EQ(block->roof()->type(), c.type);
         EXPECT_EQ(seen, c.type);
@@ -177,6 +172,6 @@ TEST_F(BlockPropertiesRu, NumbersShowAtMostThreeFractionDigits)
         auto block = rectBlock({10, 10, 5});
         block->setLength(value);
         BlockPropertiesModel model(document, block, state);
-        EXPECT_EQ(model.text(Field::length), dot(shown));
+        EXPECT_EQ(model.text(Field::length), inField(shown));
     }
 }

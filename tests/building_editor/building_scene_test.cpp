@@ -1,7 +1,8 @@
 #include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
-#include "editor_fixtures.h"
 #include "scene/blockNode.h"
+#include "support/building_fixtures.h"
+#include "support/vectors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@ using namespace tavix;
 using namespace tavix::test;
 
 namespace {
-
-void expectVec(QVector3D v, QVector3D want, float tol = 1e-4f)
-{
-    EXPECT_NEAR(v.x(), want.x(), tol);
-    EXPECT_NEAR(v.y(), want.y(), tol);
-    EXPECT_NEAR(v.z(), want.z(), tol);
-}
 
 struct Built {
     std::unique_ptr<BuildingObject> building;
@@ -54,16 +48,16 @@ TEST(BuildingScene, CameraAndLightsFollowThePlanExtents)
     const auto& camera = b.controller->cameraNode();
     ASSERT_TRUE(camera->camera());
     EXPECT_EQ(camera->camera()->zFar, 100000);
-    expectVec(camera->worldPosition(), {-10, 35, 5});
+    expectNear(camera->worldPosition(), {-10, 35, 5});
     const QMatrix4x4 w = camera->worldTransform();
     // Straight down, with plan x to the right of the image and plan y downwards, as on the plan.
-    expectVec(w.mapVector({0, 0, -1}), {0, -1, 0});
-    expectVec(w.mapVector({1, 0, 0}), {0, 0, 1});
-    expectVec(w.mapVector({0, 1, 0}), {1, 0, 0});
+    expectNear(w.mapVector({0, 0, -1}), {0, -1, 0});
+    expectNear(w.mapVector({1, 0, 0}), {0, 0, 1});
+    expectNear(w.mapVector({0, 1, 0}), {1, 0, 0});
     const auto lights = b.lights();
     ASSERT_EQ(lights.size(), 2u);
-    expectVec(lights[0], {-40, 10, -20});
-    expectVec(lights[1], {100, 10, 50});
+    expectNear(lights[0], {-40, 10, -20});
+    expectNear(lights[1], {100, 10, 50});
     EXPECT_EQ(b.controller->scene()->rootNode()->childNodes().front(), camera);
 }
 
@@ -72,11 +66,11 @@ TEST(BuildingScene, ABlockStandsAtItsPlanPlace)
     Built b(buildingOf({rectBlock({10, 20, 5, 3, 4})}));
     const auto blocks = b.named("BuildingBlock");
     ASSERT_EQ(blocks.size(), 1u);
-    expectVec(blocks[0]->position(), {-4, 0, 3});
+    expectNear(blocks[0]->position(), {-4, 0, 3});
     const auto bounds = blocks[0]->worldBounds(false);
     ASSERT_TRUE(bounds);
-    expectVec(bounds->first, {-24, 0, 3});
-    expectVec(bounds->second, {-4, 5, 13});
+    expectNear(bounds->first, {-24, 0, 3});
+    expectNear(bounds->second, {-4, 5, 13});
 }
 
 TEST(BuildingScene, RotationTurnsABlockAboutItsPlanPosition)
@@ -100,7 +94,7 @@ TEST(BuildingScene, RotationTurnsABlockAboutItsPlanPosition)
         const auto node = b.named("BuildingBlock").at(0);
         EXPECT_NEAR(node->eulerAngles().y(), M_PI / 2, 1e-6);
         const QVector3D place(float(-c.block->positionY()), 0, float(c.block->positionX()));
-        expectVec(node->worldTransform().map(c.pointAtPosition), place);
+        expectNear(node->worldTransform().map(c.pointAtPosition), place);
     }
     // Turned by a quarter, the rectangular block's length runs along scene x instead of z.
     Built b(buildingOf({rect}));
@@ -182,11 +176,11 @@ TEST(BuildingScene, AnEmptyBuildingHasCameraAndLightsAtTheOrigin)
 {
     Built b(BuildingObject::empty());
     EXPECT_TRUE(b.named("BuildingBlock").empty());
-    expectVec(b.controller->cameraNode()->worldPosition(), {0, 0, 0});
+    expectNear(b.controller->cameraNode()->worldPosition(), {0, 0, 0});
     const auto lights = b.lights();
     ASSERT_EQ(lights.size(), 2u);
     for (const auto& p : lights)
-        expectVec(p, {0, 0, 0});
+        expectNear(p, {0, 0, 0});
     EXPECT_EQ(b.controller->scene()->rootNode()->childNodes().size(), 3u);
 }
 

@@ -1,5 +1,5 @@
 #include "building_editor/buildingEditorModel.h"
-#include "editor_fixtures.h"
+#include "support/building_fixtures.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // Renders the building editor page with the sample building through Quick 3D (xcb under Xvfb).
 // The images are saved under the build folder, test-output/building_editor/, for people to look at.
-#include "editor_fixtures.h"
 #include "building_editor/buildingCanvasView.h"
 #include "building_editor/buildingEditorView.h"
 #include "building_editor/buildingView.h"
@@ -8,6 +7,7 @@
 #include "building_editor/blockPropertiesView.h"
 #include "building_model/buildingObject.h"
 #include "scene/sceneView.h"
+#include "support/building_fixtures.h"
 #include "support/render_support.h"
 
 #include <QCheckBox>
@@ -22,19 +22,6 @@ using namespace tavix;
 namespace {
 
 const test::RenderOutput output(QStringLiteral("building_editor"));
-
-// Shares of the picture's pixels that are near one colour.
-double shareNear(const QImage& img, QColor c, int tol = 12)
-{
-    long n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            n += std::abs(p.red() - c.red()) <= tol && std::abs(p.green() - c.green()) <= tol
-                 && std::abs(p.blue() - c.blue()) <= tol;
-        }
-    return double(n) / double(img.width() * img.height());
-}
 
 } // namespace
 
@@ -59,7 +46,7 @@ TEST(BuildingEditorRender, SampleBuildingInPlanAndIn3D)
 
     ASSERT_FALSE(frame.isNull());
     // The building stands over the gray background, and the selected block shows green.
-    const double background = shareNear(frame, BuildingViewController::backgroundColor());
+    const double background = test::shareNear(frame, BuildingViewController::backgroundColor());
     EXPECT_LT(background, 0.99);
     EXPECT_GT(background, 0.5);
     long greenish = 0;

@@ -6,14 +6,16 @@
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
 #include "building_editor/planDrawing.h"
-#include "editor_fixtures.h"
-#include "support/file_panel_answer.h"
 #include "support/scene_support.h"
 #include "scene/sceneView.h"
+#include "support/building_fixtures.h"
+#include "support/file_panel_answer.h"
+#include "support/render_support.h"
+#include "support/user_input.h"
+#include "support/wait.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,65 +35,8 @@ using Field = BlockPropertiesModel::Field;
 
 namespace {
 
-void clickRow(QListWidget* list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void typeInto(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-QString local(QString text)
-{
-    return text.replace('.', NumberFieldFormatter::systemDecimalSeparator());
-}
-
-int countPixels(const QImage& img, const std::function<bool(QColor)>& test)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += test(img.pixelColor(x, y));
-    return n;
-}
-
 bool reddish(QColor c) { return c.red() > 200 && c.green() < 220 && c.green() + 20 < c.red(); }
 bool green(QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }
-
-template <typename Pred>
-bool waitUntil(Pred pred)
-{
-    // The limit only keeps a broken test from hanging.
-    QDeadlineTimer deadline(20000);
-    while (!pred() && !deadline.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
-
-// Counts the paint events a widget receives.
-struct PaintCount : QObject {
-    int n = 0;
-    explicit PaintCount(QWidget& w) { w.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        n += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-
-std::vector<QString> listTexts(QListWidget* list)
-{
-    std::vector<QString> out;
-    for (int i = 0; i < list->count(); ++i)
-        out.push_back(list->item(i)->text());
-    return out;
-}
 
 struct Page {
     test::BuildingDocument doc;
@@ -114,7 +59,7 @@ TEST(BuildingEditorPage, OpensWithNothingSelectedAndFollowsTheList)
 {
     Page p(numberedBuilding(4));
     auto* list = p.view->blockList();
-    EXPECT_EQ(listTexts(list), (std::vector<QString>{"B0", "B1", "B2", "B3"}));
+    EXPECT_EQ(rowTexts(list), (QStringList{"B0", "B1", "B2", "B3"}));
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_EQ(p.shownName(), "B0");
     EXPECT_FALSE(p.view->removeButton()->isEnabled());
@@ -139,7 +84,7 @@ TEST(BuildingEditorPage, ButtonsAddAndRemoveBlocks)
     clickRow(list, 1);
     QTest::mouseClick(p.view->addRectButton(), Qt::LeftButton);
     QTest::mouseClick(p.view->addRoundButton(), Qt::LeftButton);
-    EXPECT_EQ(listTexts(list), (std::vector<QString>{"B0", "B1", "B2", "B3", "New Block", "New Block"}));
+    EXPECT_EQ(rowTexts(list), (QStringList{"B0", "B1", "B2", "B3", "New Block", "New Block"}));
     EXPECT_EQ(p.view->selection().selector(), 1);
     EXPECT_EQ(list->currentRow(), 1);
     // Both new blocks reached the 3D scene.
@@ -156,7 +101,7 @@ TEST(BuildingEditorPage, ButtonsAddAndRemoveBlocks)
 
     clickRow(list, 0);
     QTest::mouseClick(p.view->removeButton(), Qt::LeftButton);
-    EXPECT_EQ(listTexts(list).front(), "B1");
+    EXPECT_EQ(rowTexts(list).front(), "B1");
     EXPECT_EQ(p.view->selection().selector(), 0);
     EXPECT_EQ(p.shownName(), "B1");
 }
@@ -195,10 +140,10 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     EXPECT_EQ(p.view->blockList()->item(1)->text(), "B1x");
 
     const QUuid before = p.view->selection().someId();
-    typeInto(panel->field(Field::height), local("12.5"));
+    typeAndReturn(panel->field(Field::height), inField("12.5"));
     EXPECT_EQ(block.height(), 12.5);
     EXPECT_NE(p.view->selection().someId(), before);
-    EXPECT_EQ(panel->field(Field::height)->text(), local("12.5"));
+    EXPECT_EQ(panel->field(Field::height)->text(), inField("12.5"));
     double top = 0;
     for (const auto& n : p.view->view3d()->controller()->scene()->rootNode()->childNodes())
         if (n->name() == "BuildingBlock")
@@ -206,7 +151,7 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     EXPECT_NEAR(top, 12.5, 1e-4);
 
     // Text that is no number changes nothing and shows the value again once committed.
-    typeInto(panel->field(Field::length), "abc");
+    typeAndReturn(panel->field(Field::length), "abc");
     EXPECT_EQ(block.length(), 10);
     EXPECT_EQ(panel->field(Field::length)->text(), "10");
 
@@ -218,7 +163,7 @@ TEST(BuildingEditorPage, EditsInThePanelReachModelListPlanAndScene)
     clickRow(p.view->blockList(), 2);
     EXPECT_TRUE(panel->roundRows()->isVisibleTo(panel));
     EXPECT_FALSE(panel->rectRows()->isVisibleTo(panel));
-    typeInto(panel->field(Field::radius), "0");
+    typeAndReturn(panel->field(Field::radius), "0");
     EXPECT_EQ(p.building->blocks()[2]->radius(), 0);
     EXPECT_FALSE(panel->roundRows()->isVisibleTo(panel));
     EXPECT_TRUE(panel->rectRows()->isVisibleTo(panel));
@@ -236,11 +181,11 @@ TEST(BuildingEditorPage, AfterAnEditThe3DSceneIsThatOfAFreshPage)
     };
     const Case cases[] = {
         {"the roof height of a block whose roof another block holds", twoBlocksSharingARoof,
-         [](BlockPropertiesView* panel) { typeInto(panel->field(Field::gableHeight), "0"); }},
+         [](BlockPropertiesView* panel) { test::typeAndReturn(panel->field(Field::gableHeight), "0"); }},
         {"the selected block moved away and back", twoBlocksAtOnePlace,
          [](BlockPropertiesView* panel) {
-             typeInto(panel->field(Field::positionX), "10");
-             typeInto(panel->field(Field::positionX), "0");
+             test::typeAndReturn(panel->field(Field::positionX), "10");
+             test::typeAndReturn(panel->field(Field::positionX), "0");
          }},
     };
     for (const Case& c : cases) {
@@ -265,7 +210,7 @@ TEST(BuildingEditorPage, ARadiusBelowZeroFromAFileGivesOneRectangularBlockInPane
     BlockPropertiesView* panel = p.view->properties();
     ASSERT_TRUE(panel->roundRows()->isVisibleTo(panel));
     // The panel refuses a radius below zero; only a file can bring one.
-    typeInto(panel->field(Field::radius), "-2");
+    typeAndReturn(panel->field(Field::radius), "-2");
     EXPECT_EQ(tower->radius(), 3) << "refused";
     tower->setRadius(-2);
     p.view->selection().renewSomeId();
@@ -362,7 +307,7 @@ TEST(BuildingEditorPage, SavesAndLoadsABuildingFileThroughItsPanels)
         ASSERT_TRUE(answer.answered);
     }
     EXPECT_EQ(to.building->name(), "Склад");
-    EXPECT_EQ(listTexts(to.view->blockList()), (std::vector<QString>{"B0", "B1"}));
+    EXPECT_EQ(rowTexts(to.view->blockList()), (QStringList{"B0", "B1"}));
 }
 
 TEST(BlockPropertiesPanel, ADisabledPanelTakesNoInputButKeepsItsHelp)
@@ -377,7 +322,7 @@ TEST(BlockPropertiesPanel, ADisabledPanelTakesNoInputButKeepsItsHelp)
     for (Field f : {Field::positionX, Field::length, Field::gableHeight, Field::offsetL1}) {
         QLineEdit* e = panel.field(f);
         EXPECT_TRUE(e->isReadOnly());
-        typeInto(e, "7");
+        typeAndReturn(e, "7");
     }
     QTest::mouseClick(panel.ridgeByWidth(), Qt::LeftButton);
     EXPECT_EQ(block->name(), "Block");
@@ -409,7 +354,7 @@ TEST(BlockPropertiesPanel, LeavingAFieldWithoutTypingKeepsTheNumber)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
     QLineEdit* offsetW = panel.field(Field::offsetW);
     QLineEdit* offsetL1 = panel.field(Field::offsetL1);
-    ASSERT_EQ(offsetW->text(), local("4.213"));
+    ASSERT_EQ(offsetW->text(), inField("4.213"));
     const QUuid before = state.someId();
 
     QTest::mouseClick(offsetW, Qt::LeftButton);
@@ -418,13 +363,13 @@ TEST(BlockPropertiesPanel, LeavingAFieldWithoutTypingKeepsTheNumber)
     ASSERT_TRUE(offsetL1->hasFocus());
     EXPECT_EQ(block->roof()->offsetW, 4.2125);
 
-    typeInto(offsetW, local("4.213"));
+    typeAndReturn(offsetW, inField("4.213"));
     QTest::mouseClick(offsetL1, Qt::LeftButton);
     EXPECT_EQ(block->roof()->offsetW, 4.2125);
     EXPECT_EQ(state.someId(), before);
 
     // A different number is an edit.
-    typeInto(offsetW, local("4.5"));
+    typeAndReturn(offsetW, inField("4.5"));
     EXPECT_EQ(block->roof()->offsetW, 4.5);
     EXPECT_NE(state.someId(), before);
 }
@@ -468,7 +413,7 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
     EXPECT_EQ(b.sceneView()->scene(), b.controller()->scene());
     EXPECT_EQ(b.sceneView()->backgroundColor(), QColor(128, 128, 128));
 
-    PaintCount paintsOfFirst(first), paintsOfSecond(second);
+    PaintCounter paintsOfFirst(first), paintsOfSecond(second);
     for (BuildingCanvasView* canvas : {&first, &second}) {
         canvas->resize(300, 200);
         canvas->show();
@@ -507,11 +452,11 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
         QApplication::processEvents();
-        paintsOfFirst.n = paintsOfSecond.n = 0;
+        paintsOfFirst.paints = paintsOfSecond.paints = 0;
         for (QSignalSpy* spy : {&rebuildsOfA, &rebuildsOfB, &blocksOfA, &blocksOfB})
             spy->clear();
         e.run();
-        EXPECT_TRUE(waitUntil([&] { return paintsOfFirst.n > 0 && paintsOfSecond.n > 0; }));
+        EXPECT_TRUE(waitUntil([&] { return paintsOfFirst.paints > 0 && paintsOfSecond.paints > 0; }));
         EXPECT_EQ(rebuildsOfA.count(), e.contentRebuilds);
         EXPECT_EQ(rebuildsOfB.count(), e.contentRebuilds);
         EXPECT_EQ(blocksOfA.count(), e.blockRebuilds);

@@ -1,7 +1,7 @@
 #include "building_editor/buildingBlockControlData.h"
 #include "building_editor/planDrawing.h"
 #include "building_model/planRaster.h"
-#include "editor_fixtures.h"
+#include "support/building_fixtures.h"
 
 #include <gtest/gtest.h>
 

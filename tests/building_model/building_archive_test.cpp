@@ -13,6 +13,7 @@
 
 using namespace tavix;
 using tavix::test::Bplist;
+using tavix::test::classRecord;
 using V = tavix::test::Bplist::Value;
 
 namespace {
@@ -42,12 +43,6 @@ void expectSameBlock(const BuildingBlock& got, const BuildingBlock& want)
     EXPECT_EQ(got.roof()->offsetL2, want.roof()->offsetL2);
     EXPECT_EQ(got.roof()->offsetW, want.roof()->offsetW);
     EXPECT_EQ(got.roof()->type(), want.roof()->type());
-}
-
-// The class record of an archived object of class `name`.
-V classRecord(const char* name)
-{
-    return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}});
 }
 
 // An archive whose root is a block with the given keys and, under "roof", a roof with roofKeys.

@@ -1,6 +1,7 @@
 // The plan bounds and the collection areas Ad and Am of a building.
 #include "building_model/buildingObject.h"
 #include "support/bench_buildings.h"
+#include "support/building_fixtures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,18 +11,11 @@
 #include <numbers>
 
 using namespace tavix;
+using test::buildingOf;
 
 namespace {
 
 using std::numbers::pi;
-
-std::unique_ptr<BuildingObject> buildingOf(std::initializer_list<std::shared_ptr<BuildingBlock>> blocks)
-{
-    auto building = BuildingObject::empty();
-    for (const auto& block : blocks)
-        building->addBlock(block);
-    return building;
-}
 
 std::shared_ptr<BuildingBlock> rect(double length, double width, double height, double x = 0, double y = 0,
                                     std::shared_ptr<BuildingRoof> roof = nullptr)

@@ -7,7 +7,8 @@
 #include "case_analysis/caseComparisonModel.h"
 #include "case_analysis/caseComparisonTable.h"
 #include "platform/numbers.h"
-#include "../results/resultsTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 

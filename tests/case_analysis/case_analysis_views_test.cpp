@@ -7,8 +7,9 @@
 #include "case_analysis/caseComparisonView.h"
 #include "platform/numbers.h"
 #include "results/resultsView.h"
-#include "../results/resultsTestSupport.h"
 #include "support/render_support.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QLabel>

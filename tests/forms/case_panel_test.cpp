@@ -5,8 +5,8 @@
 #include "document/uaDocState.h"
 #include "risk_model/riskObject.h"
 #include "forms/casePanelView.h"
-#include "forms_test_util.h"
 #include "platform/settings.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
 
 #include <QAbstractButton>
@@ -17,15 +17,8 @@ using namespace tavix;
 
 namespace {
 
-class CaseSelector : public ::testing::Test {
+class CaseSelector : public test::RussianInterfaceTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     QStringList shownLabels(const CasePanelView& panel) const
     {
         QStringList out;
@@ -42,16 +35,6 @@ protected:
         return -1;
     }
 
-    // The project holds `count` cases (a file may bring more than the list page allows).
-    void casesInProject(int count)
-    {
-        std::vector<RiskObjectPtr> cases = document.project().rsk();
-        cases.resize(std::size_t(std::min<int>(count, int(cases.size()))));
-        while (int(cases.size()) < count)
-            cases.push_back(std::make_shared<RiskObject>());
-        document.project().setRsk(cases);
-    }
-
     DocumentController document;
     UADocState& docState = document.docState();
     CasePanelView panel{document};
@@ -66,20 +49,20 @@ TEST_F(CaseSelector, LabelsFollowTheIndex)
     EXPECT_EQ(shownLabels(panel), QStringList{QString::fromUtf8("Базовый вариант ")});
     EXPECT_EQ(checkedSegment(panel), 0);
 
-    casesInProject(5);
+    test::casesInProject(document.project(), 5);
     EXPECT_EQ(shownLabels(panel),
               (QStringList{QString::fromUtf8("Базовый вариант "), QString::fromUtf8("Вариант a) "), QString::fromUtf8("Вариант b) "),
                            QString::fromUtf8("Вариант c) "), QString::fromUtf8("Вариант d) ")}));
 
     // A file may hold more cases than the list page allows: they still get labels of their own.
-    casesInProject(8);
+    test::casesInProject(document.project(), 8);
     EXPECT_EQ(panel.segments().size(), 8);
     EXPECT_EQ(shownLabels(panel).mid(5), (QStringList{QString::fromUtf8("Вариант e) "), QString::fromUtf8("Вариант f) "),
                                                       QString::fromUtf8("Вариант g) ")}));
 
     // Removing a variant renumbers the later ones.
     docState.setCurrentCase(4);
-    casesInProject(4);
+    test::casesInProject(document.project(), 4);
     EXPECT_EQ(shownLabels(panel).last(), QString::fromUtf8("Вариант c) "));
 
     // The interface language shows at the next drawing.
@@ -91,7 +74,7 @@ TEST_F(CaseSelector, LabelsFollowTheIndex)
 
 TEST_F(CaseSelector, ChoosingACaseSavesTheSelections)
 {
-    casesInProject(5);
+    test::casesInProject(document.project(), 5);
     panel.show();
     const struct { std::optional<int> zone; std::optional<int> line; int segment; } steps[] = {
         {3, 1, 2},

@@ -7,11 +7,10 @@
 #include "forms/dimensionView.h"
 #include "forms/fieldEntry.h"
 #include "forms/formRules.h"
-#include "forms_test_util.h"
 #include "platform/localization.h"
-#include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,23 +28,14 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::inField;
+using test::L;
+using test::turnWheel;
 
 namespace {
 
-QString text(const char* key)
-{
-    return localizedString(QString::fromLatin1(key));
-}
-
-class DimensionPanel : public ::testing::Test {
+class DimensionPanel : public test::RussianInterfaceTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     std::unique_ptr<DimensionView> generalForm()
     {
         auto view = std::make_unique<DimensionView>(document, textKey("riskForm.building"), false, acc, buildingAcc,
@@ -95,10 +85,10 @@ protected:
 TEST_F(DimensionPanel, ButtonRowOfEachPage)
 {
     auto general = generalForm();
-    EXPECT_EQ(general->title(), text("riskForm.building"));
+    EXPECT_EQ(general->title(), L("riskForm.building"));
     EXPECT_EQ(buttonConfigs(*general), (QList<int>{2, 3, 4})); // flat, complex, model (gabled picture)
     auto line = lineDialog();
-    EXPECT_EQ(line->title(), text("riskForm.djBuilding"));
+    EXPECT_EQ(line->title(), L("riskForm.djBuilding"));
     EXPECT_EQ(buttonConfigs(*line), (QList<int>{0, 2, 3})); // no structure, flat, complex
     for (QToolButton* b : general->configButtons()) {
         EXPECT_EQ(b->height(), 60);
@@ -109,7 +99,7 @@ TEST_F(DimensionPanel, ButtonRowOfEachPage)
 TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
 {
     auto view = generalForm();
-    EXPECT_EQ(view->pageTitleLabel()->text(), text("riskForm.flatBuilding"));
+    EXPECT_EQ(view->pageTitleLabel()->text(), L("riskForm.flatBuilding"));
     ASSERT_EQ(view->visibleFields().size(), 3);
     EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
     const struct { int button; BuildingConfig config; const char* title; int fields; } steps[] = {
@@ -122,7 +112,7 @@ TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
         QTest::mouseClick(view->configButtons()[s.button], Qt::LeftButton);
         EXPECT_NE(rsk.someId(), someId); // a user's edit: the case is renewed and tells its views
         EXPECT_EQ(rsk.building(), s.config);
-        EXPECT_EQ(view->pageTitleLabel()->text(), text(s.title));
+        EXPECT_EQ(view->pageTitleLabel()->text(), L(s.title));
         EXPECT_EQ(view->visibleFields().size(), s.fields);
         EXPECT_EQ(markedButtons(*view), 1);
         EXPECT_TRUE(view->configButtons()[s.button]->isChecked());
@@ -163,7 +153,7 @@ TEST_F(DimensionPanel, AConfigurationNoButtonOffers)
         rsk.setBuilding(c.config);
         rsk.lines().front()->setDjBuilding(c.config);
         auto view = c.line ? lineDialog() : generalForm();
-        EXPECT_EQ(view->pageTitleLabel()->text(), text(c.title));
+        EXPECT_EQ(view->pageTitleLabel()->text(), L(c.title));
         EXPECT_EQ(view->visibleFields().size(), 0);
         EXPECT_EQ(markedButtons(*view), 0);
     }
@@ -192,8 +182,8 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
     auto view = generalForm();
     EXPECT_EQ(view->precisionSlider()->value(), 1);
     const QString adBefore = view->resultAdLabel()->text();
-    EXPECT_EQ(adBefore, text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1.0"));
-    EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ 2.0"));
+    EXPECT_EQ(adBefore, L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1.0"));
+    EXPECT_EQ(view->resultAmLabel()->text(), L("riskForm.modelResultAm") + QString::fromUtf8(" ≈ 2.0"));
 
     for (int setting : {1, 3}) {
         view->precisionSlider()->setValue(setting);
@@ -210,7 +200,7 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         QTest::mouseClick(view->computeButton(), Qt::LeftButton);
         onAlert = [] {};
         ASSERT_EQ(alerts.size(), setting == 1 ? 1 : 2);
-        EXPECT_EQ(alerts.last(), text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modalAdCalcText"));
+        EXPECT_EQ(alerts.last(), L("riskForm.modalAdCalcTitle") + "|" + L("riskForm.modalAdCalcText"));
 
         const double ad = roundToHundredths(*building.calcArea(AreaType::Ad, 2.0 * setting));
         const double am = roundToHundredths(*building.calcArea(AreaType::Am, setting));
@@ -218,8 +208,8 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         EXPECT_EQ(rsk.customAm()->rawDouble(), am) << setting;
         EXPECT_NE(rsk.someId(), someId);
         EXPECT_EQ(told.count(), 1); // one computation, one edit told
-        EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
-        EXPECT_EQ(view->resultAmLabel()->text(), text("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
+        EXPECT_EQ(view->resultAdLabel()->text(), L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
+        EXPECT_EQ(view->resultAmLabel()->text(), L("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
         EXPECT_FALSE(view->model()->computing());
     }
 
@@ -257,11 +247,11 @@ TEST_F(DimensionPanel, FailedComputationKeepsTheAreasAndTellsTheUser)
         const QUuid someId = rsk.someId();
         QTest::mouseClick(view->computeButton(), Qt::LeftButton);
         ASSERT_EQ(alerts.size(), 2);
-        EXPECT_EQ(alerts[1], text("riskForm.modalAdCalcTitle") + "|" + text("riskForm.modelCalcFailed"));
+        EXPECT_EQ(alerts[1], L("riskForm.modalAdCalcTitle") + "|" + L("riskForm.modelCalcFailed"));
         EXPECT_EQ(rsk.customAd()->rawDouble(), 5000.0);
         EXPECT_EQ(rsk.customAm()->rawDouble(), 600000.0);
         EXPECT_EQ(rsk.someId(), someId);
-        EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5000.0"));
+        EXPECT_EQ(view->resultAdLabel()->text(), L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 5000.0"));
         EXPECT_FALSE(view->model()->computing());
     }
 }
@@ -287,7 +277,7 @@ TEST_F(DimensionPanel, LineDialogNeverComputes)
     EXPECT_FALSE(view->precisionSlider()->isVisible());
     EXPECT_FALSE(view->resultAmLabel()->isVisible());
     EXPECT_TRUE(view->resultAdLabel()->isVisible());
-    EXPECT_EQ(view->resultAdLabel()->text(), text("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1806.86"));
+    EXPECT_EQ(view->resultAdLabel()->text(), L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ 1806.86"));
     EXPECT_FALSE(view->model()->beginComputation());
     EXPECT_EQ(view->model()->finishComputation(), DimensionPanelModel::Outcome::NotStarted);
     EXPECT_TRUE(alerts.isEmpty());

@@ -7,7 +7,6 @@
 #include "platform/numbers.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
-#include "forms_test_util.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

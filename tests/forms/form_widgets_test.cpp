@@ -10,10 +10,10 @@
 #include "forms/formTextField.h"
 #include "forms/formTextParam.h"
 #include "forms/wrappingComboBox.h"
-#include "forms_test_util.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -29,6 +29,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::inField;
+using test::turnWheel;
+using test::typeAndReturn;
 
 namespace {
 
@@ -88,24 +91,8 @@ void chooseInPopup(QComboBox* combo, int row)
     QApplication::processEvents();
 }
 
-void typeAndReturn(QLineEdit* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    if (!text.isEmpty())
-        QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-class FormControls : public ::testing::Test {
+class FormControls : public test::RussianInterfaceTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     DocumentController document;
     RiskObject& rsk = *document.project().rsk().front();
     RiskObject* shown = &rsk;

@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "support/render_support.h"
+#include "support/user_input.h"
 
 #include <QAbstractSeries>
 #include <QApplication>
@@ -55,13 +56,6 @@ protected:
         return nullptr;
     }
 
-    static void type(QLineEdit* field, const QString& text)
-    {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
 };
 
 } // namespace
@@ -166,7 +160,7 @@ TEST_F(LpsClassTableViewTest, TypedRodHeightAndResistivity)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.typed);
-        type(page->rodHeightField(), QString::fromUtf8(row.typed));
+        test::typeAndReturn(page->rodHeightField(), QString::fromUtf8(row.typed));
         EXPECT_EQ(page->rodHeightField()->text(), row.shown);
         EXPECT_EQ(page->angleLabel()->text(), row.angle);
     }
@@ -174,11 +168,11 @@ TEST_F(LpsClassTableViewTest, TypedRodHeightAndResistivity)
 
     page->classPicker()->setFocus();
     QTest::keyClick(page->classPicker(), Qt::Key_Home); // LPS I
-    type(page->roField(), QStringLiteral("3000"));
+    test::typeAndReturn(page->roField(), QStringLiteral("3000"));
     EXPECT_EQ(page->model()->ro(), 3000);
     EXPECT_EQ(page->deepHLabel()->text(), "80.00м");
     EXPECT_EQ(page->deepVLabel()->text(), "40.00м");
-    type(page->roField(), QStringLiteral("400"));
+    test::typeAndReturn(page->roField(), QStringLiteral("400"));
     EXPECT_EQ(page->deepHLabel()->text(), "5.00м");
     EXPECT_EQ(page->deepVLabel()->text(), "2.50м");
     // The typed values survive a change of class.
@@ -301,7 +295,7 @@ TEST_F(LpsClassTableViewTest, PictureOfThePageInRussian)
     page.resize(1300, 1420);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    type(page.rodHeightField(), QStringLiteral("12"));
+    test::typeAndReturn(page.rodHeightField(), QStringLiteral("12"));
     QTest::qWait(1300); // let the series be drawn in before the picture is taken
     const QImage image = page.grab().toImage();
     QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));

@@ -1,7 +1,7 @@
 #include "document/lpsDoc.h"
-#include "building_editor/editor_fixtures.h"
 #include "lps_editor/buildingLpsViewController.h"
 #include "lps_editor/lpsEditorModel.h"
+#include "support/building_fixtures.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,20 +9,9 @@
 using namespace tavix;
 using namespace tavix::test;
 
-namespace {
-
-struct QuietProbes {
-    QString text;
-    QTextStream stream{&text};
-    QuietProbes() { LpsStructure::setProbeOutput(&stream); }
-    ~QuietProbes() { LpsStructure::setProbeOutput(nullptr); }
-};
-
-} // namespace
-
 TEST(LpsEditorModel, ListsTheBlocksAndRestrictsTheLpsSceneToTheChosenOne)
 {
-    QuietProbes quiet;
+    ProbeCapture quiet;
     test::BuildingDocument doc(numberedBuilding(4));
     auto* building = doc.building;
     LpsEditorModel model(doc.document);
@@ -61,7 +50,7 @@ TEST(LpsEditorModel, ListsTheBlocksAndRestrictsTheLpsSceneToTheChosenOne)
 
 TEST(LpsEditorModel, TheClassChoiceChangesOnlyThePicker)
 {
-    QuietProbes quiet;
+    ProbeCapture quiet;
     test::BuildingDocument doc(numberedBuilding(2));
     LpsEditorModel model(doc.document);
     EXPECT_EQ(LpsEditorModel::classChoices(), (QStringList{"LPS I", "LPS II", "LPS III", "LPS IV"}));
@@ -78,7 +67,7 @@ TEST(LpsEditorModel, TheClassChoiceChangesOnlyThePicker)
 
 TEST(LpsEditorModel, ComingOnScreenBindsTheStructureToTheBuilding)
 {
-    QuietProbes quiet;
+    ProbeCapture quiet;
     for (int n : {0, 1, 4}) {
         SCOPED_TRACE(n);
         test::BuildingDocument doc(numberedBuilding(n));
@@ -100,7 +89,7 @@ TEST(LpsEditorModel, ComingOnScreenBindsTheStructureToTheBuilding)
 
 TEST(LpsEditorModel, ThePanelShowsTheSelectedBlockOrTheFirst)
 {
-    QuietProbes quiet;
+    ProbeCapture quiet;
     test::BuildingDocument doc(numberedBuilding(3));
     auto* building = doc.building;
     BuildingLpsControlData shared;

@@ -6,8 +6,8 @@
 #include "building_model/buildingObject.h"
 #include "lps_editor/buildingLpsBuilder.h"
 #include "scene/sceneView.h"
+#include "support/render_support.h"
 
-#include <QDir>
 #include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -17,25 +17,12 @@ using namespace tavix;
 
 namespace {
 
-QString outputPath(const QString& name)
-{
-    const QString dir = QStringLiteral(TAVIX_BUILD_DIR "/test-output/lps_editor");
-    QDir().mkpath(dir);
-    return dir + '/' + name;
-}
+const test::RenderOutput output(QStringLiteral("lps_editor"));
 
 // Share of the picture's pixels that differ from the background grey.
 double shareOffBackground(const QImage& img)
 {
-    const QColor bg = BuildingViewController::backgroundColor();
-    long n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor p = img.pixelColor(x, y);
-            n += std::abs(p.red() - bg.red()) > 12 || std::abs(p.green() - bg.green()) > 12
-                 || std::abs(p.blue() - bg.blue()) > 12;
-        }
-    return double(n) / double(img.width() * img.height());
+    return 1 - test::shareNear(img, BuildingViewController::backgroundColor());
 }
 
 QImage frameOf(BuildingView* view)
@@ -64,7 +51,7 @@ TEST(LpsEditorRender, SampleBuildingInBothViews)
 
     const QImage allLps = frameOf(page.lpsView());
     const QImage allBuilding = frameOf(page.buildingView());
-    page.grab().toImage().save(outputPath("lps_editor_page.png"));
+    page.grab().toImage().save(output.path("lps_editor_page.png"));
     ASSERT_FALSE(allLps.isNull());
     // Both views show the building over their grey ground.
     EXPECT_GT(shareOffBackground(allLps), 0.01);
@@ -74,7 +61,7 @@ TEST(LpsEditorRender, SampleBuildingInBothViews)
     page.blockList()->setCurrentRow(2);
     const QImage oneLps = frameOf(page.lpsView());
     const QImage stillAll = frameOf(page.buildingView());
-    page.grab().toImage().save(outputPath("lps_editor_page_one_block.png"));
+    page.grab().toImage().save(output.path("lps_editor_page_one_block.png"));
     EXPECT_LT(shareOffBackground(oneLps), shareOffBackground(allLps));
     EXPECT_NEAR(shareOffBackground(stillAll), shareOffBackground(allBuilding), 0.01);
 }
@@ -116,5 +103,5 @@ TEST(LpsEditorRender, ABuildingWiderThanTheViewsShowsWhole)
         EXPECT_LT(box.right(), img.width() - 1);
         EXPECT_LT(box.bottom(), img.height() - 1);
     }
-    frame.grab().save(outputPath("lps_editor_wide_building.png"));
+    frame.grab().save(output.path("lps_editor_wide_building.png"));
 }

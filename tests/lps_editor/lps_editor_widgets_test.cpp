@@ -4,10 +4,11 @@
 #include "building_editor/blockPropertiesView.h"
 #include "building_editor/buildingView.h"
 #include "building_editor/buildingViewController.h"
-#include "building_editor/editor_fixtures.h"
 #include "lps_editor/buildingLpsCanvasView.h"
 #include "lps_editor/buildingLpsBuilder.h"
+#include "support/building_fixtures.h"
 #include "support/scene_support.h"
+#include "support/user_input.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,31 +26,10 @@ using Field = BlockPropertiesModel::Field;
 
 namespace {
 
-struct QuietProbes {
-    QString text;
-    QTextStream stream{&text};
-    QuietProbes() { LpsStructure::setProbeOutput(&stream); }
-    ~QuietProbes() { LpsStructure::setProbeOutput(nullptr); }
-};
-
-void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, r.center());
-}
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 // The block rows of the page's block list: every row before the divider row that closes it.
 QStringList blockRows(const QListWidget* list)
 {
-    QStringList rows = texts(list);
+    QStringList rows = rowTexts(list);
     EXPECT_FALSE(rows.isEmpty());
     if (!rows.isEmpty())
         rows.removeLast();
@@ -67,7 +47,7 @@ std::vector<float> blocksIn(const BuildingView* view)
 }
 
 struct Page {
-    QuietProbes quiet;
+    ProbeCapture quiet;
     test::BuildingDocument doc;
     BuildingObject* building = doc.building;
     std::unique_ptr<BuildingLpsBuilder> view;

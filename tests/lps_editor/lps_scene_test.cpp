@@ -1,6 +1,7 @@
-#include "building_editor/editor_fixtures.h"
 #include "lps_editor/buildingLpsControlData.h"
 #include "lps_editor/buildingLpsViewController.h"
+#include "support/building_fixtures.h"
+#include "support/vectors.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@ using namespace tavix;
 using namespace tavix::test;
 
 namespace {
-
-void expectVec(QVector3D v, QVector3D want, float tol = 1e-4f)
-{
-    EXPECT_NEAR(v.x(), want.x(), tol);
-    EXPECT_NEAR(v.y(), want.y(), tol);
-    EXPECT_NEAR(v.z(), want.z(), tol);
-}
 
 struct LpsScene {
     std::unique_ptr<BuildingObject> building;
@@ -93,8 +87,8 @@ TEST(LpsScene, ABlockStandsOnItsPlanCorner)
     ASSERT_EQ(blocks.size(), 1u);
     const auto bounds = blocks[0]->worldBounds(false);
     ASSERT_TRUE(bounds);
-    expectVec(bounds->first, {-8, 0, 2});
-    expectVec(bounds->second, {-3, 6, 6});
+    expectNear(bounds->first, {-8, 0, 2});
+    expectNear(bounds->second, {-3, 6, 6});
 }
 
 TEST(LpsScene, TheFilterKeepsOneBlockWhileTheCameraFramesAll)
@@ -109,14 +103,14 @@ TEST(LpsScene, TheFilterKeepsOneBlockWhileTheCameraFramesAll)
         LpsScene s(numberedBuilding(3), c.filter);
         EXPECT_EQ(s.blockPlanX(), c.planX);
         // Blocks 10 x 10 x 5 at plan x 0, 20, 40: the camera frames all three.
-        expectVec(s.controller->cameraNode()->worldPosition(), {-5, 65, 25});
+        expectNear(s.controller->cameraNode()->worldPosition(), {-5, 65, 25});
         const auto lights = s.lights();
         ASSERT_EQ(lights.size(), 2u);
-        expectVec(lights[0], {-20, 10, -100});
-        expectVec(lights[1], {50, 10, 250});
+        expectNear(lights[0], {-20, 10, -100});
+        expectNear(lights[1], {50, 10, 250});
         const auto bars = s.bars();
         ASSERT_EQ(bars.size(), 1u);
-        expectVec(bars[0]->worldPosition(), {-5, 15, 12});
+        expectNear(bars[0]->worldPosition(), {-5, 15, 12});
     }
 }
 
@@ -155,9 +149,9 @@ TEST(LpsScene, ABuildingWithoutBlocks)
 {
     LpsScene s(buildingOf({}));
     EXPECT_TRUE(s.blocks().empty());
-    expectVec(s.controller->cameraNode()->worldPosition(), {0, 0, 0});
+    expectNear(s.controller->cameraNode()->worldPosition(), {0, 0, 0});
     for (QVector3D light : s.lights())
-        expectVec(light, {0, 0, 0});
+        expectNear(light, {0, 0, 0});
     EXPECT_EQ(s.lights().size(), 2u);
     EXPECT_EQ(s.bars().size(), 1u);
 }

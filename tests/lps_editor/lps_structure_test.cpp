@@ -1,6 +1,6 @@
-#include "building_editor/editor_fixtures.h"
 #include "lps_editor/lpsElement.h"
 #include "lps_editor/lpsStructure.h"
+#include "support/building_fixtures.h"
 
 #include <QSignalSpy>
 #include <cmath>
@@ -12,19 +12,6 @@ using namespace tavix::test;
 namespace {
 
 using T = LpsElementType;
-
-// Collects the probe lines while alive.
-struct ProbeCapture {
-    QString text;
-    QTextStream stream{&text};
-    ProbeCapture() { LpsStructure::setProbeOutput(&stream); }
-    ~ProbeCapture() { LpsStructure::setProbeOutput(nullptr); }
-    QStringList lines()
-    {
-        stream.flush();
-        return text.split('\n', Qt::SkipEmptyParts);
-    }
-};
 
 } // namespace
 

@@ -19,24 +19,10 @@ namespace {
 
 const test::RenderOutput output(QStringLiteral("mesh_tool"));
 
-bool isConductorRed(QRgb p)
+bool isBuildingGrey(QColor p)
 {
-    return qRed(p) > 120 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p);
-}
-
-bool isBuildingGrey(QRgb p)
-{
-    const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+    const int r = p.red(), g = p.green(), b = p.blue();
     return r > 60 && std::abs(r - g) < 8 && std::abs(g - b) < 8;
-}
-
-int countPixels(const QImage& img, QRect area, bool (*pred)(QRgb))
-{
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            n += pred(img.pixel(x, y));
-    return n;
 }
 
 void waitForFrame(MeshSceneView& view)
@@ -56,17 +42,12 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     QSettings().setValue("language", "ru");
     FlatMeshView page;
     page.resize(900, 900);
-    QSignalSpy frames(page.sceneView(), &SceneView::frameDrawn);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    if (frames.isEmpty()) {
-        ASSERT_TRUE(frames.wait(10000)) << "a first frame";
-    }
+    test::showAndWaitForFrame(page, *page.sceneView());
 
     const QImage initial = output.grabbed(page, "mesh_page_initial.png");
     const QRect middle(250, 250, 400, 400);
-    EXPECT_GT(countPixels(initial, middle, isConductorRed), 200) << "the red conductors show";
-    EXPECT_GT(countPixels(initial, middle, isBuildingGrey), 5000) << "the grey building shows";
+    EXPECT_GT(test::countPixels(initial, test::isStrongRed, middle), 200) << "the red conductors show";
+    EXPECT_GT(test::countPixels(initial, isBuildingGrey, middle), 5000) << "the grey building shows";
 
     // The class panel lies translucent over the top-left corner.
     const QRgb corner = initial.pixel(2, 2);
@@ -91,7 +72,8 @@ TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
     waitForFrame(*page.sceneView());
     QCoreApplication::processEvents();
     const QImage fine = output.grabbed(page, "mesh_page_lps1.png");
-    EXPECT_GT(countPixels(fine, middle, isConductorRed), countPixels(initial, middle, isConductorRed) * 3 / 2);
+    const int redBefore = test::countPixels(initial, test::isStrongRed, middle);
+    EXPECT_GT(test::countPixels(fine, test::isStrongRed, middle), redBefore * 3 / 2);
 
     // The largest building.
     auto& m = page.viewModel().model();

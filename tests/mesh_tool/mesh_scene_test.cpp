@@ -2,6 +2,7 @@
 // rebuild lays out, where they stand and what they share.
 #include "mesh_tool/meshAssets.h"
 #include "mesh_tool/meshFlatSceneObjects.h"
+#include "support/vectors.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <set>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
 
@@ -40,13 +42,6 @@ ConductorKinds kinds(const MeshFlatSceneObjects& m)
             ++k.along;
     }
     return k;
-}
-
-void expectNear(QVector3D actual, QVector3D expected)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), 0.01) << "x";
-    EXPECT_NEAR(actual.y(), expected.y(), 0.01) << "y";
-    EXPECT_NEAR(actual.z(), expected.z(), 0.01) << "z";
 }
 
 std::unique_ptr<MeshFlatSceneObjects> rebuilt(double L, double W, double H, LpsLevel level)
@@ -109,7 +104,7 @@ TEST(MeshScene, InitialBuildingAsLaidOut)
 
     // The first roof line across the width: at the -z wall, 99 mm above the roof, 50.2 m long.
     const auto& firstAcross = m.conductors()[12];
-    expectNear(firstAcross->position(), QVector3D(0, 15100, -25000));
+    expectNear(firstAcross->position(), QVector3D(0, 15100, -25000), 0.01f);
     const auto* line = std::get_if<CylinderShape>(&firstAcross->geometry()->shape());
     ASSERT_TRUE(line);
     EXPECT_EQ(line->radius, 12);
@@ -119,7 +114,7 @@ TEST(MeshScene, InitialBuildingAsLaidOut)
     // Its first holder: half of the 926 mm spacing in from the wall, standing on the roof.
     const auto& firstRoofHolder = m.elements()[192];
     EXPECT_EQ(firstRoofHolder->name(), "HXR37");
-    expectNear(firstRoofHolder->position(), QVector3D(-25000 + 463, 15056, -25000));
+    expectNear(firstRoofHolder->position(), QVector3D(-25000 + 463, 15056, -25000), 0.01f);
 }
 
 TEST(MeshScene, DownConductorsStandOutsideTheWallsWithTheirHolders)
@@ -128,8 +123,8 @@ TEST(MeshScene, DownConductorsStandOutsideTheWallsWithTheirHolders)
     // The first down-conductor pair, at the -z corner: 100 mm outside the walls along the length,
     // from the ground to the roof lines (15.1 m).
     const auto& first = m.conductors()[0];
-    expectNear(first->position(), QVector3D(25100, 7550, -25000));
-    expectNear(m.conductors()[1]->position(), QVector3D(-25100, 7550, -25000));
+    expectNear(first->position(), QVector3D(25100, 7550, -25000), 0.01f);
+    expectNear(m.conductors()[1]->position(), QVector3D(-25100, 7550, -25000), 0.01f);
     const auto* down = std::get_if<CylinderShape>(&first->geometry()->shape());
     ASSERT_TRUE(down);
     EXPECT_EQ(down->height, 15100);
@@ -137,24 +132,24 @@ TEST(MeshScene, DownConductorsStandOutsideTheWallsWithTheirHolders)
     // Its holders: 45 mm outside the wall, every 926 mm from half a spacing up, turned flat.
     const auto& h0 = m.elements()[0];
     EXPECT_EQ(h0->name(), "HXR31");
-    expectNear(h0->position(), QVector3D(25045, 463, -25000));
-    expectNear(m.elements()[1]->position(), QVector3D(-25045, 463, -25000));
-    expectNear(m.elements()[2]->position(), QVector3D(25045, 463 + 926, -25000));
-    expectNear(h0->eulerAngles(), QVector3D(0, 0, halfPi));
+    expectNear(h0->position(), QVector3D(25045, 463, -25000), 0.01f);
+    expectNear(m.elements()[1]->position(), QVector3D(-25045, 463, -25000), 0.01f);
+    expectNear(m.elements()[2]->position(), QVector3D(25045, 463 + 926, -25000), 0.01f);
+    expectNear(h0->eulerAngles(), QVector3D(0, 0, halfPi), 0.01f);
 
     // The walls across the width carry the inner down-conductors, 100 mm outside, their holders
     // 55 mm outside the wall face and turned a quarter about x as well.
     const auto& across = m.conductors()[8];
-    expectNear(across->position(), QVector3D(-25000 + 16667, 7550, 25100));
-    expectNear(m.conductors()[9]->position(), QVector3D(-25000 + 16667, 7550, -25100));
+    expectNear(across->position(), QVector3D(-25000 + 16667, 7550, 25100), 0.01f);
+    expectNear(m.conductors()[9]->position(), QVector3D(-25000 + 16667, 7550, -25100), 0.01f);
     const auto& hw = m.elements()[8 * 16];
-    expectNear(hw->position(), QVector3D(-25000 + 16667, 463, 25055));
-    expectNear(hw->eulerAngles(), QVector3D(halfPi, 0, halfPi));
+    expectNear(hw->position(), QVector3D(-25000 + 16667, 463, 25055), 0.01f);
+    expectNear(hw->eulerAngles(), QVector3D(halfPi, 0, halfPi), 0.01f);
 
     // Roof holders on lines along the length are turned a quarter about y.
     const auto& alongHolder = m.elements().back();
     EXPECT_EQ(alongHolder->name(), "HXR37");
-    expectNear(alongHolder->eulerAngles(), QVector3D(0, halfPi, 0));
+    expectNear(alongHolder->eulerAngles(), QVector3D(0, halfPi, 0), 0.01f);
 }
 
 TEST(MeshScene, GeometriesAreSharedPerKindAndHoldersShareTheirPrototypes)

@@ -17,6 +17,7 @@
 
 using namespace tavix;
 using tavix::test::Bplist;
+using tavix::test::classRecord;
 
 namespace {
 
@@ -363,8 +364,6 @@ TEST(KeyedArchive, ReadsArchiveWrittenByPlistlib)
 namespace {
 
 using V = Bplist::Value;
-
-V classRecord(const std::string& name) { return V::dict({{"$classname", V::string(name)}, {"$classes", V::array({V::string(name), V::string("NSObject")})}}); }
 
 // "$objects" of a Sample (UID 1, class at UID 2) with the given keys, followed by `more`.
 std::vector<V> sampleObjects(std::vector<std::pair<std::string, V>> keys, std::vector<V> more = {})

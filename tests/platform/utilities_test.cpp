@@ -1,11 +1,14 @@
 #include "platform/angles.h"
 #include "platform/imageutil.h"
+#include "platform/keepFrameMemory.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <gtest/gtest.h>
+#include <map>
 #include <numbers>
+#include <string>
 
 using namespace tavix;
 
@@ -75,4 +78,33 @@ TEST(Contrast, ReadableShadeKeepsTheHue)
     for (const auto& [readable, against] : {std::pair{"#008000", "#ffffff"}, std::pair{"#00ffff", "#555558"}})
         EXPECT_EQ(readableShade(QColor(readable), QColor(against)), QColor(readable));
     EXPECT_GE(contrastRatio(readableShade(QColor("#777777"), QColor("#777777")), QColor("#777777")), 4.5);
+}
+
+TEST(FrameMemory, TheProgramSetsOnlyTheThresholdsTheUserLeftToIt)
+{
+    using Env = std::map<std::string, std::string>;
+    struct Case {
+        const char* what;
+        Env environment;
+        bool mmap, trim; // left to the program
+    };
+    const Case cases[] = {
+        {"nothing chosen", {}, true, true},
+        {"other tunables", {{"GLIBC_TUNABLES", "glibc.malloc.mmap_max=0:glibc.malloc.top_pad=0"}}, true, true},
+        {"the mapping threshold among other tunables",
+         {{"GLIBC_TUNABLES", "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=1048576"}}, false, true},
+        {"the trim threshold", {{"GLIBC_TUNABLES", "glibc.malloc.trim_threshold=0"}}, true, false},
+        {"both tunables", {{"GLIBC_TUNABLES", "glibc.malloc.trim_threshold=0:glibc.malloc.mmap_threshold=4096"}}, false,
+         false},
+        {"the mapping threshold's variable", {{"MALLOC_MMAP_THRESHOLD_", "1048576"}}, false, true},
+        {"the trim threshold's variable", {{"MALLOC_TRIM_THRESHOLD_", "0"}}, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto environment = [&c](const char* name) -> const char* {
+            const auto it = c.environment.find(name);
+            return it == c.environment.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(thresholdLeftToProgram("mmap_threshold", environment), c.mmap) << c.what;
+        EXPECT_EQ(thresholdLeftToProgram("trim_threshold", environment), c.trim) << c.what;
+    }
 }

@@ -4,12 +4,14 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "platform/numbers.h"
+#include "platform/settings.h"
 #include "results/componentTable.h"
 #include "results/resultDataTable.h"
 #include "results/resultTableItem.h"
 #include "results/resultTables.h"
 #include "results/resultsPageModel.h"
-#include "resultsTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ struct RowTexts {
     QString name, comment, symbol, value;
 };
 
-RowTexts texts(const ResultDataTable& r)
+RowTexts textsOf(const ResultDataTable& r)
 {
     return {r.name, r.comment, r.symbol, r.value};
 }
@@ -41,7 +43,7 @@ void expectRow(const ResultTableItem& item, const RowTexts& expected, const char
     EXPECT_EQ(item.row.symbolStyle, 1);
 }
 
-QStringList symbolsOf(const ResultTableItems& items)
+QStringList rowSymbols(const ResultTableItems& items)
 {
     QStringList symbols;
     for (const ResultTableItem& item : items)
@@ -92,7 +94,7 @@ TEST_F(ResultRows, BuildersTakeTitleChoiceSymbolAndValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const RowTexts got = texts(c.row);
+        const RowTexts got = textsOf(c.row);
         EXPECT_EQ(got.name, c.expected.name);
         EXPECT_EQ(got.comment, c.expected.comment);
         EXPECT_EQ(got.symbol, c.expected.symbol);
@@ -192,7 +194,7 @@ TEST_F(ResultRows, LineTableOfTheDefaultCase)
     EXPECT_EQ(items[0].text, rsk.lines()[0]->name());
     EXPECT_EQ(items[11].text, rsk.lines()[1]->name());
     const RiskLine& second = *rsk.lines()[1];
-    EXPECT_EQ(symbolsOf({items.begin() + 11, items.end()}),
+    EXPECT_EQ(rowSymbols({items.begin() + 11, items.end()}),
               QStringList({"LL_2", "CI_2", "CT_2", "CE", "CLD_2", "CLI_2", "UW_2", "Ks4_2", "RS_2", L("risk.Pld.symbol") + "_2"}));
     expectRow(items[12], {second.LL()->title(), " ", "LL_2", "1000.0"}, "length");
     expectRow(items[15], {rsk.Ce()->title(), rsk.Ce()->valueText(), "CE", formatFixed(rsk.Ce()->value(), 4)}, "Ce of the case");
@@ -251,7 +253,7 @@ TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
     ASSERT_EQ(second.rt()->value(), 1e-5);
     EXPECT_EQ(valueOf(items, second.rt()->symbol() + "_2"), QStringList({"1.0e-05"}));
     EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + second.name());
-    EXPECT_EQ(symbolsOf({items.begin() + 13, items.end()}),
+    EXPECT_EQ(rowSymbols({items.begin() + 13, items.end()}),
               QStringList({second.nz()->symbol(), second.tz()->symbol(), second.rt()->symbol() + "_2",
                            second.rf()->symbol() + "_2", second.rp()->symbol() + "_2", "PTA_2", "PTU_2",
                            second.hz()->symbol() + "_2", "PSPD_2_1", "KS3_2_1", "PSPD_2_2", "KS3_2_2"}));
@@ -285,7 +287,7 @@ TEST_F(ResultRows, ZoneTablePerLineRowsAndEdges)
     pspd.resize(1);
     second.setPspd(pspd);
     items = resultSourceZones(rsk);
-    EXPECT_EQ(symbolsOf({items.begin() + 9, items.end()}).filter("_2_"), QStringList({"PSPD_2_1", "KS3_2_1"}));
+    EXPECT_EQ(rowSymbols({items.begin() + 9, items.end()}).filter("_2_"), QStringList({"PSPD_2_1", "KS3_2_1"}));
 
     rsk.setZones({});
     EXPECT_TRUE(resultSourceZones(rsk).empty());
@@ -339,7 +341,7 @@ TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
     third.Cdj()->setIndex(1);
 
     const ResultTableItems ad = resultCalcBasicAd(rsk);
-    EXPECT_EQ(symbolsOf(ad), QStringList({L("risk.Ad.symbol"), L("risk.Am.symbol"), "AL_1", "AI_1", "ADJ_1", "AL_2",
+    EXPECT_EQ(rowSymbols(ad), QStringList({L("risk.Ad.symbol"), L("risk.Am.symbol"), "AL_1", "AI_1", "ADJ_1", "AL_2",
                                           "AI_2", "ADJ_2", "AL_3", "AI_3", "ADJ_3"}));
     EXPECT_EQ(ad.back().row.name, L("risk.Adj") + " ''");
     EXPECT_EQ(valueOf(ad, "AL_3"), QStringList({"10000.0"}));
@@ -392,7 +394,7 @@ struct PinnedRow {
     QStringList values;
 };
 
-void expectTable(const ComponentTable& table, const std::vector<PinnedRow>& expected)
+void expectRows(const ComponentTable& table, const std::vector<PinnedRow>& expected)
 {
     ASSERT_EQ(table.rows.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -411,7 +413,7 @@ TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
     const ComponentTable table = componentTable(rsk, RiskLoses::L1);
     EXPECT_EQ(table.columnWidth, 220);
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
-    expectTable(table, {
+    expectRows(table, {
         {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "0.002", "0.003"}},
         {"D2", "Rb", {"0.017", "0.017", "0.033"}},
@@ -452,7 +454,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
     second.setIsLPZ0(true);
     second.cz()->setRawDouble(100);
 
-    expectTable(componentTable(rsk, RiskLoses::L1), {
+    expectRows(componentTable(rsk, RiskLoses::L1), {
         {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
         {"D1", "Ru", {"0.002", "-", "0.002"}},
         {"D2", "Rb", {"0.083", "-", "0.083"}},
@@ -463,7 +465,7 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"D3", "Rz", {"489.600", "-", "489.600"}},
         {"Total", "R1", {"572.656", "8.3e-05", "572.656"}},
     });
-    expectTable(componentTable(rsk, RiskLoses::L2), {
+    expectRows(componentTable(rsk, RiskLoses::L2), {
         {"D2", "Rb", {"0.083", "-", "0.083"}},
         {"D2", "Rv", {"1.600", "-", "1.600"}},
         {"D3", "Rc", {"8.255", "0.000", "8.255"}},
@@ -472,12 +474,12 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
         {"D3", "Rz", {"4896.000", "-", "4896.000"}},
         {"Total", "R2", {"5711.401", "0.000", "5711.401"}},
     });
-    expectTable(componentTable(rsk, RiskLoses::L3), {
+    expectRows(componentTable(rsk, RiskLoses::L3), {
         {"D2", "Rb", {"0.124", "-", "0.124"}},
         {"D2", "Rv", {"2.400", "-", "2.400"}},
         {"Total", "R3", {"2.524", "0.000", "2.524"}},
     });
-    expectTable(componentTable(rsk, RiskLoses::L4), {
+    expectRows(componentTable(rsk, RiskLoses::L4), {
         {"D1", "Ra", {"8.3e-06", "-", "8.3e-06"}},
         {"D1", "Ru", {"1.6e-04", "-", "1.6e-04"}},
         {"D2", "Rb", {"1.651", "-", "1.651"}},

@@ -6,7 +6,8 @@
 #include "forms/formattedSymbolView.h"
 #include "forms/helpText.h"
 #include "results/resultsView.h"
-#include "resultsTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,4 +1,4 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
-tavix_add_test(results_tables_test SOURCES ${_d}/resultsTestSupport.h ${_d}/result_tables_test.cpp)
-tavix_add_test(results_view_test SOURCES ${_d}/resultsTestSupport.h ${_d}/results_view_test.cpp LIBS Qt6::Test)
+tavix_add_test(results_tables_test SOURCES ${_d}/result_tables_test.cpp)
+tavix_add_test(results_view_test SOURCES ${_d}/results_view_test.cpp LIBS Qt6::Test)

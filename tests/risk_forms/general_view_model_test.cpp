@@ -1,6 +1,6 @@
 // The general structure form: which groups the variants lock, when the case analysis shows, the
 // switch of the doubled flash density, and the controls bound to the case shown now.
-#include "case_forms_fixture.h"
+#include "support/case_forms_fixture.h"
 
 #include "document/lpsDoc.h"
 #include "forms/casePanelModel.h"
@@ -18,11 +18,6 @@
 using namespace tavix;
 
 namespace {
-
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 class GeneralForm : public test::CaseFormsTest {};
 
@@ -45,7 +40,7 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
     GeneralViewModel model(document);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
-        casesInProject(c.cases);
+        test::casesInProject(project, c.cases);
         docState.setCurrentCase(c.shown);
         EXPECT_EQ(model.dimensionLocked(), c.dimension);
         EXPECT_EQ(model.environmentLocked(), c.environment);
@@ -69,7 +64,7 @@ TEST_F(GeneralForm, TheSwitchOfTheDoubledFlashDensityIsAnnouncedOnce)
     EXPECT_NE(rsk.someId(), someId); // a switch is a user's edit like any other
 
     // Locked under variants: nothing is written.
-    casesInProject(2);
+    test::casesInProject(project, 2);
     docState.setCurrentCase(1);
     model.setUseNsg(false);
     EXPECT_TRUE(project.rsk()[1]->useNsg()->boolField());
@@ -104,7 +99,7 @@ TEST_F(GeneralForm, NgAndTdDeriveEachOther)
 
 TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
 {
-    casesInProject(2);
+    test::casesInProject(project, 2);
     GeneralViewModel model(document);
     PickerModel pb(document, model.Pb(), model.shownCase());
     docState.setCurrentCase(1);
@@ -119,7 +114,7 @@ TEST_F(GeneralForm, ControlsEditTheCaseShownNow)
 
 TEST_F(GeneralForm, FollowsTheCaseShownTheProjectAndTheState)
 {
-    casesInProject(2);
+    test::casesInProject(project, 2);
     GeneralViewModel model(document);
     QSignalSpy spy(&model, &GeneralViewModel::changed);
     docState.setCurrentCase(1);

@@ -1,6 +1,6 @@
 // The general structure form driven through its real controls, and the pages as the sidebar
 // builds them.
-#include "case_forms_fixture.h"
+#include "support/case_forms_fixture.h"
 
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
@@ -13,8 +13,9 @@
 #include "risk_forms/settingRiskView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/shots.h"
 #include "support/test_support.h"
-#include "widget_support.h"
+#include "support/user_input.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -26,6 +27,9 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::inField;
+using test::saveScreenshot;
+using test::typeAndReturn;
 
 namespace {
 
@@ -62,7 +66,7 @@ TEST_F(GeneralPage, GroupsAndCaseAnalysisByCasesAndCaseShown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
-        casesInProject(c.cases);
+        test::casesInProject(project, c.cases);
         docState.setCurrentCase(c.shown);
         auto view = shownView();
         EXPECT_EQ(groupEnabled(view->dimensionGroup()), c.dimension);
@@ -128,7 +132,7 @@ TEST_F(GeneralPage, TheFlagAndAChoiceRedrawTheRiskBars)
 
 TEST_F(GeneralPage, AVariantsMeasuresChangeOnlyTheVariant)
 {
-    casesInProject(2);
+    test::casesInProject(project, 2);
     docState.setCurrentCase(1);
     auto view = shownView();
     QComboBox* ks1 = view->pickers()[4]->picker();
@@ -150,7 +154,7 @@ TEST_F(GeneralPage, TheSideColumnKeepsItsWidth)
 
 TEST_F(GeneralPage, TextsInRussian)
 {
-    casesInProject(2);
+    test::casesInProject(project, 2);
     docState.setCurrentCase(1);
     auto view = shownView();
     EXPECT_EQ(view->environmentGroup()->title(), "Окружение объекта");

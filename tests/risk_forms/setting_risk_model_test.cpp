@@ -5,7 +5,6 @@
 #include "forms/casePanelModel.h"
 #include "forms/numberFieldModel.h"
 #include "forms/pickerModel.h"
-#include "platform/settings.h"
 #include "risk_forms/settingRiskModel.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
@@ -17,20 +16,8 @@ using namespace tavix;
 
 namespace {
 
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-class SettingRisk : public ::testing::Test {
+class SettingRisk : public test::RussianInterfaceTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     // A project of `count` cases made on the page.
     void growTo(int count)
     {

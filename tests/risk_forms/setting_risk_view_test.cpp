@@ -4,11 +4,11 @@
 #include "forms/formDoubleParam.h"
 #include "forms/helpText.h"
 #include "platform/localization.h"
-#include "platform/settings.h"
 #include "risk_forms/settingRiskView.h"
 #include "risk_model/riskObject.h"
+#include "support/shots.h"
 #include "support/test_support.h"
-#include "widget_support.h"
+#include "support/user_input.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,15 +18,17 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::inField;
+using test::saveScreenshot;
+using test::typeAndReturn;
 
 namespace {
 
-class SettingRiskPage : public ::testing::Test {
+class SettingRiskPage : public test::RussianInterfaceTest {
 protected:
     void SetUp() override
     {
-        test::clearSettings();
-        settings::setString("language", "ru");
+        test::RussianInterfaceTest::SetUp();
         view = std::make_unique<SettingRiskView>(document);
         view->resize(900, 640);
         view->show();
@@ -35,26 +37,16 @@ protected:
     void TearDown() override
     {
         view.reset();
-        test::clearSettings();
+        test::RussianInterfaceTest::TearDown();
     }
 
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int i = 0; i < view->caseList()->count(); ++i)
-            texts << view->caseList()->item(i)->text();
-        return texts;
-    }
+    QStringList rows() const { return test::rowTexts(view->caseList()); }
     int selectedRow() const
     {
         const auto items = view->caseList()->selectedItems();
         return items.isEmpty() ? -1 : view->caseList()->row(items.front());
     }
-    void clickRow(int row)
-    {
-        QListWidget* list = view->caseList();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
+    void clickRow(int row) { test::clickRow(view->caseList(), row); }
     bool boxesEnabled() const
     {
         bool all = true, none = true;

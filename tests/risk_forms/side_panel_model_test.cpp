@@ -8,6 +8,7 @@
 #include "risk_forms/riskSidePanelModel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
 
 #include <QSignalSpy>
@@ -16,22 +17,6 @@
 #include <limits>
 
 using namespace tavix;
-
-namespace {
-
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-std::shared_ptr<RiskObject> variantOf(const RiskObject& basic)
-{
-    auto v = std::make_shared<RiskObject>();
-    copyObject(*v, basic);
-    return v;
-}
-
-} // namespace
 
 TEST(RiskBarValues, ColoursFillsAndPercentages)
 {
@@ -136,7 +121,7 @@ TEST_F(SidePanelModel, FiveCasesInListOrderWithTheirLettersAndOwnSwitches)
 {
     auto cases = project.rsk();
     for (int i = 0; i < 4; ++i)
-        cases.push_back(variantOf(*cases.front()));
+        cases.push_back(test::copyOf(*cases.front()));
     // Case "b" assesses R3 while the basic case does not: its bar keeps its own colour, the group
     // is faint as a whole.
     cases[2]->Rt3()->setBoolField(true);
@@ -178,7 +163,7 @@ TEST_F(SidePanelModel, FollowsEditsOfEveryCaseAndTheCaseList)
     EXPECT_EQ(spy.count(), 1);
 
     auto cases = project.rsk();
-    auto added = variantOf(basic);
+    auto added = test::copyOf(basic);
     cases.push_back(added);
     project.setRsk(cases);
     EXPECT_EQ(spy.count(), 2);

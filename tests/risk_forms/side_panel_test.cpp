@@ -6,14 +6,15 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/render_support.h"
+#include "support/shots.h"
 #include "support/test_support.h"
-#include "widget_support.h"
 
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::saveScreenshot;
 
 namespace {
 

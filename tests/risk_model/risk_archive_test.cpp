@@ -4,6 +4,7 @@
 #include "platform/keyedUnarchiver.h"
 #include "risk_model/riskArchive.h"
 #include "support/keyed_archive_support.h"
+#include "support/risk_values.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,12 +26,10 @@ namespace {
 
 using Snapshot = std::map<std::string, std::string>;
 
-std::string text(double v) { return QString::number(v, 'g', 17).toStdString(); }
-
 // A number key: the number and the catalogue entry the value is bound to.
 void number(Snapshot& s, const std::string& key, const RiskParamPtr& v, const PcVar& entry)
 {
-    s[key] = v->rawDouble() ? text(*v->rawDouble()) : "absent";
+    s[key] = v->rawDouble() ? test::exact(*v->rawDouble()) : "absent";
     s[key + " entry"] = v->param().id == entry.id ? "ok" : "wrong entry " + v->param().symbol.toStdString();
 }
 
@@ -478,7 +477,9 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
     const double inf = std::numeric_limits<double>::infinity();
     auto idx = [](auto get) { return [get](const RiskObject& c) { return std::to_string(get(c)->index()); }; };
     auto num = [](auto get) {
-        return [get](const RiskObject& c) { return get(c)->rawDouble() ? text(*get(c)->rawDouble()) : "absent"; };
+        return [get](const RiskObject& c) {
+            return get(c)->rawDouble() ? test::exact(*get(c)->rawDouble()) : "absent";
+        };
     };
     const std::string cdDefault = std::to_string(paramCd().index);
     const Case cases[] = {

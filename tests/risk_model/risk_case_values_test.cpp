@@ -3,7 +3,7 @@
 // by hand from the formulas (derivations in the fixture comments), and the result tables that a
 // full update fills from them.
 #include "risk_model/riskObject.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_values.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 // Which risk components apply to a zone and loss type, and the edge cases of the computation:
 // cases without zones or lines, zones in LPZ 0, short per-line lists and stale CLD/CLI rows.
 #include "risk_model/riskObject.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/risk_values.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 using namespace tavix;
 using tavix::test::nearlyEqual;
 using tavix::test::sameComponent;
+using tavix::test::giveEveryLossAValue;
 
 namespace {
 
@@ -28,17 +30,6 @@ std::string pattern(const std::vector<std::optional<double>>& components)
     for (const std::optional<double>& c : components)
         s += !c ? '-' : *c == 0 ? '0' : 'v';
     return s;
-}
-
-// A default case whose first zone makes every loss factor non-zero: values for L3 and L4 and the
-// first kind of structure (for which L1 counts the failure of internal systems).
-void giveEveryLossAValue(RiskObject& risk)
-{
-    RiskZone& zone = *risk.zones()[0];
-    zone.ca()->setRawDouble(1);
-    zone.cs()->setRawDouble(1);
-    zone.cz()->setRawDouble(1);
-    zone.LfL1()->setIndex(0);
 }
 
 } // namespace

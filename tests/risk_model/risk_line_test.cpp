@@ -1,7 +1,7 @@
 // The service line: start values, the choice of the CLD/CLI row, the derived quantities and what
 // the line announces.
 #include "risk_model/riskLine.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The risk case: the default case, the coupled Td/Ng setters, the removal of a zone, what the case
 // announces, and the quantities of the structure.
 #include "risk_model/riskObject.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_values.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ using tavix::test::nearlyEqual;
 
 namespace {
 
-RiskParamPtr number(const PcVar& entry, std::optional<double> value)
+RiskParamPtr numberParam(const PcVar& entry, std::optional<double> value)
 {
     return std::make_shared<RiskParam>(entry, value);
 }
@@ -125,7 +125,7 @@ TEST(RiskObject, AssigningTdSetsNgRoundedUpToHundredths)
     for (const Coupling& c : {Coupling{40, 4.03}, Coupling{10, 0.72}, Coupling{1, 0.04}, Coupling{0, 0}, Coupling{81, 9.73}}) {
         RiskObject risk;
         const RiskParamPtr ng = risk.Ng();
-        risk.setTd(number(paramTd(), c.written));
+        risk.setTd(numberParam(paramTd(), c.written));
         EXPECT_EQ(risk.Td()->rawDouble(), c.written);
         EXPECT_EQ(risk.Ng(), ng) << "the partner keeps its value object";
         EXPECT_EQ(risk.Ng()->rawDouble(), c.partner) << "Td " << c.written;
@@ -138,7 +138,7 @@ TEST(RiskObject, AssigningNgSetsTdRoundedToWholeDays)
     for (const Coupling& c : {Coupling{4, 40}, Coupling{10, 83}, Coupling{1, 13}, Coupling{0, 0}, Coupling{4.03, 40}}) {
         RiskObject risk;
         const RiskParamPtr td = risk.Td();
-        risk.setNg(number(paramNg(), c.written));
+        risk.setNg(numberParam(paramNg(), c.written));
         EXPECT_EQ(risk.Ng()->rawDouble(), c.written);
         EXPECT_EQ(risk.Td(), td);
         EXPECT_EQ(risk.Td()->rawDouble(), c.partner) << "Ng " << c.written;
@@ -149,7 +149,7 @@ TEST(RiskObject, CouplingAnnouncesOnceAndOnlyOnAssignment)
 {
     RiskObject risk;
     ChangeCounter changes(risk);
-    risk.setTd(number(paramTd(), 10));
+    risk.setTd(numberParam(paramTd(), 10));
     EXPECT_EQ(changes.count(), 1);
     risk.setNg(risk.Ng()); // the same object with its number: assigning still couples
     EXPECT_EQ(changes.count(), 2);
@@ -172,21 +172,21 @@ TEST(RiskObject, CouplingWithoutAUsableNumberLeavesThePartner)
         SCOPED_TRACE(written ? tavix::test::exact(*written) : std::string("absent"));
         RiskObject byDays;
         ChangeCounter changes(byDays);
-        const RiskParamPtr td = number(paramTd(), written);
+        const RiskParamPtr td = numberParam(paramTd(), written);
         byDays.setTd(td);
         EXPECT_EQ(byDays.Td(), td);
         EXPECT_EQ(byDays.Ng()->rawDouble(), 4.0);
         EXPECT_EQ(changes.count(), 1);
 
         RiskObject byDensity;
-        const RiskParamPtr ng = number(paramNg(), written);
+        const RiskParamPtr ng = numberParam(paramNg(), written);
         byDensity.setNg(ng);
         EXPECT_EQ(byDensity.Ng(), ng);
         EXPECT_EQ(byDensity.Td()->rawDouble(), 40.0);
     }
     // A number so large that the power overflows gives no infinite partner either.
     RiskObject risk;
-    risk.setTd(number(paramTd(), 1e300));
+    risk.setTd(numberParam(paramTd(), 1e300));
     EXPECT_EQ(risk.Ng()->rawDouble(), 4.0);
 }
 

@@ -5,7 +5,7 @@
 // factors by kind of structure) use tables of its own. Each case below then compares every
 // component and risk of every zone, and the result tables after a full update, with the reference.
 #include "risk_model/riskObject.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_values.h"
 
 #include <QtMath>
 #include <array>
@@ -68,7 +68,7 @@ struct RefCase {
     std::vector<RefZone> zones;
 };
 
-RefCase readCase(const RiskObject& risk)
+RefCase refCaseOf(const RiskObject& risk)
 {
     RefCase c{risk.dimensionL()->value(), risk.dimensionW()->value(), risk.dimensionH()->value(),
               risk.customAd()->value(), risk.customAm()->value(), risk.Ng()->value(), risk.Ks1()->value(),
@@ -304,7 +304,7 @@ private:
 // cell of the tables of the assessed risks, and no cell in the tables of the others.
 void expectAgreesWithReference(RiskObject& risk)
 {
-    const Reference ref(readCase(risk));
+    const Reference ref(refCaseOf(risk));
     ASSERT_EQ(ref.zoneCount(), risk.zones().size());
 
     for (RiskLoses loss : allLosses) {

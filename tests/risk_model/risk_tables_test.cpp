@@ -1,26 +1,17 @@
 // The result tables: when a update recomputes them, the cells of a row, the cost row, and the
 // identities of rows and cells.
 #include "risk_model/riskObject.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_cases.h"
+#include "support/risk_values.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavix;
 using tavix::test::nearlyEqual;
 using tavix::test::sameComponent;
+using tavix::test::giveEveryLossAValue;
 
 namespace {
-
-// A case whose every table has non-zero values: the first zone holds values for L3 and L4 and the
-// kind of structure for which L1 counts internal systems.
-void giveEveryLossAValue(RiskObject& risk)
-{
-    RiskZone& zone = *risk.zones()[0];
-    zone.ca()->setRawDouble(100);
-    zone.cs()->setRawDouble(50);
-    zone.cz()->setRawDouble(10);
-    zone.LfL1()->setIndex(0);
-}
 
 const std::vector<RiskComponentData>& table(const RiskObject& risk, int number)
 {

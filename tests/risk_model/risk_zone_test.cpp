@@ -1,7 +1,7 @@
 // The zone: start values, the per-line lists it is given, its L4 value total, its loss factors and
 // what it announces.
 #include "risk_model/riskZone.h"
-#include "risk_model/riskTestSupport.h"
+#include "support/risk_values.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,12 @@
 #include "scene/blockNode.h"
+#include "support/vectors.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
-void expectNear(QVector3D actual, QVector3D expected, const std::string& what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-5f) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-5f) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-5f) << what;
-}
 
 BlockNodeValues rectangular(double L, double W, double H)
 {
@@ -46,7 +42,7 @@ TEST(BlockNode, BodyIsACentredBoxOrCylinderAtTheOriginWithoutName)
     EXPECT_EQ(node->position(), QVector3D());
     EXPECT_EQ(node->eulerAngles(), QVector3D());
     EXPECT_EQ(node->geometry()->firstMaterial()->diffuse(), QColor(255, 255, 255)) << "default material";
-    expectNear(node->geometry()->boundsMin(), QVector3D(-5, -3, -10), "centred");
+    expectNear(node->geometry()->boundsMin(), QVector3D(-5, -3, -10), 1e-5f, "centred");
 
     BlockNodeValues round;
     round.radius = 3;
@@ -95,12 +91,12 @@ TEST(BlockNode, GabledRoofPrism)
         auto node = makeBlockNode(c.block);
         ASSERT_EQ(node->childNodes().size(), 1u) << c.what;
         const auto& roof = node->childNodes().front();
-        expectNear(roof->position(), c.roofPosition, std::string(c.what) + ": roof position");
+        expectNear(roof->position(), c.roofPosition, 1e-5f, std::string(c.what) + ": roof position");
         const auto* mesh = std::get_if<TriangleMeshShape>(&roof->geometry()->shape());
         ASSERT_NE(mesh, nullptr) << c.what;
         ASSERT_EQ(mesh->vertices.size(), 6u) << c.what;
         for (std::size_t i = 0; i < 6; ++i)
-            expectNear(mesh->vertices[i], c.vertices[i], std::string(c.what) + ": vertex " + std::to_string(i));
+            expectNear(mesh->vertices[i], c.vertices[i], 1e-5f, std::string(c.what) + ": vertex " + std::to_string(i));
         EXPECT_EQ(mesh->indices, indices) << c.what;
         expectBrownDoubleSided(*roof);
     }
@@ -121,7 +117,7 @@ TEST(BlockNode, ConeRoofAndRoofsWithoutBody)
     EXPECT_EQ(cone->topRadius, 0);
     EXPECT_EQ(cone->bottomRadius, 3);
     EXPECT_EQ(cone->height, 2);
-    expectNear(roof->position(), QVector3D(0, 9.5f, 0), "cone base on the walls");
+    expectNear(roof->position(), QVector3D(0, 9.5f, 0), 1e-5f, "cone base on the walls");
     expectBrownDoubleSided(*roof);
 
     struct NoRoof {
@@ -161,7 +157,7 @@ TEST(BlockNode, RoofKindsOnTheOtherShapeAndNothingShared)
     round.offsetW = 0.5;
     auto prismOnCylinder = makeBlockNode(round);
     ASSERT_EQ(prismOnCylinder->childNodes().size(), 1u);
-    expectNear(prismOnCylinder->childNodes().front()->position(), QVector3D(-0.5f, 8.5f, -0.5f), "prism");
+    expectNear(prismOnCylinder->childNodes().front()->position(), QVector3D(-0.5f, 8.5f, -0.5f), 1e-5f, "prism");
 
     // Every call builds its own geometry and materials, and the body's colour is not the roof's.
     rect.roofType = BlockRoofKind::gabled;

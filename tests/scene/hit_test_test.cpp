@@ -1,20 +1,13 @@
 #include "scene/blockNode.h"
 #include "scene/sceneNode.h"
+#include "support/vectors.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
 
 using namespace tavix;
-
-namespace {
-void expectNear(QVector3D actual, QVector3D expected, const std::string& what)
-{
-    EXPECT_NEAR(actual.x(), expected.x(), 1e-4f) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), 1e-4f) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), 1e-4f) << what;
-}
-} // namespace
+using test::expectNear;
 
 TEST(SceneHitTest, SegmentFindsEveryCrossedSurfaceNearestFirst)
 {
@@ -51,7 +44,7 @@ TEST(SceneHitTest, SegmentFindsEveryCrossedSurfaceNearestFirst)
         ASSERT_EQ(hits.size(), c.hits.size()) << c.what;
         for (std::size_t i = 0; i < hits.size(); ++i) {
             EXPECT_EQ(hits[i].node->name(), c.hits[i].first) << c.what << " " << i;
-            expectNear(hits[i].worldCoordinates, QVector3D(0.3f, 0.2f, c.hits[i].second), c.what);
+            expectNear(hits[i].worldCoordinates, QVector3D(0.3f, 0.2f, c.hits[i].second), 1e-4f, c.what);
         }
     }
     EXPECT_TRUE(root->hitTestWithSegment(QVector3D(5, 0, 20), QVector3D(5, 0, -20)).empty()) << "passing beside";
@@ -81,8 +74,8 @@ TEST(SceneHitTest, DoubleSidedFacesAreFoundFromBehindAndChildFramesAreHonoured)
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_EQ(hits[0].node, child.get());
     // Local z = -8 in the parent's frame: scaled -16, turned onto x -16, moved to 84.
-    expectNear(hits[0].worldCoordinates, QVector3D(84, 0, 0), "near face");
-    expectNear(hits[1].worldCoordinates, QVector3D(76, 0, 0), "far face");
+    expectNear(hits[0].worldCoordinates, QVector3D(84, 0, 0), 1e-4f, "near face");
+    expectNear(hits[1].worldCoordinates, QVector3D(76, 0, 0), 1e-4f, "far face");
 }
 
 TEST(SceneHitTest, VerticalProbeMeetsTheRidgeOfAGabledRoof)
@@ -103,7 +96,7 @@ TEST(SceneHitTest, VerticalProbeMeetsTheRidgeOfAGabledRoof)
     for (const auto& p : probes) {
         const auto hits = block->hitTestWithSegment(QVector3D(p.x, 12, 3), QVector3D(p.x, 0, 3));
         ASSERT_FALSE(hits.empty()) << p.x;
-        expectNear(hits.front().worldCoordinates, QVector3D(p.x, p.wantY, 3), "first hit on the roof");
+        expectNear(hits.front().worldCoordinates, QVector3D(p.x, p.wantY, 3), 1e-4f, "first hit on the roof");
         EXPECT_NE(hits.front().node, block.get()) << "the roof, a child of the body";
     }
 }

@@ -1,6 +1,7 @@
 #include "scene/flatScene.h"
 #include "scene/scene.h"
 #include "scene/sceneChangeHub.h"
+#include "support/vectors.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -11,16 +12,10 @@
 #include <numbers>
 
 using namespace tavix;
+using test::expectNear;
 
 namespace {
 constexpr float pi = std::numbers::pi_v<float>;
-
-void expectNear(QVector3D actual, QVector3D expected, float tol = 1e-4f, const char* what = "")
-{
-    EXPECT_NEAR(actual.x(), expected.x(), tol) << what;
-    EXPECT_NEAR(actual.y(), expected.y(), tol) << what;
-    EXPECT_NEAR(actual.z(), expected.z(), tol) << what;
-}
 
 QStringList names(const SceneNode& n)
 {

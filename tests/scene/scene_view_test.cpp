@@ -103,29 +103,6 @@ int runsAlongRow(const QImage& img, int y, Pred pred)
     return runs;
 }
 
-void showAndWaitForFrame(SceneView& view)
-{
-    QSignalSpy frames(&view, &SceneView::frameDrawn);
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    if (frames.isEmpty()) {
-        ASSERT_TRUE(frames.wait(10000)) << "a first frame after showing";
-    }
-}
-
-// Counts the paint events a widget gets.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // The OpenGL context a view's scene is drawn with.
 QOpenGLContext* contextOf(const SceneView& view)
 {
@@ -149,7 +126,7 @@ TEST(SceneViewRendering, SampleBuildingUnderATranslucentPanel)
     SceneView view;
     view.resize(640, 480);
     view.setScene(sampleBuildingScene());
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     EXPECT_EQ(view.stats().plainModels, 7) << "four bodies and three roofs, each of its own";
     EXPECT_EQ(view.stats().instancedModels, 0);
     EXPECT_EQ(view.stats().lights, 2);
@@ -214,7 +191,7 @@ TEST(SceneViewRendering, ClonesAreInstancedAndFollowChangesInPlace)
     SceneView view;
     view.resize(640, 480);
     view.setScene(scene);
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     EXPECT_EQ(view.stats().instancedModels, 1);
     EXPECT_EQ(view.stats().instances, 3);
     EXPECT_EQ(view.stats().plainModels, 1) << "the translucent cone";
@@ -283,7 +260,7 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
     view.resize(640, 480);
     auto scene = sampleBuildingScene();
     view.setScene(scene);
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     QWindow* win = view.quickWindow();
 
     const QVector3D target = view.cameraTarget();
@@ -362,7 +339,7 @@ TEST(SceneViewCamera, MouseOverTheViewMovesTheCameraAndOverAPanelNot)
     view.setScene(sampleBuildingScene());
     QLabel panel(QStringLiteral("panel"), &view);
     panel.setGeometry(0, 0, 200, 100);
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
 
     const auto dragOn = [&](QPoint from, QPoint by) {
         QWidget* under = view.childAt(from);
@@ -426,7 +403,7 @@ TEST(SceneViewRendering, APlainModelIsPlacedAsItsInstancedTwin)
     SceneView view;
     view.resize(400, 300);
     view.setScene(makeScene(1));
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     ASSERT_EQ(view.stats().plainModels, 1);
     const QImage single = output.grabbed(view, "plain_part.png");
     view.setScene(makeScene(2));
@@ -468,7 +445,7 @@ TEST(SceneViewRendering, TranslucentSurfacesBlendFarthestFirst)
     SceneView view;
     view.resize(400, 300);
     view.setScene(scene);
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     EXPECT_EQ(view.stats().plainModels, 2);
     QImage img = output.grabbed(view, "translucent_blue_in_front.png");
     QRgb p = img.pixel(200, 150);
@@ -490,12 +467,11 @@ TEST(SceneViewFrames, ADragDrawsOneFramePerPaintingAndAMoveThatChangesNothingDra
     SceneView view;
     view.resize(640, 480);
     view.setScene(sampleBuildingScene());
-    showAndWaitForFrame(view);
+    test::showAndWaitForFrame(view, view);
     QTest::qWait(100);
     QWidget* surface = view.childAt(QPoint(320, 240));
     ASSERT_NE(surface, nullptr);
-    PaintCounter painted;
-    surface->installEventFilter(&painted);
+    test::PaintCounter painted(*surface);
     QSignalSpy drawn(&view, &SceneView::frameDrawn);
     const auto move = [&](QPoint at, Qt::MouseButtons buttons) {
         QMouseEvent e(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
@@ -530,13 +506,13 @@ TEST(SceneViewSharing, TwoViewsDrawWithTheOneContextOfTheProcess)
     SceneView first;
     first.resize(400, 300);
     first.setScene(sampleBuildingScene());
-    showAndWaitForFrame(first);
+    test::showAndWaitForFrame(first, first);
     SceneView second;
     second.resize(400, 300);
     second.move(first.pos() + QPoint(420, 0));
     auto other = sampleBuildingScene();
     second.setScene(other);
-    showAndWaitForFrame(second);
+    test::showAndWaitForFrame(second, second);
 
     QOpenGLContext* context = contextOf(first);
     ASSERT_NE(context, nullptr);

@@ -312,18 +312,20 @@ QByteArray Bplist::bytes() const
     return result;
 }
 
+Bplist::Value classRecord(const std::string& className)
+{
+    using V = Bplist::Value;
+    return V::dict({{"$classname", V::string(className)},
+        {"$classes", V::array({V::string(className), V::string("NSObject")})}});
+}
+
 QByteArray singleObjectArchive(const std::string& className,
     const std::vector<std::pair<std::string, Bplist::Value>>& keys)
 {
     using V = Bplist::Value;
     auto entries = keys;
     entries.emplace_back("$class", V::uid(2));
-    return Bplist::archive({
-        V::string("$null"),
-        V::dict(entries),
-        V::dict({{"$classname", V::string(className)},
-            {"$classes", V::array({V::string(className), V::string("NSObject")})}}),
-    });
+    return Bplist::archive({V::string("$null"), V::dict(entries), classRecord(className)});
 }
 
 QByteArray rawBplist(const std::vector<RawObject>& objects, unsigned top)

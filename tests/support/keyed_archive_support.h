@@ -87,6 +87,9 @@ private:
     void* root_ = nullptr;
 };
 
+// The class record of an archived object of that class: its name and the chain up to NSObject.
+Bplist::Value classRecord(const std::string& className);
+
 // An archive whose root (UID 1) is one object of the given class with the given keys.
 QByteArray singleObjectArchive(const std::string& className,
     const std::vector<std::pair<std::string, Bplist::Value>>& keys);

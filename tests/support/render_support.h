@@ -1,15 +1,22 @@
 #pragma once
-// Where the rendering tests put their pictures: under the build folder, test-output/<folder>/, for
-// people to look at after a run.
+// What the tests of drawn pictures share: where they put their pictures (under the build folder,
+// test-output/<folder>/, for people to look at after a run), the first frame of a 3D view, and
+// counts of the pixels of a colour.
 
 #include "platform/imageutil.h"
+#include "scene/sceneView.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QSignalSpy>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <utility>
 
@@ -57,6 +64,68 @@ inline double textContrast(const QImage& picture, const QRect& area)
     for (const auto& [rgb, n] : counts)
         best = std::max(best, contrastRatio(QColor(rgb), under));
     return best;
+}
+
+// Shows a widget (a page holding the view, or the view itself) and waits for the view's first frame.
+inline void showAndWaitForFrame(QWidget& shown, SceneView& view)
+{
+    QSignalSpy frames(&view, &SceneView::frameDrawn);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    if (frames.isEmpty()) {
+        ASSERT_TRUE(frames.wait(10000)) << "a first frame after showing";
+    }
+}
+
+// The pixels of a picture (of `area` in it, when one is given) that pass the test.
+inline int countPixels(const QImage& picture, const std::function<bool(QColor)>& test, QRect area = {})
+{
+    const QRect r = area.isNull() ? picture.rect() : area.intersected(picture.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += test(picture.pixelColor(x, y));
+    return n;
+}
+
+// The share of a picture's pixels within `tolerance` of a colour on every channel.
+inline double shareNear(const QImage& picture, QColor c, int tolerance = 12)
+{
+    const int n = countPixels(picture, [&](QColor p) {
+        return std::abs(p.red() - c.red()) <= tolerance && std::abs(p.green() - c.green()) <= tolerance
+               && std::abs(p.blue() - c.blue()) <= tolerance;
+    });
+    return double(n) / double(picture.width() * picture.height());
+}
+
+// Counts the paint events a widget receives while the counter lives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A clear red, as the scenes draw a conductor or a box outside the protection.
+inline bool isStrongRed(QColor p)
+{
+    return p.red() > 120 && p.red() > 2 * p.green() && p.red() > 2 * p.blue();
+}
+
+// Pixels of the maker's red (the logo, the band on the catalogues' covers), every second pixel of
+// every second row.
+inline int redPixels(const QImage& picture)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QColor c = picture.pixelColor(x, y);
+            n += (c.red() > 170 && c.green() < 70 && c.blue() < 70);
+        }
+    return n;
 }
 
 } // namespace tavix::test

@@ -1,6 +1,8 @@
-// Test entry: a QApplication (offscreen or xcb, as CTest sets it), the application's identity and a
-// private settings folder, so no test ever reads or writes the user's real settings.
+// Test entry: the program's process-wide settings, a QApplication (offscreen or xcb, as CTest sets
+// it), the application's identity and a private settings folder, so no test ever reads or writes the
+// user's real settings.
 #include "app/Tavix2App.h"
+#include "platform/keepFrameMemory.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    tavix::keepFrameMemory();
     QApplication app(argc, argv);
     tavix::setApplicationIdentity();
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -1,5 +1,8 @@
 #include "support/test_support.h"
 
+#include "platform/localization.h"
+#include "platform/settings.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 #include <clocale>
@@ -45,6 +48,34 @@ void RussianLocaleTest::SetUp()
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.4f", 0.5);
     ASSERT_STREQ(buf, "0,5000") << "the C locale is not Russian, the test would prove nothing";
+}
+
+void RussianInterfaceTest::SetUp()
+{
+    clearSettings();
+    settings::setString("language", "ru");
+}
+
+void RussianInterfaceTest::TearDown()
+{
+    clearSettings();
+}
+
+void RussianTextsTest::SetUp()
+{
+    RussianLocaleTest::SetUp();
+    clearSettings();
+    settings::setString("language", "ru");
+}
+
+void RussianTextsTest::TearDown()
+{
+    clearSettings();
+}
+
+QString L(const char* key)
+{
+    return localizedString(QString::fromLatin1(key));
 }
 
 } // namespace tavix::test

@@ -1,5 +1,7 @@
 #pragma once
-// Shared test helpers.
+// Shared test helpers: the settings of a test run, the C locale, the interface language.
+
+#include "support/printers.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -35,5 +37,23 @@ protected:
 private:
     ScopedCLocale locale_{"ru_RU.UTF-8"};
 };
+
+// Runs each test with the interface texts in Russian and no setting left from the test before or
+// for the test after.
+class RussianInterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The same under the Russian C locale (RussianLocaleTest).
+class RussianTextsTest : public RussianLocaleTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// The text of a key in the interface language.
+QString L(const char* key);
 
 } // namespace tavix::test

@@ -8,9 +8,9 @@
 #include "forms/numberFieldModel.h"
 #include "forms/pickerModel.h"
 #include "platform/localization.h"
-#include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/risk_cases.h"
 #include "support/test_support.h"
 #include "zones_lines/lineDialogModel.h"
 #include "zones_lines/lineListModel.h"
@@ -64,15 +64,8 @@ Ids lineIds(const RiskObject& rsk)
     return ::testing::AssertionSuccess();
 }
 
-class Editors : public ::testing::Test {
+class Editors : public test::RussianInterfaceTest {
 protected:
-    void SetUp() override
-    {
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     RiskObject& basic() { return *d().project().rsk().front(); }
     UADocState& state() { return d().docState(); }
 
@@ -103,15 +96,6 @@ protected:
             zl.requestRemove();
         }
         ASSERT_TRUE(perLineListsInStep(basic()));
-    }
-
-    void addVariant()
-    {
-        auto variant = std::make_shared<RiskObject>();
-        copyObject(*variant, basic());
-        auto cases = d().project().rsk();
-        cases.push_back(variant);
-        d().project().setRsk(cases);
     }
 
     DocumentController& document() { return *document_; }
@@ -387,7 +371,7 @@ TEST_F(Editors, ButtonsAndAnalysisFollowTheCasesOfTheProject)
         reset();
         shape(c.entries, c.entries);
         for (int i = 0; i < c.variants; ++i)
-            addVariant();
+            test::addVariant(d().project());
         state().setCurrentCase(c.current);
         ZoneListModel zones(document());
         LineListModel lines(document());
@@ -464,7 +448,7 @@ TEST_F(Editors, SavedSelectionIsTakenUpWhenTheSelectionIsEmpty)
 TEST_F(Editors, CaseSwitchCarriesTheSelectedIndexOver)
 {
     shape(4, 4);
-    addVariant();
+    test::addVariant(d().project());
     ZoneListModel zones(document());
     LineListModel lines(document());
     CasePanelModel selector(document());
@@ -486,7 +470,7 @@ TEST_F(Editors, CaseSwitchCarriesTheSelectedIndexOver)
 TEST_F(Editors, ListsFollowTheCaseShownAndTheNamesOfTheirEntries)
 {
     shape(2, 2);
-    addVariant();
+    test::addVariant(d().project());
     d().project().rsk()[1]->zones()[0]->setName("variant zone");
     ZoneListModel zones(document());
     QSignalSpy changed(&zones, &ListEditorModel::changed);
@@ -517,7 +501,7 @@ TEST_F(Editors, ZonePanelLocks)
         SCOPED_TRACE(::testing::Message() << c.variants << " variants, case " << c.current);
         reset();
         for (int i = 0; i < c.variants; ++i)
-            addVariant();
+            test::addVariant(d().project());
         state().setCurrentCase(c.current);
         ZonePanelModel panel(document());
         for (C control : structural)
@@ -531,7 +515,7 @@ TEST_F(Editors, ZonePanelLocksFollowTheCaseList)
 {
     ZonePanelModel panel(document());
     QSignalSpy changed(&panel, &ZonePanelModel::changed);
-    addVariant();
+    test::addVariant(d().project());
     EXPECT_FALSE(panel.enabled(ZonePanelModel::Control::Ks2));
     EXPECT_GE(changed.count(), 1);
     auto cases = d().project().rsk();
@@ -567,7 +551,7 @@ TEST_F(Editors, LossTabsFollowTheRisksTheCaseAssesses)
 TEST_F(Editors, ZonePanelShowsTheSelectedZoneOfTheShownCase)
 {
     shape(3, 2);
-    addVariant();
+    test::addVariant(d().project());
     ZonePanelModel panel(document());
     basic().zones()[2]->setName("third");
     state().setZoneSelection(2);
@@ -624,7 +608,7 @@ TEST_F(Editors, ZoneNameIsWrittenThroughTheCaseWithoutRenewingIt)
     EXPECT_EQ(panel.title(), QString::fromUtf8("Зал"));
     EXPECT_EQ(caseEdited.count(), 1); // one announcement per keystroke
     EXPECT_EQ(basic().someId(), someId);
-    addVariant();
+    test::addVariant(d().project());
     panel.setName("locked");
     EXPECT_EQ(basic().zones()[0]->name(), QString::fromUtf8("Зал"));
 }
@@ -669,7 +653,7 @@ TEST_F(Editors, LineDialogLocks)
         SCOPED_TRACE(::testing::Message() << c.variants << " variants, case " << c.current);
         reset();
         for (int i = 0; i < c.variants; ++i)
-            addVariant();
+            test::addVariant(d().project());
         state().setCurrentCase(c.current);
         LineDialogModel dialog(document());
         for (C control : all) {

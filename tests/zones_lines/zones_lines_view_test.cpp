@@ -10,10 +10,12 @@
 #include "forms/formDoubleParam.h"
 #include "platform/localization.h"
 #include "platform/numberFieldFormatter.h"
-#include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/risk_cases.h"
+#include "support/shots.h"
 #include "support/test_support.h"
+#include "support/user_input.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
 #include "zones_lines/zoneParamPanel.h"
@@ -21,9 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,61 +35,17 @@
 #include <gtest/gtest.h>
 
 using namespace tavix;
+using test::chooseNext;
+using test::clickRow;
+using test::saveScreenshot;
+using test::typeText;
 
 namespace {
 
-void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-void clickRow(QListWidget* list, int row)
-{
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// Types text into a widget key by key, as a keyboard with any layout does.
-void typeText(QWidget* widget, const QString& text)
-{
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
-}
-
-// Chooses the next entry of a picker with the keyboard, as a user does.
-void chooseNext(FormPickerView* picker)
-{
-    ASSERT_NE(picker, nullptr);
-    QTest::keyClick(picker->picker(), Qt::Key_Down);
-}
-
-class EditorPages : public test::RussianLocaleTest {
+class EditorPages : public test::RussianTextsTest {
 protected:
-    void SetUp() override
-    {
-        test::RussianLocaleTest::SetUp();
-        test::clearSettings();
-        settings::setString("language", "ru");
-    }
-    void TearDown() override { test::clearSettings(); }
-
     RiskObject& basic() { return *doc.project().rsk().front(); }
     UADocState& state() { return doc.docState(); }
-
-    void addVariant()
-    {
-        auto variant = std::make_shared<RiskObject>();
-        copyObject(*variant, basic());
-        auto cases = doc.project().rsk();
-        cases.push_back(variant);
-        doc.project().setRsk(cases);
-    }
 
     template <typename Page>
     void showPage(Page& page, int width = 1000)
@@ -97,14 +53,6 @@ protected:
         page.resize(width, 760);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    }
-
-    void saveShot(QWidget& page, const char* name)
-    {
-        const QPixmap shot = page.grab();
-        ASSERT_FALSE(shot.isNull());
-        QDir().mkpath(TAVIX_BUILD_DIR "/screenshots");
-        EXPECT_TRUE(shot.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/%1").arg(QLatin1String(name))));
     }
 
     DocumentController document;
@@ -177,7 +125,7 @@ TEST_F(EditorPages, ColumnsAndAnalysisPanel)
         EXPECT_FALSE(frame->divider()->isVisible());
         EXPECT_FALSE(frame->analysisPanel()->isVisible());
     }
-    addVariant();
+    test::addVariant(doc.project());
     state().setCurrentCase(1);
     for (ListEditorFrame* frame : {zones.frame(), lines.frame()}) {
         QApplication::processEvents();
@@ -209,7 +157,7 @@ TEST_F(EditorPages, ZonePanelControlsFollowTheLocks)
     for (const Step& s : {Step{2, 0, false, false}, Step{2, 1, false, true}, Step{1, 0, true, true}}) {
         SCOPED_TRACE(::testing::Message() << s.cases << " cases, case " << s.current);
         while (int(doc.project().rsk().size()) < s.cases)
-            addVariant();
+            test::addVariant(doc.project());
         if (int(doc.project().rsk().size()) > s.cases) {
             state().setCurrentCase(0);
             doc.project().setRsk({doc.project().rsk().front()});
@@ -372,13 +320,13 @@ TEST_F(EditorPages, ZonePageInRussian)
     basic().zones()[1]->setName(QString::fromUtf8("Серверная"));
     basic().lines()[0]->setName(QString::fromUtf8("Электропитание 0,4 кВ"));
     basic().lines()[1]->setName(QString::fromUtf8("Телефонная линия"));
-    addVariant();
+    test::addVariant(doc.project());
     state().setCurrentCase(1);
     ZonesView page(document);
     showPage(page, 1200);
     page.resize(1200, 1500);
     QApplication::processEvents();
-    saveShot(page, "zones_page_ru.png");
+    saveScreenshot(page, "zones_page_ru");
 }
 
 // ---- Line editor ----
@@ -435,7 +383,7 @@ TEST_F(EditorPages, LineDialogControlsFollowTheLocks)
     for (const Step& s : steps) {
         SCOPED_TRACE(::testing::Message() << s.cases << " cases, case " << s.current);
         while (int(doc.project().rsk().size()) < s.cases)
-            addVariant();
+            test::addVariant(doc.project());
         if (int(doc.project().rsk().size()) > s.cases) {
             state().setCurrentCase(0);
             doc.project().setRsk({doc.project().rsk().front()});
@@ -523,7 +471,7 @@ TEST_F(EditorPages, LinePageInRussian)
     showPage(page, 1200);
     page.resize(1200, 1250);
     QApplication::processEvents();
-    saveShot(page, "lines_page_ru.png");
+    saveScreenshot(page, "lines_page_ru");
 }
 
 // ---- Sidebar ----

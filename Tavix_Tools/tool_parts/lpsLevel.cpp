@@ -1,4 +1,4 @@
-#include "lps_classes/lpsLevel.h"
+#include "tool_parts/lpsLevel.h"
 
 #include <cmath>
 #include <numbers>

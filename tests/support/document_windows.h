@@ -42,14 +42,22 @@ struct FakePrompts {
     }
 
     // Closes every window, dropping what it holds, and lets them go.
-    void closeEveryWindow()
-    {
-        choice = WindowPrompts::SaveChoice::discard;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void closeEveryWindow();
 };
+
+// Closes every window, each asking what its prompts say, and lets them go.
+inline void closeEveryWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline void FakePrompts::closeEveryWindow()
+{
+    choice = WindowPrompts::SaveChoice::discard;
+    test::closeEveryWindow();
+}
 
 inline QList<DocumentWindow*> documentWindows()
 {

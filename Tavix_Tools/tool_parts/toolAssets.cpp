@@ -1,4 +1,4 @@
-#include "angle_tools/angleAssets.h"
+#include "tool_parts/toolAssets.h"
 
 #include <QQuaternion>
 
@@ -97,7 +97,6 @@ void setProtectionConeLook(Material& m)
     m.setTransparencyMode(TransparencyMode::singleLayer);
     // Drawn over what lies behind without hiding it, and the inside seen through the outside.
     m.setWritesToDepthBuffer(false);
-    m.setLitPerPixel(false);
 }
 
 std::shared_ptr<Scene> makeRodToolBackdropScene()

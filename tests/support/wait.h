@@ -1,5 +1,6 @@
 #pragma once
-// Waits for something that happens in the event loop (keyring answers, PDF pages rendered).
+// Waits for something that happens in the event loop (keyring answers, PDF pages rendered, a
+// repaint).
 // The limit only keeps a broken test from hanging; no test asserts how long anything takes.
 #include "app/preferencesWindow.h"
 

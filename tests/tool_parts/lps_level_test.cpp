@@ -1,6 +1,6 @@
 // The LPS class data and its two formulas: the design values of every class, the protection angle
 // of a rod by its height and the minimum earth-electrode length by soil resistivity.
-#include "lps_classes/lpsLevel.h"
+#include "tool_parts/lpsLevel.h"
 #include "platform/numbers.h"
 
 #include <gtest/gtest.h>

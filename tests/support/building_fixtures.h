@@ -1,8 +1,14 @@
 #pragma once
-// Small buildings for the editor tests, and the document that holds one.
+// Small buildings for the building and LPS editor tests, the document that holds one, and the
+// LPS structure's probe lines caught instead of printed.
 #include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "lps_editor/lpsStructure.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
 
 #include <memory>
 
@@ -68,6 +74,19 @@ struct BuildingDocument {
 
     DocumentController document;
     BuildingObject* const building = &document.project().building();
+};
+
+// While it lives, the lines the LPS structure prints about its probes come here.
+struct ProbeCapture {
+    QString text;
+    QTextStream stream{&text};
+    ProbeCapture() { LpsStructure::setProbeOutput(&stream); }
+    ~ProbeCapture() { LpsStructure::setProbeOutput(nullptr); }
+    QStringList lines()
+    {
+        stream.flush();
+        return text.split('\n', Qt::SkipEmptyParts);
+    }
 };
 
 } // namespace tavix::test
