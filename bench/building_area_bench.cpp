@@ -24,15 +24,15 @@
 
 namespace {
 
-std::atomic<std::size_t> heapNow {0};
-std::atomic<std::size_t> heapPeak {0};
+std::atomic<std::size_t> heapNow{0};
+std::atomic<std::size_t> heapPeak{0};
 
 void* tracked(void* p)
 {
     if (p) {
         const std::size_t now = heapNow += malloc_usable_size(p);
         std::size_t peak = heapPeak.load();
-        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) { }
+        while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {}
     }
     return p;
 }
@@ -53,13 +53,34 @@ void* operator new(std::size_t n)
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return tracked(std::malloc(n ? n : 1)); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return tracked(std::malloc(n ? n : 1)); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void* operator new[](std::size_t n)
+{
+    return ::operator new(n);
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept
+{
+    return tracked(std::malloc(n ? n : 1));
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
+{
+    return tracked(std::malloc(n ? n : 1));
+}
+void operator delete(void* p) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p) noexcept
+{
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    release(p);
+}
 
 namespace {
 
@@ -140,8 +161,8 @@ private:
         }
         xy.push_back(xy[0]);
         xy.push_back(xy[1]);
-        GEOSCoordSequence* seq
-            = GEOSCoordSeq_copyFromBuffer_r(ctx_, xy.data(), static_cast<unsigned>(xy.size() / 2), 0, 0);
+        GEOSCoordSequence* seq = GEOSCoordSeq_copyFromBuffer_r(ctx_, xy.data(), static_cast<unsigned>(xy.size() / 2), 0,
+                                                               0);
         return GEOSGeom_createPolygon_r(ctx_, GEOSGeom_createLinearRing_r(ctx_, seq), nullptr, 0);
     }
 

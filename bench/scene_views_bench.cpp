@@ -3,10 +3,10 @@
 //     xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/scene_views_bench
 //
 // - BM_MeshPageDrag: a document window of 1600 x 1000 on the mesh tool's page at LPS I (5 x 5 m mesh
-//   on the 50 x 50 m roof: 1,660 holders and the conductors, 1,702 drawn instances); a left drag of 60 mouse moves 16 ms apart over the view,
-//   posted to the window as the display would deliver them. fps is the frames painted on screen per
-//   second of wall time, from the first move to the last frame painted; rendersPerPaint the frames
-//   the scene drew for each painted one.
+//   on the 50 x 50 m roof: 1,660 holders and the conductors, 1,702 drawn instances); a left drag of 60 mouse moves 16
+//   ms apart over the view, posted to the window as the display would deliver them. fps is the frames painted on screen
+//   per second of wall time, from the first move to the last frame painted; rendersPerPaint the frames the scene drew
+//   for each painted one.
 // - BM_ResidentMemory: resident memory of a process (a fresh one per run) showing 1, 2 and 4 views
 //   of 1000 x 800, each in a window of its own, all on the same scene.
 // - BM_FirstFrameOfALaterView: from making a view while another is shown to its first frame.
@@ -175,10 +175,12 @@ void BM_MeshPageDrag(benchmark::State& state)
         const qint64 firstMove = clock.nsecsElapsed() + 16'000'000;
         for (int i = 1; i <= 60; ++i) {
             const QPoint at = startInView + QPoint(direction * 5 * i, 0);
-            QTimer::singleShot(16 * i, Qt::PreciseTimer, [&, at] { post(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
+            QTimer::singleShot(16 * i, Qt::PreciseTimer,
+                               [&, at] { post(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton); });
         }
         const QPoint end = startInView + QPoint(direction * 300, 0);
-        QTimer::singleShot(16 * 61, Qt::PreciseTimer, [&, end] { post(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton); });
+        QTimer::singleShot(16 * 61, Qt::PreciseTimer,
+                           [&, end] { post(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton); });
         runFor(16 * 61 + 400);
         direction = -direction;
 
@@ -235,7 +237,8 @@ int residentMemoryChild()
     const auto model = lpsOneMeshModel();
     std::vector<std::unique_ptr<SceneView>> views;
     const auto report = [](int count) {
-        const QByteArray line = QByteArray::number(count) + ' ' + QByteArray::number(qlonglong(bench::residentKiB())) + '\n';
+        const QByteArray line = QByteArray::number(count) + ' ' + QByteArray::number(qlonglong(bench::residentKiB()))
+                                + '\n';
         std::fwrite(line.constData(), 1, std::size_t(line.size()), stdout);
     };
     report(0);

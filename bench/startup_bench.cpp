@@ -97,8 +97,14 @@ void startup(benchmark::State& state, const std::string& program, const char* ar
     }
 }
 
-void BM_StartupBareMainWindow(benchmark::State& state) { startup(state, barePath, nullptr); }
-void BM_StartupApplication(benchmark::State& state) { startup(state, selfPath, "--app"); }
+void BM_StartupBareMainWindow(benchmark::State& state)
+{
+    startup(state, barePath, nullptr);
+}
+void BM_StartupApplication(benchmark::State& state)
+{
+    startup(state, selfPath, "--app");
+}
 
 BENCHMARK(BM_StartupBareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_StartupApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);

@@ -55,7 +55,10 @@ bool AngleFlatSceneObjects::isProtected1() const
     return heightRadius1_ >= needed;
 }
 
-bool AngleFlatSceneObjects::isProtected2() const { return heightRadius2_ >= maxRadius(); }
+bool AngleFlatSceneObjects::isProtected2() const
+{
+    return heightRadius2_ >= maxRadius();
+}
 
 std::array<double, 3> AngleFlatSceneObjects::calcRodPosition(int) const
 {
@@ -127,8 +130,8 @@ void AngleFlatSceneObjects::setBoxDistance()
     boxNode2_->setGeometry(box2);
     boxNode1_->setPosition(QVector3D(0, float(boxHeight_ / 2 * 1000 + buildingHeight_ * 1000),
                                      float(-L / 2 * 1000 + boxDistance_ * 1000 + boxLength_ * 1000 / 2)));
-    boxNode2_->setPosition(QVector3D(0, float(boxHeight_ * 1000 / 2),
-                                     float(-L / 2 * 1000 - boxDistance_ * 1000 - boxLength_ * 1000 / 2)));
+    boxNode2_->setPosition(
+        QVector3D(0, float(boxHeight_ * 1000 / 2), float(-L / 2 * 1000 - boxDistance_ * 1000 - boxLength_ * 1000 / 2)));
     setRodHeight();
 }
 

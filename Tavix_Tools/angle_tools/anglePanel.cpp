@@ -8,7 +8,10 @@
 namespace tavix {
 
 namespace {
-QString rgb(const QColor& c) { return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString rgb(const QColor& c)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 // The panels' grey, at the opacity they are drawn with.
 QColor panelColour()
@@ -26,8 +29,14 @@ QString coneTextColour(const QColor& cone)
 }
 } // namespace
 
-QString cone1TextColour() { return coneTextColour(toolColors::cyan()); }
-QString cone2TextColour() { return coneTextColour(toolColors::purple()); }
+QString cone1TextColour()
+{
+    return coneTextColour(toolColors::cyan());
+}
+QString cone2TextColour()
+{
+    return coneTextColour(toolColors::purple());
+}
 
 AnglePanel::AnglePanel(QWidget* parent)
     : QFrame(parent)

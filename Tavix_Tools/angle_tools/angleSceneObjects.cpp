@@ -67,7 +67,10 @@ double AngleSceneObjects::maxRadius() const
     return std::sqrt(along * along + across * across);
 }
 
-bool AngleSceneObjects::isProtected() const { return heightRadius_ >= maxRadius(); }
+bool AngleSceneObjects::isProtected() const
+{
+    return heightRadius_ >= maxRadius();
+}
 
 std::array<double, 3> AngleSceneObjects::calcRodPosition(int rodIndex) const
 {

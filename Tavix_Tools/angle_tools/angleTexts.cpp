@@ -7,17 +7,29 @@
 
 namespace tavix {
 
-double flooredAngle(double degrees) { return std::floor(degrees * 10) / 10; }
+double flooredAngle(double degrees)
+{
+    return std::floor(degrees * 10) / 10;
+}
 
-double flooredRadius(double metres) { return std::floor(metres * 100) / 100; }
+double flooredRadius(double metres)
+{
+    return std::floor(metres * 100) / 100;
+}
 
-QString angleText(double degrees) { return formatFixed(degrees, 2) + QChar(0x02DA); }
+QString angleText(double degrees)
+{
+    return formatFixed(degrees, 2) + QChar(0x02DA);
+}
 
 QString lengthText(double metres, int fractionDigits)
 {
     return formatFixed(metres, fractionDigits) + localizedString(QStringLiteral("text.meterSymbol"));
 }
 
-QString stepperText(double value) { return formatG(value); }
+QString stepperText(double value)
+{
+    return formatG(value);
+}
 
 } // namespace tavix

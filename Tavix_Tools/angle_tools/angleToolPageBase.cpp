@@ -111,8 +111,7 @@ void AngleToolPageBase::addObjectTitle(const QString& text)
     lines_->addWidget(label);
 }
 
-void AngleToolPageBase::addStepper(const QString& caption, const StepperRange& range,
-                                   std::function<void(double)> write)
+void AngleToolPageBase::addStepper(const QString& caption, const StepperRange& range, std::function<void(double)> write)
 {
     auto* stepper = new AngleStepper(caption, range, object_);
     lines_->addWidget(stepper, 0, Qt::AlignHCenter);
@@ -129,7 +128,8 @@ void AngleToolPageBase::layOut()
     const int side = width();
     // A label's new text renews only its own size; the rows that hold it are measured afresh
     // when their panel's layout is activated, so the panels are sized from the values now shown.
-    for (QWidget* panel : {static_cast<QWidget*>(topBar_), static_cast<QWidget*>(results_), static_cast<QWidget*>(object_)})
+    for (QWidget* panel :
+         {static_cast<QWidget*>(topBar_), static_cast<QWidget*>(results_), static_cast<QWidget*>(object_)})
         panel->layout()->activate();
     view_->setGeometry(0, 0, side, side);
     topBar_->setGeometry(0, 0, side, topBar_->sizeHint().height());

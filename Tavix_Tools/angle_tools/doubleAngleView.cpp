@@ -10,8 +10,8 @@
 namespace tavix {
 
 DoubleAngleView::DoubleAngleView(AngleSceneObjects* model, QWidget* parent)
-    : AngleToolPageBase(model ? model : new AngleSceneObjects(nullptr, 1), 1,
-                        {"tiff", QStringLiteral("TIFF (*.tiff)")}, parent)
+    : AngleToolPageBase(model ? model : new AngleSceneObjects(nullptr, 1), 1, {"tiff", QStringLiteral("TIFF (*.tiff)")},
+                        parent)
     , model_(static_cast<AngleSceneObjects*>(&baseModel()))
 {
     bottom_ = addResultRow(localizedString(QStringLiteral("angle.0")), {QString()}).front();
@@ -19,16 +19,22 @@ DoubleAngleView::DoubleAngleView(AngleSceneObjects* model, QWidget* parent)
     max_ = addResultRow(localizedString(QStringLiteral("angle.needed")), {QString()}).front();
 
     addObjectTitle(systemLocalizedString(QStringLiteral("text.object")));
-    addStepper(localizedString(QStringLiteral("angle.objectL")), boxSizeRange, std::bind_front(&AngleSceneObjects::writeBoxLength, model_));
-    addStepper(localizedString(QStringLiteral("angle.objectW")), boxSizeRange, std::bind_front(&AngleSceneObjects::writeBoxWidth, model_));
-    addStepper(localizedString(QStringLiteral("angle.objectH")), boxSizeRange, std::bind_front(&AngleSceneObjects::writeBoxHeight, model_));
+    addStepper(localizedString(QStringLiteral("angle.objectL")), boxSizeRange,
+               std::bind_front(&AngleSceneObjects::writeBoxLength, model_));
+    addStepper(localizedString(QStringLiteral("angle.objectW")), boxSizeRange,
+               std::bind_front(&AngleSceneObjects::writeBoxWidth, model_));
+    addStepper(localizedString(QStringLiteral("angle.objectH")), boxSizeRange,
+               std::bind_front(&AngleSceneObjects::writeBoxHeight, model_));
     addObjectTitle(localizedString(QStringLiteral("angle.distance")));
     addStepper(localizedString(QStringLiteral("angle.objectS")), boxDistanceRange,
                std::bind_front(&AngleSceneObjects::writeBoxDistance, model_));
     refresh();
 }
 
-void DoubleAngleView::updateModel() { model_->setRodHeight(); }
+void DoubleAngleView::updateModel()
+{
+    model_->setRodHeight();
+}
 
 void DoubleAngleView::refresh()
 {

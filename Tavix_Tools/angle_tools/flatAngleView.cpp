@@ -14,7 +14,8 @@ FlatAngleView::FlatAngleView(AngleFlatSceneObjects* model, QWidget* parent)
                         {"jpg", QStringLiteral("JPEG (*.jpg)")}, parent)
     , model_(static_cast<AngleFlatSceneObjects*>(&baseModel()))
 {
-    for (const QString& caption : {localizedString(QStringLiteral("angle.0")), localizedString(QStringLiteral("angle.H"))}) {
+    for (const QString& caption :
+         {localizedString(QStringLiteral("angle.0")), localizedString(QStringLiteral("angle.H"))}) {
         for (QLabel* label : addResultRow(caption, {cone1TextColour(), cone2TextColour()}))
             radii_.push_back(label);
     }
@@ -38,7 +39,10 @@ FlatAngleView::FlatAngleView(AngleFlatSceneObjects* model, QWidget* parent)
     refresh();
 }
 
-void FlatAngleView::updateModel() { model_->setBoxDistance(); }
+void FlatAngleView::updateModel()
+{
+    model_->setBoxDistance();
+}
 
 void FlatAngleView::refresh()
 {
@@ -50,7 +54,7 @@ void FlatAngleView::refresh()
         const bool second = i == 1 || i == 3;
         radii_[i]->setText((second ? QStringLiteral(" ") : QString()) + lengthText(radii[i], 3));
     }
-    const double values[] = {m.boxLength(),      m.boxWidth(),     m.boxHeight(),  m.buildingLength(),
+    const double values[] = {m.boxLength(),     m.boxWidth(),       m.boxHeight(),  m.buildingLength(),
                              m.buildingWidth(), m.buildingHeight(), m.boxDistance()};
     for (std::size_t i = 0; i < steppers().size(); ++i)
         steppers()[i]->setValue(values[i]);

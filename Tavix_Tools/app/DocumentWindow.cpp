@@ -62,11 +62,14 @@ WindowPrompts dialogPrompts()
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-            localizedString(QStringLiteral("document.replaceQuestion")).arg(elidedPath(QFileInfo(path).fileName())),
-            QMessageBox::NoButton, parent);
+                        localizedString(QStringLiteral("document.replaceQuestion"))
+                            .arg(elidedPath(QFileInfo(path).fileName())),
+                        QMessageBox::NoButton, parent);
         box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
-        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")),
+                                             QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
+                                            QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
         return box.clickedButton() == replace;
@@ -97,9 +100,8 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
     const QKeySequence alias(Qt::ALT | latin);
     if (QKeySequence::mnemonic(shown) != alias) {
         auto* open = new QShortcut(alias, window);
-        QObject::connect(open, &QShortcut::activated, menu, [window, menu] {
-            window->menuBar()->setActiveAction(menu->menuAction());
-        });
+        QObject::connect(open, &QShortcut::activated, menu,
+                         [window, menu] { window->menuBar()->setActiveAction(menu->menuAction()); });
     }
     return menu;
 }
@@ -226,7 +228,8 @@ void DocumentWindow::buildMenus()
     QToolBar* toolbar = addToolBar(text(textKey("menu.view")));
     toolbar->setObjectName(QStringLiteral("windowToolbar"));
     toolbar->setMovable(false);
-    QAction* toggle = toolbar->addAction(imageIcon(QStringLiteral("sidebar.toggle")), text(textKey("menuButton.openSidebar")), this, [] { toggleSidebar(); });
+    QAction* toggle = toolbar->addAction(imageIcon(QStringLiteral("sidebar.toggle")),
+                                         text(textKey("menuButton.openSidebar")), this, [] { toggleSidebar(); });
     toggle->setObjectName(QStringLiteral("sidebarButton"));
 }
 
@@ -282,12 +285,9 @@ bool DocumentWindow::maySaveChanges()
     if (!controller_->isModified())
         return true;
     switch (windowPrompts().askSaveChanges(this, controller_->displayName())) {
-    case WindowPrompts::SaveChoice::save:
-        return save();
-    case WindowPrompts::SaveChoice::discard:
-        return true;
-    case WindowPrompts::SaveChoice::cancel:
-        break;
+    case WindowPrompts::SaveChoice::save: return save();
+    case WindowPrompts::SaveChoice::discard: return true;
+    case WindowPrompts::SaveChoice::cancel: break;
     }
     return false;
 }

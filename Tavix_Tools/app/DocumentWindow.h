@@ -57,7 +57,8 @@ public:
     // Opens a new window; with a path, the file's document in it. A file that a window already
     // shows is not opened again: that window comes to the front and is returned. A file that
     // cannot be read opens nothing and tells the user. Returns the window, or none.
-    static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt, QWidget* messageParent = nullptr);
+    static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt,
+                                      QWidget* messageParent = nullptr);
     // The open window whose document is bound to this file, or none: the same file on disk, under
     // whichever name (a hard link, another symbolic link), or the same canonical path for a file
     // not yet written.

@@ -83,10 +83,12 @@ void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer
             text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
             break;
         case SingleInstance::Outcome::opened:
-            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(files.value(qsizetype(i)), program, pid);
+            text +=
+                localizedString(QStringLiteral("start.handedOver.opened")).arg(files.value(qsizetype(i)), program, pid);
             break;
         case SingleInstance::Outcome::raised:
-            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(files.value(qsizetype(i)), program, pid);
+            text +=
+                localizedString(QStringLiteral("start.handedOver.raised")).arg(files.value(qsizetype(i)), program, pid);
             break;
         }
         text += QLatin1Char('\n');
@@ -156,14 +158,9 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& pro
         std::fflush(stream);
     };
     switch (line.action) {
-    case CommandLine::Action::run:
-        return std::nullopt;
-    case CommandLine::Action::help:
-        print(stdout, CommandLine::helpText(program));
-        return 0;
-    case CommandLine::Action::version:
-        print(stdout, CommandLine::versionText());
-        return 0;
+    case CommandLine::Action::run: return std::nullopt;
+    case CommandLine::Action::help: print(stdout, CommandLine::helpText(program)); return 0;
+    case CommandLine::Action::version: print(stdout, CommandLine::versionText()); return 0;
     case CommandLine::Action::usageError:
         print(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
         return usageErrorStatus;

@@ -37,7 +37,8 @@ void CatalogueView::saveCatalogue()
 {
     if (!filePath_ || !document_ || document_->status() != QPdfDocument::Status::Ready)
         return;
-    const auto path = chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("pdf"), QStringLiteral("catalogueFileDialog"));
+    const auto path = chooseFile(this, QFileDialog::AcceptSave, QStringLiteral("pdf"),
+                                 QStringLiteral("catalogueFileDialog"));
     if (!path)
         return;
     // Qt's PDF document does not write itself out; the file it was opened from is that document.

@@ -18,9 +18,23 @@ QString text(const char* key)
 
 // Qt's own options of a graphical program, which QApplication takes from the command line itself:
 // those that take a value, then those that do not.
-const char* const qtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-    "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name",
-    "style", "stylesheet", "qwindowwidgetcount"};
+const char* const qtOptionsWithValue[] = {"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qmljsdebugger",
+                                          "qwindowgeometry",
+                                          "geometry",
+                                          "qwindowicon",
+                                          "icon",
+                                          "qwindowtitle",
+                                          "title",
+                                          "session",
+                                          "display",
+                                          "name",
+                                          "style",
+                                          "stylesheet",
+                                          "qwindowwidgetcount"};
 const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 } // namespace
@@ -93,7 +107,7 @@ StartFiles StartFiles::check(const QStringList& files)
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.status == FileReading::Status::notRegular ? textKey("start.notRegular")
-                                                                               : textKey("start.cannotOpen");
+                                                                              : textKey("start.cannotOpen");
             start.refusals << text(key).arg(file, check.reason);
         } else if (canonical.toUtf8().size() > maxPathBytes) {
             start.refusals << text(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);

@@ -38,7 +38,8 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (!box_) {
         told_ = 0;
         listed_.clear();
-        auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok, parent);
+        auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                                    QMessageBox::Ok, parent);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
         // that open meanwhile can be used.
@@ -64,7 +65,8 @@ void ErrorNotice::update()
     box_->setInformativeText(systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
-        details += QLatin1Char('\n') + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
+        details += QLatin1Char('\n')
+                   + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
     box_->setDetailedText(details);
 }
 

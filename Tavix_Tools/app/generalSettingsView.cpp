@@ -35,9 +35,8 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
     account_ = new QLineEdit(settings::string(QStringLiteral("account")).value_or(QString()));
     account_->setObjectName(QStringLiteral("account"));
     account_->setPlaceholderText(accountText);
-    connect(account_, &QLineEdit::textEdited, this, [](const QString& text) {
-        settings::setString(QStringLiteral("account"), text);
-    });
+    connect(account_, &QLineEdit::textEdited, this,
+            [](const QString& text) { settings::setString(QStringLiteral("account"), text); });
     layout->addLayout(labelledRow(accountText, account_));
 
     const QString passwordText = localizedString(QStringLiteral("preference.password"));

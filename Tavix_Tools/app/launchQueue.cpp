@@ -39,7 +39,8 @@ void LaunchQueue::step()
 {
     // Only from the program's own loop (or from none, as in a test): never inside the loop of a
     // dialog, a menu or a drag, and not while a dialog waits for its answer.
-    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
         return;
     while (!waiting_.empty()) {
         const std::optional<QString>& item = waiting_.front();

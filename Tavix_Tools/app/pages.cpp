@@ -76,11 +76,11 @@ const std::vector<PageRoute>& navigationTable()
          .needsCase = true},
         // The service lines of the current case.
         {.tag = 11,
-         .factory =
-             [](const PageContext& c) -> QWidget* {
-                 LpsProject& project = c.document.project();
-                 return new CommunicationView(c.document, [&project] { return &project.building(); }, editorPanels());
-             },
+         .factory = [](const PageContext& c) -> QWidget* {
+             LpsProject& project = c.document.project();
+             return new CommunicationView(
+                 c.document, [&project] { return &project.building(); }, editorPanels());
+         },
          .caseSelector = true,
          .needsCase = true},
         // The zones of the current case.

@@ -14,14 +14,16 @@ namespace tavix {
 
 PreferencePane makeGeneralPane()
 {
-    return {kGeneralPane, localizedString(QStringLiteral("preference.General")), imageIcon(QStringLiteral("pane.general")),
-            QStringLiteral("preference.GeneralSettings"), new GeneralSettingsView};
+    return {kGeneralPane, localizedString(QStringLiteral("preference.General")),
+            imageIcon(QStringLiteral("pane.general")), QStringLiteral("preference.GeneralSettings"),
+            new GeneralSettingsView};
 }
 
 PreferencePane makeLanguagePane()
 {
-    return {kLanguagePane, localizedString(QStringLiteral("preference.Language")), imageIcon(QStringLiteral("pane.language")),
-            QStringLiteral("preference.LanguageSettings"), new LanguageSettingsView};
+    return {kLanguagePane, localizedString(QStringLiteral("preference.Language")),
+            imageIcon(QStringLiteral("pane.language")), QStringLiteral("preference.LanguageSettings"),
+            new LanguageSettingsView};
 }
 
 PreferencesWindow::PreferencesWindow(std::vector<PreferencePane> panes, QWidget* parent)
@@ -72,7 +74,8 @@ void PreferencesWindow::showPane(const QString& identifier)
         stack_->setCurrentIndex(static_cast<int>(i));
         // The window takes the size of the pane shown, not of the largest.
         for (std::size_t j = 0; j < panes_.size(); ++j)
-            panes_[j].content->setSizePolicy(QSizePolicy::Preferred, j == i ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+            panes_[j].content->setSizePolicy(QSizePolicy::Preferred,
+                                             j == i ? QSizePolicy::Preferred : QSizePolicy::Ignored);
         setWindowTitle(panes_[i].title);
         for (QAction* a : findChildren<QAction*>())
             if (a->objectName() == identifier)

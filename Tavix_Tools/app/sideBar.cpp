@@ -34,17 +34,17 @@ std::vector<SideTitles> entriesOf(std::initializer_list<const char*> keys)
 
 const std::vector<SideTitles>& projectSidebar()
 {
-    static const std::vector<SideTitles> list = entriesOf({
-        textKey("risk.sidebarItem0"), textKey("risk.sidebarItem1"), textKey("risk.sidebarItem2"),
-        textKey("risk.sidebarItem3"), textKey("risk.sidebarItem4"), textKey("tools.sidebarItem0")});
+    static const std::vector<SideTitles> list = entriesOf(
+        {textKey("risk.sidebarItem0"), textKey("risk.sidebarItem1"), textKey("risk.sidebarItem2"),
+         textKey("risk.sidebarItem3"), textKey("risk.sidebarItem4"), textKey("tools.sidebarItem0")});
     return list;
 }
 
 const std::vector<SideTitles>& calcModelSidebar()
 {
-    static const std::vector<SideTitles> list = entriesOf({
-        textKey("calcmodel.sidebarItem0"), textKey("calcmodel.sidebarItem1"), textKey("calcmodel.sidebarItem2"),
-        textKey("calcmodel.sidebarItem3")});
+    static const std::vector<SideTitles> list = entriesOf(
+        {textKey("calcmodel.sidebarItem0"), textKey("calcmodel.sidebarItem1"), textKey("calcmodel.sidebarItem2"),
+         textKey("calcmodel.sidebarItem3")});
     return list;
 }
 
@@ -56,7 +56,8 @@ const std::vector<SideTitles>& infoSidebar()
 
 const std::vector<SideTitles>& catalogueSidebar()
 {
-    static const std::vector<SideTitles> list = entriesOf({textKey("Product catalogue"), textKey("Designer catalogue")});
+    static const std::vector<SideTitles> list = entriesOf(
+        {textKey("Product catalogue"), textKey("Designer catalogue")});
     return list;
 }
 

@@ -22,14 +22,18 @@ enum class SidebarType : int {
 };
 
 // The tag of a section's first entry.
-constexpr int offset(SidebarType type) { return static_cast<int>(type); }
+constexpr int offset(SidebarType type)
+{
+    return static_cast<int>(type);
+}
 
 // The section kind of a raw value; none for every value that is not one of the six.
 std::optional<SidebarType> sidebarTypeFromRawValue(int raw);
 
 // One section: its header key (looked up when drawn), its kind and its entries.
 struct SideBar {
-    explicit SideBar(SidebarType type, QString title = {}, std::vector<SideTitles> entries = {}, QUuid uuid = QUuid::createUuid());
+    explicit SideBar(SidebarType type, QString title = {}, std::vector<SideTitles> entries = {},
+                     QUuid uuid = QUuid::createUuid());
 
     QUuid id;
     QString sectionTitle;

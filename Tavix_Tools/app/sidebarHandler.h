@@ -27,11 +27,11 @@ using PageFactory = std::function<QWidget*(const PageContext&)>;
 
 struct PageRoute {
     int tag = 0;
-    PageFactory factory;           // none: an empty page
-    bool caseSelector = false;     // the case selector above the page
-    bool scroll = false;           // the page inside a vertical scroll area
-    bool recomputeCases = false;   // every case runs makeUpdate() before the page is built
-    bool needsCase = false;        // the page shows the current case
+    PageFactory factory;         // none: an empty page
+    bool caseSelector = false;   // the case selector above the page
+    bool scroll = false;         // the page inside a vertical scroll area
+    bool recomputeCases = false; // every case runs makeUpdate() before the page is built
+    bool needsCase = false;      // the page shows the current case
 };
 
 // The rows of the navigation table, in tag order.

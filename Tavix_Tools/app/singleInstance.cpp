@@ -73,7 +73,8 @@ std::optional<SingleInstance::Answer> decodeAnswer(QByteArrayView bytes, qsizety
     answer.processId = qFromBigEndian<qint64>(bytes.data() + headerBytes);
     for (const char c : bytes.sliced(headerBytes + 8)) {
         const auto outcome = Outcome(c);
-        const bool fits = paths == 0 ? outcome == Outcome::newWindow : outcome == Outcome::opened || outcome == Outcome::raised;
+        const bool fits = paths == 0 ? outcome == Outcome::newWindow
+                                     : outcome == Outcome::opened || outcome == Outcome::raised;
         if (!fits)
             return std::nullopt;
         answer.outcomes.push_back(outcome);
@@ -164,7 +165,8 @@ SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
         }
         // No socket, or one that nobody listens on any more (left by a copy that crashed): this
         // start becomes the running copy. A socket that a live copy keeps busy is left to it.
-        if (socket.error() != QLocalSocket::ServerNotFoundError && socket.error() != QLocalSocket::ConnectionRefusedError) {
+        if (socket.error() != QLocalSocket::ServerNotFoundError
+            && socket.error() != QLocalSocket::ConnectionRefusedError) {
             say(textKey("start.unreachable"), {socketPath_, socket.errorString()});
             return Role::alone;
         }
@@ -191,7 +193,8 @@ bool SingleInstance::listen()
     return true;
 }
 
-std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& socket, const QByteArray& request, qsizetype paths, int waitMs)
+std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& socket, const QByteArray& request,
+                                                               qsizetype paths, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
     socket.write(request);

@@ -80,8 +80,8 @@ double valueOf(const BuildingBlock& block, BlockPropertiesModel::Field field)
 NumberSign signOf(BlockPropertiesModel::Field field)
 {
     using F = BlockPropertiesModel::Field;
-    return field == F::positionX || field == F::positionY || field == F::offsetW || field == F::offsetL1 ||
-                   field == F::offsetL2
+    return field == F::positionX || field == F::positionY || field == F::offsetW || field == F::offsetL1
+                   || field == F::offsetL2
                ? NumberSign::any
                : NumberSign::nonNegative;
 }
@@ -164,7 +164,8 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
         // The roof height decides the kind of a rectangular block's roof; a round block keeps the
         // type it has. Both are one edit: the views see the new roof whole.
         if (field == Field::gableHeight && !round)
-            block->editRoof([v](BuildingRoof& roof) { roof.setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled); });
+            block->editRoof(
+                [v](BuildingRoof& roof) { roof.setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled); });
     });
     if (state_)
         state_->renewSomeId();

@@ -3,10 +3,10 @@
 // block's), the texts of its number fields and what a committed entry writes. Every entry is an
 // edit of the block through the document, which tells it once (the plan, the 3D view and the panel
 // follow that); a committed number that differs from the value held also renews the editor state's
-// someId. The name is written at every keystroke and renews nothing. An entry is written to the block shown when its typing began,
-// also when the panel is about to show another block. No field takes text that is no number, an
-// empty text or a number of metres beyond the largest length, and only the positions and the ridge
-// offsets take a number below zero; the field says why.
+// someId. The name is written at every keystroke and renews nothing. An entry is written to the block shown when its
+// typing began, also when the panel is about to show another block. No field takes text that is no number, an empty
+// text or a number of metres beyond the largest length, and only the positions and the ridge offsets take a number
+// below zero; the field says why.
 
 #include "platform/numberFieldFormatter.h"
 

@@ -111,7 +111,8 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         roofTitle->setAlignment(Qt::AlignHCenter);
         roofTitle->setContentsMargins(0, 0, 0, 10);
         v->addWidget(roofTitle);
-        v->addWidget(labelRow(textKey("buildingEditor.blockRoofHeight"), textKey("buildingEditor.blockRoofHeightHelp")));
+        v->addWidget(
+            labelRow(textKey("buildingEditor.blockRoofHeight"), textKey("buildingEditor.blockRoofHeightHelp")));
         v->addWidget(numberField(Field::gableHeight, true));
     }
     content->addWidget(round_);
@@ -125,8 +126,8 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         v->addWidget(labelRow(textKey("buildingEditor.blockPosition"), textKey("buildingEditor.blockPosRect")));
         v->addWidget(fieldRow({numberField(Field::positionX, false), numberField(Field::positionY, false)}));
         v->addWidget(labelRow(textKey("buildingEditor.blockLWH"), textKey("buildingEditor.blockLWHHelp")));
-        v->addWidget(fieldRow({numberField(Field::length, false), numberField(Field::width, false),
-                               numberField(Field::height, false)}));
+        v->addWidget(fieldRow(
+            {numberField(Field::length, false), numberField(Field::width, false), numberField(Field::height, false)}));
         v->addWidget(sunkenLine());
         auto* roofTitle = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofProperties")));
         roofTitle->setAlignment(Qt::AlignHCenter);
@@ -138,9 +139,11 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         v->addWidget(oll);
         v->addWidget(fieldRow({numberField(Field::offsetW, false), numberField(Field::offsetL1, false),
                                numberField(Field::offsetL2, false)}));
-        v->addWidget(labelRow(textKey("buildingEditor.blockRoofHeight"), textKey("buildingEditor.blockRoofHeightHelp")));
+        v->addWidget(
+            labelRow(textKey("buildingEditor.blockRoofHeight"), textKey("buildingEditor.blockRoofHeightHelp")));
         v->addWidget(numberField(Field::gableHeight, false));
-        v->addWidget(labelRow(textKey("buildingEditor.blockRoofOrient"), textKey("buildingEditor.blockRoofOrientHelp")));
+        v->addWidget(
+            labelRow(textKey("buildingEditor.blockRoofOrient"), textKey("buildingEditor.blockRoofOrientHelp")));
         byWidth_ = new QCheckBox(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofByWidth")));
         byWidth_->setObjectName(QStringLiteral("roofRotate90"));
         byWidth_->setEnabled(!model_->disabled());

@@ -12,21 +12,22 @@ BuildingEditorModel::BuildingEditorModel(DocumentController& document, BuildingB
     , building_(&document.project().building())
     , state_(&state)
 {
-    connect(&document_, &DocumentController::buildingEdited, this, [this](BuildingBlock* block, const EditedFields& fields) {
-        if (!state_ || !building_)
-            return;
-        if (block) {
-            // A rename: the list shows the new name.
-            if (fields.names(fieldKey(block->name())))
+    connect(&document_, &DocumentController::buildingEdited, this,
+            [this](BuildingBlock* block, const EditedFields& fields) {
+                if (!state_ || !building_)
+                    return;
+                if (block) {
+                    // A rename: the list shows the new name.
+                    if (fields.names(fieldKey(block->name())))
+                        emit changed();
+                    return;
+                }
+                // The list may have shrunk under the selection (a building file read in): a selection
+                // past the end would make the panel and the remove button reach for a block that is gone.
+                if (const auto s = state_->selector(); s && (*s < 0 || *s >= int(building_->blocks().size())))
+                    state_->setSelector(std::nullopt);
                 emit changed();
-            return;
-        }
-        // The list may have shrunk under the selection (a building file read in): a selection
-        // past the end would make the panel and the remove button reach for a block that is gone.
-        if (const auto s = state_->selector(); s && (*s < 0 || *s >= int(building_->blocks().size())))
-            state_->setSelector(std::nullopt);
-        emit changed();
-    });
+            });
     connect(&state, &Observable::fieldChanged, this, [this](FieldKey field) {
         if (state_ && state_->changesDrawing(field))
             emit changed();
@@ -66,12 +67,15 @@ std::shared_ptr<BuildingBlock> BuildingEditorModel::shownBlock() const
 
 void BuildingEditorModel::addRectBlock()
 {
-    document_.editBuilding(nullptr, [this] { building_->addBlock(BuildingBlock::rectangular(QStringLiteral("New Block"), 2, 2, 2)); });
+    document_.editBuilding(nullptr, [this] {
+        building_->addBlock(BuildingBlock::rectangular(QStringLiteral("New Block"), 2, 2, 2));
+    });
 }
 
 void BuildingEditorModel::addRoundBlock()
 {
-    document_.editBuilding(nullptr, [this] { building_->addBlock(BuildingBlock::round(QStringLiteral("New Block"), 2, 2)); });
+    document_.editBuilding(nullptr,
+                           [this] { building_->addBlock(BuildingBlock::round(QStringLiteral("New Block"), 2, 2)); });
 }
 
 bool BuildingEditorModel::canRemove() const

@@ -18,9 +18,18 @@ BuildingViewController::BuildingViewController(BuildingObject& building, Buildin
 {
 }
 
-QColor BuildingViewController::backgroundColor() { return QColor(128, 128, 128); }
-QColor BuildingViewController::selectedColor() { return QColor(52, 199, 89); }
-QString BuildingViewController::blockNodeName() { return QStringLiteral("BuildingBlock"); }
+QColor BuildingViewController::backgroundColor()
+{
+    return QColor(128, 128, 128);
+}
+QColor BuildingViewController::selectedColor()
+{
+    return QColor(52, 199, 89);
+}
+QString BuildingViewController::blockNodeName()
+{
+    return QStringLiteral("BuildingBlock");
+}
 
 void BuildingViewController::viewDidLoad()
 {
@@ -164,14 +173,14 @@ void BuildingViewController::follow(DocumentController& document)
 {
     connect(&document, &DocumentController::buildingEdited, this,
             [this](BuildingBlock* block, const EditedFields& fields) {
-        if (!block) {
-            updateCustomGeometry();
-            return;
-        }
-        const auto& keys = fields.keys();
-        if (std::any_of(keys.begin(), keys.end(), [block](FieldKey key) { return block->changesDrawing(key); }))
-            updateBlock(block);
-    });
+                if (!block) {
+                    updateCustomGeometry();
+                    return;
+                }
+                const auto& keys = fields.keys();
+                if (std::any_of(keys.begin(), keys.end(), [block](FieldKey key) { return block->changesDrawing(key); }))
+                    updateBlock(block);
+            });
     connect(controlData_, &Observable::fieldChanged, this, [this](FieldKey field) {
         if (controlData_->changesDrawing(field))
             updateCustomGeometry();

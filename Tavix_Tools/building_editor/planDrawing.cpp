@@ -8,9 +8,18 @@
 
 namespace tavix {
 
-QColor planZoneColor() { return QColor::fromRgbF(1, 0, 0, 0.3f); }
-QColor planOutlineColor() { return QColor::fromRgbF(0, 0, 0); }
-QColor planSelectedColor() { return QColor::fromRgbF(0, 1, 0); }
+QColor planZoneColor()
+{
+    return QColor::fromRgbF(1, 0, 0, 0.3f);
+}
+QColor planOutlineColor()
+{
+    return QColor::fromRgbF(0, 0, 0);
+}
+QColor planSelectedColor()
+{
+    return QColor::fromRgbF(0, 1, 0);
+}
 
 PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockControlData& state, QSizeF viewSize)
 {
@@ -42,8 +51,13 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
         const double T = H + g;
 
         PlanFigure zone{PlanFigure::Kind::zone, i, {}, 0, planZoneColor(), 1, true};
-        PlanFigure outline{PlanFigure::Kind::outline, i, {}, 0,
-                           state.isSelected(i) ? planSelectedColor() : planOutlineColor(), 2, false};
+        PlanFigure outline{PlanFigure::Kind::outline,
+                           i,
+                           {},
+                           0,
+                           state.isSelected(i) ? planSelectedColor() : planOutlineColor(),
+                           2,
+                           false};
         std::optional<PlanFigure> ridge;
         if (!block.isRound()) {
             const double px = s * X + ox, py = s * Y + oy;

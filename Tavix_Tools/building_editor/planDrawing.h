@@ -23,16 +23,16 @@ class BuildingBlockControlData;
 struct PlanFigure {
     enum class Kind { zone, ridgeZone, outline };
     Kind kind = Kind::outline;
-    int block = 0;        // index in the building's blocks
-    QRectF rect;          // points
+    int block = 0;           // index in the building's blocks
+    QRectF rect;             // points
     double cornerRadius = 0; // points, both directions; a circle when it is half the side
-    QColor color;         // fill colour of a zone, stroke colour of an outline
+    QColor color;            // fill colour of a zone, stroke colour of an outline
     double lineWidth = 1;
-    bool filled = false;  // zones are filled, never stroked; outlines are stroked
+    bool filled = false; // zones are filled, never stroked; outlines are stroked
 };
 
 struct PlanDrawing {
-    double scale = 0;     // points per metre
+    double scale = 0; // points per metre
     double offsetX = 0;
     double offsetY = 0;
     // In painting order: per block its zone, its ridge zone, then its outline. Zones appear only
@@ -44,8 +44,8 @@ struct PlanDrawing {
 PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockControlData& state, QSizeF viewSize);
 
 // The colours the plan uses.
-QColor planZoneColor();      // red at alpha 0.3
-QColor planOutlineColor();   // black
-QColor planSelectedColor();  // pure green
+QColor planZoneColor();     // red at alpha 0.3
+QColor planOutlineColor();  // black
+QColor planSelectedColor(); // pure green
 
 } // namespace tavix

@@ -95,7 +95,9 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        printError(QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof").arg(block->name_));
+        printError(
+            QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof")
+                .arg(block->name_));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
     return block;
 }
@@ -126,9 +128,9 @@ void BuildingObject::encode(KeyedArchiver& coder) const
 
 std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
-    std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag {}));
+    std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag{}));
     building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList {});
+    BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList{});
     // A file can list one block twice (our writer never does): each entry gets a block of its own,
     // so that an edit of one entry reaches that entry only.
     for (auto& block : blocks) {

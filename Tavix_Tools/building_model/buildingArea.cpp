@@ -28,8 +28,8 @@ bool allFinite(std::initializer_list<double> values)
 bool isFinite(const BuildingBlock& b)
 {
     const BuildingRoof& r = *b.roof();
-    return allFinite({b.length(), b.width(), b.height(), b.radius(), b.positionX(), b.positionY(),
-                      r.gableHeight, r.offsetL1, r.offsetL2, r.offsetW});
+    return allFinite({b.length(), b.width(), b.height(), b.radius(), b.positionX(), b.positionY(), r.gableHeight,
+                      r.offsetL1, r.offsetL2, r.offsetW});
 }
 
 RoundedRectZone grownRect(double x, double y, double w, double h, double d)

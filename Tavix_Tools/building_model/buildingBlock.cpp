@@ -89,9 +89,9 @@ std::optional<QLineF> BuildingBlock::ridge() const
 
 bool BuildingBlock::changesDrawing(FieldKey field) const
 {
-    for (FieldKey drawn : {fieldKey(length_), fieldKey(width_), fieldKey(height_), fieldKey(radius_),
-                           fieldKey(rotation_), fieldKey(positionX_), fieldKey(positionY_), fieldKey(roof_),
-                           fieldKey(roofRotate90_)})
+    for (FieldKey drawn :
+         {fieldKey(length_), fieldKey(width_), fieldKey(height_), fieldKey(radius_), fieldKey(rotation_),
+          fieldKey(positionX_), fieldKey(positionY_), fieldKey(roof_), fieldKey(roofRotate90_)})
         if (field == drawn)
             return true;
     return false;

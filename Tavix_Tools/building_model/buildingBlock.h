@@ -27,8 +27,8 @@ public:
     // A rectangular block length (plan x) by width (plan y). A given roof becomes the block's roof
     // itself and is adjusted in place: no height -> flat; pyramid -> apex offsets filled in;
     // anything else -> gabled; offsetW defaults to the middle of the width.
-    static std::shared_ptr<BuildingBlock> rectangular(const QString& name, double length, double width,
-                                                      double height, std::shared_ptr<BuildingRoof> roof = nullptr);
+    static std::shared_ptr<BuildingBlock> rectangular(const QString& name, double length, double width, double height,
+                                                      std::shared_ptr<BuildingRoof> roof = nullptr);
     // A round block (vertical cylinder); its length and width stay 1. The roof becomes a cone when
     // it has a height, else flat.
     static std::shared_ptr<BuildingBlock> round(const QString& name, double radius, double height,

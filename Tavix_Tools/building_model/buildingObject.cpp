@@ -5,11 +5,11 @@
 
 namespace tavix {
 
-BuildingObject::BuildingObject(EmptyTag) { }
+BuildingObject::BuildingObject(EmptyTag) {}
 
 std::unique_ptr<BuildingObject> BuildingObject::empty()
 {
-    return std::unique_ptr<BuildingObject>(new BuildingObject(EmptyTag {}));
+    return std::unique_ptr<BuildingObject>(new BuildingObject(EmptyTag{}));
 }
 
 BuildingObject::BuildingObject(const QString& name)

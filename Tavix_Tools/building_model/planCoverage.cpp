@@ -30,7 +30,7 @@ struct Zone {
 
 Zone normalised(const RoundedRectZone& z)
 {
-    Zone n {};
+    Zone n{};
     n.x0 = std::min(z.x0, z.x1);
     n.x1 = std::max(z.x0, z.x1);
     n.y0 = std::min(z.y0, z.y1);
@@ -68,7 +68,7 @@ bool mayContain(const Zone& outer, const Zone& inner)
 {
     const double slack = 1e-9 * (std::abs(outer.x0) + std::abs(outer.x1) + std::abs(outer.y0) + std::abs(outer.y1) + 1);
     return outer.x0 <= inner.x0 + slack && outer.x1 >= inner.x1 - slack && outer.y0 <= inner.y0 + slack
-        && outer.y1 >= inner.y1 - slack;
+           && outer.y1 >= inner.y1 - slack;
 }
 
 // How far the zone's side lies inside x0 (and x1) at height y: 0 along the straight part.
@@ -217,7 +217,10 @@ public:
                     for (std::size_t k = 0; k + 1 < cuts_.size(); ++k) {
                         const double s0 = cuts_[k], s1 = cuts_[k + 1];
                         const bool cornered = uncut ? corner : cornerAt((s0 + s1) / 2);
-                        const int n = cornered ? std::max(1, static_cast<int>(std::ceil((s1 - s0) * kScanlinesPerPixel - 1e-9))) : 1;
+                        const int n = cornered
+                                          ? std::max(1,
+                                                     static_cast<int>(std::ceil((s1 - s0) * kScanlinesPerPixel - 1e-9)))
+                                          : 1;
                         const double strip = (s1 - s0) / n;
                         const std::size_t at = ys_.size();
                         ys_.resize(at + static_cast<std::size_t>(n));
@@ -309,7 +312,7 @@ private:
                 live_.push_back(i);
         }
         order_.resize(live_.size());
-        std::iota(order_.begin(), order_.end(), std::size_t {0});
+        std::iota(order_.begin(), order_.end(), std::size_t{0});
     }
 
     // Adds the union of the spans on each scanline of the row (heights ys_, strips ws_).
@@ -716,7 +719,9 @@ private:
                     }
                 }
                 const double one = ws_[0] * (inFirst * (firstL + 1 - x0) - firstInsets);
-                const double two = ws_[0] * (inFirst + (scanlines - inFirst) * (firstL + 2 - x0) - (g.left.insetSum - firstInsets));
+                const double two = ws_[0]
+                                   * (inFirst + (scanlines - inFirst) * (firstL + 2 - x0)
+                                      - (g.left.insetSum - firstInsets));
                 if (nearTie(one) || (lastL > firstL && nearTie(two)))
                     return std::nullopt;
                 sum += quantisedApart(one) + (lastL > firstL ? quantisedApart(two) : 0);
@@ -748,7 +753,8 @@ private:
                     }
                 }
                 const double one = ws_[0] * (inFirst * (x1 - firstR) - firstInsets + (scanlines - inFirst));
-                const double two = ws_[0] * ((scanlines - inFirst) * (x1 - firstR - 1) - (g.right.insetSum - firstInsets));
+                const double two = ws_[0]
+                                   * ((scanlines - inFirst) * (x1 - firstR - 1) - (g.right.insetSum - firstInsets));
                 if (nearTie(one) || (lastR > firstR && nearTie(two)))
                     return std::nullopt;
                 sum += quantisedApart(one) + (lastR > firstR ? quantisedApart(two) : 0);
@@ -826,7 +832,7 @@ private:
     std::vector<Span> inner_, solid_;
     std::vector<std::pair<int, Span>> outer_;
     std::vector<double> ys_, ws_; // the scanlines of the current row: heights and strips
-    std::vector<Span> at_;         // each live zone's span on each of them
+    std::vector<Span> at_;        // each live zone's span on each of them
     std::vector<std::size_t> order_;
     std::vector<double> cuts_;
     std::vector<Span> spans_;
@@ -864,8 +870,9 @@ std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>
     if (zones.size() <= maxPruned) {
         // Candidates by left edge: a zone can only be held by one whose box starts no further right.
         std::vector<std::size_t> byLeft(zones.size());
-        std::iota(byLeft.begin(), byLeft.end(), std::size_t {0});
-        std::sort(byLeft.begin(), byLeft.end(), [&](std::size_t a, std::size_t b) { return zones[a].x0 < zones[b].x0; });
+        std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
+        std::sort(byLeft.begin(), byLeft.end(),
+                  [&](std::size_t a, std::size_t b) { return zones[a].x0 < zones[b].x0; });
         for (std::size_t a = 0; a < zones.size(); ++a) {
             for (std::size_t b : byLeft) {
                 if (zones[b].x0 > zones[a].x0 + 1e-9 * (std::abs(zones[a].x0) + 1) + 1e-9 * std::abs(zones[b].x0))

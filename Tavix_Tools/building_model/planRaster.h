@@ -11,7 +11,7 @@
 namespace tavix {
 
 struct PlanRaster {
-    double width = 0;  // plan extent times precision; the last column is partly outside when not whole
+    double width = 0; // plan extent times precision; the last column is partly outside when not whole
     double height = 0;
     std::vector<RoundedRectZone> zones; // in list order of the blocks: footprint, then ridge
 };

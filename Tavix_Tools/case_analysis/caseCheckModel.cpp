@@ -33,13 +33,13 @@ const std::vector<PcVar>* componentHash(RiskComponent component)
 std::optional<ParamDialog> componentRelatedTo(const QString& symbol)
 {
     static const std::map<QString, ParamDialog> table = {
-        {QStringLiteral("rt"), ParamDialog::zones},    {QStringLiteral("KS1"), ParamDialog::general},
-        {QStringLiteral("KS2"), ParamDialog::zones},   {QStringLiteral("KS3"), ParamDialog::zones},
-        {QStringLiteral("rp"), ParamDialog::zones},    {QStringLiteral("PSPD"), ParamDialog::zones},
-        {QStringLiteral("PB"), ParamDialog::general},  {QStringLiteral("PEB"), ParamDialog::general},
-        {QStringLiteral("PTU"), ParamDialog::zones},   {QStringLiteral("PTA"), ParamDialog::zones},
-        {QStringLiteral("CI"), ParamDialog::lines},    {QStringLiteral("CLD"), ParamDialog::lines},
-        {QStringLiteral("CLI"), ParamDialog::lines},   {QStringLiteral("RS"), ParamDialog::lines},
+        {QStringLiteral("rt"), ParamDialog::zones},   {QStringLiteral("KS1"), ParamDialog::general},
+        {QStringLiteral("KS2"), ParamDialog::zones},  {QStringLiteral("KS3"), ParamDialog::zones},
+        {QStringLiteral("rp"), ParamDialog::zones},   {QStringLiteral("PSPD"), ParamDialog::zones},
+        {QStringLiteral("PB"), ParamDialog::general}, {QStringLiteral("PEB"), ParamDialog::general},
+        {QStringLiteral("PTU"), ParamDialog::zones},  {QStringLiteral("PTA"), ParamDialog::zones},
+        {QStringLiteral("CI"), ParamDialog::lines},   {QStringLiteral("CLD"), ParamDialog::lines},
+        {QStringLiteral("CLI"), ParamDialog::lines},  {QStringLiteral("RS"), ParamDialog::lines},
     };
     const auto it = table.find(symbol);
     if (it == table.end())

@@ -50,24 +50,24 @@ MaxSymbol maxSymbolOf(const std::vector<RiskComponentData>& riskR1, const std::v
 
 // One parameter row of the panel: "title ", the symbol, and the form where it is set.
 struct CaseCheckParamRow {
-    QUuid id;           // the catalogue entry's
-    QString title;      // title + " "
+    QUuid id;      // the catalogue entry's
+    QString title; // title + " "
     QString symbol;
     int symbolStyle = 1;
-    QString formText;   // " (lines)", " (general form)", " (zones «name»)"; empty without a form
+    QString formText; // " (lines)", " (general form)", " (zones «name»)"; empty without a form
 };
 
 // What the panel shows; empty when the R1 total is 0.
 struct CaseCheckContent {
     bool empty = true;
-    QString lead;            // "the component " before the symbol
-    QString symbol;          // "Rm"
-    QString description;     // the help of the symbol's question mark
-    QString dash;            // " – "
-    QString share;           // "25.0% "
-    QString of;              // "of R1 " before the case's R1 symbol
-    QString r1Symbol;        // "R1a", drawn with symbol style 2
-    QString improve;         // the line above the parameters
+    QString lead;        // "the component " before the symbol
+    QString symbol;      // "Rm"
+    QString description; // the help of the symbol's question mark
+    QString dash;        // " – "
+    QString share;       // "25.0% "
+    QString of;          // "of R1 " before the case's R1 symbol
+    QString r1Symbol;    // "R1a", drawn with symbol style 2
+    QString improve;     // the line above the parameters
     std::vector<CaseCheckParamRow> params;
 };
 

@@ -20,11 +20,12 @@ constexpr int missingIndex = -1;
 
 QString choiceText(const PcVar& param, int index)
 {
-    return index >= 0 && std::size_t(index) < param.list.size() ? param.list[std::size_t(index)].text : QStringLiteral("-");
+    return index >= 0 && std::size_t(index) < param.list.size() ? param.list[std::size_t(index)].text
+                                                                : QStringLiteral("-");
 }
 
-std::optional<CaseComparisonTable> caseRecord(const PcVar& param, const std::vector<int>& values, const QString& comment,
-                                              ParamDialog dialog, std::int64_t entity)
+std::optional<CaseComparisonTable> caseRecord(const PcVar& param, const std::vector<int>& values,
+                                              const QString& comment, ParamDialog dialog, std::int64_t entity)
 {
     CaseComparisonTable row;
     row.dialog = dialog;
@@ -89,7 +90,7 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
         };
     };
     const auto record = [&](const PcVar& param, const std::vector<int>& values, const QString& comment, ParamDialog d,
-                          std::int64_t e) {
+                            std::int64_t e) {
         if (auto row = caseRecord(param, values, comment, d, e))
             rows.push_back(std::move(*row));
     };
@@ -118,7 +119,8 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
                 continue;
             const auto e = std::int64_t(z);
             const auto own = [&](const PcVar& param, RiskParamPtr (*field)(const RiskZone&)) {
-                record(param, gather(ofZone(z, [field](const RiskZone& x) { return indexOf(field(x)); })), {}, ParamDialog::zones, e);
+                record(param, gather(ofZone(z, [field](const RiskZone& x) { return indexOf(field(x)); })), {},
+                       ParamDialog::zones, e);
             };
             own(paramPta(), [](const RiskZone& x) { return x.Pta(); });
             own(paramPtu(), [](const RiskZone& x) { return x.Ptu(); });
@@ -126,12 +128,12 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
             own(paramLrp(), [](const RiskZone& x) { return x.rp(); });
             own(paramKs2(), [](const RiskZone& x) { return x.Ks2(); });
             for (std::size_t l = 0; l < lineCount; ++l) {
-                const QString comment = QStringLiteral(" (") + localizedString("case.caseIntLine") + QString::fromUtf8(" «")
-                                        + basic.lines()[l]->name() + QString::fromUtf8("»)");
-                record(paramKs3(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Ks3(), l); })), comment,
-                     ParamDialog::zones, e);
-                record(paramPspd(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Pspd(), l); })), comment,
-                     ParamDialog::zones, e);
+                const QString comment = QStringLiteral(" (") + localizedString("case.caseIntLine")
+                                        + QString::fromUtf8(" «") + basic.lines()[l]->name() + QString::fromUtf8("»)");
+                record(paramKs3(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Ks3(), l); })),
+                       comment, ParamDialog::zones, e);
+                record(paramPspd(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Pspd(), l); })),
+                       comment, ParamDialog::zones, e);
             }
         }
         break;
@@ -143,8 +145,8 @@ ComparisonBadge comparisonBadge(double rt, double r1)
 {
     // The standard asks for R <= RT: a risk equal to its tolerable value is met.
     const QString sign = rt > r1 ? QStringLiteral(">") : rt == r1 ? QStringLiteral("=") : QStringLiteral("<");
-    return {QStringLiteral("Rt (") + formatFixedNonZero(rt, 6) + QStringLiteral(") ") + sign + QStringLiteral(" R1 (") + formatFixedNonZero(r1, 6)
-                + QStringLiteral(")"),
+    return {QStringLiteral("Rt (") + formatFixedNonZero(rt, 6) + QStringLiteral(") ") + sign + QStringLiteral(" R1 (")
+                + formatFixedNonZero(r1, 6) + QStringLiteral(")"),
             rt >= r1};
 }
 
@@ -160,7 +162,8 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
     const auto valueRows = [](const std::vector<CaseComparisonTable>& rows, std::size_t i) {
         std::vector<std::pair<QString, QString>> out;
         for (const CaseComparisonTable& row : rows)
-            out.emplace_back(row.title + QStringLiteral(": "), i < std::size_t(row.values.size()) ? row.values[int(i)] : QString());
+            out.emplace_back(row.title + QStringLiteral(": "),
+                             i < std::size_t(row.values.size()) ? row.values[int(i)] : QString());
         return out;
     };
     for (std::size_t i = 1; i < cases.size(); ++i) {
@@ -175,16 +178,16 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
             const auto rows = caseCompare(project, ParamDialog::lines, std::int64_t(p));
             if (rows.empty())
                 continue;
-            block.lineGroups.push_back({localizedString("case.dialogLines") + QString::fromUtf8(" «") + variant.lines()[p]->name()
-                                            + QString::fromUtf8("»: "),
+            block.lineGroups.push_back({localizedString("case.dialogLines") + QString::fromUtf8(" «")
+                                            + variant.lines()[p]->name() + QString::fromUtf8("»: "),
                                         valueRows(rows, i)});
         }
         for (std::size_t p = 0; p < variant.zones().size(); ++p) {
             const auto rows = caseCompare(project, ParamDialog::zones, std::int64_t(p));
             if (rows.empty())
                 continue;
-            block.zoneGroups.push_back({localizedString("case.dialogZones") + QString::fromUtf8(" «") + variant.zones()[p]->name()
-                                            + QString::fromUtf8("»: "),
+            block.zoneGroups.push_back({localizedString("case.dialogZones") + QString::fromUtf8(" «")
+                                            + variant.zones()[p]->name() + QString::fromUtf8("»: "),
                                         valueRows(rows, i)});
         }
         blocks.push_back(std::move(block));
@@ -193,7 +196,8 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
 }
 
 CaseComparisonModel::CaseComparisonModel(DocumentController& document, QObject* parent)
-    : QObject(parent), document_(document)
+    : QObject(parent)
+    , document_(document)
 {
     // A variant's edit changes its badge and rows, so the edits of every case count, not just the
     // shown one's.

@@ -25,8 +25,8 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
 
 // The badge of a variant: the basic case's tolerable R1 against the variant's R1.
 struct ComparisonBadge {
-    QString text;       // "Rt (0.000010) > R1 (0.000003)", "=" when equal; "R1 (1.5e-07)" below what six decimals show
-    bool acceptable;    // Rt >= R1: green, else red
+    QString text;    // "Rt (0.000010) > R1 (0.000003)", "=" when equal; "R1 (1.5e-07)" below what six decimals show
+    bool acceptable; // Rt >= R1: green, else red
 };
 
 // Rt and R1 in absolute terms.

@@ -17,8 +17,8 @@ struct CaseComparisonTable {
     ParamDialog dialog = ParamDialog::general;
     std::int64_t entity = -1; // line or zone position in the basic case's list; -1 for general
     QString symbol;
-    QString title;            // the entry's title followed directly by a comment
-    QStringList values;       // one choice text per case, the basic case first
+    QString title;      // the entry's title followed directly by a comment
+    QStringList values; // one choice text per case, the basic case first
 };
 
 } // namespace tavix

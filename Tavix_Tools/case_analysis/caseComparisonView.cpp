@@ -29,7 +29,8 @@ QFont styled(QFont f, bool bold, bool italic, bool underline, double scale = 1)
 } // namespace
 
 CaseComparisonView::CaseComparisonView(DocumentController& document, QWidget* parent)
-    : QWidget(parent), model_(new CaseComparisonModel(document, this))
+    : QWidget(parent)
+    , model_(new CaseComparisonModel(document, this))
 {
     setObjectName(QStringLiteral("caseComparisonView"));
     column_ = new QVBoxLayout(this);
@@ -64,7 +65,8 @@ void CaseComparisonView::refresh()
         badge->setObjectName(QStringLiteral("badge"));
         badge->setProperty("acceptable", block.badge.acceptable);
         // The white text reads on both colours: the red is the warning red, dark enough for it.
-        const QColor background = block.badge.acceptable ? QColor(0, 128, 0) : readableShade(QColor(255, 59, 48), Qt::white);
+        const QColor background = block.badge.acceptable ? QColor(0, 128, 0)
+                                                         : readableShade(QColor(255, 59, 48), Qt::white);
         badge->setStyleSheet(QStringLiteral("QLabel#badge { background: %1; color: white; }").arg(background.name()));
         auto* badgeBox = new QWidget;
         auto* badgePad = new QHBoxLayout(badgeBox);

@@ -15,7 +15,8 @@
 namespace tavix {
 
 CheckRiskComponentView::CheckRiskComponentView(DocumentController& document, QWidget* parent)
-    : QWidget(parent), model_(new CaseCheckModel(document, this))
+    : QWidget(parent)
+    , model_(new CaseCheckModel(document, this))
 {
     setObjectName(QStringLiteral("caseCheckPanel"));
     auto* outer = new QVBoxLayout(this);
@@ -53,8 +54,8 @@ void CheckRiskComponentView::refresh()
         return;
     auto* help = new HelpText(QString(), c.description);
     help->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); // it would take the row's room
-    column_->addWidget(piecesRow({plainLabel(c.lead), new FormattedSymbolView(c.symbol, 1), help,
-                                  plainLabel(c.dash), plainLabel(c.share), plainLabel(c.of), new FormattedSymbolView(c.r1Symbol, 2)}));
+    column_->addWidget(piecesRow({plainLabel(c.lead), new FormattedSymbolView(c.symbol, 1), help, plainLabel(c.dash),
+                                  plainLabel(c.share), plainLabel(c.of), new FormattedSymbolView(c.r1Symbol, 2)}));
     column_->addWidget(piecesRow({plainLabel(c.improve)}));
     for (const CaseCheckParamRow& p : c.params) {
         std::vector<QWidget*> pieces{plainLabel(p.title), new FormattedSymbolView(p.symbol, p.symbolStyle)};

@@ -22,7 +22,8 @@ QString rowText(const QWidget* row)
         if (const auto* symbol = qobject_cast<const FormattedSymbolView*>(w))
             text += symbol->headText() + symbol->subscriptText();
         else if (const auto* label = qobject_cast<const QLabel*>(w))
-            text += label->property(plainTextProperty).isValid() ? label->property(plainTextProperty).toString() : label->text();
+            text += label->property(plainTextProperty).isValid() ? label->property(plainTextProperty).toString()
+                                                                 : label->text();
     }
     return text;
 }

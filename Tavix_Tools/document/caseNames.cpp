@@ -23,7 +23,7 @@ QString caseLabel(int index)
     if (index <= 0)
         return localizedString(QStringLiteral("riskForm.basicCase")) + QStringLiteral(" ");
     return localizedString(QStringLiteral("riskForm.caseABC")) + QStringLiteral(" ") + caseLetters(index)
-        + QStringLiteral(") ");
+           + QStringLiteral(") ");
 }
 
 QString caseTitle(int index)
@@ -31,7 +31,7 @@ QString caseTitle(int index)
     if (index == 0)
         return localizedString(QStringLiteral("case.basicCase"));
     return localizedString(QStringLiteral("case.caseTitle")) + QStringLiteral(" ") + caseSubscript(index)
-        + QStringLiteral(")");
+           + QStringLiteral(")");
 }
 
 } // namespace tavix

@@ -142,10 +142,10 @@ void DocumentController::followProject()
         followShownCase();
     }));
     BuildingObject& building = project.building();
-    projectConnections_.push_back(connect(&building, &Observable::fieldChanged, this,
-                                          [this](FieldKey field) { heardBuilding(nullptr, field); }));
-    projectConnections_.push_back(connect(&building, &BuildingObject::blockChanged, this,
-                                          &DocumentController::heardBuilding));
+    projectConnections_.push_back(
+        connect(&building, &Observable::fieldChanged, this, [this](FieldKey field) { heardBuilding(nullptr, field); }));
+    projectConnections_.push_back(
+        connect(&building, &BuildingObject::blockChanged, this, &DocumentController::heardBuilding));
     followCases();
 }
 
@@ -164,7 +164,8 @@ void DocumentController::followCases()
     });
     for (const RiskObjectPtr& c : cases) {
         RiskObject* rsk = c.get();
-        const bool heard = std::any_of(cases_.begin(), cases_.end(), [rsk](const HeardCase& h) { return h.rsk == rsk; });
+        const bool heard = std::any_of(cases_.begin(), cases_.end(),
+                                       [rsk](const HeardCase& h) { return h.rsk == rsk; });
         if (!rsk || heard)
             continue;
         cases_.push_back({rsk, connect(rsk, &Observable::fieldChanged, this,
@@ -268,7 +269,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     if (!file.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, file.reason));
         const char* key = file.status == FileReading::Status::notRegular ? textKey("document.openFailed.notRegular")
-                                                                          : textKey("document.openFailed.cannotRead");
+                                                                         : textKey("document.openFailed.cannotRead");
         return {false, QString::fromUtf8(key), file.reason};
     }
     loading_ = true;

@@ -80,7 +80,10 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         const QString stored = !coder.containsKey(casesKey) ? QStringLiteral("is missing")
                                : countable                  ? QStringLiteral("holds %1").arg(count)
                                                             : QStringLiteral("holds no number");
-        reportRepair(casesKey, stored + QStringLiteral(", no count of cases; the file's content is ignored and the project starts new"));
+        reportRepair(casesKey,
+                     stored
+                         + QStringLiteral(
+                             ", no count of cases; the file's content is ignored and the project starts new"));
         return project;
     }
     const QString nameKey = QStringLiteral("name");
@@ -117,7 +120,8 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
             reportRepair(key, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
     }
     if (std::uint64_t(count) > present.size())
-        reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the missing cases are left out")
+        reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the "
+                                              "missing cases are left out")
                                    .arg(count)
                                    .arg(present.size())
                                    .arg(count - 1));

@@ -67,20 +67,19 @@ struct ParamBinding {
     static ParamBinding over(std::function<Owner*()> owner, std::function<RiskParamPtr(Owner&)> read,
                              std::function<void(Owner&, RiskParamPtr)> assign, std::function<FieldKey(Owner&)> keyOf)
     {
-        ParamBinding b{
-            [owner, read]() -> RiskParamPtr {
-                Owner* o = owner();
-                return o ? read(*o) : RiskParamPtr();
-            },
-            [owner, assign](RiskParamPtr p) {
-                if (Owner* o = owner())
-                    assign(*o, std::move(p));
-            },
-            [owner, keyOf]() -> FieldKey {
-                Owner* o = owner();
-                return o ? keyOf(*o) : nullptr;
-            },
-            {}};
+        ParamBinding b{[owner, read]() -> RiskParamPtr {
+                           Owner* o = owner();
+                           return o ? read(*o) : RiskParamPtr();
+                       },
+                       [owner, assign](RiskParamPtr p) {
+                           if (Owner* o = owner())
+                               assign(*o, std::move(p));
+                       },
+                       [owner, keyOf]() -> FieldKey {
+                           Owner* o = owner();
+                           return o ? keyOf(*o) : nullptr;
+                       },
+                       {}};
         b.pin = [owner, read, assign, keyOf] {
             // An owner that is gone by the time of the write takes nothing.
             const QPointer<Owner> held(owner());

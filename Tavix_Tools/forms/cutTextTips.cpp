@@ -26,7 +26,7 @@ bool labelCutsText(const QLabel* label)
     const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
     // The text's lines (those it holds, and for a wrapping label those it wraps into at its width).
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room, 1 << 20),
-                                                            label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+                                                           label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
     if (needed.width() > room)
         return true;
     // A wrapping text is cut, too, where its lines need more height than the label has.
@@ -43,7 +43,8 @@ bool pickerCutsText(const QComboBox* picker)
     option.initFrom(picker);
     option.editable = picker->isEditable();
     option.currentText = picker->currentText();
-    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+    const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                                        picker);
     int room = field.width();
     if (!picker->itemIcon(picker->currentIndex()).isNull())
         room -= picker->iconSize().width() + 4;

@@ -87,9 +87,9 @@ bool DimensionPanelModel::shows(const EditedFields& fields) const
 {
     // The buttons and the page follow the configuration; the result lines follow the areas and the
     // dimensions they may be taken from.
-    return fields.names(shownField()) || fields.names(bindings_.Ad.field()) ||
-           (bindings_.Am && fields.names(bindings_.Am->field())) || fields.names(bindings_.L.field()) ||
-           fields.names(bindings_.W.field()) || fields.names(bindings_.H.field());
+    return fields.names(shownField()) || fields.names(bindings_.Ad.field())
+           || (bindings_.Am && fields.names(bindings_.Am->field())) || fields.names(bindings_.L.field())
+           || fields.names(bindings_.W.field()) || fields.names(bindings_.H.field());
 }
 
 FieldKey DimensionPanelModel::shownField() const
@@ -125,16 +125,11 @@ std::vector<DimensionPanelModel::ConfigButton> DimensionPanelModel::buttons() co
 QString DimensionPanelModel::pageTitle() const
 {
     switch (selected()) {
-    case BuildingConfig::none:
-        return localizedString(QStringLiteral("riskForm.noBuilding"));
-    case BuildingConfig::gabled:
-        return localizedString(QStringLiteral("riskForm.gabledBuilding"));
-    case BuildingConfig::simpleFlat:
-        return localizedString(QStringLiteral("riskForm.flatBuilding"));
-    case BuildingConfig::complex:
-        return localizedString(QStringLiteral("riskForm.complexBuilding"));
-    case BuildingConfig::model:
-        return localizedString(QStringLiteral("riskForm.modelBuilding"));
+    case BuildingConfig::none: return localizedString(QStringLiteral("riskForm.noBuilding"));
+    case BuildingConfig::gabled: return localizedString(QStringLiteral("riskForm.gabledBuilding"));
+    case BuildingConfig::simpleFlat: return localizedString(QStringLiteral("riskForm.flatBuilding"));
+    case BuildingConfig::complex: return localizedString(QStringLiteral("riskForm.complexBuilding"));
+    case BuildingConfig::model: return localizedString(QStringLiteral("riskForm.modelBuilding"));
     }
     return QString();
 }

@@ -214,8 +214,8 @@ void DimensionView::showChoice()
     for (int i = 0; i < buttons_.size(); ++i) {
         const QColor back = buttons[i].selected ? palette().color(QPalette::Highlight)
                                                 : palette().color(QPalette::WindowText);
-        buttons_[i]->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }")
-                                       .arg(back.name()));
+        buttons_[i]->setStyleSheet(
+            QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }").arg(back.name()));
         const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(buttons[i].selected);
     }
@@ -227,18 +227,10 @@ void DimensionView::refresh()
     showChoice();
     pageTitle_->setText(model_->pageTitle());
     switch (model_->selected()) {
-    case BuildingConfig::simpleFlat:
-        stack_->setCurrentWidget(flatPage_);
-        break;
-    case BuildingConfig::complex:
-        stack_->setCurrentWidget(complexPage_);
-        break;
-    case BuildingConfig::model:
-        stack_->setCurrentWidget(modelPage_);
-        break;
-    default:
-        stack_->setCurrentWidget(emptyPage_);
-        break;
+    case BuildingConfig::simpleFlat: stack_->setCurrentWidget(flatPage_); break;
+    case BuildingConfig::complex: stack_->setCurrentWidget(complexPage_); break;
+    case BuildingConfig::model: stack_->setCurrentWidget(modelPage_); break;
+    default: stack_->setCurrentWidget(emptyPage_); break;
     }
     stack_->invalidate();
     help_->setText(localizedString(QStringLiteral("riskForm.modelHelp")));

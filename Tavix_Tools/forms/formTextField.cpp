@@ -9,8 +9,8 @@
 
 namespace tavix {
 
-FormTextField::FormTextField(DocumentController& document, const QString& label, TextBinding field,
-                             CaseAccessor rsk, bool disabled, QWidget* parent)
+FormTextField::FormTextField(DocumentController& document, const QString& label, TextBinding field, CaseAccessor rsk,
+                             bool disabled, QWidget* parent)
     : QWidget(parent)
 {
     model_ = new TextFieldModel(document, label, std::move(field), std::move(rsk), this);

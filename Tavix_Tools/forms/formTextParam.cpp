@@ -6,8 +6,8 @@
 
 namespace tavix {
 
-FormTextParam::FormTextParam(DocumentController& document, const QString& label, ParamBinding param,
-                             CaseAccessor rsk, bool disabled, QWidget* parent)
+FormTextParam::FormTextParam(DocumentController& document, const QString& label, ParamBinding param, CaseAccessor rsk,
+                             bool disabled, QWidget* parent)
     : QWidget(parent)
 {
     model_ = new TextParamModel(document, label, std::move(param), std::move(rsk), this);

@@ -15,8 +15,8 @@ namespace tavix {
 class FormattedSymbolView : public QWidget {
     Q_OBJECT
 public:
-    FormattedSymbolView(const QString& symbol, int symbolStyle, const QString& prefix = {},
-                        const QString& suffix = {}, QWidget* parent = nullptr);
+    FormattedSymbolView(const QString& symbol, int symbolStyle, const QString& prefix = {}, const QString& suffix = {},
+                        QWidget* parent = nullptr);
 
     bool hasContent() const { return hasContent_; }
     QString headText() const;

@@ -52,8 +52,8 @@ std::optional<QString> NumberFieldModel::enter(const QString& text)
         return reason;
     }
     refusal_.reset();
-    const std::optional<double> number =
-        entry.kind == FieldEntry::Number ? std::optional<double>(entry.number) : std::nullopt;
+    const std::optional<double> number = entry.kind == FieldEntry::Number ? std::optional<double>(entry.number)
+                                                                          : std::nullopt;
     applyEdit(rsk, [&] { target.write([number](RiskParam& rp) { rp.setRawDouble(number); }); });
     return std::nullopt;
 }

@@ -13,8 +13,8 @@ namespace tavix {
 class NumberFieldModel : public ParamControlModel {
     Q_OBJECT
 public:
-    NumberFieldModel(DocumentController& document, QString label, ParamBinding param, CaseAccessor rsk,
-                     int digits = 3, std::optional<QChar> decimalSeparator = std::nullopt, QObject* parent = nullptr);
+    NumberFieldModel(DocumentController& document, QString label, ParamBinding param, CaseAccessor rsk, int digits = 3,
+                     std::optional<QChar> decimalSeparator = std::nullopt, QObject* parent = nullptr);
 
     // The line's title: the page's label, or the parameter's title when the label is empty.
     QString title() const;

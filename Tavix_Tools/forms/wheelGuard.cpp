@@ -30,9 +30,9 @@ public:
             w = w->parentWidget();
             if (!w)
                 break;
-            QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(),
-                               wheel->buttons(), wheel->modifiers(), wheel->phase(), wheel->inverted(),
-                               wheel->source(), wheel->pointingDevice());
+            QWheelEvent passed(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
+                               wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                               wheel->pointingDevice());
             passed.setTimestamp(wheel->timestamp());
             passed.ignore();
             // The parent's own filters (a scroll area watches its viewport) see it as well.

@@ -105,8 +105,8 @@ void WrappingComboBox::paintEvent(QPaintEvent*)
     const int lineHeight = fontMetrics().lineSpacing();
     int top = field.center().y() - int(lines.size()) * lineHeight / 2;
     for (const QString& line : lines) {
-        style()->drawItemText(&painter, QRect(field.left(), top, field.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                              palette(), isEnabled(), line, QPalette::ButtonText);
+        style()->drawItemText(&painter, QRect(field.left(), top, field.width(), lineHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), line, QPalette::ButtonText);
         top += lineHeight;
     }
 }

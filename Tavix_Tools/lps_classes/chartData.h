@@ -13,19 +13,19 @@ namespace tavix {
 // One point of a chart. The points of a chart form one series, equally spaced along the
 // horizontal axis in list order: point i sits at x = i.
 struct ChartPoint {
-    double value = 0;       // height on the vertical scale
-    QString axisLabel;      // written under the point
-    QString description;    // shown in the info box while the point is the one pressed
+    double value = 0;    // height on the vertical scale
+    QString axisLabel;   // written under the point
+    QString description; // shown in the info box while the point is the one pressed
     bool operator==(const ChartPoint&) const = default;
 };
 
 // What the info box and the pointer marker show while the pointer is pressed on the plot.
 struct ChartProbe {
-    int index = 0;          // the point nearest to the pointer
-    QString valueText;      // its value in the chart's value format
-    QString description;    // its description
-    double x = 0;           // the pointer's place along the series (0 .. count-1)
-    double lineValue = 0;   // the height of the series line at x
+    int index = 0;        // the point nearest to the pointer
+    QString valueText;    // its value in the chart's value format
+    QString description;  // its description
+    double x = 0;         // the pointer's place along the series (0 .. count-1)
+    double lineValue = 0; // the height of the series line at x
 };
 
 struct ChartData {

@@ -22,12 +22,27 @@ QString ClassTablePickerModel::label() const
     return param_ ? param_->title() : QString();
 }
 
-bool ClassTablePickerModel::showsSymbol() const { return param_ && param_->param().symbolStyle != -1; }
-QString ClassTablePickerModel::symbol() const { return param_ ? param_->symbol() : QString(); }
-int ClassTablePickerModel::symbolStyle() const { return param_ ? param_->param().symbolStyle : -1; }
-QString ClassTablePickerModel::valueText() const { return param_ ? valueLabelText(param_->value()) : QString(); }
+bool ClassTablePickerModel::showsSymbol() const
+{
+    return param_ && param_->param().symbolStyle != -1;
+}
+QString ClassTablePickerModel::symbol() const
+{
+    return param_ ? param_->symbol() : QString();
+}
+int ClassTablePickerModel::symbolStyle() const
+{
+    return param_ ? param_->param().symbolStyle : -1;
+}
+QString ClassTablePickerModel::valueText() const
+{
+    return param_ ? valueLabelText(param_->value()) : QString();
+}
 
-bool ClassTablePickerModel::hasPicker() const { return param_ && !param_->fieldTextType(); }
+bool ClassTablePickerModel::hasPicker() const
+{
+    return param_ && !param_->fieldTextType();
+}
 
 QStringList ClassTablePickerModel::choices() const
 {
@@ -38,7 +53,10 @@ QStringList ClassTablePickerModel::choices() const
     return out;
 }
 
-int ClassTablePickerModel::selectedIndex() const { return param_ ? param_->index() : -1; }
+int ClassTablePickerModel::selectedIndex() const
+{
+    return param_ ? param_->index() : -1;
+}
 
 void ClassTablePickerModel::choose(int index)
 {

@@ -15,8 +15,8 @@ class LpsClassTableModel;
 class ClassTablePickerModel : public QObject {
     Q_OBJECT
 public:
-    ClassTablePickerModel(RiskParamPtr param, LpsClassTableModel& page, bool disabled = false,
-                          QString customLabel = {}, QObject* parent = nullptr);
+    ClassTablePickerModel(RiskParamPtr param, LpsClassTableModel& page, bool disabled = false, QString customLabel = {},
+                          QObject* parent = nullptr);
 
     const RiskParamPtr& param() const { return param_; }
 

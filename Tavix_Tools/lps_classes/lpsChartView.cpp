@@ -22,7 +22,10 @@ namespace {
 constexpr int kPlotHeight = 500;
 constexpr int kInfoBoxHeight = 70;
 
-QColor primaryColor(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+QColor primaryColor(const QWidget* w)
+{
+    return w->palette().color(QPalette::WindowText);
+}
 
 QFont scaledFont(const QWidget* w, double factor, bool bold = false)
 {
@@ -33,9 +36,18 @@ QFont scaledFont(const QWidget* w, double factor, bool bold = false)
 }
 
 // Title-3, subheadline and caption sizes relative to the body font.
-QFont title3Font(const QWidget* w) { return scaledFont(w, 1.5); }
-QFont subheadlineFont(const QWidget* w) { return scaledFont(w, 0.95); }
-QFont captionFont(const QWidget* w) { return scaledFont(w, 0.85); }
+QFont title3Font(const QWidget* w)
+{
+    return scaledFont(w, 1.5);
+}
+QFont subheadlineFont(const QWidget* w)
+{
+    return scaledFont(w, 0.95);
+}
+QFont captionFont(const QWidget* w)
+{
+    return scaledFont(w, 0.85);
+}
 
 QPen gridPen()
 {
@@ -317,7 +329,10 @@ void LpsChartView::setData(const ChartData& data)
     showProbe();
 }
 
-bool LpsChartView::showsPlot() const { return stack_->currentWidget() == plot_; }
+bool LpsChartView::showsPlot() const
+{
+    return stack_->currentWidget() == plot_;
+}
 
 void LpsChartView::showProbe()
 {

@@ -66,8 +66,8 @@ void LpsClassTableModel::setRo(double ohmMetres)
 
 std::optional<QString> LpsClassTableModel::enter(const QString& text, double& field, Quantity quantity)
 {
-    const FieldEntry entry =
-        readFieldEntry(text, fieldFormatter(kFieldDigits), quantity, NumberSign::nonNegative, field);
+    const FieldEntry entry = readFieldEntry(text, fieldFormatter(kFieldDigits), quantity, NumberSign::nonNegative,
+                                            field);
     if (entry.kind == FieldEntry::Number)
         field = entry.number;
     emit changed(); // also for a refused entry: the field shows the kept value again
@@ -110,16 +110,25 @@ void LpsClassTableModel::fillEarthSet()
     const QString unit = localizedString(QStringLiteral("lpsinfo.roUnit"));
     for (int rho = 100; rho <= 3000; rho += 100) {
         const QString digits = QString::number(rho);
-        earthset_.push_back({lpsClass_.earthMinLength(rho), digits,
-                             roText + QLatin1Char(' ') + digits + QLatin1Char(' ') + unit});
+        earthset_.push_back(
+            {lpsClass_.earthMinLength(rho), digits, roText + QLatin1Char(' ') + digits + QLatin1Char(' ') + unit});
     }
 }
 
 // ---- texts ----
 
-QString LpsClassTableModel::pageTitle() const { return localizedString(QStringLiteral("lpsinfo.class")); }
-QString LpsClassTableModel::classBoxTitle() const { return systemLocalizedString(QStringLiteral("lpsinfо.title")); }
-QString LpsClassTableModel::classPickerCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.class")); }
+QString LpsClassTableModel::pageTitle() const
+{
+    return localizedString(QStringLiteral("lpsinfo.class"));
+}
+QString LpsClassTableModel::classBoxTitle() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfо.title"));
+}
+QString LpsClassTableModel::classPickerCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.class"));
+}
 
 QStringList LpsClassTableModel::classChoices() const
 {
@@ -129,19 +138,37 @@ QStringList LpsClassTableModel::classChoices() const
     return out;
 }
 
-int LpsClassTableModel::classIndex() const { return lpsClass_.rawValue() - 1; }
-QString LpsClassTableModel::classNameText() const { return lpsClass_.className(); }
+int LpsClassTableModel::classIndex() const
+{
+    return lpsClass_.rawValue() - 1;
+}
+QString LpsClassTableModel::classNameText() const
+{
+    return lpsClass_.className();
+}
 
-QString LpsClassTableModel::sphereCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.sphere")); }
+QString LpsClassTableModel::sphereCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.sphere"));
+}
 QString LpsClassTableModel::sphereText() const
 {
     return QString::number(lpsClass_.sphereSize()) + QLatin1Char(' ') + meter();
 }
 
-QString LpsClassTableModel::maxRodCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.maxRod")); }
-QString LpsClassTableModel::maxRodText() const { return QStringLiteral("<") + sphereText(); }
+QString LpsClassTableModel::maxRodCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.maxRod"));
+}
+QString LpsClassTableModel::maxRodText() const
+{
+    return QStringLiteral("<") + sphereText();
+}
 
-QString LpsClassTableModel::meshCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.mesh")); }
+QString LpsClassTableModel::meshCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.mesh"));
+}
 QString LpsClassTableModel::meshText() const
 {
     const QString side = QString::number(lpsClass_.meshSize());
@@ -158,20 +185,29 @@ QString LpsClassTableModel::distanceText() const
     return QString::number(lpsClass_.downDistance()) + QLatin1Char(' ') + meter();
 }
 
-QString LpsClassTableModel::currentCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.current")); }
+QString LpsClassTableModel::currentCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.current"));
+}
 QString LpsClassTableModel::currentText() const
 {
     // The class values are kiloamperes: 3 kA for class I up to 16 kA for class IV.
     return formatFixed(lpsClass_.minPeakCurrent(), 0) + QLatin1Char(' ')
-        + systemLocalizedString(QStringLiteral("lpsinfo.currentUnit"));
+           + systemLocalizedString(QStringLiteral("lpsinfo.currentUnit"));
 }
 
-QString LpsClassTableModel::calcBoxTitle() const { return systemLocalizedString(QStringLiteral("lpsinfо.calc")); }
+QString LpsClassTableModel::calcBoxTitle() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfо.calc"));
+}
 QString LpsClassTableModel::rodHeightCaption() const
 {
     return systemLocalizedString(QStringLiteral("lpsinfo.rodHeight"));
 }
-QString LpsClassTableModel::rodHeightFieldText() const { return fieldFormatter(kFieldDigits).format(rodHeight_); }
+QString LpsClassTableModel::rodHeightFieldText() const
+{
+    return fieldFormatter(kFieldDigits).format(rodHeight_);
+}
 
 bool LpsClassTableModel::angleApplies() const
 {
@@ -187,12 +223,27 @@ QString LpsClassTableModel::angleText() const
     return head + angleValueText(lpsClass_.angle(rodHeight_));
 }
 
-QString LpsClassTableModel::roCaption() const { return systemLocalizedString(QStringLiteral("lpsinfo.ro")); }
-QString LpsClassTableModel::roFieldText() const { return fieldFormatter(kFieldDigits).format(ro_); }
+QString LpsClassTableModel::roCaption() const
+{
+    return systemLocalizedString(QStringLiteral("lpsinfo.ro"));
+}
+QString LpsClassTableModel::roFieldText() const
+{
+    return fieldFormatter(kFieldDigits).format(ro_);
+}
 
-QString LpsClassTableModel::deepHCaption() const { return localizedString(QStringLiteral("lpsinfo.deepH")); }
-QString LpsClassTableModel::deepHText() const { return metreText(formatFixed(lpsClass_.earthMinLength(ro_), 2)); }
-QString LpsClassTableModel::deepVCaption() const { return localizedString(QStringLiteral("lpsinfo.deepV")); }
+QString LpsClassTableModel::deepHCaption() const
+{
+    return localizedString(QStringLiteral("lpsinfo.deepH"));
+}
+QString LpsClassTableModel::deepHText() const
+{
+    return metreText(formatFixed(lpsClass_.earthMinLength(ro_), 2));
+}
+QString LpsClassTableModel::deepVCaption() const
+{
+    return localizedString(QStringLiteral("lpsinfo.deepV"));
+}
 QString LpsClassTableModel::deepVText() const
 {
     // A vertical electrode may be half as long as a horizontal one.
@@ -225,7 +276,7 @@ ChartData LpsClassTableModel::earthChart() const
     c.title = localizedString(QStringLiteral("lpsinfo.deepGRod"));
     c.subtitle = localizedString(QStringLiteral("lpsinfo.onRo"));
     c.horizontalTitle = localizedString(QStringLiteral("lpsinfo.ro")) + QStringLiteral(", ")
-        + localizedString(QStringLiteral("lpsinfo.roUnit"));
+                        + localizedString(QStringLiteral("lpsinfo.roUnit"));
     c.verticalTitle = localizedString(QStringLiteral("lpsinfo.deep")) + QStringLiteral(", ") + meter();
     c.verticalGridLines = 12;
     c.horizontalGridLines = 8;

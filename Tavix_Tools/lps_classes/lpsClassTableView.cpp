@@ -49,7 +49,8 @@ QLabel* accentValue(QWidget* parent)
     label->setAlignment(Qt::AlignHCenter);
     label->setWordWrap(true);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, readableShade(pal.color(QPalette::Highlight), pal.color(QPalette::Window).darker(105)));
+    pal.setColor(QPalette::WindowText,
+                 readableShade(pal.color(QPalette::Highlight), pal.color(QPalette::Window).darker(105)));
     label->setPalette(pal);
     return label;
 }
@@ -122,11 +123,10 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
     mesh_ = boldValue(classColumnWidget);
     distanceCaption_ = caption(classColumnWidget);
     distance_ = boldValue(classColumnWidget);
-    for (QWidget* w : {static_cast<QWidget*>(className_), static_cast<QWidget*>(sphereCaption_),
-                       static_cast<QWidget*>(sphere_), static_cast<QWidget*>(maxRodCaption_),
-                       static_cast<QWidget*>(maxRod_), static_cast<QWidget*>(meshCaption_),
-                       static_cast<QWidget*>(mesh_), static_cast<QWidget*>(distanceCaption_),
-                       static_cast<QWidget*>(distance_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(className_), static_cast<QWidget*>(sphereCaption_), static_cast<QWidget*>(sphere_),
+          static_cast<QWidget*>(maxRodCaption_), static_cast<QWidget*>(maxRod_), static_cast<QWidget*>(meshCaption_),
+          static_cast<QWidget*>(mesh_), static_cast<QWidget*>(distanceCaption_), static_cast<QWidget*>(distance_)})
         classColumn->addWidget(w);
     classColumn->addWidget(sunkenLine(QFrame::HLine, classColumnWidget));
     classStack->addWidget(classColumnWidget);
@@ -178,12 +178,10 @@ LpsClassTableView::LpsClassTableView(QWidget* parent)
 
     connect(model_, &LpsClassTableModel::changed, this, &LpsClassTableView::refresh);
     connect(classPicker_, &QComboBox::activated, model_, &LpsClassTableModel::chooseClass);
-    connect(rodHeight_, &NumberLineEdit::entered, this, [this](const QString& text) {
-        rodHeight_->showRefusal(model_->enterRodHeight(text).value_or(QString()));
-    });
-    connect(ro_, &NumberLineEdit::entered, this, [this](const QString& text) {
-        ro_->showRefusal(model_->enterRo(text).value_or(QString()));
-    });
+    connect(rodHeight_, &NumberLineEdit::entered, this,
+            [this](const QString& text) { rodHeight_->showRefusal(model_->enterRodHeight(text).value_or(QString())); });
+    connect(ro_, &NumberLineEdit::entered, this,
+            [this](const QString& text) { ro_->showRefusal(model_->enterRo(text).value_or(QString())); });
 
     refresh();
 }

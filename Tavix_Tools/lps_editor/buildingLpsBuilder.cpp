@@ -139,8 +139,7 @@ BuildingLpsBuilder::BuildingLpsBuilder(DocumentController& document, BuildingLps
     elements_->setFrameShape(QFrame::NoFrame);
     elements_->setSelectionMode(QAbstractItemView::SingleSelection);
     // White names on the list's own darkened, see-through ground.
-    elements_->setStyleSheet(QStringLiteral(
-        "QListWidget { background-color: rgba(0, 0, 0, 60); color: white; }"));
+    elements_->setStyleSheet(QStringLiteral("QListWidget { background-color: rgba(0, 0, 0, 60); color: white; }"));
     panelLayout->addWidget(elements_);
     stack->addWidget(elementPanel_, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     right->addWidget(top);

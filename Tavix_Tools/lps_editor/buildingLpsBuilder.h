@@ -23,7 +23,7 @@ class BuildingLpsBuilder : public QWidget {
     Q_OBJECT
 public:
     explicit BuildingLpsBuilder(DocumentController& document, BuildingLpsControlData* selection = nullptr,
-                           QWidget* parent = nullptr);
+                                QWidget* parent = nullptr);
 
     LpsEditorModel* model() const { return model_; }
 

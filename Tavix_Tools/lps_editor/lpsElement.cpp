@@ -21,10 +21,8 @@ bool isLineOrDownConductor(LpsElementType type)
     case LpsElementType::perimeterLine:
     case LpsElementType::meshLine:
     case LpsElementType::cornerDC:
-    case LpsElementType::middleDC:
-        return true;
-    default:
-        return false;
+    case LpsElementType::middleDC: return true;
+    default: return false;
     }
 }
 

@@ -65,9 +65,15 @@ BuildingObject& LpsStructure::building() const
     return building_ ? *building_ : *sample_;
 }
 
-void LpsStructure::setBuilding(BuildingObject& building) { building_ = &building; }
+void LpsStructure::setBuilding(BuildingObject& building)
+{
+    building_ = &building;
+}
 
-void LpsStructure::setProbeOutput(QTextStream* stream) { probeOutput = stream; }
+void LpsStructure::setProbeOutput(QTextStream* stream)
+{
+    probeOutput = stream;
+}
 
 void LpsStructure::addLines()
 {

@@ -136,7 +136,8 @@ QLabel* FlatMeshView::makeValueLabel(QWidget* parent)
     // A dark blue: the panels' light grey is darkest over the scene's black background (#999999),
     // where it still reads at 5:1 (the accent blue of the palette read at 1.3:1).
     auto* label = new QLabel(parent);
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(QColor(0x00, 0x28, 0x5a).name()));
+    label->setStyleSheet(
+        QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(QColor(0x00, 0x28, 0x5a).name()));
     return label;
 }
 

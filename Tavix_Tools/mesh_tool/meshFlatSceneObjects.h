@@ -46,9 +46,9 @@ public:
     const std::shared_ptr<SceneNode>& xr37Node() const { return xr37Node_; }
     const std::shared_ptr<SceneNode>& xr31Node() const { return xr31Node_; }
 
-    static constexpr int conductorRadius = 12; // mm
+    static constexpr int conductorRadius = 12;        // mm
     static constexpr double holderMaxDistanceH = 1.0; // m
-    static constexpr double xr35H = 110; // mm, height of the holder prototypes
+    static constexpr double xr35H = 110;              // mm, height of the holder prototypes
 
     // Quantities (metres where they are lengths).
     std::int64_t wmNumberLength() const;

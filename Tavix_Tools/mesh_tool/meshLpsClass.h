@@ -6,8 +6,20 @@
 #include <vector>
 
 namespace tavix::meshClass {
-inline std::vector<LpsLevel> all() { return {LpsLevel::allCases().begin(), LpsLevel::allCases().end()}; }
-inline int meshSizeOf(LpsLevel l) { return l.meshSize(); }
-inline int downDistanceOf(LpsLevel l) { return l.downDistance(); }
-inline QString nameOf(LpsLevel l) { return l.className(); }
+inline std::vector<LpsLevel> all()
+{
+    return {LpsLevel::allCases().begin(), LpsLevel::allCases().end()};
+}
+inline int meshSizeOf(LpsLevel l)
+{
+    return l.meshSize();
+}
+inline int downDistanceOf(LpsLevel l)
+{
+    return l.downDistance();
+}
+inline QString nameOf(LpsLevel l)
+{
+    return l.className();
+}
 } // namespace tavix::meshClass

@@ -54,22 +54,26 @@ bool MeshSceneView::eventFilter(QObject* watched, QEvent* event)
 
 void MeshSceneView::reportLeftClick(QPointF point) const
 {
-    printLine(QStringLiteral("buildingLength: ") + (object_ ? formatG(object_->buildingLength()) : QStringLiteral("-")));
+    printLine(QStringLiteral("buildingLength: ")
+              + (object_ ? formatG(object_->buildingLength()) : QStringLiteral("-")));
     const std::vector<SceneHit> hits = hitTest(point);
     QStringList items;
     for (const SceneHit& h : hits)
         items << (h.node ? h.node->name() : QString()) + QLatin1Char(' ') + pointText(h.worldCoordinates);
-    printLine(QStringLiteral("hits at (%1, %2): [%3]").arg(formatG(point.x()), formatG(point.y()), items.join(QStringLiteral(", "))));
+    printLine(QStringLiteral("hits at (%1, %2): [%3]")
+                  .arg(formatG(point.x()), formatG(point.y()), items.join(QStringLiteral(", "))));
     printLine(hits.empty() ? QStringLiteral("first hit: none")
                            : QStringLiteral("first hit: ") + pointText(hits.front().worldCoordinates));
 }
 
 void MeshSceneView::reportRightClick(QPointF point) const
 {
-    printLine(QStringLiteral("buildingHeight: ") + (object_ ? formatG(object_->buildingHeight()) : QStringLiteral("-")));
+    printLine(QStringLiteral("buildingHeight: ")
+              + (object_ ? formatG(object_->buildingHeight()) : QStringLiteral("-")));
     // The point with y upwards from the bottom edge, and the view's size.
     printLine(QStringLiteral("point: (%1, %2) in %3 x %4")
-                  .arg(formatG(point.x()), formatG(height() - point.y()), QString::number(width()), QString::number(height())));
+                  .arg(formatG(point.x()), formatG(height() - point.y()), QString::number(width()),
+                       QString::number(height())));
 }
 
 } // namespace tavix

@@ -16,12 +16,9 @@ struct StepperRange {
 StepperRange rangeOf(MeshToolViewModel::Dimension d)
 {
     switch (d) {
-    case MeshToolViewModel::Dimension::length:
-        return {5, 100, 1};
-    case MeshToolViewModel::Dimension::width:
-        return {5, 50, 1};
-    case MeshToolViewModel::Dimension::height:
-        return {5, 20, 0.5};
+    case MeshToolViewModel::Dimension::length: return {5, 100, 1};
+    case MeshToolViewModel::Dimension::width: return {5, 50, 1};
+    case MeshToolViewModel::Dimension::height: return {5, 20, 0.5};
     }
     return {5, 5, 0};
 }
@@ -103,7 +100,8 @@ QString MeshToolViewModel::cellSizeCaption() const
 
 QString MeshToolViewModel::cellSizeText() const
 {
-    return plainNumberText(model_->wmSizeLength()) + QLatin1Char('x') + plainNumberText(model_->wmSizeWidth()) + meter();
+    return plainNumberText(model_->wmSizeLength()) + QLatin1Char('x') + plainNumberText(model_->wmSizeWidth())
+           + meter();
 }
 
 QString MeshToolViewModel::downConductorSpacingCaption() const
@@ -113,8 +111,8 @@ QString MeshToolViewModel::downConductorSpacingCaption() const
 
 QString MeshToolViewModel::downConductorSpacingText() const
 {
-    return plainNumberText(model_->dcSizeLength()) + meter() + QStringLiteral(" /  ") + plainNumberText(model_->dcSizeWidth())
-           + meter();
+    return plainNumberText(model_->dcSizeLength()) + meter() + QStringLiteral(" /  ")
+           + plainNumberText(model_->dcSizeWidth()) + meter();
 }
 
 QStringList MeshToolViewModel::productLines() const
@@ -132,12 +130,9 @@ QString MeshToolViewModel::buildingCaption() const
 QString MeshToolViewModel::stepperCaption(Dimension d) const
 {
     switch (d) {
-    case Dimension::length:
-        return localizedString(QStringLiteral("angle.objectL"));
-    case Dimension::width:
-        return localizedString(QStringLiteral("angle.objectW"));
-    case Dimension::height:
-        return localizedString(QStringLiteral("angle.objectH"));
+    case Dimension::length: return localizedString(QStringLiteral("angle.objectL"));
+    case Dimension::width: return localizedString(QStringLiteral("angle.objectW"));
+    case Dimension::height: return localizedString(QStringLiteral("angle.objectH"));
     }
     return {};
 }
@@ -150,12 +145,9 @@ QString MeshToolViewModel::stepperValueText(Dimension d) const
 double MeshToolViewModel::value(Dimension d) const
 {
     switch (d) {
-    case Dimension::length:
-        return model_->buildingLength();
-    case Dimension::width:
-        return model_->buildingWidth();
-    case Dimension::height:
-        return model_->buildingHeight();
+    case Dimension::length: return model_->buildingLength();
+    case Dimension::width: return model_->buildingWidth();
+    case Dimension::height: return model_->buildingHeight();
     }
     return 0;
 }
@@ -190,15 +182,9 @@ void MeshToolViewModel::setValue(Dimension d, double v)
     if (v == value(d))
         return;
     switch (d) {
-    case Dimension::length:
-        model_->setBuildingLength(v);
-        break;
-    case Dimension::width:
-        model_->setBuildingWidth(v);
-        break;
-    case Dimension::height:
-        model_->setBuildingHeight(v);
-        break;
+    case Dimension::length: model_->setBuildingLength(v); break;
+    case Dimension::width: model_->setBuildingWidth(v); break;
+    case Dimension::height: model_->setBuildingHeight(v); break;
     }
     model_->setBuildingSize();
 }

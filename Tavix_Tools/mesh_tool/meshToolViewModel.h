@@ -27,7 +27,7 @@ public:
     int classIndex() const;
     void chooseClass(int index);
     QString maxSizeCaption() const; // the system language's text
-    QString maxSizeText() const; // "20x20   m"
+    QString maxSizeText() const;    // "20x20   m"
     QString betweenDownConductorsCaption() const;
     QString betweenDownConductorsText() const; // "20 m"
 

@@ -26,17 +26,12 @@ QString systemReason(int error)
 QString kindName(FileReading::Kind kind)
 {
     switch (kind) {
-    case FileReading::Kind::folder:
-        return localizedString(QStringLiteral("file.kind.folder"));
-    case FileReading::Kind::pipe:
-        return localizedString(QStringLiteral("file.kind.pipe"));
-    case FileReading::Kind::device:
-        return localizedString(QStringLiteral("file.kind.device"));
-    case FileReading::Kind::socket:
-        return localizedString(QStringLiteral("file.kind.socket"));
+    case FileReading::Kind::folder: return localizedString(QStringLiteral("file.kind.folder"));
+    case FileReading::Kind::pipe: return localizedString(QStringLiteral("file.kind.pipe"));
+    case FileReading::Kind::device: return localizedString(QStringLiteral("file.kind.device"));
+    case FileReading::Kind::socket: return localizedString(QStringLiteral("file.kind.socket"));
     case FileReading::Kind::regular:
-    case FileReading::Kind::other:
-        break;
+    case FileReading::Kind::other: break;
     }
     return localizedString(QStringLiteral("file.kind.other"));
 }
@@ -86,11 +81,11 @@ FileReading openRegular(const QString& path, std::optional<Descriptor>& opened)
     if (!S_ISREG(status.st_mode)) {
         using Kind = FileReading::Kind;
         reading.status = FileReading::Status::notRegular;
-        reading.kind = S_ISDIR(status.st_mode)                               ? Kind::folder
-            : S_ISFIFO(status.st_mode)                                       ? Kind::pipe
-            : (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))           ? Kind::device
-            : S_ISSOCK(status.st_mode)                                       ? Kind::socket
-                                                                             : Kind::other;
+        reading.kind = S_ISDIR(status.st_mode)                                ? Kind::folder
+                       : S_ISFIFO(status.st_mode)                             ? Kind::pipe
+                       : (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) ? Kind::device
+                       : S_ISSOCK(status.st_mode)                             ? Kind::socket
+                                                                              : Kind::other;
         reading.reason = kindName(reading.kind);
         return reading;
     }
@@ -138,7 +133,8 @@ FileReading readRegularFile(const QString& path, qsizetype maxBytes)
     while (filled < limit) {
         if (filled == reading.bytes.size())
             reading.bytes.resize(std::min<qsizetype>(limit, reading.bytes.size() * 2));
-        const ssize_t n = ::read(opened->fd(), reading.bytes.data() + filled, std::size_t(reading.bytes.size() - filled));
+        const ssize_t n = ::read(opened->fd(), reading.bytes.data() + filled,
+                                 std::size_t(reading.bytes.size() - filled));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

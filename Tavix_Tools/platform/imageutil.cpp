@@ -49,7 +49,8 @@ QColor composited(const QColor& colour, const QColor& background)
     const QColor c = colour.toRgb();
     const QColor under = background.toRgb();
     const double a = c.alphaF();
-    return QColor::fromRgbF(float(c.redF() * a + under.redF() * (1 - a)), float(c.greenF() * a + under.greenF() * (1 - a)),
+    return QColor::fromRgbF(float(c.redF() * a + under.redF() * (1 - a)),
+                            float(c.greenF() * a + under.greenF() * (1 - a)),
                             float(c.blueF() * a + under.blueF() * (1 - a)));
 }
 

@@ -19,7 +19,10 @@ constexpr double secondsFrom1970To2001 = 978307200.0;
 // NS.time beyond this many seconds from 2001 (about 3000 years) is no date a project can hold.
 constexpr double maxDateSeconds = 1e11;
 
-QByteArray utf8(const QString& text) { return text.toUtf8(); }
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
 
 // The part of a stored class name after its last point: "Tavix_Tools.RiskLine" -> "RiskLine".
 QByteArray unqualified(const char* name)
@@ -28,7 +31,10 @@ QByteArray unqualified(const char* name)
     return dot ? QByteArray(dot + 1) : QByteArray(name);
 }
 
-plist_type typeOf(plist_t node) { return node ? plist_get_node_type(node) : PLIST_NONE; }
+plist_type typeOf(plist_t node)
+{
+    return node ? plist_get_node_type(node) : PLIST_NONE;
+}
 
 std::optional<std::int64_t> integerValue(plist_t node)
 {
@@ -47,8 +53,7 @@ std::optional<std::int64_t> integerValue(plist_t node)
             return std::nullopt;
         return static_cast<std::int64_t>(d);
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -65,8 +70,7 @@ std::optional<double> realValue(plist_t node)
         plist_get_uint_val(node, &v);
         return static_cast<double>(static_cast<std::int64_t>(v));
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -98,7 +102,11 @@ std::optional<QByteArray> stringValue(plist_t node)
 
 class BinaryPlistCheck {
 public:
-    BinaryPlistCheck(const char* data, std::size_t size) : data_(reinterpret_cast<const unsigned char*>(data)), size_(size) {}
+    BinaryPlistCheck(const char* data, std::size_t size)
+        : data_(reinterpret_cast<const unsigned char*>(data))
+        , size_(size)
+    {
+    }
 
     // Empty when libplist may read the data; otherwise why not.
     QString run()
@@ -237,7 +245,8 @@ private:
                     return {};
                 total.nodes += size.nodes;
                 total.bytes += size.bytes;
-                if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
+                if (total.nodes > KeyedUnarchiver::maxExpandedNodes
+                    || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
                     reason_ = tooLarge();
                     return {};
                 }
@@ -292,20 +301,35 @@ void KeyedArchiver::put(const QString& key, void* node)
     plist_dict_set_item(current_.back(), utf8(key).constData(), node);
 }
 
-void KeyedArchiver::putUid(const QString& key, std::uint64_t uid) { put(key, plist_new_uid(uid)); }
+void KeyedArchiver::putUid(const QString& key, std::uint64_t uid)
+{
+    put(key, plist_new_uid(uid));
+}
 
 void KeyedArchiver::encodeInteger(const QString& key, std::int64_t value)
 {
     put(key, plist_new_uint(static_cast<uint64_t>(value)));
 }
 
-void KeyedArchiver::encodeDouble(const QString& key, double value) { put(key, plist_new_real(value)); }
+void KeyedArchiver::encodeDouble(const QString& key, double value)
+{
+    put(key, plist_new_real(value));
+}
 
-void KeyedArchiver::encodeBool(const QString& key, bool value) { put(key, plist_new_bool(value ? 1 : 0)); }
+void KeyedArchiver::encodeBool(const QString& key, bool value)
+{
+    put(key, plist_new_bool(value ? 1 : 0));
+}
 
-void KeyedArchiver::encodeString(const QString& key, const QString& text) { putUid(key, recordString(text)); }
+void KeyedArchiver::encodeString(const QString& key, const QString& text)
+{
+    putUid(key, recordString(text));
+}
 
-void KeyedArchiver::encodeNull(const QString& key) { putUid(key, 0); }
+void KeyedArchiver::encodeNull(const QString& key)
+{
+    putUid(key, 0);
+}
 
 void KeyedArchiver::encodeNumber(const QString& key, std::optional<double> number)
 {
@@ -432,7 +456,9 @@ std::uint64_t KeyedArchiver::recordObject(const void* object, const char* classN
     body(object, *this);
     current_.pop_back();
     plist_dict_set_item(dict, "$class",
-        plist_new_uid(recordClass(QStringLiteral("%1.%2").arg(QLatin1String(archiveModuleName), QLatin1String(className)), nullptr)));
+                        plist_new_uid(recordClass(QStringLiteral("%1.%2").arg(QLatin1String(archiveModuleName),
+                                                                              QLatin1String(className)),
+                                                  nullptr)));
     objects_[uid] = dict;
     return uid;
 }
@@ -563,7 +589,10 @@ void* KeyedUnarchiver::valueForKey(const QString& key) const
     return plist_dict_get_item(current_.back(), utf8(key).constData());
 }
 
-bool KeyedUnarchiver::containsKey(const QString& key) const { return valueForKey(key) != nullptr; }
+bool KeyedUnarchiver::containsKey(const QString& key) const
+{
+    return valueForKey(key) != nullptr;
+}
 
 bool KeyedUnarchiver::holdsNoNumber(const QString& key) const
 {
@@ -631,9 +660,15 @@ void* KeyedUnarchiver::instanceOf(void* node, const char* className, const char*
     return nullptr;
 }
 
-std::int64_t KeyedUnarchiver::decodeInteger(const QString& key) { return integerValue(valueForKey(key)).value_or(0); }
+std::int64_t KeyedUnarchiver::decodeInteger(const QString& key)
+{
+    return integerValue(valueForKey(key)).value_or(0);
+}
 
-double KeyedUnarchiver::decodeDouble(const QString& key) { return realValue(valueForKey(key)).value_or(0.0); }
+double KeyedUnarchiver::decodeDouble(const QString& key)
+{
+    return realValue(valueForKey(key)).value_or(0.0);
+}
 
 bool KeyedUnarchiver::decodeBool(const QString& key)
 {

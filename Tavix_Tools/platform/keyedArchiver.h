@@ -99,8 +99,8 @@ private:
     void putUid(const QString& key, std::uint64_t uid);
     QByteArray finish(std::uint64_t rootUid);
 
-    std::vector<void*> objects_;          // plist nodes of "$objects"; a slot is reserved first
-    std::vector<void*> current_;          // dictionaries of the objects being encoded
+    std::vector<void*> objects_; // plist nodes of "$objects"; a slot is reserved first
+    std::vector<void*> current_; // dictionaries of the objects being encoded
     std::map<std::pair<const void*, std::string>, std::uint64_t> recorded_;
     std::unordered_map<std::string, std::uint64_t> strings_;
     std::unordered_map<std::int64_t, std::uint64_t> integers_;

@@ -26,12 +26,12 @@ class KeyedUnarchiver {
 public:
     // Limits of what a file may ask of the reader.
     static constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
-    static constexpr std::uint64_t maxObjects = 1'000'000;     // property-list objects in the file
-    static constexpr std::uint64_t maxExpandedNodes = 2'000'000; // values once shared ones are copied
+    static constexpr std::uint64_t maxObjects = 1'000'000;              // property-list objects in the file
+    static constexpr std::uint64_t maxExpandedNodes = 2'000'000;        // values once shared ones are copied
     static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
     static constexpr std::size_t maxListLength = 100'000;
-    static constexpr int maxDepth = 64;                           // nested objects of our classes
-    static constexpr std::uint64_t maxWork = 500'000;             // units of work, see spend()
+    static constexpr int maxDepth = 64;               // nested objects of our classes
+    static constexpr std::uint64_t maxWork = 500'000; // units of work, see spend()
 
     template <typename T>
     struct Result {
@@ -160,7 +160,7 @@ private:
 
     std::optional<std::uint64_t> rootUid();
     std::optional<std::uint64_t> objectUidForKey(const QString& key);
-    void* objectAt(std::uint64_t uid);          // bounds-checked; null (and failure) past the end
+    void* objectAt(std::uint64_t uid); // bounds-checked; null (and failure) past the end
     void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
     std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
     bool enterObject(std::uint64_t uid, const char* className);

@@ -42,7 +42,8 @@ const Table& loadedTable(const QString& language, const QString& table)
     Table parts;
     if (isSupportedLanguage(language)) {
         QDir dir(QStringLiteral(":/i18n/%1.lproj").arg(language));
-        const QStringList files = dir.entryList({table + QStringLiteral(".*.qm"), table + QStringLiteral(".qm")}, QDir::Files, QDir::Name);
+        const QStringList files = dir.entryList({table + QStringLiteral(".*.qm"), table + QStringLiteral(".qm")},
+                                                QDir::Files, QDir::Name);
         for (const QString& f : files) {
             auto tr = std::make_unique<QTranslator>();
             if (tr->load(dir.filePath(f)))

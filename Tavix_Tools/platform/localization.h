@@ -10,7 +10,10 @@ namespace tavix {
 
 // Marks a literal text key that is stored and looked up later (a catalogue title, a sidebar entry),
 // so that the check of the string tables finds it in the sources like a direct lookup.
-constexpr const char* textKey(const char* key) { return key; }
+constexpr const char* textKey(const char* key)
+{
+    return key;
+}
 
 // The text of a key in the interface language chosen in the preferences (setting "language").
 // When the setting is missing it is taken from the system language ("ru" or "uk", else "ru") and

@@ -139,7 +139,8 @@ double readLeadingDouble(const QString& text)
 {
     const std::string s = text.toStdString();
     size_t pos = 0;
-    while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == '\n' || s[pos] == '\r' || s[pos] == '\v' || s[pos] == '\f'))
+    while (pos < s.size()
+           && (s[pos] == ' ' || s[pos] == '\t' || s[pos] == '\n' || s[pos] == '\r' || s[pos] == '\v' || s[pos] == '\f'))
         ++pos;
     const size_t len = numberPrefixLength(s, pos);
     if (len == 0)

@@ -16,14 +16,14 @@ class RiskObject;
 // A component table R1..R4 as it is drawn: every column of width columnWidth, one damage column,
 // one component column, one per zone and the total.
 struct ComponentTableRow {
-    QString damage;       // "D1", "D2", "D3", "Total"
-    QString symbol;       // "Rb", "R2", "CL"; drawn with the first character normal
-    QString description;  // the help of the question mark
-    QStringList values;   // one per entry of the row: riskValueText of each
+    QString damage;      // "D1", "D2", "D3", "Total"
+    QString symbol;      // "Rb", "R2", "CL"; drawn with the first character normal
+    QString description; // the help of the question mark
+    QStringList values;  // one per entry of the row: riskValueText of each
 };
 struct ComponentTable {
     double columnWidth = 0;
-    QStringList header;   // damage, component, "Z1".., total
+    QStringList header; // damage, component, "Z1".., total
     // The unit of the values ("×10⁻⁵": they are held in units of rtDivider), named under the header
     // of every column of values, so that 0.676 is not read as an absolute risk.
     QString unit;

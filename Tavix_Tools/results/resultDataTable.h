@@ -16,7 +16,7 @@ struct ResultDataTable {
     QUuid id = QUuid::createUuid();
     QString name;
     QString comment;
-    QString symbol;      // drawn with the first symbolStyle characters normal, the rest as subscript
+    QString symbol; // drawn with the first symbolStyle characters normal, the rest as subscript
     int symbolStyle = 1;
     QString value;
 };
@@ -27,7 +27,8 @@ struct ResultDataTable {
 // (formatFixedNonZero: 1e-05 reads "1.0e-05", not "0.0000").
 ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix = {});
 // A value with a comment of the caller's: title, comment, symbol + suffix, the value as plain number.
-ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment = {}, const QString& symbolSuffix = {});
+ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment = {},
+                                   const QString& symbolSuffix = {});
 // The row of a catalogue entry's default choice.
 ResultDataTable resultDTable(const PcVar& item, const QString& symbolSuffix = {});
 

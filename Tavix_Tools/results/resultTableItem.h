@@ -19,7 +19,7 @@ struct ResultTableItem {
         Row,
     };
     Kind kind;
-    QString text; // Title and Subtitle
+    QString text;        // Title and Subtitle
     ResultDataTable row; // Row
 
     static ResultTableItem title(QString text) { return {Kind::Title, std::move(text), {}}; }

@@ -131,10 +131,12 @@ ResultTableItems resultSourceTable(const RiskObject& rsk)
     // are given (complex, model), where the given Ad is what counts.
     const BuildingConfig config = rsk.building();
     if (config == BuildingConfig::complex || config == BuildingConfig::model)
-        items.push_back(ResultTableItem::of(resultTextParamRow(*rsk.customAd(), L(textKey("result.comment.customAd")))));
+        items.push_back(
+            ResultTableItem::of(resultTextParamRow(*rsk.customAd(), L(textKey("result.comment.customAd")))));
     else
-        items.push_back(ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("L x W x H"),
-                                                QStringLiteral(" "), dimensions(rsk.length(), rsk.width(), rsk.height()))));
+        items.push_back(
+            ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("L x W x H"),
+                                    QStringLiteral(" "), dimensions(rsk.length(), rsk.width(), rsk.height()))));
 
     items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Cd())));
     items.push_back(ResultTableItem::of(resultListParamRow(*rsk.Pb())));
@@ -157,21 +159,23 @@ ResultTableItems resultSourceLines(const RiskObject& rsk)
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cld(), s)));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cli(), s)));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Uw(), s)));
-        items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"), QStringLiteral("Ks4") + s, formatFixedNonZero(line.Ks4(), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"),
+                                                QStringLiteral("Ks4") + s, formatFixedNonZero(line.Ks4(), 4))));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.LRs(), s)));
-        items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Pld")), QStringLiteral(" "), L(textKey("risk.Pld.symbol")) + s, formatFixedNonZero(line.Pld(), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Pld")), QStringLiteral(" "),
+                                                L(textKey("risk.Pld.symbol")) + s, formatFixedNonZero(line.Pld(), 4))));
 
         const BuildingConfig config = line.djBuilding();
         if (config == BuildingConfig::none)
             continue;
         // As for the structure: the given area only where the line computes Adj from it.
         if (config == BuildingConfig::complex)
-            items.push_back(ResultTableItem::of(resultTextParamRow(*line.customAdj(), L(textKey("result.comment.customAd")))));
+            items.push_back(
+                ResultTableItem::of(resultTextParamRow(*line.customAdj(), L(textKey("result.comment.customAd")))));
         else
-            items.push_back(ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("Ldj x Wdj x Hdj"),
-                                                    QStringLiteral(" "), dimensions(line.Ldj(), line.Wdj(), line.Hdj()))));
+            items.push_back(
+                ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("Ldj x Wdj x Hdj"),
+                                        QStringLiteral(" "), dimensions(line.Ldj(), line.Wdj(), line.Hdj()))));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cdj(), s)));
     }
     return items;
@@ -185,8 +189,8 @@ ResultTableItems resultSourceZones(const RiskObject& rsk)
     for (std::size_t m = 0; m < zones.size(); ++m) {
         const RiskZone& zone = *zones[m];
         const QString s = suffixOf(m);
-        items.push_back(ResultTableItem::subtitle(L(textKey("result.zone")) + QStringLiteral(" Z") + QString::number(m + 1)
-                                                  + QStringLiteral(" - ") + zone.name()));
+        items.push_back(ResultTableItem::subtitle(L(textKey("result.zone")) + QStringLiteral(" Z")
+                                                  + QString::number(m + 1) + QStringLiteral(" - ") + zone.name()));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.nz())));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.tz())));
         items.push_back(ResultTableItem::of(resultListParamRow(*zone.rt(), s)));
@@ -208,8 +212,8 @@ ResultTableItems resultSourceZones(const RiskObject& rsk)
             if (n < ks3.size()) // the editors keep both lists in step; a short KS3 list only drops its row
                 pair.push_back(ks3[n].get());
             for (const RiskParam* p : pair)
-                items.push_back(ResultTableItem::of(row(p->title() + lineName, p->valueText(), p->symbol() + symbolSuffix,
-                                                        plainNumberText(p->value()))));
+                items.push_back(ResultTableItem::of(row(p->title() + lineName, p->valueText(),
+                                                        p->symbol() + symbolSuffix, plainNumberText(p->value()))));
         }
     }
     return items;
@@ -222,16 +226,21 @@ ResultTableItems resultCalcBasicAd(const RiskObject& rsk)
     ResultTableItems items;
     const QString blank = QStringLiteral(" ");
     items.push_back(ResultTableItem::subtitle(L(textKey("result.calcBasic"))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixedNonZero(rsk.Ad(), 1))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixedNonZero(rsk.Am(), 1))));
+    items.push_back(ResultTableItem::of(
+        row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixedNonZero(rsk.Ad(), 1))));
+    items.push_back(ResultTableItem::of(
+        row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixedNonZero(rsk.Am(), 1))));
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
         const QString named = QStringLiteral(" '") + line.name() + QStringLiteral("'");
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixedNonZero(line.Ai(), 1))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixedNonZero(line.Adj(), 1))));
+        items.push_back(ResultTableItem::of(
+            row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
+        items.push_back(ResultTableItem::of(
+            row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixedNonZero(line.Ai(), 1))));
+        items.push_back(ResultTableItem::of(
+            row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixedNonZero(line.Adj(), 1))));
     }
     return items;
 }
@@ -240,17 +249,22 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
 {
     ResultTableItems items;
     const QString annual = L(textKey("result.annual"));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nd")), annual, L(textKey("risk.Nd.symbol")), formatFixedNonZero(rsk.Nd(), 4))));
-    items.push_back(ResultTableItem::of(row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixedNonZero(rsk.Nm(), 4))));
+    items.push_back(ResultTableItem::of(
+        row(L(textKey("risk.Nd")), annual, L(textKey("risk.Nd.symbol")), formatFixedNonZero(rsk.Nd(), 4))));
+    items.push_back(ResultTableItem::of(
+        row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixedNonZero(rsk.Nm(), 4))));
     const double ng = flashDensityInForce(rsk);
     const double ce = rsk.Ce()->value();
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
-        const QString comment = L(textKey("resulf.forLine")) + QStringLiteral(" '") + line.name() + QStringLiteral("', ") + annual;
+        const QString comment = L(textKey("resulf.forLine")) + QStringLiteral(" '") + line.name()
+                                + QStringLiteral("', ") + annual;
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s, formatFixedNonZero(line.Nl(ng, ce), 4))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s, formatFixedNonZero(line.Ndj(ng), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s,
+                                                formatFixedNonZero(line.Nl(ng, ce), 4))));
+        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s,
+                                                formatFixedNonZero(line.Ndj(ng), 4))));
     }
     return items;
 }

@@ -96,7 +96,10 @@ QFont title3Font(const QFont& base)
 
 FramedCell::FramedCell(QWidget* content, QSizeF size, QMargins padding, Qt::Alignment alignment, Edge edge,
                        bool whiteBackground, QWidget* parent)
-    : QWidget(parent), content_(content), edge_(edge), white_(whiteBackground)
+    : QWidget(parent)
+    , content_(content)
+    , edge_(edge)
+    , white_(whiteBackground)
 {
     setFixedSize(cellSize(size));
     auto* box = new QHBoxLayout(this);
@@ -137,7 +140,8 @@ ResultRowView::ResultRowView(const ResultDataTable& row, double width, QWidget* 
 {
 }
 
-ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& w, QWidget* parent) : QWidget(parent)
+ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& w, QWidget* parent)
+    : QWidget(parent)
 {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -147,14 +151,14 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
     const QMargins textPadding(textLeftPadding, 0, textRightPadding, 0);
     cells_[0] = new FramedCell(wrappingCellLabel(row.name), {w.name, resultCellHeight}, textPadding, Qt::AlignVCenter,
                                Edge::GrayInside, true);
-    cells_[1] = new FramedCell(wrappingCellLabel(row.comment), {w.comment, resultCellHeight}, textPadding, Qt::AlignVCenter,
-                               Edge::BlackOnEdge, true);
+    cells_[1] = new FramedCell(wrappingCellLabel(row.comment), {w.comment, resultCellHeight}, textPadding,
+                               Qt::AlignVCenter, Edge::BlackOnEdge, true);
     // The lowered subscript needs the cell's full height: the padding is kept at the sides only,
     // or the tail of "_1" is cut off at the bottom.
     cells_[2] = new FramedCell(new FormattedSymbolView(row.symbol, row.symbolStyle), {w.symbol, resultCellHeight},
                                QMargins(4, 0, 4, 0), Qt::AlignCenter, Edge::BlackOnEdge, true);
-    cells_[3] = new FramedCell(blackLabel(row.value), {w.value, resultCellHeight}, QMargins(4, 4, 4, 4), Qt::AlignCenter,
-                               Edge::BlackOnEdge, true);
+    cells_[3] = new FramedCell(blackLabel(row.value), {w.value, resultCellHeight}, QMargins(4, 4, 4, 4),
+                               Qt::AlignCenter, Edge::BlackOnEdge, true);
     // One line keeps the row at its height; a wrapped text makes it as tall as the text needs.
     int height = int(resultCellHeight);
     for (int i : {0, 1}) {
@@ -172,8 +176,8 @@ ResultRowView::ResultRowView(const ResultDataTable& row, const ResultRowWidths& 
 
 FramedCell* ComponentRowView::addCell(QWidget* content, double columnWidth)
 {
-    auto* cell = new FramedCell(content, {columnWidth, resultCellHeight}, QMargins(componentCellPadding, 0, 0, 0), Qt::AlignCenter,
-                                FramedCell::Edge::GrayInside, false);
+    auto* cell = new FramedCell(content, {columnWidth, resultCellHeight}, QMargins(componentCellPadding, 0, 0, 0),
+                                Qt::AlignCenter, FramedCell::Edge::GrayInside, false);
     static_cast<QHBoxLayout*>(layout())->addWidget(cell);
     return cell;
 }
@@ -208,7 +212,8 @@ ComponentRowView::ComponentRowView(const QStringList& header, double columnWidth
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-ComponentRowView::ComponentRowView(const ComponentTableRow& row, double columnWidth, QWidget* parent) : QWidget(parent)
+ComponentRowView::ComponentRowView(const ComponentTableRow& row, double columnWidth, QWidget* parent)
+    : QWidget(parent)
 {
     auto* box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -238,7 +243,8 @@ ComponentRowView::ComponentRowView(const ComponentTableRow& row, double columnWi
 
 // ---- CollapsibleGroup ----
 
-CollapsibleGroup::CollapsibleGroup(const QString& label, QWidget* parent) : QWidget(parent)
+CollapsibleGroup::CollapsibleGroup(const QString& label, QWidget* parent)
+    : QWidget(parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -287,17 +293,14 @@ void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double w
         case ResultTableItem::Kind::Subtitle: {
             auto* label = new QLabel(item.text);
             label->setTextFormat(Qt::PlainText);
-            label->setFont(item.kind == ResultTableItem::Kind::Title ? titleFont(label->font()) : title3Font(label->font()));
+            label->setFont(item.kind == ResultTableItem::Kind::Title ? titleFont(label->font())
+                                                                     : title3Font(label->font()));
             label->setContentsMargins(0, 4, 0, 4);
             column->addWidget(label);
             break;
         }
-        case ResultTableItem::Kind::Space:
-            column->addSpacing(gapLength);
-            break;
-        case ResultTableItem::Kind::Row:
-            column->addWidget(new ResultRowView(item.row, widths));
-            break;
+        case ResultTableItem::Kind::Space: column->addSpacing(gapLength); break;
+        case ResultTableItem::Kind::Row: column->addWidget(new ResultRowView(item.row, widths)); break;
         }
     }
 }
@@ -312,7 +315,9 @@ void addComponentTable(QVBoxLayout* column, const ComponentTable& table)
 // ---- ResultsView ----
 
 ResultsView::ResultsView(DocumentController& document, QWidget* parent)
-    : QWidget(parent), document_(document), model_(new ResultsPageModel(document, this))
+    : QWidget(parent)
+    , document_(document)
+    , model_(new ResultsPageModel(document, this))
 {
     setObjectName(QStringLiteral("resultsView"));
     auto* outer = new QVBoxLayout(this);

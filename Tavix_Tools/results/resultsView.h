@@ -33,8 +33,8 @@ class FramedCell : public QWidget {
     Q_OBJECT
 public:
     enum class Edge { GrayInside, BlackOnEdge };
-    FramedCell(QWidget* content, QSizeF size, QMargins padding, Qt::Alignment alignment, Edge edge, bool whiteBackground,
-               QWidget* parent = nullptr);
+    FramedCell(QWidget* content, QSizeF size, QMargins padding, Qt::Alignment alignment, Edge edge,
+               bool whiteBackground, QWidget* parent = nullptr);
 
     QWidget* content() const { return content_; }
     // The label of a text cell; null for other content.
@@ -67,7 +67,8 @@ class ComponentRowView : public QWidget {
     Q_OBJECT
 public:
     // The header: texts only; the unit, where given, under the headers of the columns of values.
-    ComponentRowView(const QStringList& header, double columnWidth, const QString& unit = {}, QWidget* parent = nullptr);
+    ComponentRowView(const QStringList& header, double columnWidth, const QString& unit = {},
+                     QWidget* parent = nullptr);
     // A body row: damage, symbol with its question mark, values.
     ComponentRowView(const ComponentTableRow& row, double columnWidth, QWidget* parent = nullptr);
 

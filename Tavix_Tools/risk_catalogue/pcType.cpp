@@ -5,7 +5,10 @@
 namespace tavix {
 
 PcType::PcType(QString text, double value, std::vector<double> valueArray, QUuid id)
-    : id(id), text(std::move(text)), value(value), valueArray(std::move(valueArray))
+    : id(id)
+    , text(std::move(text))
+    , value(value)
+    , valueArray(std::move(valueArray))
 {
 }
 

@@ -11,7 +11,7 @@ namespace tavix {
 // One choice of a parameter definition. A plain value: copies are independent.
 struct PcType {
     QUuid id;
-    QString text;   // finished text, ready to show (looked up when the entry was built)
+    QString text; // finished text, ready to show (looked up when the entry was built)
     double value = 0;
     // Further numbers of the choice: rows of other entries that the choice admits (Ci, Cldx,
     // Clix) or one probability per choice of another entry (Rs: PLD per Uw choice).

@@ -17,10 +17,10 @@ struct PcVar {
     QUuid id;
     QString title;
     QString shortTitle;
-    QString symbol;       // fixed text such as "KS1", never looked up
-    int symbolStyle = 1;  // leading characters drawn in normal size, the rest as subscript; -1: no symbol
+    QString symbol;           // fixed text such as "KS1", never looked up
+    int symbolStyle = 1;      // leading characters drawn in normal size, the rest as subscript; -1: no symbol
     std::vector<PcType> list; // the choices in offered order; empty for a free number or switch
-    int index = 0;        // the default choice
+    int index = 0;            // the default choice
     // The kind of quantity of a free number (and of the tolerable risk, whose choices give way to a
     // typed number): the bound its field keeps to. None for the pure choices and switches.
     std::optional<Quantity> quantity;

@@ -82,8 +82,8 @@ PcVar makeFreeEntry(std::optional<Quantity> quantity, const char* titleKey, cons
 std::vector<Choice> kindsOfStructure(const double (&values)[11])
 {
     static const char* const keys[11] = {
-        textKey("paramLfL4.0"), textKey("paramLfL4.1"), textKey("paramLfL4.2"), textKey("paramLfL4.3"),
-        textKey("paramLfL4.4"), textKey("paramLfL4.5"), textKey("paramLfL4.6"), textKey("paramLfL4.7"),
+        textKey("paramLfL4.0"), textKey("paramLfL4.1"), textKey("paramLfL4.2"),  textKey("paramLfL4.3"),
+        textKey("paramLfL4.4"), textKey("paramLfL4.5"), textKey("paramLfL4.6"),  textKey("paramLfL4.7"),
         textKey("paramLfL4.8"), textKey("paramLfL4.9"), textKey("paramLfL4.10"),
     };
     std::vector<Choice> choices;
@@ -98,8 +98,8 @@ std::vector<Choice> kindsOfStructure(const double (&values)[11])
 
 const PcVar& paramLineLength()
 {
-    static const PcVar entry = makeFreeEntry(
-        Quantity::length, textKey("paramLineLength.title"), textKey("paramLineLength.shortTitle"), "LL");
+    static const PcVar entry = makeFreeEntry(Quantity::length, textKey("paramLineLength.title"),
+                                             textKey("paramLineLength.shortTitle"), "LL");
     return entry;
 }
 
@@ -160,22 +160,22 @@ const PcVar& paramCustomAdj()
 
 const PcVar& paramNg()
 {
-    static const PcVar entry = makeFreeEntry(
-        Quantity::density, textKey("paramNg.title"), textKey("paramNg.shortTitle"), "NG");
+    static const PcVar entry = makeFreeEntry(Quantity::density, textKey("paramNg.title"), textKey("paramNg.shortTitle"),
+                                             "NG");
     return entry;
 }
 
 const PcVar& paramTd()
 {
-    static const PcVar entry = makeFreeEntry(
-        Quantity::daysPerYear, textKey("paramTd.title"), textKey("paramTd.shortTitle"), "TD");
+    static const PcVar entry = makeFreeEntry(Quantity::daysPerYear, textKey("paramTd.title"),
+                                             textKey("paramTd.shortTitle"), "TD");
     return entry;
 }
 
 const PcVar& paramUseNsg()
 {
-    static const PcVar entry = makeFreeEntry(
-        std::nullopt, textKey("paramUseNsg.title"), textKey("paramUseNsg.shortTitle"), "", -1);
+    static const PcVar entry = makeFreeEntry(std::nullopt, textKey("paramUseNsg.title"),
+                                             textKey("paramUseNsg.shortTitle"), "", -1);
     return entry;
 }
 
@@ -183,12 +183,14 @@ const PcVar& paramRt()
 {
     // One choice per loss type, L1..L4; choices 1 and 3 hold the same value.
     static const PcVar entry = [] {
-        PcVar e = makeEntry(textKey("paramRt.title"), textKey("paramRt.title"), "RT", 1, {
-            {textKey("paramRt.0"), 0.00001},
-            {textKey("paramRt.1"), 0.001},
-            {textKey("paramRt.2"), 0.0001},
-            {textKey("paramRt.3"), 0.001},
-        }, 0);
+        PcVar e = makeEntry(textKey("paramRt.title"), textKey("paramRt.title"), "RT", 1,
+                            {
+                                {textKey("paramRt.0"), 0.00001},
+                                {textKey("paramRt.1"), 0.001},
+                                {textKey("paramRt.2"), 0.0001},
+                                {textKey("paramRt.3"), 0.001},
+                            },
+                            0);
         // A typed tolerable risk takes the place of the choice.
         e.quantity = Quantity::risk;
         return e;
@@ -198,89 +200,103 @@ const PcVar& paramRt()
 
 const PcVar& paramKs1()
 {
-    static const PcVar entry = makeEntry(textKey("paramKs1.title"), textKey("paramKs1.title"), "KS1", 1, {
-        {textKey("paramKs1.0"), 1},
-        {textKey("paramKs1.1"), 0.0001},
-        {textKey("paramKs1.2"), 0.012},
-        {textKey("paramKs1.3"), 0.024},
-        {textKey("paramKs1.4"), 0.036},
-        {textKey("paramKs1.5"), 0.048},
-        {textKey("paramKs1.6"), 0.06},
-        {textKey("paramKs1.7"), 0.12},
-        {textKey("paramKs1.8"), 0.24},
-        {textKey("paramKs1.9"), 0.36},
-        {textKey("paramKs1.10"), 0.6},
-        {textKey("paramKs1.11"), 1},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramKs1.title"), textKey("paramKs1.title"), "KS1", 1,
+                                         {
+                                             {textKey("paramKs1.0"), 1},
+                                             {textKey("paramKs1.1"), 0.0001},
+                                             {textKey("paramKs1.2"), 0.012},
+                                             {textKey("paramKs1.3"), 0.024},
+                                             {textKey("paramKs1.4"), 0.036},
+                                             {textKey("paramKs1.5"), 0.048},
+                                             {textKey("paramKs1.6"), 0.06},
+                                             {textKey("paramKs1.7"), 0.12},
+                                             {textKey("paramKs1.8"), 0.24},
+                                             {textKey("paramKs1.9"), 0.36},
+                                             {textKey("paramKs1.10"), 0.6},
+                                             {textKey("paramKs1.11"), 1},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramCd()
 {
-    static const PcVar entry = makeEntry(textKey("paramCd.title"), nullptr, "CD", 1, {
-        {textKey("paramCd.0"), 0.25},
-        {textKey("paramCd.1"), 0.5},
-        {textKey("paramCd.2"), 1},
-        {textKey("paramCd.3"), 2},
-    }, 2);
+    static const PcVar entry = makeEntry(textKey("paramCd.title"), nullptr, "CD", 1,
+                                         {
+                                             {textKey("paramCd.0"), 0.25},
+                                             {textKey("paramCd.1"), 0.5},
+                                             {textKey("paramCd.2"), 1},
+                                             {textKey("paramCd.3"), 2},
+                                         },
+                                         2);
     return entry;
 }
 
 const PcVar& paramCe()
 {
-    static const PcVar entry = makeEntry(textKey("paramCe.title"), textKey("paramCe.shortTitle"), "CE", 1, {
-        {textKey("paramCe.0"), 1},
-        {textKey("paramCe.1"), 0.5},
-        {textKey("paramCe.2"), 0.1},
-        {textKey("paramCe.3"), 0.01},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCe.title"), textKey("paramCe.shortTitle"), "CE", 1,
+                                         {
+                                             {textKey("paramCe.0"), 1},
+                                             {textKey("paramCe.1"), 0.5},
+                                             {textKey("paramCe.2"), 0.1},
+                                             {textKey("paramCe.3"), 0.01},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramPb()
 {
-    static const PcVar entry = makeEntry(textKey("paramPb.title"), textKey("paramPb.shortTitle"), "PB", 1, {
-        {textKey("paramPb.0"), 1},
-        {textKey("paramPb.1"), 0.02},
-        {textKey("paramPb.2"), 0.05},
-        {textKey("paramPb.3"), 0.1},
-        {textKey("paramPb.4"), 0.2},
-        {textKey("paramPb.5"), 0.01},
-        {textKey("paramPb.6"), 0.001},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramPb.title"), textKey("paramPb.shortTitle"), "PB", 1,
+                                         {
+                                             {textKey("paramPb.0"), 1},
+                                             {textKey("paramPb.1"), 0.02},
+                                             {textKey("paramPb.2"), 0.05},
+                                             {textKey("paramPb.3"), 0.1},
+                                             {textKey("paramPb.4"), 0.2},
+                                             {textKey("paramPb.5"), 0.01},
+                                             {textKey("paramPb.6"), 0.001},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramPeb()
 {
-    static const PcVar entry = makeEntry(textKey("paramPeb.title"), textKey("paramPeb.shortTitle"), "PEB", 1, {
-        {textKey("paramPeb.0"), 1},
-        {textKey("paramPeb.1"), 0.01},
-        {textKey("paramPeb.2"), 0.02},
-        {textKey("paramPeb.3"), 0.05},
-        {textKey("paramPeb.4"), 0.05},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramPeb.title"), textKey("paramPeb.shortTitle"), "PEB", 1,
+                                         {
+                                             {textKey("paramPeb.0"), 1},
+                                             {textKey("paramPeb.1"), 0.01},
+                                             {textKey("paramPeb.2"), 0.02},
+                                             {textKey("paramPeb.3"), 0.05},
+                                             {textKey("paramPeb.4"), 0.05},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramCdj()
 {
-    static const PcVar entry = makeEntry(textKey("paramCdj.title"), nullptr, "CDJ", 1, {
-        {textKey("paramCdj.0"), 0.25},
-        {textKey("paramCdj.1"), 0.5},
-        {textKey("paramCdj.2"), 1},
-        {textKey("paramCdj.3"), 2},
-    }, 2);
+    static const PcVar entry = makeEntry(textKey("paramCdj.title"), nullptr, "CDJ", 1,
+                                         {
+                                             {textKey("paramCdj.0"), 0.25},
+                                             {textKey("paramCdj.1"), 0.5},
+                                             {textKey("paramCdj.2"), 1},
+                                             {textKey("paramCdj.3"), 2},
+                                         },
+                                         2);
     return entry;
 }
 
 const PcVar& paramCt()
 {
-    static const PcVar entry = makeEntry(textKey("paramCt.title"), nullptr, "CT", 1, {
-        {textKey("paramCt.0"), 1},
-        {textKey("paramCt.1"), 1},
-        {textKey("paramCt.2"), 0.2},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCt.title"), nullptr, "CT", 1,
+                                         {
+                                             {textKey("paramCt.0"), 1},
+                                             {textKey("paramCt.1"), 1},
+                                             {textKey("paramCt.2"), 0.2},
+                                         },
+                                         0);
     return entry;
 }
 
@@ -288,90 +304,104 @@ const PcVar& paramCt()
 // choice admits; a line sits on the row all three of its choices admit.
 const PcVar& paramCi()
 {
-    static const PcVar entry = makeEntry(textKey("paramCi.title"), nullptr, "CI", 1, {
-        {textKey("paramCi.0"), 1, {0, 1, 3, 5, 6}},
-        {textKey("paramCi.1"), 0.5, {0, 2, 4, 6}},
-        {textKey("paramCi.2"), 0, {0, 2, 4}},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCi.title"), nullptr, "CI", 1,
+                                         {
+                                             {textKey("paramCi.0"), 1, {0, 1, 3, 5, 6}},
+                                             {textKey("paramCi.1"), 0.5, {0, 2, 4, 6}},
+                                             {textKey("paramCi.2"), 0, {0, 2, 4}},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramCld()
 {
-    static const PcVar entry = makeEntry(textKey("paramCld.title"), nullptr, "CLD", 1, {
-        {textKey("paramCld.0"), 1},
-        {textKey("paramCld.1"), 1},
-        {textKey("paramCld.2"), 1},
-        {textKey("paramCld.3"), 1},
-        {textKey("paramCld.4"), 1},
-        {textKey("paramCld.5"), 1},
-        {textKey("paramCld.6"), 0},
-        {textKey("paramCld.7"), 0},
-        {textKey("paramCld.8"), 0},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCld.title"), nullptr, "CLD", 1,
+                                         {
+                                             {textKey("paramCld.0"), 1},
+                                             {textKey("paramCld.1"), 1},
+                                             {textKey("paramCld.2"), 1},
+                                             {textKey("paramCld.3"), 1},
+                                             {textKey("paramCld.4"), 1},
+                                             {textKey("paramCld.5"), 1},
+                                             {textKey("paramCld.6"), 0},
+                                             {textKey("paramCld.7"), 0},
+                                             {textKey("paramCld.8"), 0},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramCli()
 {
-    static const PcVar entry = makeEntry(textKey("paramCli.title"), nullptr, "CLI", 1, {
-        {textKey("paramCli.0"), 1},
-        {textKey("paramCli.1"), 0.2},
-        {textKey("paramCli.2"), 0.2},
-        {textKey("paramCli.3"), 0.02},
-        {textKey("paramCli.4"), 0},
-        {textKey("paramCli.5"), 0},
-        {textKey("paramCli.6"), 0},
-        {textKey("paramCli.7"), 0},
-        {textKey("paramCli.8"), 0},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCli.title"), nullptr, "CLI", 1,
+                                         {
+                                             {textKey("paramCli.0"), 1},
+                                             {textKey("paramCli.1"), 0.2},
+                                             {textKey("paramCli.2"), 0.2},
+                                             {textKey("paramCli.3"), 0.02},
+                                             {textKey("paramCli.4"), 0},
+                                             {textKey("paramCli.5"), 0},
+                                             {textKey("paramCli.6"), 0},
+                                             {textKey("paramCli.7"), 0},
+                                             {textKey("paramCli.8"), 0},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramCldx()
 {
-    static const PcVar entry = makeEntry(textKey("paramCldx.title"), nullptr, "Cldx", -1, {
-        {textKey("paramCldx.0"), 1, {0}},
-        {textKey("paramCldx.1"), 1, {1}},
-        {textKey("paramCldx.2"), 1, {2, 3, 4, 5}},
-        {textKey("paramCldx.3"), 1, {6}},
-        {textKey("paramCldx.4"), 0},
-        {textKey("paramCldx.5"), 0},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramCldx.title"), nullptr, "Cldx", -1,
+                                         {
+                                             {textKey("paramCldx.0"), 1, {0}},
+                                             {textKey("paramCldx.1"), 1, {1}},
+                                             {textKey("paramCldx.2"), 1, {2, 3, 4, 5}},
+                                             {textKey("paramCldx.3"), 1, {6}},
+                                             {textKey("paramCldx.4"), 0},
+                                             {textKey("paramCldx.5"), 0},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramClix()
 {
-    static const PcVar entry = makeEntry(textKey("paramClix.title"), nullptr, "Clix", -1, {
-        {textKey("paramClix.0"), 0, {0, 1, 2, 3}},
-        {textKey("paramClix.1"), 0, {4, 5, 6}},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramClix.title"), nullptr, "Clix", -1,
+                                         {
+                                             {textKey("paramClix.0"), 0, {0, 1, 2, 3}},
+                                             {textKey("paramClix.1"), 0, {4, 5, 6}},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramUw()
 {
     // No choice may be 0: a line's KS4 is 1 / UW.
-    static const PcVar entry = makeEntry(textKey("paramUw.title"), nullptr, "UW", 1, {
-        {textKey("paramUw.0"), 1},
-        {textKey("paramUw.1"), 1.5},
-        {textKey("paramUw.2"), 2.5},
-        {textKey("paramUw.3"), 4},
-        {textKey("paramUw.4"), 6},
-    }, 1);
+    static const PcVar entry = makeEntry(textKey("paramUw.title"), nullptr, "UW", 1,
+                                         {
+                                             {textKey("paramUw.0"), 1},
+                                             {textKey("paramUw.1"), 1.5},
+                                             {textKey("paramUw.2"), 2.5},
+                                             {textKey("paramUw.3"), 4},
+                                             {textKey("paramUw.4"), 6},
+                                         },
+                                         1);
     return entry;
 }
 
 const PcVar& paramRs()
 {
     // valueArray element k is PLD at choice k of paramUw (1, 1.5, 2.5, 4, 6 kV).
-    static const PcVar entry = makeEntry(textKey("paramRs.title"), nullptr, "RS", 1, {
-        {textKey("paramRs.0"), 1, {1, 1, 1, 1, 1}},
-        {textKey("paramRs.1"), 1, {1, 1, 0.95, 0.9, 0.8}},
-        {textKey("paramRs.2"), 1, {0.9, 0.8, 0.6, 0.3, 0.1}},
-        {textKey("paramRs.3"), 1, {0.6, 0.4, 0.2, 0.04, 0.02}},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramRs.title"), nullptr, "RS", 1,
+                                         {
+                                             {textKey("paramRs.0"), 1, {1, 1, 1, 1, 1}},
+                                             {textKey("paramRs.1"), 1, {1, 1, 0.95, 0.9, 0.8}},
+                                             {textKey("paramRs.2"), 1, {0.9, 0.8, 0.6, 0.3, 0.1}},
+                                             {textKey("paramRs.3"), 1, {0.6, 0.4, 0.2, 0.04, 0.02}},
+                                         },
+                                         0);
     return entry;
 }
 
@@ -385,8 +415,8 @@ const PcVar& paramnz()
 
 const PcVar& paramtz()
 {
-    static const PcVar entry = makeFreeEntry(
-        Quantity::hoursPerYear, textKey("paramtz.title"), textKey("paramtz.shortTitle"), "tz");
+    static const PcVar entry = makeFreeEntry(Quantity::hoursPerYear, textKey("paramtz.title"),
+                                             textKey("paramtz.shortTitle"), "tz");
     return entry;
 }
 
@@ -428,117 +458,135 @@ const PcVar& paramcsL4()
 
 const PcVar& paramKs2()
 {
-    static const PcVar entry = makeEntry(textKey("paramKs2.title"), textKey("paramKs2.title"), "KS2", 1, {
-        {textKey("paramKs2.0"), 1},
-        {textKey("paramKs2.1"), 0.0001},
-        {textKey("paramKs2.2"), 0.012},
-        {textKey("paramKs2.3"), 0.024},
-        {textKey("paramKs2.4"), 0.036},
-        {textKey("paramKs2.5"), 0.048},
-        {textKey("paramKs2.6"), 0.06},
-        {textKey("paramKs2.7"), 0.12},
-        {textKey("paramKs2.8"), 0.24},
-        {textKey("paramKs2.9"), 0.36},
-        {textKey("paramKs2.10"), 0.6},
-        {textKey("paramKs2.11"), 1},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramKs2.title"), textKey("paramKs2.title"), "KS2", 1,
+                                         {
+                                             {textKey("paramKs2.0"), 1},
+                                             {textKey("paramKs2.1"), 0.0001},
+                                             {textKey("paramKs2.2"), 0.012},
+                                             {textKey("paramKs2.3"), 0.024},
+                                             {textKey("paramKs2.4"), 0.036},
+                                             {textKey("paramKs2.5"), 0.048},
+                                             {textKey("paramKs2.6"), 0.06},
+                                             {textKey("paramKs2.7"), 0.12},
+                                             {textKey("paramKs2.8"), 0.24},
+                                             {textKey("paramKs2.9"), 0.36},
+                                             {textKey("paramKs2.10"), 0.6},
+                                             {textKey("paramKs2.11"), 1},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramPta()
 {
-    static const PcVar entry = makeEntry(textKey("paramPta.title"), textKey("paramPta.shortTitle"), "PTA", 1, {
-        {textKey("paramPta.0"), 1},
-        {textKey("paramPta.1"), 0.1},
-        {textKey("paramPta.2"), 0.01},
-        {textKey("paramPta.3"), 0.01},
-        {textKey("paramPta.4"), 0},
-        {textKey("paramPta.5"), 0},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramPta.title"), textKey("paramPta.shortTitle"), "PTA", 1,
+                                         {
+                                             {textKey("paramPta.0"), 1},
+                                             {textKey("paramPta.1"), 0.1},
+                                             {textKey("paramPta.2"), 0.01},
+                                             {textKey("paramPta.3"), 0.01},
+                                             {textKey("paramPta.4"), 0},
+                                             {textKey("paramPta.5"), 0},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramPtu()
 {
-    static const PcVar entry = makeEntry(textKey("paramPtu.title"), textKey("paramPtu.shortTitle"), "PTU", 1, {
-        {textKey("paramPtu.0"), 1},
-        {textKey("paramPtu.1"), 0.1},
-        {textKey("paramPtu.2"), 0.01},
-        {textKey("paramPtu.3"), 0.01},
-        {textKey("paramPtu.4"), 0},
-        {textKey("paramPtu.5"), 0},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramPtu.title"), textKey("paramPtu.shortTitle"), "PTU", 1,
+                                         {
+                                             {textKey("paramPtu.0"), 1},
+                                             {textKey("paramPtu.1"), 0.1},
+                                             {textKey("paramPtu.2"), 0.01},
+                                             {textKey("paramPtu.3"), 0.01},
+                                             {textKey("paramPtu.4"), 0},
+                                             {textKey("paramPtu.5"), 0},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramPspd()
 {
     // Choices 3 and 4 hold 0.03 (not the 0.05 of paramPeb): stored results depend on it.
-    static const PcVar entry = makeEntry(textKey("paramPspd.title"), textKey("paramPspd.shortTitle"), "PSPD", 1, {
-        {textKey("paramPspd.0"), 1},
-        {textKey("paramPspd.1"), 0.01},
-        {textKey("paramPspd.2"), 0.02},
-        {textKey("paramPspd.3"), 0.03},
-        {textKey("paramPspd.4"), 0.03},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramPspd.title"), textKey("paramPspd.shortTitle"), "PSPD", 1,
+                                         {
+                                             {textKey("paramPspd.0"), 1},
+                                             {textKey("paramPspd.1"), 0.01},
+                                             {textKey("paramPspd.2"), 0.02},
+                                             {textKey("paramPspd.3"), 0.03},
+                                             {textKey("paramPspd.4"), 0.03},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramKs3()
 {
-    static const PcVar entry = makeEntry(textKey("paramKs3.title"), nullptr, "KS3", 1, {
-        {textKey("paramKs3.0"), 1},
-        {textKey("paramKs3.1"), 0.2},
-        {textKey("paramKs3.2"), 0.01},
-        {textKey("paramKs3.3"), 0.0001},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramKs3.title"), nullptr, "KS3", 1,
+                                         {
+                                             {textKey("paramKs3.0"), 1},
+                                             {textKey("paramKs3.1"), 0.2},
+                                             {textKey("paramKs3.2"), 0.01},
+                                             {textKey("paramKs3.3"), 0.0001},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramLrt()
 {
-    static const PcVar entry = makeEntry(textKey("paramLrt.title"), nullptr, "rt", 1, {
-        {textKey("paramLrt.0"), 0.01},
-        {textKey("paramLrt.1"), 0.001},
-        {textKey("paramLrt.2"), 0.0001},
-        {textKey("paramLrt.3"), 0.00001},
-    }, 3);
+    static const PcVar entry = makeEntry(textKey("paramLrt.title"), nullptr, "rt", 1,
+                                         {
+                                             {textKey("paramLrt.0"), 0.01},
+                                             {textKey("paramLrt.1"), 0.001},
+                                             {textKey("paramLrt.2"), 0.0001},
+                                             {textKey("paramLrt.3"), 0.00001},
+                                         },
+                                         3);
     return entry;
 }
 
 const PcVar& paramLrp()
 {
-    static const PcVar entry = makeEntry(textKey("paramLrp.title"), nullptr, "rp", 1, {
-        {textKey("paramLrp.0"), 1},
-        {textKey("paramLrp.1"), 0.5},
-        {textKey("paramLrp.2"), 0.2},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramLrp.title"), nullptr, "rp", 1,
+                                         {
+                                             {textKey("paramLrp.0"), 1},
+                                             {textKey("paramLrp.1"), 0.5},
+                                             {textKey("paramLrp.2"), 0.2},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramLrf()
 {
-    static const PcVar entry = makeEntry(textKey("paramLrf.title"), nullptr, "rf", 1, {
-        {textKey("paramLrf.0"), 1},
-        {textKey("paramLrf.1"), 0.1},
-        {textKey("paramLrf.2"), 0.001},
-        {textKey("paramLrf.3"), 0.1},
-        {textKey("paramLrf.4"), 0.01},
-        {textKey("paramLrf.5"), 0.001},
-        {textKey("paramLrf.6"), 0},
-    }, 5);
+    static const PcVar entry = makeEntry(textKey("paramLrf.title"), nullptr, "rf", 1,
+                                         {
+                                             {textKey("paramLrf.0"), 1},
+                                             {textKey("paramLrf.1"), 0.1},
+                                             {textKey("paramLrf.2"), 0.001},
+                                             {textKey("paramLrf.3"), 0.1},
+                                             {textKey("paramLrf.4"), 0.01},
+                                             {textKey("paramLrf.5"), 0.001},
+                                             {textKey("paramLrf.6"), 0},
+                                         },
+                                         5);
     return entry;
 }
 
 const PcVar& paramLhz()
 {
-    static const PcVar entry = makeEntry(textKey("paramLhz.title"), nullptr, "hz", 1, {
-        {textKey("paramLhz.0"), 1},
-        {textKey("paramLhz.1"), 2},
-        {textKey("paramLhz.2"), 5},
-        {textKey("paramLhz.3"), 10},
-        {textKey("paramLhz.4"), 5},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramLhz.title"), nullptr, "hz", 1,
+                                         {
+                                             {textKey("paramLhz.0"), 1},
+                                             {textKey("paramLhz.1"), 2},
+                                             {textKey("paramLhz.2"), 5},
+                                             {textKey("paramLhz.3"), 10},
+                                             {textKey("paramLhz.4"), 5},
+                                         },
+                                         0);
     return entry;
 }
 
@@ -547,42 +595,49 @@ const PcVar& paramLhz()
 const PcVar& paramLfL1()
 {
     static const PcVar entry = makeEntry(textKey("paramLfL1.title"), nullptr, "LF", 1,
-        kindsOfStructure({0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1}), 2);
+                                         kindsOfStructure({0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1}),
+                                         2);
     return entry;
 }
 
 const PcVar& paramLoL1()
 {
-    static const PcVar entry = makeEntry(textKey("paramLoL1.title"), nullptr, "LO", 1, {
-        {textKey("paramLoL1.0"), 0.1},
-        {textKey("paramLoL1.1"), 0.01},
-        {textKey("paramLoL1.2"), 0.001},
-    }, 2);
+    static const PcVar entry = makeEntry(textKey("paramLoL1.title"), nullptr, "LO", 1,
+                                         {
+                                             {textKey("paramLoL1.0"), 0.1},
+                                             {textKey("paramLoL1.1"), 0.01},
+                                             {textKey("paramLoL1.2"), 0.001},
+                                         },
+                                         2);
     return entry;
 }
 
 const PcVar& paramLfL2()
 {
-    static const PcVar entry = makeEntry(textKey("paramLfL2.title"), nullptr, "LF", 1, {
-        {textKey("paramLfL2.0"), 0.1},
-        {textKey("paramLfL2.1"), 0.01},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramLfL2.title"), nullptr, "LF", 1,
+                                         {
+                                             {textKey("paramLfL2.0"), 0.1},
+                                             {textKey("paramLfL2.1"), 0.01},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramLoL2()
 {
-    static const PcVar entry = makeEntry(textKey("paramLoL2.title"), nullptr, "LO", 1, {
-        {textKey("paramLoL2.0"), 0.01},
-        {textKey("paramLoL2.1"), 0.001},
-    }, 0);
+    static const PcVar entry = makeEntry(textKey("paramLoL2.title"), nullptr, "LO", 1,
+                                         {
+                                             {textKey("paramLoL2.0"), 0.01},
+                                             {textKey("paramLoL2.1"), 0.001},
+                                         },
+                                         0);
     return entry;
 }
 
 const PcVar& paramLfL4()
 {
     static const PcVar entry = makeEntry(textKey("paramLfL4.title"), nullptr, "LF", 1,
-        kindsOfStructure({1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1}), 3);
+                                         kindsOfStructure({1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1}), 3);
     return entry;
 }
 
@@ -590,7 +645,9 @@ const PcVar& paramLfL4()
 const PcVar& paramLoL4()
 {
     static const PcVar entry = makeEntry(textKey("paramLfL4.title"), nullptr, "LF", 1,
-        kindsOfStructure({0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001}), 3);
+                                         kindsOfStructure(
+                                             {0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001}),
+                                         3);
     return entry;
 }
 

@@ -40,7 +40,7 @@ const PcVar& paramNg();
 const PcVar& paramTd();
 const PcVar& paramUseNsg();
 // Choices.
-const PcVar& paramRt();   // one choice per loss type, L1..L4 in order
+const PcVar& paramRt(); // one choice per loss type, L1..L4 in order
 const PcVar& paramKs1();
 const PcVar& paramCd();
 const PcVar& paramCe();
@@ -48,13 +48,13 @@ const PcVar& paramPb();
 const PcVar& paramPeb();
 const PcVar& paramCdj();
 const PcVar& paramCt();
-const PcVar& paramCi();   // valueArray: rows of paramCld/paramCli the choice admits
+const PcVar& paramCi(); // valueArray: rows of paramCld/paramCli the choice admits
 const PcVar& paramCld();
 const PcVar& paramCli();
 const PcVar& paramCldx(); // valueArray: rows of paramCld/paramCli the choice admits
 const PcVar& paramClix(); // valueArray: rows of paramCld/paramCli the choice admits
 const PcVar& paramUw();
-const PcVar& paramRs();   // valueArray: PLD per choice of paramUw
+const PcVar& paramRs(); // valueArray: PLD per choice of paramUw
 
 // ---- Catalogue: zone and loss entries ----
 // Free values (no choices).

@@ -8,17 +8,19 @@ namespace tavix {
 
 RiskParam::RiskParam(const PcVar& param, QString defaultTextField, bool defaultBoolField, int index,
                      std::optional<double> defaultDouble)
-    : param_(param),
-      index_(index != 0 ? index : param.index),
-      textField_(std::move(defaultTextField)),
-      boolField_(defaultBoolField),
-      fieldTextType_(param.list.empty()),
-      rawDouble_(defaultDouble)
+    : param_(param)
+    , index_(index != 0 ? index : param.index)
+    , textField_(std::move(defaultTextField))
+    , boolField_(defaultBoolField)
+    , fieldTextType_(param.list.empty())
+    , rawDouble_(defaultDouble)
 {
 }
 
 RiskParam::RiskParam(const PcVar& param, std::optional<double> defaultDouble)
-    : param_(param), index_(param.index), rawDouble_(defaultDouble)
+    : param_(param)
+    , index_(param.index)
+    , rawDouble_(defaultDouble)
 {
 }
 

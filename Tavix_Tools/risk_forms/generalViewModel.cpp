@@ -111,10 +111,10 @@ void GeneralViewModel::setUseNsg(bool on)
     document_.editCase(shownCase()(), [&] { binding.write([on](RiskParam& p) { p.setBoolField(on); }); });
 }
 
-#define TAVIX_CASE_BINDING(NAME, SETTER)                                                                   \
-    ParamBinding GeneralViewModel::NAME() const                                                            \
-    {                                                                                                      \
-        return ParamBinding::to<RiskObject>(shownCase(), &RiskObject::NAME, &RiskObject::SETTER);          \
+#define TAVIX_CASE_BINDING(NAME, SETTER)                                                                               \
+    ParamBinding GeneralViewModel::NAME() const                                                                        \
+    {                                                                                                                  \
+        return ParamBinding::to<RiskObject>(shownCase(), &RiskObject::NAME, &RiskObject::SETTER);                      \
     }
 
 TAVIX_CASE_BINDING(Ng, setNg)

@@ -20,12 +20,9 @@ constexpr int overlap = 1;
 QColor riskColour(RiskBarColour c)
 {
     switch (c) {
-    case RiskBarColour::Green:
-        return QColor(0, 128, 0);
-    case RiskBarColour::Red:
-        return QColor(255, 0, 0);
-    case RiskBarColour::Faint:
-        break;
+    case RiskBarColour::Green: return QColor(0, 128, 0);
+    case RiskBarColour::Red: return QColor(255, 0, 0);
+    case RiskBarColour::Faint: break;
     }
     QColor gray(Qt::gray);
     gray.setAlphaF(0.1f);
@@ -218,7 +215,8 @@ void RiskSidePanel::paintEvent(QPaintEvent*)
             const QRectF fill(area.left(), area.top(), fraction * area.width(), area.height());
             const QRectF rest(fill.right(), area.top(), area.width() - fill.width(), area.height());
             p.setFont(percentFont);
-            for (const auto& [part, shade] : {std::pair{fill, composited(colour, under)}, std::pair{rest, composited(background, under)}}) {
+            for (const auto& [part, shade] :
+                 {std::pair{fill, composited(colour, under)}, std::pair{rest, composited(background, under)}}) {
                 p.save();
                 p.setClipRect(part, Qt::IntersectClip);
                 p.setPen(readableTextColour(shade));

@@ -121,14 +121,10 @@ QString SettingRiskModel::riskSwitchText(RiskLoses loss) const
 QString SettingRiskModel::riskHelpText(RiskLoses loss) const
 {
     switch (loss) {
-    case RiskLoses::L1:
-        return localizedString(QStringLiteral("risk.Rt1Help"));
-    case RiskLoses::L2:
-        return localizedString(QStringLiteral("risk.Rt2Help"));
-    case RiskLoses::L3:
-        return localizedString(QStringLiteral("risk.Rt3Help"));
-    case RiskLoses::L4:
-        break;
+    case RiskLoses::L1: return localizedString(QStringLiteral("risk.Rt1Help"));
+    case RiskLoses::L2: return localizedString(QStringLiteral("risk.Rt2Help"));
+    case RiskLoses::L3: return localizedString(QStringLiteral("risk.Rt3Help"));
+    case RiskLoses::L4: break;
     }
     return localizedString(QStringLiteral("risk.Rt4Help"));
 }

@@ -21,7 +21,10 @@ namespace {
 // The number a free value is written with. A value whose number was cleared in its field has
 // none; it is written as the number it reads as (0 for a free number), so that a save never
 // fails and the file reads back as what the computation used.
-double numberOf(const RiskParamPtr& value) { return value->value(); }
+double numberOf(const RiskParamPtr& value)
+{
+    return value->value();
+}
 
 std::vector<std::int64_t> indexesOf(const std::vector<RiskParamPtr>& values, std::size_t count, const PcVar& entry)
 {
@@ -73,10 +76,10 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
     if (stored >= 0 && stored < count)
         return static_cast<int>(stored);
     report(source, key,
-        QStringLiteral("holds the choice %1, outside 0..%2; the default choice %3 is used instead")
-            .arg(stored)
-            .arg(count - 1)
-            .arg(entry.index));
+           QStringLiteral("holds the choice %1, outside 0..%2; the default choice %3 is used instead")
+               .arg(stored)
+               .arg(count - 1)
+               .arg(entry.index));
     return entry.index;
 }
 
@@ -97,7 +100,8 @@ void readIndexInto(KeyedUnarchiver& coder, const Source& source, const QString& 
     value->setIndex(checkedIndex(readInteger(coder, source, key), source, key, value->param()));
 }
 
-BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, const QString& key, BuildingConfig fallback)
+BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, const QString& key,
+                                  BuildingConfig fallback)
 {
     const std::int64_t stored = readInteger(coder, source, key);
     if (stored >= 0 && stored <= 4) {
@@ -105,11 +109,16 @@ BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, 
             return *config;
     }
     report(source, key,
-        QStringLiteral("holds %1, no collection-area configuration (0..4); %2 is used instead").arg(stored).arg(rawValue(fallback)));
+           QStringLiteral("holds %1, no collection-area configuration (0..4); %2 is used instead")
+               .arg(stored)
+               .arg(rawValue(fallback)));
     return fallback;
 }
 
-RiskParamPtr newNumber(const PcVar& entry, double number) { return std::make_shared<RiskParam>(entry, number); }
+RiskParamPtr newNumber(const PcVar& entry, double number)
+{
+    return std::make_shared<RiskParam>(entry, number);
+}
 
 // A new per-line entry with the given choice. The long constructor reads index 0 as the entry's
 // default, which is 0 for both per-line entries, so the entry holds the given index.
@@ -129,7 +138,8 @@ RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int i
 
 // The choice indexes of a per-line list, each checked against its entry; none when the key holds
 // no list of integers.
-std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source, const QString& key, const PcVar& entry)
+std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source, const QString& key,
+                                    const PcVar& entry)
 {
     const auto stored = coder.decodeIntegerList(key);
     if (!stored) {
@@ -156,11 +166,11 @@ bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t lineCou
         if (list.size() == lineCount)
             return list;
         report(source, QLatin1String(key),
-            QStringLiteral("holds %1 entries for %2 lines; %3")
-                .arg(list.size())
-                .arg(lineCount)
-                .arg(list.size() < lineCount ? QStringLiteral("the missing ones take the default choice")
-                                             : QStringLiteral("the extra ones are dropped")));
+               QStringLiteral("holds %1 entries for %2 lines; %3")
+                   .arg(list.size())
+                   .arg(lineCount)
+                   .arg(list.size() < lineCount ? QStringLiteral("the missing ones take the default choice")
+                                                : QStringLiteral("the extra ones are dropped")));
         std::vector<RiskParamPtr> fitted(list.begin(), list.begin() + std::ptrdiff_t(std::min(list.size(), lineCount)));
         while (fitted.size() < lineCount)
             fitted.push_back(newPerLineEntry(entry, 0));
@@ -193,7 +203,8 @@ std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder
     // The placeholder definition has no choices to check against; only an index that an int
     // cannot hold is refused.
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        report(Source{"value", QString()}, QStringLiteral("index"), QStringLiteral("holds %1, no index; 0 is used instead").arg(index));
+        report(Source{"value", QString()}, QStringLiteral("index"),
+               QStringLiteral("holds %1, no index; 0 is used instead").arg(index));
     else
         value->setIndex(static_cast<int>(index));
     value->setTextField(coder.decodeString(QStringLiteral("textField")).value_or(QString()));
@@ -310,7 +321,9 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     const std::vector<int> ks3 = readPerLineIndexes(coder, source, QStringLiteral("ks3"), paramKs3());
     if (ks3.size() < pspd.size())
         report(source, QStringLiteral("ks3"),
-            QStringLiteral("holds %1 entries for %2 in \"pspd\"; the missing ones take the default choice").arg(ks3.size()).arg(pspd.size()));
+               QStringLiteral("holds %1 entries for %2 in \"pspd\"; the missing ones take the default choice")
+                   .arg(ks3.size())
+                   .arg(pspd.size()));
     std::vector<RiskParamPtr> pspdEntries;
     std::vector<RiskParamPtr> ks3Entries;
     for (std::size_t i = 0; i < pspd.size(); ++i) {
@@ -392,7 +405,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     if (!lines || !zones) {
         if (!coder.failed())
             report(source, QLatin1String(lines ? "zones" : "lines"),
-                QStringLiteral("holds no list of %1; the case is left out").arg(QLatin1String(lines ? "zones" : "lines")));
+                   QStringLiteral("holds no list of %1; the case is left out")
+                       .arg(QLatin1String(lines ? "zones" : "lines")));
         return nullptr;
     }
 
@@ -405,7 +419,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     riskCase->setCustomAm(newNumber(paramCustomAm(), readNumber(coder, source, QStringLiteral("customAm"))));
     // Through the coupled setter: Td follows from Ng and is never read.
     riskCase->setNg(newNumber(paramNg(), readNumber(coder, source, QStringLiteral("Ng"))));
-    riskCase->setBuilding(readBuildingConfig(coder, source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
+    riskCase->setBuilding(
+        readBuildingConfig(coder, source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
     readIndexInto(coder, source, QStringLiteral("Ks1"), riskCase->Ks1());
     readIndexInto(coder, source, QStringLiteral("Cd"), riskCase->Cd());
     readIndexInto(coder, source, QStringLiteral("Ce"), riskCase->Ce());
@@ -415,7 +430,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         const QString key = QLatin1String(rtKeys[i]);
         const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
         const double number = readNumber(coder, source, key + QStringLiteral(".value"));
-        const int index = checkedIndex(readInteger(coder, source, key + QStringLiteral(".index")), source, key + QStringLiteral(".index"), paramRt());
+        const int index = checkedIndex(readInteger(coder, source, key + QStringLiteral(".index")), source,
+                                       key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
     // A file can refer to one line or zone from two places (two cases, or twice in one list);
@@ -443,7 +459,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     }
     riskCase->setLines(std::move(*lines));
     riskCase->setZones(std::move(*zones));
-    riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(), coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));
+    riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(),
+                                                    coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));
     riskCase->update(false);
     return riskCase;
 }
@@ -500,7 +517,8 @@ void copy(RiskZone& target, const RiskZone& source)
     const std::size_t count = source.Pspd().size();
     for (std::size_t i = 0; i < count; ++i) {
         pspd.push_back(newPerLineEntry(paramPspd(), source.Pspd()[i]->index()));
-        ks3.push_back(newPerLineEntry(paramKs3(), i < source.Ks3().size() ? source.Ks3()[i]->index() : paramKs3().index));
+        ks3.push_back(
+            newPerLineEntry(paramKs3(), i < source.Ks3().size() ? source.Ks3()[i]->index() : paramKs3().index));
     }
     target.setPspd(std::move(pspd));
     target.setKs3(std::move(ks3));

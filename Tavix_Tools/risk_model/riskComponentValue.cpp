@@ -3,7 +3,8 @@
 namespace tavix {
 
 RiskComponentValue::RiskComponentValue(std::optional<double> value, QUuid id)
-    : id(id), value(value)
+    : id(id)
+    , value(value)
 {
 }
 

@@ -5,10 +5,16 @@
 
 #include <utility>
 
-#define TAVIX_PUBLISHED_FIELD(Type, name, setterName)                                                \
-public:                                                                                              \
-    const Type& name() const { return name##_; }                                                     \
-    void setterName(Type value) { publish(name##_, std::move(value)); }                              \
-                                                                                                     \
-private:                                                                                             \
+#define TAVIX_PUBLISHED_FIELD(Type, name, setterName)                                                                  \
+public:                                                                                                                \
+    const Type& name() const                                                                                           \
+    {                                                                                                                  \
+        return name##_;                                                                                                \
+    }                                                                                                                  \
+    void setterName(Type value)                                                                                        \
+    {                                                                                                                  \
+        publish(name##_, std::move(value));                                                                            \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
     Type name##_;

@@ -60,8 +60,9 @@ double RiskLine::Pld() const
 {
     const std::vector<double>& perWithstandVoltage = LRs_->valueArray();
     const int position = Uw_->index();
-    return position >= 0 && std::size_t(position) < perWithstandVoltage.size() ? perWithstandVoltage[std::size_t(position)]
-                                                                               : 0.0;
+    return position >= 0 && std::size_t(position) < perWithstandVoltage.size()
+               ? perWithstandVoltage[std::size_t(position)]
+               : 0.0;
 }
 
 double RiskLine::length() const
@@ -70,9 +71,18 @@ double RiskLine::length() const
     return ll == 0 || ll > 1000 ? 1000 : ll;
 }
 
-double RiskLine::Ldj() const { return dimensionLdj_->value(); }
-double RiskLine::Wdj() const { return dimensionWdj_->value(); }
-double RiskLine::Hdj() const { return dimensionHdj_->value(); }
+double RiskLine::Ldj() const
+{
+    return dimensionLdj_->value();
+}
+double RiskLine::Wdj() const
+{
+    return dimensionWdj_->value();
+}
+double RiskLine::Hdj() const
+{
+    return dimensionHdj_->value();
+}
 
 double RiskLine::Ks4() const
 {
@@ -87,7 +97,10 @@ double RiskLine::Pli() const
     return entryAt(Ct_->index() == 1 ? secondType : otherTypes, Uw_->index());
 }
 
-double RiskLine::Al() const { return 40 * length(); }
+double RiskLine::Al() const
+{
+    return 40 * length();
+}
 
 double RiskLine::Adj() const
 {
@@ -99,7 +112,10 @@ double RiskLine::Adj() const
     return l * w + (2 * h) * (l + w) + M_PI * h * h;
 }
 
-double RiskLine::Ai() const { return 4000 * length(); }
+double RiskLine::Ai() const
+{
+    return 4000 * length();
+}
 
 double RiskLine::Nl(double ng, double ce) const
 {
@@ -119,7 +135,8 @@ double RiskLine::Ndj(double ng) const
 void RiskLine::setVariableClid()
 {
     const int rowCount = int(std::min({Cld_->param().list.size(), Cli_->param().list.size(), std::size_t(64)}));
-    const std::uint64_t shared = allowedRows(*Ci_, rowCount) & allowedRows(*Cldx_, rowCount) & allowedRows(*Clix_, rowCount);
+    const std::uint64_t shared = allowedRows(*Ci_, rowCount) & allowedRows(*Cldx_, rowCount)
+                                 & allowedRows(*Clix_, rowCount);
     const int row = shared == 0 ? 0 : std::countr_zero(shared);
     Cld_->setIndex(row);
     Cli_->setIndex(row);

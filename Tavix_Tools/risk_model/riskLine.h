@@ -48,11 +48,11 @@ public:
     double Ldj() const;
     double Wdj() const;
     double Hdj() const;
-    double Ks4() const;    // 1 / UW
+    double Ks4() const; // 1 / UW
     double Pli() const;
-    double Al() const;     // m2
-    double Adj() const;    // m2, collection area of the adjacent structure
-    double Ai() const;     // m2
+    double Al() const;  // m2
+    double Adj() const; // m2, collection area of the adjacent structure
+    double Ai() const;  // m2
     double Nl(double ng, double ce) const;
     double Ni(double ng, double ce) const;
     double Ndj(double ng) const;

@@ -166,9 +166,18 @@ void RiskObject::removeZone(std::optional<qsizetype> at)
 
 // ---- Quantities of the structure ----
 
-double RiskObject::width() const { return dimensionW_->value(); }
-double RiskObject::height() const { return dimensionH_->value(); }
-double RiskObject::length() const { return dimensionL_->value(); }
+double RiskObject::width() const
+{
+    return dimensionW_->value();
+}
+double RiskObject::height() const
+{
+    return dimensionH_->value();
+}
+double RiskObject::length() const
+{
+    return dimensionL_->value();
+}
 
 std::int64_t RiskObject::nt() const
 {
@@ -399,7 +408,8 @@ std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex)
 
 // ---- Shares of one line in a zone ----
 
-std::optional<double> RiskObject::calcLZRu(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
+std::optional<double> RiskObject::calcLZRu(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex,
+                                           const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (!ruApplies(loss, zone))
@@ -424,7 +434,8 @@ std::optional<double> RiskObject::calcLZRv(RiskLoses /*loss: Rv applies to every
     return (line.Nl(in.ng, in.ce) + line.Ndj(in.ng)) * pv * in.lossFactor / rtDivider;
 }
 
-std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
+std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex,
+                                           const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (!rwRzApply(loss, zone))
@@ -437,7 +448,8 @@ std::optional<double> RiskObject::calcLZRw(RiskLoses loss, std::size_t lineIndex
     return (line.Nl(in.ng, in.ce) + line.Ndj(in.ng)) * pw * in.lossFactor / rtDivider;
 }
 
-std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex, const LineInputs& in) const
+std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex, std::size_t zoneIndex,
+                                           const LineInputs& in) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (!rwRzApply(loss, zone))
@@ -573,10 +585,22 @@ void RiskObject::calcTable(std::vector<RiskComponentData>& table, RiskLoses loss
     }
 }
 
-void RiskObject::calcR1Table() { calcTable(riskR1_, RiskLoses::L1); }
-void RiskObject::calcR2Table() { calcTable(riskR2_, RiskLoses::L2); }
-void RiskObject::calcR3Table() { calcTable(riskR3_, RiskLoses::L3); }
-void RiskObject::calcR4Table() { calcTable(riskR4_, RiskLoses::L4); }
+void RiskObject::calcR1Table()
+{
+    calcTable(riskR1_, RiskLoses::L1);
+}
+void RiskObject::calcR2Table()
+{
+    calcTable(riskR2_, RiskLoses::L2);
+}
+void RiskObject::calcR3Table()
+{
+    calcTable(riskR3_, RiskLoses::L3);
+}
+void RiskObject::calcR4Table()
+{
+    calcTable(riskR4_, RiskLoses::L4);
+}
 
 void RiskObject::update(bool full)
 {

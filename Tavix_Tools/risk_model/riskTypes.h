@@ -32,9 +32,9 @@ enum class RiskLoses {
     L3, // loss of cultural heritage
     L4, // loss of economic value
 };
-QString rawValue(RiskLoses loss);                              // "L1".."L4"
+QString rawValue(RiskLoses loss); // "L1".."L4"
 std::optional<RiskLoses> riskLosesFromRawValue(const QString& raw);
-QString riskName(RiskLoses loss);                              // "R1".."R4"
+QString riskName(RiskLoses loss); // "R1".."R4"
 // The default tolerable risk of the loss type as a plain number (not in units of rtDivider).
 double Rt(RiskLoses loss);
 
@@ -45,7 +45,7 @@ enum class RiskDamages {
     D3,
     All,
 };
-QString rawValue(RiskDamages damage);                          // "D1", "D2", "D3", "Total"
+QString rawValue(RiskDamages damage); // "D1", "D2", "D3", "Total"
 std::optional<RiskDamages> riskDamagesFromRawValue(const QString& raw);
 // The label of the damage type: the raw value.
 QString get(RiskDamages damage);

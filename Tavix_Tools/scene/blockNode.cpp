@@ -23,8 +23,7 @@ std::shared_ptr<Geometry> gabledRoof(const BlockNodeValues& b)
         v = {{0, 0, 0}, {l1, g, L - w}, {0, 0, L}, {W, 0, 0}, {W - l2, g, L - w}, {W, 0, L}};
     // One triangle list serves both ridge directions: the ends, the slopes, the base and one
     // triangle inside the prism.
-    std::vector<std::uint16_t> idx = {0, 1, 2, 0, 5, 3, 0, 2, 5, 0, 3, 4, 4, 1, 0,
-                                      0, 2, 4, 5, 4, 3, 2, 1, 4, 2, 4, 5};
+    std::vector<std::uint16_t> idx = {0, 1, 2, 0, 5, 3, 0, 2, 5, 0, 3, 4, 4, 1, 0, 0, 2, 4, 5, 4, 3, 2, 1, 4, 2, 4, 5};
     return Geometry::mesh(std::move(v), std::move(idx));
 }
 } // namespace

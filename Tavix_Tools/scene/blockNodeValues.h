@@ -12,7 +12,7 @@ struct BlockNodeValues {
     double length = 1;
     double width = 1;
     double height = 1;
-    double radius = 0; // above 0: a round block
+    double radius = 0;         // above 0: a round block
     bool roofRotate90 = false; // the ridge runs along the width
     BlockRoofKind roofType = BlockRoofKind::flat;
     double gableHeight = 0;

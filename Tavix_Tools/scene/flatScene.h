@@ -34,7 +34,7 @@ struct SceneCameraItem {
 struct FlatScene {
     std::vector<SceneDrawable> drawables; // depth first, in child order, fully transparent ones too
     std::vector<SceneLightItem> lights;
-    std::optional<SceneCameraItem> camera; // the first camera in the tree
+    std::optional<SceneCameraItem> camera;                 // the first camera in the tree
     std::optional<std::pair<QVector3D, QVector3D>> bounds; // of the drawables, world space
 };
 

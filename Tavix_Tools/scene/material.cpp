@@ -12,17 +12,41 @@ void Material::touch()
     SceneChangeHub::note();
 }
 
-void Material::setDiffuse(const QColor& c) { diffuse_ = c; touch(); }
-void Material::setMultiply(std::optional<QColor> c) { multiply_ = c; touch(); }
-void Material::setLightingModel(LightingModel m) { lighting_ = m; touch(); }
-void Material::setDoubleSided(bool on) { doubleSided_ = on; touch(); }
+void Material::setDiffuse(const QColor& c)
+{
+    diffuse_ = c;
+    touch();
+}
+void Material::setMultiply(std::optional<QColor> c)
+{
+    multiply_ = c;
+    touch();
+}
+void Material::setLightingModel(LightingModel m)
+{
+    lighting_ = m;
+    touch();
+}
+void Material::setDoubleSided(bool on)
+{
+    doubleSided_ = on;
+    touch();
+}
 void Material::setTransparency(double t)
 {
     transparency_ = std::isfinite(t) ? std::clamp(t, 0.0, 1.0) : 1.0;
     touch();
 }
-void Material::setTransparencyMode(TransparencyMode m) { transparencyMode_ = m; touch(); }
-void Material::setWritesToDepthBuffer(bool on) { writesDepth_ = on; touch(); }
+void Material::setTransparencyMode(TransparencyMode m)
+{
+    transparencyMode_ = m;
+    touch();
+}
+void Material::setWritesToDepthBuffer(bool on)
+{
+    writesDepth_ = on;
+    touch();
+}
 
 QColor Material::effectiveColor() const
 {

@@ -23,7 +23,9 @@ void addBox(Builder& b, const BoxShape& s)
     // Each face: its normal and two in-face axes u, v with u x v = normal, so that the corners
     // -u-v, u-v, u+v, -u+v run counter-clockwise seen from outside.
     const QVector3D X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
-    const struct { QVector3D n, u, v; } faces[] = {
+    const struct {
+        QVector3D n, u, v;
+    } faces[] = {
         {X, -Z, Y}, {-X, Z, Y}, {Y, X, -Z}, {-Y, X, Z}, {Z, X, Y}, {-Z, -X, Y},
     };
     for (const auto& f : faces) {

@@ -12,7 +12,7 @@
 namespace tavix {
 
 struct MeshData {
-    std::vector<float> vertices; // x, y, z, nx, ny, nz per vertex
+    std::vector<float> vertices;        // x, y, z, nx, ny, nz per vertex
     std::vector<std::uint32_t> indices; // triangle list
     QVector3D boundsMin, boundsMax;
     static constexpr int floatsPerVertex = 6;

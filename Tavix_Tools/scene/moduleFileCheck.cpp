@@ -67,7 +67,7 @@ std::optional<QString> moduleFileDamage(const QString& path)
         return QStringLiteral("its section headers are not of this machine's size");
 
     // A count too large for its field in the ELF header stands in the first section header.
-    SectionHeader first {};
+    SectionHeader first{};
     const bool extended = header.e_phnum == PN_XNUM || (hasSections && header.e_shnum == 0);
     if (extended && !(hasSections && readAt(file, header.e_shoff, first)))
         return QStringLiteral("its count of headers stands in a first section header that the file does not hold");

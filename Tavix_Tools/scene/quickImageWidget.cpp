@@ -192,10 +192,22 @@ void QuickImageWidget::forwardMouse(QMouseEvent* event)
     event->setAccepted(mapped.isAccepted());
 }
 
-void QuickImageWidget::mousePressEvent(QMouseEvent* event) { forwardMouse(event); }
-void QuickImageWidget::mouseReleaseEvent(QMouseEvent* event) { forwardMouse(event); }
-void QuickImageWidget::mouseMoveEvent(QMouseEvent* event) { forwardMouse(event); }
-void QuickImageWidget::mouseDoubleClickEvent(QMouseEvent* event) { forwardMouse(event); }
+void QuickImageWidget::mousePressEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+void QuickImageWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+void QuickImageWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
+void QuickImageWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    forwardMouse(event);
+}
 
 void QuickImageWidget::wheelEvent(QWheelEvent* event)
 {

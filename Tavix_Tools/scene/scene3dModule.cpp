@@ -35,7 +35,8 @@ QString scene3DModulePlace()
 {
     if (!state().place.isEmpty())
         return state().place;
-    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)));
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(TAVIX_SCENE3D_INSTALLED)));
 }
 
 void setScene3DModulePlace(const QString& path)
@@ -94,14 +95,10 @@ QString scene3DUnavailableText()
 {
     const QString module = QDir::toNativeSeparators(scene3DModulePlace());
     switch (state().trouble) {
-    case Trouble::none:
-        return {};
-    case Trouble::moduleMissing:
-        return localizedString(QStringLiteral("scene.cannotShow.moduleMissing")).arg(module);
-    case Trouble::moduleUnusable:
-        return localizedString(QStringLiteral("scene.cannotShow.moduleUnusable")).arg(module);
-    case Trouble::noOpenGL:
-        return localizedString(QStringLiteral("scene.cannotShow.noOpenGL"));
+    case Trouble::none: return {};
+    case Trouble::moduleMissing: return localizedString(QStringLiteral("scene.cannotShow.moduleMissing")).arg(module);
+    case Trouble::moduleUnusable: return localizedString(QStringLiteral("scene.cannotShow.moduleUnusable")).arg(module);
+    case Trouble::noOpenGL: return localizedString(QStringLiteral("scene.cannotShow.noOpenGL"));
     }
     return {};
 }

@@ -80,7 +80,8 @@ bool SceneGraphics::start(QString* why)
     }
     engine_ = std::make_unique<QQmlEngine>();
     const auto compile = [this](const char* file) {
-        return std::make_unique<QQmlComponent>(engine_.get(), QUrl(QStringLiteral("qrc:/tavix/scene/") + QLatin1String(file)));
+        return std::make_unique<QQmlComponent>(engine_.get(),
+                                               QUrl(QStringLiteral("qrc:/tavix/scene/") + QLatin1String(file)));
     };
     view_ = compile("SceneView.qml");
     model_ = compile("SceneModel.qml");

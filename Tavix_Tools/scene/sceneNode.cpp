@@ -15,10 +15,9 @@ QMatrix4x4 eulerRotation(QVector3D r)
     const double cb = std::cos(double(r.y())), sb = std::sin(double(r.y()));
     const double cc = std::cos(double(r.z())), sc = std::sin(double(r.z()));
     // Rx(a) * Ry(b) * Rz(c): roll is applied first, pitch last.
-    return QMatrix4x4(float(cb * cc), float(-cb * sc), float(sb), 0,
-                      float(ca * sc + sa * sb * cc), float(ca * cc - sa * sb * sc), float(-sa * cb), 0,
-                      float(sa * sc - ca * sb * cc), float(sa * cc + ca * sb * sc), float(ca * cb), 0,
-                      0, 0, 0, 1);
+    return QMatrix4x4(float(cb * cc), float(-cb * sc), float(sb), 0, float(ca * sc + sa * sb * cc),
+                      float(ca * cc - sa * sb * sc), float(-sa * cb), 0, float(sa * sc - ca * sb * cc),
+                      float(sa * cc + ca * sb * sc), float(ca * cb), 0, 0, 0, 0, 1);
 }
 
 QVector3D eulerAnglesOf(const QMatrix4x4& m)
@@ -65,15 +64,51 @@ void SceneNode::touch()
         SceneChangeHub::note();
 }
 
-void SceneNode::setName(QString n) { name_ = std::move(n); touch(); }
-void SceneNode::setGeometry(std::shared_ptr<Geometry> g) { geometry_ = std::move(g); touch(); }
-void SceneNode::setPosition(QVector3D p) { position_ = p; touch(); }
-void SceneNode::setEulerAngles(QVector3D r) { euler_ = r; touch(); }
-void SceneNode::setScale(QVector3D s) { scale_ = s; touch(); }
-void SceneNode::setPivot(const QMatrix4x4& m) { pivot_ = m; touch(); }
-void SceneNode::setHidden(bool h) { hidden_ = h; touch(); }
-void SceneNode::setLight(std::shared_ptr<Light> l) { light_ = std::move(l); touch(); }
-void SceneNode::setCamera(std::shared_ptr<Camera> c) { camera_ = std::move(c); touch(); }
+void SceneNode::setName(QString n)
+{
+    name_ = std::move(n);
+    touch();
+}
+void SceneNode::setGeometry(std::shared_ptr<Geometry> g)
+{
+    geometry_ = std::move(g);
+    touch();
+}
+void SceneNode::setPosition(QVector3D p)
+{
+    position_ = p;
+    touch();
+}
+void SceneNode::setEulerAngles(QVector3D r)
+{
+    euler_ = r;
+    touch();
+}
+void SceneNode::setScale(QVector3D s)
+{
+    scale_ = s;
+    touch();
+}
+void SceneNode::setPivot(const QMatrix4x4& m)
+{
+    pivot_ = m;
+    touch();
+}
+void SceneNode::setHidden(bool h)
+{
+    hidden_ = h;
+    touch();
+}
+void SceneNode::setLight(std::shared_ptr<Light> l)
+{
+    light_ = std::move(l);
+    touch();
+}
+void SceneNode::setCamera(std::shared_ptr<Camera> c)
+{
+    camera_ = std::move(c);
+    touch();
+}
 
 void SceneNode::lookAt(QVector3D target, QVector3D up)
 {
@@ -97,10 +132,8 @@ void SceneNode::lookAt(QVector3D target, QVector3D up)
     right.normalize();
     const QVector3D newUp = QVector3D::crossProduct(right, forward).normalized();
     // World rotation whose columns are the node's x, y and z axes (z points away from the target).
-    QMatrix4x4 worldRot(right.x(), newUp.x(), -forward.x(), 0,
-                        right.y(), newUp.y(), -forward.y(), 0,
-                        right.z(), newUp.z(), -forward.z(), 0,
-                        0, 0, 0, 1);
+    QMatrix4x4 worldRot(right.x(), newUp.x(), -forward.x(), 0, right.y(), newUp.y(), -forward.y(), 0, right.z(),
+                        newUp.z(), -forward.z(), 0, 0, 0, 0, 1);
     QMatrix4x4 local = worldRot;
     if (parent_) {
         // Express the wanted world orientation in the parent's frame (rotation part only).

@@ -41,7 +41,7 @@ struct SceneHit {
 };
 
 struct HitTestOptions {
-    bool includeHidden = true; // also search hidden nodes and their subtrees
+    bool includeHidden = true;    // also search hidden nodes and their subtrees
     bool backFaceCulling = false; // skip faces turned away from the segment (not double-sided ones)
 };
 

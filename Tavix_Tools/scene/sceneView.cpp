@@ -206,12 +206,13 @@ QObject* SceneView::gpuGeometry(const Geometry& g)
     const MeshData data = buildMeshData(g);
     // Parented to the permanent content node: a geometry shared by models and owned by none of
     // them would otherwise be dropped when the models around it change.
-    QObject* gpu = scene3DParts()->newGeometry(
-        surface_->content(),
-        QByteArray(reinterpret_cast<const char*>(data.vertices.data()), qsizetype(data.vertices.size() * sizeof(float))),
-        QByteArray(reinterpret_cast<const char*>(data.indices.data()),
-                   qsizetype(data.indices.size() * sizeof(std::uint32_t))),
-        int(MeshData::floatsPerVertex * sizeof(float)), data.boundsMin, data.boundsMax);
+    QObject* gpu = scene3DParts()->newGeometry(surface_->content(),
+                                               QByteArray(reinterpret_cast<const char*>(data.vertices.data()),
+                                                          qsizetype(data.vertices.size() * sizeof(float))),
+                                               QByteArray(reinterpret_cast<const char*>(data.indices.data()),
+                                                          qsizetype(data.indices.size() * sizeof(std::uint32_t))),
+                                               int(MeshData::floatsPerVertex * sizeof(float)), data.boundsMin,
+                                               data.boundsMax);
     entry.gpu = gpu;
     return gpu;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Shows a scene graph in Qt Quick 3D (drawn offscreen into an image, see scene3dParts.h), over a black background, with the
-// user's camera control: left drag turns the camera about the scene, right or middle drag (or
-// shift with left drag) moves it sideways, the wheel moves it nearer or further.
+// Shows a scene graph in Qt Quick 3D (drawn offscreen into an image, see scene3dParts.h), over a black background, with
+// the user's camera control: left drag turns the camera about the scene, right or middle drag (or shift with left drag)
+// moves it sideways, the wheel moves it nearer or further.
 //
 // The graph is flattened to world-transformed drawables (flatScene.h) on each change; the
 // clones of one opaque geometry are drawn as one instanced model, every other drawable as a plain

@@ -41,11 +41,26 @@ const std::array<LpsLevel, 4>& LpsLevel::allCases()
     return cases;
 }
 
-QString LpsLevel::className() const { return QString::fromLatin1(dataOf(case_).name); }
-int LpsLevel::sphereSize() const { return dataOf(case_).sphere; }
-int LpsLevel::meshSize() const { return dataOf(case_).mesh; }
-int LpsLevel::downDistance() const { return dataOf(case_).down; }
-double LpsLevel::minPeakCurrent() const { return dataOf(case_).peakCurrent; }
+QString LpsLevel::className() const
+{
+    return QString::fromLatin1(dataOf(case_).name);
+}
+int LpsLevel::sphereSize() const
+{
+    return dataOf(case_).sphere;
+}
+int LpsLevel::meshSize() const
+{
+    return dataOf(case_).mesh;
+}
+int LpsLevel::downDistance() const
+{
+    return dataOf(case_).down;
+}
+double LpsLevel::minPeakCurrent() const
+{
+    return dataOf(case_).peakCurrent;
+}
 
 double LpsLevel::angle(double height) const
 {
@@ -80,9 +95,7 @@ double LpsLevel::earthMinLength(double resistivity) const
         length = 0.020454545454545454 * resistivity - 11.363636363636363;
         break;
     case LPS3:
-    case LPS4:
-        length = 5;
-        break;
+    case LPS4: length = 5; break;
     }
     if (length < 5) // NaN stays NaN
         length = 5;

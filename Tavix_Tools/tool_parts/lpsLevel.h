@@ -15,7 +15,10 @@ class LpsLevel {
 public:
     enum Case : int { LPS1 = 1, LPS2 = 2, LPS3 = 3, LPS4 = 4 };
 
-    constexpr LpsLevel(Case level) : case_(level) {}
+    constexpr LpsLevel(Case level)
+        : case_(level)
+    {
+    }
 
     // 1..4 give the four classes; every other integer gives none.
     static std::optional<LpsLevel> fromRawValue(int rawValue);

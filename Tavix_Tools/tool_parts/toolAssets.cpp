@@ -8,11 +8,26 @@
 namespace tavix {
 
 // The platform's system colours the tool pages were drawn with.
-QColor toolColors::red() { return QColor(255, 59, 48); }
-QColor toolColors::green() { return QColor(52, 199, 89); }
-QColor toolColors::cyan() { return QColor(0, 255, 255); }
-QColor toolColors::purple() { return QColor(175, 82, 222); }
-QColor toolColors::grey() { return QColor(142, 142, 147); }
+QColor toolColors::red()
+{
+    return QColor(255, 59, 48);
+}
+QColor toolColors::green()
+{
+    return QColor(52, 199, 89);
+}
+QColor toolColors::cyan()
+{
+    return QColor(0, 255, 255);
+}
+QColor toolColors::purple()
+{
+    return QColor(175, 82, 222);
+}
+QColor toolColors::grey()
+{
+    return QColor(142, 142, 147);
+}
 
 namespace {
 

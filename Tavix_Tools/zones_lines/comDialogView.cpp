@@ -60,10 +60,12 @@ void ComDialogView::build()
     auto* detailLayout = new QVBoxLayout(detail);
     using Getter = const RiskParamPtr& (RiskLine::*)() const;
     using Setter = void (RiskLine::*)(RiskParamPtr);
-    const std::tuple<Control, Getter, Setter> rows[] = {
-        {Control::Ct, &RiskLine::Ct, &RiskLine::setCt},       {Control::Ci, &RiskLine::Ci, &RiskLine::setCi},
-        {Control::Cldx, &RiskLine::Cldx, &RiskLine::setCldx}, {Control::Clix, &RiskLine::Clix, &RiskLine::setClix},
-        {Control::LRs, &RiskLine::LRs, &RiskLine::setLRs},    {Control::Uw, &RiskLine::Uw, &RiskLine::setUw}};
+    const std::tuple<Control, Getter, Setter> rows[] = {{Control::Ct, &RiskLine::Ct, &RiskLine::setCt},
+                                                        {Control::Ci, &RiskLine::Ci, &RiskLine::setCi},
+                                                        {Control::Cldx, &RiskLine::Cldx, &RiskLine::setCldx},
+                                                        {Control::Clix, &RiskLine::Clix, &RiskLine::setClix},
+                                                        {Control::LRs, &RiskLine::LRs, &RiskLine::setLRs},
+                                                        {Control::Uw, &RiskLine::Uw, &RiskLine::setUw}};
     for (const auto& [which, get, set] : rows) {
         auto* p = new FormPickerView(model_->document(), model_->lineParam(get, set), rsk);
         controls_[which] = p;

@@ -17,8 +17,8 @@ class DocumentController;
 class CommunicationView : public QWidget {
     Q_OBJECT
 public:
-    CommunicationView(DocumentController& document, BuildingAccessor building,
-                      const EditorPanels& panels = {}, QWidget* parent = nullptr);
+    CommunicationView(DocumentController& document, BuildingAccessor building, const EditorPanels& panels = {},
+                      QWidget* parent = nullptr);
 
     LineListModel* listModel() const { return list_; }
     ListEditorFrame* frame() const { return frame_; }

@@ -54,7 +54,8 @@ void LineDialogModel::setName(const QString& name)
     if (!rsk || !l || !enabled(Control::Name))
         return;
     // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
-    document().editCase(rsk, [&] { l->setName(name); }, DocumentController::Renewal::none);
+    document().editCase(
+        rsk, [&] { l->setName(name); }, DocumentController::Renewal::none);
 }
 
 bool LineDialogModel::enabled(Control control) const
@@ -64,15 +65,12 @@ bool LineDialogModel::enabled(Control control) const
     case Control::Name:
     case Control::Ct:
     case Control::Uw:
-    case Control::AdjacentStructure:
-        return !locks::severalCases(cases);
+    case Control::AdjacentStructure: return !locks::severalCases(cases);
     case Control::Ci:
     case Control::Cldx:
     case Control::Clix:
-    case Control::LRs:
-        return !locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
-    case Control::LL:
-        return true;
+    case Control::LRs: return !locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
+    case Control::LL: return true;
     }
     return false;
 }

@@ -20,7 +20,8 @@ public:
     // The line of the shown case at the line selection; none while the selection names no line.
     RiskLine* line() const;
     std::function<RiskLine*()> lineAccessor() const;
-    ParamBinding lineParam(const RiskParamPtr& (RiskLine::*getter)() const, void (RiskLine::*setter)(RiskParamPtr)) const;
+    ParamBinding lineParam(const RiskParamPtr& (RiskLine::*getter)() const,
+                           void (RiskLine::*setter)(RiskParamPtr)) const;
     ParamBinding cdj() const;
     // The adjacent structure at the line's far end: no Am.
     DimensionBindings adjacentStructure() const;

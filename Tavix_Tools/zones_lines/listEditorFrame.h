@@ -30,7 +30,7 @@ struct EditorPanels {
 // the title of the selected row in bold print `titleScale` times the usual size above the row's
 // controls, wrapped to the column's width.
 struct TitledColumn {
-    QVBoxLayout* page;   // the layout of the scrolled page, around the box
+    QVBoxLayout* page; // the layout of the scrolled page, around the box
     QGroupBox* box;
     QVBoxLayout* column; // the layout of the box, the title first
     QLabel* title;

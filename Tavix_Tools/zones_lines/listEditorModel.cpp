@@ -10,8 +10,7 @@
 
 namespace tavix {
 
-ListEditorModel::ListEditorModel(DocumentController& document, const SelectionFields& fields,
-                                 QObject* parent)
+ListEditorModel::ListEditorModel(DocumentController& document, const SelectionFields& fields, QObject* parent)
     : CaseViewModel(document, parent)
     , fields_(fields)
 {

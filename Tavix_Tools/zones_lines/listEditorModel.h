@@ -22,8 +22,7 @@ struct SelectionFields {
 class ListEditorModel : public CaseViewModel {
     Q_OBJECT
 public:
-    ListEditorModel(DocumentController& document, const SelectionFields& fields,
-                    QObject* parent = nullptr);
+    ListEditorModel(DocumentController& document, const SelectionFields& fields, QObject* parent = nullptr);
 
     // The rows: the names of the entries, in list order, shown as stored.
     QStringList rowNames() const;

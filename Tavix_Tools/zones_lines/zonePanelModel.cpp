@@ -45,7 +45,8 @@ void ZonePanelModel::setName(const QString& name)
     if (!rsk || !z || !enabled(Control::Name))
         return;
     // One announcement of the case per keystroke, as for every other edit; a name renews nothing.
-    document().editCase(rsk, [&] { z->setName(name); }, DocumentController::Renewal::none);
+    document().editCase(
+        rsk, [&] { z->setName(name); }, DocumentController::Renewal::none);
 }
 
 bool ZonePanelModel::isLPZ0() const
@@ -84,8 +85,7 @@ bool ZonePanelModel::enabled(Control control) const
     case Control::tz:
     case Control::LoL1:
     case Control::cz:
-    case Control::L4Values:
-        return !several;
+    case Control::L4Values: return !several;
     case Control::rt:
     case Control::rp:
     case Control::Pta:
@@ -94,8 +94,7 @@ bool ZonePanelModel::enabled(Control control) const
     case Control::InternalLines:
     case Control::nzL2:
     case Control::LfL2:
-    case Control::LoL2:
-        return !basicWithVariants;
+    case Control::LoL2: return !basicWithVariants;
     }
     return false;
 }

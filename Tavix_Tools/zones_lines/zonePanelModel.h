@@ -17,8 +17,25 @@ class ZonePanelModel : public CaseViewModel {
 public:
     // The controls of the panel as the lock rules see them.
     enum class Control {
-        Name, LfL1, LPZ0, rt, rf, rp, Pta, Ptu, hz, Ks2, InternalLines, // the groups of the zone
-        nz, tz, LoL1, nzL2, LfL2, LoL2, cz, L4Values                   // the loss tabs
+        Name,
+        LfL1,
+        LPZ0,
+        rt,
+        rf,
+        rp,
+        Pta,
+        Ptu,
+        hz,
+        Ks2,
+        InternalLines, // the groups of the zone
+        nz,
+        tz,
+        LoL1,
+        nzL2,
+        LfL2,
+        LoL2,
+        cz,
+        L4Values // the loss tabs
     };
 
     ZonePanelModel(DocumentController& document, QObject* parent = nullptr);
@@ -27,7 +44,8 @@ public:
     RiskZone* zone() const;
     std::function<RiskZone*()> zoneAccessor() const;
     // A binding to one parameter of the selected zone.
-    ParamBinding zoneParam(const RiskParamPtr& (RiskZone::*getter)() const, void (RiskZone::*setter)(RiskParamPtr)) const;
+    ParamBinding zoneParam(const RiskParamPtr& (RiskZone::*getter)() const,
+                           void (RiskZone::*setter)(RiskParamPtr)) const;
 
     // The title of the panel: the zone's name as stored.
     QString title() const;

@@ -55,7 +55,8 @@ ZoneLossTabs::ZoneLossTabs(ZonePanelModel* model, QWidget* parent)
         controls_[which] = f;
         return f;
     };
-    auto picker = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const, void (RiskZone::*set)(RiskParamPtr)) {
+    auto picker = [&](Control which, const RiskParamPtr& (RiskZone::*get)() const,
+                      void (RiskZone::*set)(RiskParamPtr)) {
         auto* p = new FormPickerView(model_->document(), model_->zoneParam(get, set), rsk);
         controls_[which] = p;
         return p;
@@ -163,7 +164,8 @@ ZoneParamPanel::ZoneParamPanel(ZonePanelModel* model, QWidget* parent)
 FormPickerView* ZoneParamPanel::picker(const RiskParamPtr& (RiskZone::*getter)() const,
                                        void (RiskZone::*setter)(RiskParamPtr), const QString& label)
 {
-    auto* p = new FormPickerView(model_->document(), model_->zoneParam(getter, setter), model_->caseAccessor(), false, label);
+    auto* p = new FormPickerView(model_->document(), model_->zoneParam(getter, setter), model_->caseAccessor(), false,
+                                 label);
     return p;
 }
 
@@ -202,13 +204,16 @@ void ZoneParamPanel::build()
 
     QGroupBox* box4 = groupBox(textKey("riskForm.fireDangerous"), content_);
     controls_[Control::rf] = picker(&RiskZone::rf, &RiskZone::setRf, localizedString(textKey("riskForm.fireRisk")));
-    controls_[Control::rp] = picker(&RiskZone::rp, &RiskZone::setRp, localizedString(textKey("riskForm.fireProtection")));
+    controls_[Control::rp] = picker(&RiskZone::rp, &RiskZone::setRp,
+                                    localizedString(textKey("riskForm.fireProtection")));
     box4->layout()->addWidget(controls_[Control::rf]);
     box4->layout()->addWidget(controls_[Control::rp]);
 
     QGroupBox* box5 = groupBox(textKey("riskForm.shockRisk"), content_);
-    controls_[Control::Pta] = picker(&RiskZone::Pta, &RiskZone::setPta, localizedString(textKey("riskForm.shockRisk1")));
-    controls_[Control::Ptu] = picker(&RiskZone::Ptu, &RiskZone::setPtu, localizedString(textKey("riskForm.shockRisk2")));
+    controls_[Control::Pta] = picker(&RiskZone::Pta, &RiskZone::setPta,
+                                     localizedString(textKey("riskForm.shockRisk1")));
+    controls_[Control::Ptu] = picker(&RiskZone::Ptu, &RiskZone::setPtu,
+                                     localizedString(textKey("riskForm.shockRisk2")));
     box5->layout()->addWidget(controls_[Control::Pta]);
     box5->layout()->addWidget(controls_[Control::Ptu]);
 

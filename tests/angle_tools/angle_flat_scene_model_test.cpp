@@ -58,9 +58,9 @@ TEST(FlatRoofToolModel, BothConesFollowClassRodAndBuilding)
         testing::internal::CaptureStdout();
         apply(m, c.in);
         testing::internal::GetCapturedStdout();
-        const std::string at = c.in.level.className().toStdString() + " rod " + plainNumberText(c.in.rod).toStdString() +
-                               " building " + plainNumberText(c.in.buildingHeight).toStdString() + " distance " +
-                               plainNumberText(c.in.boxDistance).toStdString();
+        const std::string at = c.in.level.className().toStdString() + " rod " + plainNumberText(c.in.rod).toStdString()
+                               + " building " + plainNumberText(c.in.buildingHeight).toStdString() + " distance "
+                               + plainNumberText(c.in.boxDistance).toStdString();
         EXPECT_DOUBLE_EQ(m.protectionAngle1(), c.angle1) << at;
         EXPECT_DOUBLE_EQ(m.protectionAngle2(), c.angle2) << at;
         EXPECT_DOUBLE_EQ(m.bottomRadius1(), c.bottom1) << at;
@@ -217,8 +217,9 @@ TEST(FlatRoofToolScene, TheAssetsConesStandOnTheRodWithTheComputedRadii)
             // the radius of its height.
             for (double frac : {0.1, 0.9}) {
                 const float y = float(e.base + frac * (e.top - e.base));
-                const auto hits = m.scene()->rootNode()->hitTestWithSegment(
-                    QVector3D(float(e.x), y, float(e.z)), QVector3D(float(e.x + 2 * e.radius), y, float(e.z)));
+                const auto hits = m.scene()->rootNode()->hitTestWithSegment(QVector3D(float(e.x), y, float(e.z)),
+                                                                            QVector3D(float(e.x + 2 * e.radius), y,
+                                                                                      float(e.z)));
                 const SceneHit* hit = nullptr;
                 for (const auto& h : hits)
                     if (!hit && h.node->parent() == m.coneNodes()[k].get())

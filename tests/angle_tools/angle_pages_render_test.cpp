@@ -87,7 +87,8 @@ TEST_F(AnglePagesRendering, FlatRoofPageShowsTheBuildingBothConesAndBothBoxes)
     // on the panel over the black sky, the purple of the second cone at 1.8:1).
     const QLabel* needed = page.radiusLabels().back();
     ASSERT_FALSE(needed->text().isEmpty());
-    EXPECT_GE(test::textContrast(shown, QRect(needed->mapTo(&page, QPoint(0, 0)), needed->size())), 4.5) << needed->text().toStdString();
+    EXPECT_GE(test::textContrast(shown, QRect(needed->mapTo(&page, QPoint(0, 0)), needed->size())), 4.5)
+        << needed->text().toStdString();
     int coloured = 0;
     for (const AnglePanel* panel : page.findChildren<AnglePanel*>())
         for (const QLabel* label : panel->findChildren<QLabel*>()) {

@@ -25,7 +25,10 @@ using test::turnWheel;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 void click(AngleStepper* s, bool up, int times = 1)
 {

@@ -15,7 +15,10 @@ using test::expectNear;
 
 namespace {
 
-QVector3D v3(double x, double y, double z) { return QVector3D(float(x), float(y), float(z)); }
+QVector3D v3(double x, double y, double z)
+{
+    return QVector3D(float(x), float(y), float(z));
+}
 
 } // namespace
 
@@ -49,8 +52,8 @@ TEST(RodToolModel, AnglesRadiiAndVerdictFollowClassRodAndBox)
         m.writeRodHeight(c.rod);
         m.writeBoxHeight(c.boxHeight);
         m.setBoxDistance();
-        const std::string at = c.level.className().toStdString() + " rod " + plainNumberText(c.rod).toStdString() + " rods " +
-                               std::to_string(c.rods);
+        const std::string at = c.level.className().toStdString() + " rod " + plainNumberText(c.rod).toStdString()
+                               + " rods " + std::to_string(c.rods);
         EXPECT_DOUBLE_EQ(m.protectionAngle(), c.angle) << at;
         EXPECT_DOUBLE_EQ(m.bottomRadius(), c.bottom) << at;
         EXPECT_DOUBLE_EQ(m.heightRadius(), c.height) << at;

@@ -13,12 +13,8 @@ TEST(AngleRounding, AnglesDropToTheTenthAndRadiiToTheCentimetreTowardsMinusInfin
     struct Case {
         double in, angle, radius;
     } const cases[] = {
-        {75.25728, 75.2, 75.25},
-        {55.41696, 55.4, 55.41},
-        {72.3, 72.3, 72.3},
-        {-3.0302, -3.1, -3.04},
-        {-0.004, -0.1, -0.01},
-        {0, 0, 0},
+        {75.25728, 75.2, 75.25}, {55.41696, 55.4, 55.41}, {72.3, 72.3, 72.3},
+        {-3.0302, -3.1, -3.04},  {-0.004, -0.1, -0.01},   {0, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(flooredAngle(c.in), c.angle) << c.in;
@@ -47,12 +43,8 @@ TEST_F(AngleTexts, SteppersClampToTheirRangeAndShowWithoutResidue)
         bool up;
         double to;
     } const cases[] = {
-        {boxSizeRange, 0.6, false, 0.4},
-        {boxSizeRange, 0.4, false, 0.4},
-        {boxSizeRange, 9.9, true, 10},
-        {boxDistanceRange, 1.1, false, 1},
-        {buildingSideRange, 50, true, 50},
-        {buildingHeightRange, 5.2, false, 5},
+        {boxSizeRange, 0.6, false, 0.4},     {boxSizeRange, 0.4, false, 0.4},   {boxSizeRange, 9.9, true, 10},
+        {boxDistanceRange, 1.1, false, 1},   {buildingSideRange, 50, true, 50}, {buildingHeightRange, 5.2, false, 5},
         {buildingHeightRange, 25, true, 25},
     };
     for (const Case& c : cases)

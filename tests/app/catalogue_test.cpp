@@ -32,9 +32,8 @@ TEST(Catalogue, BothCataloguesOpenAndShowTheirFirstPage)
         EXPECT_GE(page.document()->pageCount(), 3);
         EXPECT_EQ(page.pdfView()->document(), page.document());
         EXPECT_EQ(page.pdfView()->pageNavigator()->currentPage(), 0);
-        EXPECT_TRUE(test::waitUntil([&] {
-            return test::redPixels(page.pdfView()->viewport()->grab().toImage()) > 500;
-        }));
+        EXPECT_TRUE(
+            test::waitUntil([&] { return test::redPixels(page.pdfView()->viewport()->grab().toImage()) > 500; }));
         page.pdfView()->viewport()->grab().save(QStringLiteral(TAVIX_BUILD_DIR "/catalogue-%1.png").arg(name));
     }
 }

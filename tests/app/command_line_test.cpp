@@ -44,7 +44,7 @@ TEST(CommandLineOptions, HelpVersionFilesAndUnknownOptions)
         EXPECT_EQ(line.error.isEmpty(), c.action != Action::usageError);
     }
     EXPECT_EQ(CommandLine::parse({"tavix-tools", "--bogus"}).error,
-        localizedString("start.unknownOption").arg("--bogus"));
+              localizedString("start.unknownOption").arg("--bogus"));
 }
 
 // The start checks its files itself: what it passes on are canonical paths of regular files it
@@ -65,13 +65,16 @@ TEST(CommandLineOptions, TheStartPassesOnlyRegularFilesItCanOpen)
     // A name through ".." and a link reaches the file's own path.
     const QString roundabout = dir.path() + "/../" + QDir(dir.path()).dirName() + "/link.lps";
 
-    const StartFiles start = StartFiles::check({site, roundabout, pipe, dir.path(), dir.filePath("missing.lps"), "/dev/zero"});
+    const StartFiles start = StartFiles::check(
+        {site, roundabout, pipe, dir.path(), dir.filePath("missing.lps"), "/dev/zero"});
     EXPECT_EQ(start.accepted, QStringList({canonical, canonical}));
     ASSERT_EQ(start.refusals.size(), 4);
     EXPECT_EQ(start.refusals[0], localizedString("start.notRegular").arg(pipe, localizedString("file.kind.pipe")));
-    EXPECT_EQ(start.refusals[1], localizedString("start.notRegular").arg(dir.path(), localizedString("file.kind.folder")));
+    EXPECT_EQ(start.refusals[1],
+              localizedString("start.notRegular").arg(dir.path(), localizedString("file.kind.folder")));
     EXPECT_TRUE(start.refusals[2].startsWith(dir.filePath("missing.lps") + ": ")) << start.refusals[2].toStdString();
-    EXPECT_EQ(start.refusals[3], localizedString("start.notRegular").arg("/dev/zero", localizedString("file.kind.device")));
+    EXPECT_EQ(start.refusals[3],
+              localizedString("start.notRegular").arg("/dev/zero", localizedString("file.kind.device")));
 
     // More files than a start hands on at once: none is taken.
     const StartFiles many = StartFiles::check(QStringList(maxStartFiles + 1, site));

@@ -129,22 +129,26 @@ TEST_F(Sidebar, HeadersNeitherCloseSectionsNorTakeTheHighlight)
         return list->visualItemRect(list->topLevelItem(section)).center();
     };
     const std::vector<Case> cases = {
-        {"click on a header", [&](QTreeWidget* list, ContentView&) {
+        {"click on a header",
+         [&](QTreeWidget* list, ContentView&) {
              QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, headerCentre(list, 1));
          }},
-        {"double click on a header", [&](QTreeWidget* list, ContentView&) {
+        {"double click on a header",
+         [&](QTreeWidget* list, ContentView&) {
              QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, headerCentre(list, 0));
          }},
-        {"ctrl-click on the shown entry", [&](QTreeWidget* list, ContentView& view) {
-             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(view.itemForTag(15)).center());
+        {"ctrl-click on the shown entry",
+         [&](QTreeWidget* list, ContentView& view) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                               list->visualItemRect(view.itemForTag(15)).center());
          }},
-        {"left key on a header", [&](QTreeWidget* list, ContentView&) {
+        {"left key on a header",
+         [&](QTreeWidget* list, ContentView&) {
              list->setCurrentItem(list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
              QTest::keyClick(list, Qt::Key_Left);
          }},
-        {"down key from the last entry of a section onto the next header", [&](QTreeWidget* list, ContentView&) {
-             QTest::keyClick(list, Qt::Key_Down);
-         }},
+        {"down key from the last entry of a section onto the next header",
+         [&](QTreeWidget* list, ContentView&) { QTest::keyClick(list, Qt::Key_Down); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,7 +11,8 @@ TEST(Desktop, ProjectFilesHaveTheirOwnType)
     const QMimeType type = db.mimeTypeForFile(QStringLiteral("Склад.lps"), QMimeDatabase::MatchExtension);
     EXPECT_EQ(type.name(), "application/x-tavix-lps");
     EXPECT_TRUE(type.suffixes().contains("lps"));
-    EXPECT_NE(db.mimeTypeForFile(QStringLiteral("plan.lpsb"), QMimeDatabase::MatchExtension).name(), "application/x-tavix-lps");
+    EXPECT_NE(db.mimeTypeForFile(QStringLiteral("plan.lpsb"), QMimeDatabase::MatchExtension).name(),
+              "application/x-tavix-lps");
 }
 
 TEST(Desktop, TheEntryOpensProjectFiles)

@@ -176,7 +176,8 @@ std::vector<UserEdit> everyKindOfEdit()
     using F = BlockPropertiesModel::Field;
     const auto firstBlock = [](RiskWindow& t) { return t.project().building().blocks().front().get(); };
     return {
-        {"a number field (Ng)", 10, [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
+        {"a number field (Ng)", 10,
+         [](RiskWindow& t) { typeAndReturn(t.general()->ngField()->field(), inField("2.5")); },
          [](RiskWindow& t) { return fieldKey(t.shown().Ng()); }},
         {"a picker (Cd)", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); },
          [](RiskWindow& t) { return fieldKey(t.shown().Cd()); }},
@@ -184,9 +185,11 @@ std::vector<UserEdit> everyKindOfEdit()
          [](RiskWindow& t) { return fieldKey(t.shown().useNsg()); }},
         {"a zone added", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->addButton(), Qt::LeftButton); },
          [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
-        {"a zone removed", 12, [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
+        {"a zone removed", 12,
+         [](RiskWindow& t) { QTest::mouseClick(t.zones()->frame()->removeButton(), Qt::LeftButton); },
          [](RiskWindow& t) { return fieldKey(t.shown().zones()); }},
-        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
+        {"a keystroke in a zone's name", 12,
+         [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); },
          [](RiskWindow& t) { return fieldKey(t.shown().zones().front()->name()); }},
         {"a loss-tab number (nz)", 12,
          [](RiskWindow& t) { typeAndReturn(RiskWindow::numberField(t.lossControl(Z::nz, 0)), "7"); },
@@ -345,18 +348,20 @@ TEST_F(EditPath, OneUserEditReachesTheSidePanelOnce)
         {"a picker", 10, [](RiskWindow& t) { chooseNext(t.general()->pickers().front()); }},
         {"the doubled flash density switch", 10,
          [](RiskWindow& t) { QTest::mouseClick(t.general()->useNsgSwitch(), Qt::LeftButton); }},
-        {"a keystroke in a zone's name", 12, [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); }},
-        {"a keystroke in a line's name", 11, [](RiskWindow& t) { QTest::keyClick(t.lines()->dialog()->nameField(), Qt::Key_X); }},
+        {"a keystroke in a zone's name", 12,
+         [](RiskWindow& t) { QTest::keyClick(t.zones()->panel()->nameField(), Qt::Key_X); }},
+        {"a keystroke in a line's name", 11,
+         [](RiskWindow& t) { QTest::keyClick(t.lines()->dialog()->nameField(), Qt::Key_X); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         w->showPage(c.tag);
         int heard = 0;
         int told = 0;
-        const QMetaObject::Connection a =
-            QObject::connect(w->sidePanel()->model(), &RiskSidePanelModel::changed, [&] { ++heard; });
-        const QMetaObject::Connection b =
-            QObject::connect(&w->controller, &DocumentController::caseEdited, [&](RiskObject*) { ++told; });
+        const QMetaObject::Connection a = QObject::connect(w->sidePanel()->model(), &RiskSidePanelModel::changed,
+                                                           [&] { ++heard; });
+        const QMetaObject::Connection b = QObject::connect(&w->controller, &DocumentController::caseEdited,
+                                                           [&](RiskObject*) { ++told; });
         c.edit(*w);
         QObject::disconnect(a);
         QObject::disconnect(b);
@@ -378,18 +383,18 @@ TEST_F(EditPath, EveryKindOfEditIsToldOnceNamingItsField)
         std::map<QObject*, int> refreshes;
         std::vector<QMetaObject::Connection> counting;
         for (FormControlModel* control : t.page()->findChildren<FormControlModel*>())
-            counting.push_back(QObject::connect(control, &FormControlModel::changed, [&refreshes, control] {
-                ++refreshes[control];
-            }));
+            counting.push_back(
+                QObject::connect(control, &FormControlModel::changed, [&refreshes, control] { ++refreshes[control]; }));
         for (BlockPropertiesModel* panel : t.page()->findChildren<BlockPropertiesModel*>())
-            counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&refreshes, panel] {
-                ++refreshes[panel];
-            }));
+            counting.push_back(
+                QObject::connect(panel, &BlockPropertiesModel::changed, [&refreshes, panel] { ++refreshes[panel]; }));
         std::vector<std::pair<const void*, EditedFields>> told;
-        counting.push_back(QObject::connect(&t.controller, &DocumentController::caseEdited,
-                                            [&told](RiskObject* c, const EditedFields& f) { told.emplace_back(c, f); }));
-        counting.push_back(QObject::connect(&t.controller, &DocumentController::buildingEdited,
-                                            [&told](BuildingBlock* b, const EditedFields& f) { told.emplace_back(b, f); }));
+        counting.push_back(
+            QObject::connect(&t.controller, &DocumentController::caseEdited,
+                             [&told](RiskObject* c, const EditedFields& f) { told.emplace_back(c, f); }));
+        counting.push_back(
+            QObject::connect(&t.controller, &DocumentController::buildingEdited,
+                             [&told](BuildingBlock* b, const EditedFields& f) { told.emplace_back(b, f); }));
         const void* named = e.field(t);
         e.run(t);
         ASSERT_EQ(told.size(), 1u);
@@ -424,14 +429,16 @@ TEST_F(EditPath, AnEditInOneWindowLeavesTheOtherWindowAlone)
         int otherRefreshes = 0;
         std::vector<QMetaObject::Connection> counting;
         counting.push_back(QObject::connect(&other.controller, &DocumentController::caseEdited, [&] { ++otherTold; }));
-        counting.push_back(QObject::connect(&other.controller, &DocumentController::buildingEdited, [&] { ++otherTold; }));
+        counting.push_back(
+            QObject::connect(&other.controller, &DocumentController::buildingEdited, [&] { ++otherTold; }));
         for (FormControlModel* control : other.page()->findChildren<FormControlModel*>())
             counting.push_back(QObject::connect(control, &FormControlModel::changed, [&] { ++otherRefreshes; }));
         for (BlockPropertiesModel* panel : other.page()->findChildren<BlockPropertiesModel*>())
             counting.push_back(QObject::connect(panel, &BlockPropertiesModel::changed, [&] { ++otherRefreshes; }));
         // The building editor has no side panel.
         if (RiskSidePanel* bars = other.sidePanel())
-            counting.push_back(QObject::connect(bars->model(), &RiskSidePanelModel::changed, [&] { ++otherRefreshes; }));
+            counting.push_back(
+                QObject::connect(bars->model(), &RiskSidePanelModel::changed, [&] { ++otherRefreshes; }));
 
         const QByteArray editedFile = edited.project().archivedData();
         e.run(edited);

@@ -8,9 +8,9 @@ using namespace tavix;
 
 TEST(Images, EveryNamedPictureDraws)
 {
-    for (const QString name : {"logo.veltrano-red", "building.nobuilding", "building.flat_roof_building",
-                               "building.complex_building", "building.gabled_building", "roof", "pane.general",
-                               "pane.language", "sidebar.toggle"}) {
+    for (const QString name :
+         {"logo.veltrano-red", "building.nobuilding", "building.flat_roof_building", "building.complex_building",
+          "building.gabled_building", "roof", "pane.general", "pane.language", "sidebar.toggle"}) {
         SCOPED_TRACE(name.toStdString());
         const QPixmap pixmap = imagePixmap(name, QSize(120, 60));
         ASSERT_FALSE(pixmap.isNull());

@@ -22,12 +22,10 @@ class Navigation : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        doc.project().setRsk({std::make_shared<RiskObject>(), std::make_shared<RiskObject>(), std::make_shared<RiskObject>()});
+        doc.project().setRsk(
+            {std::make_shared<RiskObject>(), std::make_shared<RiskObject>(), std::make_shared<RiskObject>()});
     }
-    void TearDown() override
-    {
-        setCatalogueFolderForTesting(std::nullopt);
-    }
+    void TearDown() override { setCatalogueFolderForTesting(std::nullopt); }
 
     DocumentController doc;
 };
@@ -68,15 +66,17 @@ TEST_F(Navigation, EveryTagShowsItsPageInItsFrame)
         bool scroll;
     };
     const std::vector<Case> cases = {
-        {10, "generalView", true, false}, {11, "communicationView", true, false}, {12, "zonesView", true, false},
-        {13, "settingRiskView", false, true}, {14, "resultsView", true, false}, {15, "buildingEditor", false, false},
-        {16, "lpsEditor", false, false},
-        {50, "angleToolPage1", false, true}, {51, "angleToolPage2", false, true}, {52, "angleFlatToolPage", false, true}, {53, "meshToolPage", false, true},
-        {100, "lpsClassTablePage", false, false},
+        {10, "generalView", true, false},     {11, "communicationView", true, false},
+        {12, "zonesView", true, false},       {13, "settingRiskView", false, true},
+        {14, "resultsView", true, false},     {15, "buildingEditor", false, false},
+        {16, "lpsEditor", false, false},      {50, "angleToolPage1", false, true},
+        {51, "angleToolPage2", false, true},  {52, "angleFlatToolPage", false, true},
+        {53, "meshToolPage", false, true},    {100, "lpsClassTablePage", false, false},
         {150, "catalogueView", false, false}, {151, "catalogueView", false, false},
-        {0, "emptyPage", false, false}, {17, "emptyPage", false, false}, {54, "emptyPage", false, false},
-        {101, "emptyPage", false, false}, {152, "emptyPage", false, false}, {200, "emptyPage", false, false},
-        {250, "emptyPage", false, false}, {-1, "emptyPage", false, false},
+        {0, "emptyPage", false, false},       {17, "emptyPage", false, false},
+        {54, "emptyPage", false, false},      {101, "emptyPage", false, false},
+        {152, "emptyPage", false, false},     {200, "emptyPage", false, false},
+        {250, "emptyPage", false, false},     {-1, "emptyPage", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -157,9 +157,8 @@ TEST_F(Navigation, APageMayChooseAnotherCaseFromItsOwnControl)
     const PageFactory selector = [this](const PageContext&) {
         auto* button = new QPushButton;
         button->setObjectName("caseSelector");
-        QObject::connect(button, &QPushButton::clicked, button, [this] {
-            doc.docState().setCurrentCase(doc.docState().currentCase() == 0 ? 1 : 0);
-        });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this] { doc.docState().setCurrentCase(doc.docState().currentCase() == 0 ? 1 : 0); });
         return button;
     };
     SidebarHandler handler(doc, *routeFor(10), selector);

@@ -110,7 +110,10 @@ QStringList pastTheRightEdge(const QScrollArea* scroll, const QList<QWidget*>& w
         const int right = w->mapTo(scroll->viewport(), QPoint(w->width(), 0)).x();
         if (right > edge) {
             const auto* label = qobject_cast<const QLabel*>(w);
-            past << QStringLiteral("%1 %2 ends at %3 of %4").arg(w->metaObject()->className(), label ? label->text() : QString()).arg(right).arg(edge);
+            past << QStringLiteral("%1 %2 ends at %3 of %4")
+                        .arg(w->metaObject()->className(), label ? label->text() : QString())
+                        .arg(right)
+                        .arg(edge);
         }
     }
     return past;
@@ -201,13 +204,15 @@ QStringList faintLockedTextsInSight(QWidget* page)
         } else if (auto* picker = qobject_cast<QComboBox*>(w)) {
             QStyleOptionComboBox option;
             option.initFrom(picker);
-            measure(w, picker->currentText(), w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w));
+            measure(w, picker->currentText(),
+                    w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w));
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             QStyleOptionGroupBox option;
             option.initFrom(group);
             option.text = group->title();
             option.subControls = QStyle::SC_GroupBoxLabel;
-            measure(w, group->title(), w->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w));
+            measure(w, group->title(),
+                    w->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, w));
         }
     }
     return faint;
@@ -265,7 +270,8 @@ TEST(PageFit, LongNamesKeepTheirPanelsWithinThePage)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
     RiskObject& basic = *w.window->controller().doc().project().rsk().front();
     const QString lineName = QStringLiteral("Кабельная линия электроснабжения от трансформаторной подстанции ТП-1");
-    const QString zoneNames[] = {QStringLiteral("Трансформаторная подстанция ТП"), QStringLiteral("ЭлектрощитоваяПодстанцияТП1234")};
+    const QString zoneNames[] = {QStringLiteral("Трансформаторная подстанция ТП"),
+                                 QStringLiteral("ЭлектрощитоваяПодстанцияТП1234")};
     basic.lines()[0]->setName(lineName);
     basic.zones()[0]->setName(zoneNames[0]);
     basic.zones()[1]->setName(zoneNames[1]);
@@ -279,7 +285,8 @@ TEST(PageFit, LongNamesKeepTheirPanelsWithinThePage)
         }
         w.window->grab();
         EXPECT_EQ(title->text(), name);
-        const QRect needed = title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1 << 20), Qt::TextWordWrap, name);
+        const QRect needed = title->fontMetrics().boundingRect(QRect(0, 0, title->width(), 1 << 20), Qt::TextWordWrap,
+                                                               name);
         const bool whole = needed.width() <= title->width() && needed.height() <= title->height();
         EXPECT_TRUE(whole || title->toolTip() == name) << "width " << title->width();
     };
@@ -307,7 +314,8 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     w.show(14);
     auto* results = w.window->findChild<ResultsView*>();
     ASSERT_NE(results, nullptr);
-    for (CollapsibleGroup* group : {results->sourceGroup(), results->linesGroup(), results->zonesGroup(), results->calculatedGroup()})
+    for (CollapsibleGroup* group :
+         {results->sourceGroup(), results->linesGroup(), results->zonesGroup(), results->calculatedGroup()})
         group->setOpen(true);
     Window::settle();
 
@@ -367,7 +375,8 @@ TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
             SCOPED_TRACE(label->text().toStdString());
             EXPECT_EQ(label->toolTip(), QString());
             const QRect room = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, label->text());
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap,
+                                                                   label->text());
             EXPECT_LE(needed.width(), room.width());
             EXPECT_LE(needed.height(), room.height());
         }
@@ -393,7 +402,9 @@ TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)
             panel->lineTabs()->setCurrentIndex(tab);
             for (int loss = 0; loss < panel->lossTabs()->tabs()->count(); ++loss) {
                 panel->lossTabs()->tabs()->setCurrentIndex(loss);
-                expectPanelFits(page, qPrintable(QStringLiteral("zone %1, line tab %2, loss tab %3").arg(zone).arg(tab).arg(loss)));
+                expectPanelFits(page,
+                                qPrintable(
+                                    QStringLiteral("zone %1, line tab %2, loss tab %3").arg(zone).arg(tab).arg(loss)));
             }
         }
     }

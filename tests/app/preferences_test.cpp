@@ -91,7 +91,12 @@ TEST_F(Preferences, ChoosingUkrainianSwitchesTheNextLookups)
 // once, keep the former one, and the building model's page keeps the system's.
 TEST_F(Preferences, TheLanguageCommentSaysWhatFollowsAtOnce)
 {
-    const struct { const char* language; const char* atOnce; const char* restart; const char* dialogs; } comments[] = {
+    const struct {
+        const char* language;
+        const char* atOnce;
+        const char* restart;
+        const char* dialogs;
+    } comments[] = {
         {"ru", "сразу получают страницы", "после перезапуска", "окна открытия и сохранения файлов"},
         {"uk", "одразу отримують сторінки", "після перезапуску", "вікна відкриття й збереження файлів"},
     };

@@ -70,9 +70,7 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     list->setCurrentItem(window->contentView()->itemForTag(150));
     auto* page = qobject_cast<CatalogueView*>(window->contentView()->currentPage()->page());
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(test::waitUntil([&] {
-        return test::redPixels(page->pdfView()->viewport()->grab().toImage()) > 1000;
-    }));
+    EXPECT_TRUE(test::waitUntil([&] { return test::redPixels(page->pdfView()->viewport()->grab().toImage()) > 1000; }));
     window->grab().save(shotPath("catalogue"));
 
     QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
@@ -140,7 +138,8 @@ TEST(Screens, TheFirst3DPageKeepsTheNativeWindow)
     ASSERT_EQ(window->contentView()->currentPage()->tag(), 50);
     ASSERT_TRUE(test::waitUntil([&] {
         auto* view = window->findChild<SceneView*>();
-        return view && view->isVisible() && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+        return view && view->isVisible() && window->isVisible() && window->windowHandle()
+               && window->windowHandle()->isExposed();
     }));
     QCoreApplication::processEvents();
     EXPECT_EQ(window->windowHandle(), handle);
@@ -274,7 +273,8 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
         for (QGraphicsItem* item : chart->scene()->items())
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
                 const QString shown = text->toPlainText();
-                EXPECT_FALSE(shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026))) << shown.toStdString();
+                EXPECT_FALSE(shown.contains(QStringLiteral("...")) || shown.contains(QChar(0x2026)))
+                    << shown.toStdString();
             }
     }
     window->grab().save(shotPath("lps-charts"));

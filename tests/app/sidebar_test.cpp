@@ -63,9 +63,11 @@ TEST(Sidebar, AnEntryOfAnotherSectionHasNoTag)
 TEST(Sidebar, SectionKindsFromRawValues)
 {
     const std::vector<std::pair<int, std::optional<SidebarType>>> cases = {
-        {10, SidebarType::project}, {50, SidebarType::calcModels}, {100, SidebarType::info},
-        {150, SidebarType::catalogue}, {200, SidebarType::calc}, {250, SidebarType::tools},
-        {0, std::nullopt}, {16, std::nullopt}, {-10, std::nullopt}, {151, std::nullopt},
+        {10, SidebarType::project}, {50, SidebarType::calcModels},
+        {100, SidebarType::info},   {150, SidebarType::catalogue},
+        {200, SidebarType::calc},   {250, SidebarType::tools},
+        {0, std::nullopt},          {16, std::nullopt},
+        {-10, std::nullopt},        {151, std::nullopt},
     };
     for (const auto& [raw, type] : cases) {
         EXPECT_EQ(sidebarTypeFromRawValue(raw), type) << raw;

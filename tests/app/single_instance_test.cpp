@@ -125,7 +125,10 @@ protected:
 
     // The file as the start names it: its canonical path.
     QString site() const { return QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("site.lps"); }
-    QString socketOf(const QString& configFolder) const { return SingleInstance::socketPath(runtime.path(), configFolder); }
+    QString socketOf(const QString& configFolder) const
+    {
+        return SingleInstance::socketPath(runtime.path(), configFolder);
+    }
     QString socket() const { return socketOf(config.path()); }
 
     // The program, started in the folder of the test's files with a settings folder of its own
@@ -155,11 +158,13 @@ protected:
     // A copy listens on the socket (a file left by a crashed copy takes no connection).
     static bool serves(const QString& socket)
     {
-        return test::waitUntil([&] {
-            QLocalSocket probe;
-            probe.connectToServer(socket);
-            return probe.waitForConnected(100);
-        }, 60000);
+        return test::waitUntil(
+            [&] {
+                QLocalSocket probe;
+                probe.connectToServer(socket);
+                return probe.waitForConnected(100);
+            },
+            60000);
     }
     // The file of the active window; empty for a new document.
     static QString activeFile()
@@ -210,7 +215,8 @@ TEST_F(Session, TwoStartsWithOneFileLeaveOneProcessAndOneWindow)
         }
         // A name relative to the folder the second start runs in.
         QProcess* second = start({"site.lps"});
-        ASSERT_TRUE(test::waitUntil([&] { return first->state() == QProcess::NotRunning || second->state() == QProcess::NotRunning; }, 60000));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return first->state() == QProcess::NotRunning || second->state() == QProcess::NotRunning; }, 60000));
         QProcess* ended = first->state() == QProcess::NotRunning ? first : second;
         QProcess* running = ended == first ? second : first;
         EXPECT_EQ(ended->exitStatus(), QProcess::NormalExit);
@@ -296,7 +302,10 @@ TEST_F(Session, HandedOverFilesOpenOrComeForwardInTheRunningCopy)
         {{}, told("start.handedOver.newWindow", {"Tavix Tools", self()}), 2, {}},
         {{site()}, told("start.handedOver.raised", {site(), "Tavix Tools", self()}), 2, site()},
         {{"hard.lps"}, told("start.handedOver.raised", {hardLink, "Tavix Tools", self()}), 2, site()},
-        {{"broken.lps"}, told("start.handedOver.opened", {files.filePath("broken.lps"), "Tavix Tools", self()}), 2, site()},
+        {{"broken.lps"},
+         told("start.handedOver.opened", {files.filePath("broken.lps"), "Tavix Tools", self()}),
+         2,
+         site()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -332,13 +341,21 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
         {{"--help"}, 0, usage + "\n" + told("start.help", {}) + "\n", {}},
         {{"-h"}, 0, usage + "\n" + told("start.help", {}) + "\n", {}},
         {{"--version"}, 0, CommandLine::versionText(), {}},
-        {{"--bogus", "site.lps"}, 2, {}, "tavix-tools: " + told("start.unknownOption", {"--bogus"}) + "\n" + usage + "\n"},
-        {{"--", "--help"}, 1, {}, "ERROR: " + told("start.cannotOpen", {"--help", QString::fromLocal8Bit(std::strerror(ENOENT))}) + "\n"},
+        {{"--bogus", "site.lps"},
+         2,
+         {},
+         "tavix-tools: " + told("start.unknownOption", {"--bogus"}) + "\n" + usage + "\n"},
+        {{"--", "--help"},
+         1,
+         {},
+         "ERROR: " + told("start.cannotOpen", {"--help", QString::fromLocal8Bit(std::strerror(ENOENT))}) + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         // Nothing here needs a window: there is no display to reach.
-        QProcess* later = start(c.arguments, {.configFolder = {}, .program = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), .noDisplay = true});
+        QProcess* later = start(c.arguments, {.configFolder = {},
+                                              .program = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"),
+                                              .noDisplay = true});
         ASSERT_TRUE(ended(later));
         EXPECT_EQ(later->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(later->exitCode(), c.status);
@@ -369,9 +386,13 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
     };
     const std::vector<Case> cases = {
         {{"pipe.lps"}, {told("start.notRegular", {"pipe.lps", pipeKind})}, {}},
-        {{"missing.lps"}, {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})}, {}},
+        {{"missing.lps"},
+         {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})},
+         {}},
         {{files.path()}, {told("start.notRegular", {files.path(), lookupText(language, "file.kind.folder")})}, {}},
-        {{"missing.lps", "./site.lps"}, {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})}, {site()}},
+        {{"missing.lps", "./site.lps"},
+         {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})},
+         {site()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -389,7 +410,8 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
 
     // A file of the shell's making: bash gives the program a pipe as /dev/fd/N of its own.
     received.clear();
-    QProcess* later = start({"-c", "exec \"$0\" <(cat site.lps)", TAVIX_BUILD_DIR "/tavix-tools"}, {.configFolder = {}, .program = "/bin/bash", .noDisplay = false});
+    QProcess* later = start({"-c", "exec \"$0\" <(cat site.lps)", TAVIX_BUILD_DIR "/tavix-tools"},
+                            {.configFolder = {}, .program = "/bin/bash", .noDisplay = false});
     ASSERT_TRUE(ended(later));
     EXPECT_EQ(later->exitCode(), 1);
     const QString said = errors(later).trimmed();
@@ -463,7 +485,8 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
         test::waitUntil([] { return false; }, 50); // the copy reads what has come so far
     }
     ASSERT_TRUE(test::waitUntil([&] { return handedOver == 3; }));
-    EXPECT_TRUE(test::waitUntil([&] { return peer.bytesAvailable() > 0 || peer.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return peer.bytesAvailable() > 0 || peer.state() == QLocalSocket::UnconnectedState; }));
     EXPECT_TRUE(peer.readAll().startsWith("TVXA")) << "the answer";
 }
 
@@ -483,7 +506,8 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
     for (const QString& path : {pipe, files.path(), files.filePath("missing.lps"), QStringLiteral("/proc/self/mem")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(send(request({path})).startsWith("TVXA"));
-        ASSERT_TRUE(test::waitUntil([&] { return ErrorNotice::instance().box() && ErrorNotice::instance().box()->isVisible(); }));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return ErrorNotice::instance().box() && ErrorNotice::instance().box()->isVisible(); }));
         EXPECT_TRUE(ErrorNotice::instance().box()->text().contains(QFileInfo(path).fileName()));
         ErrorNotice::instance().box()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -680,10 +704,12 @@ TEST_F(Session, AStartThatGetsNoAnswerOpensItsFilesItself)
     QProcess* later = start({site()});
     const QString noAnswer = told("start.noAnswer", {socket()});
     QString said;
-    ASSERT_TRUE(test::waitUntil([&] {
-        said += errors(later);
-        return said.contains(noAnswer);
-    }, 60000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            said += errors(later);
+            return said.contains(noAnswer);
+        },
+        60000));
     EXPECT_EQ(later->state(), QProcess::Running);
     EXPECT_TRUE(hung.isListening());
     EXPECT_TRUE(QFileInfo::exists(socket()));

@@ -148,11 +148,11 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
 {
     struct Road {
         const char* what;
-        std::function<void(TypingWindow&)> prepare;               // page, rows, cases before typing
-        std::function<QLineEdit*(TypingWindow&)> field;           // where the user types
+        std::function<void(TypingWindow&)> prepare;     // page, rows, cases before typing
+        std::function<QLineEdit*(TypingWindow&)> field; // where the user types
         const char* typed;
-        std::function<void(TypingWindow&)> then;                  // what the user does next, without Return
-        std::function<void(TypingWindow&, const char*)> expect;   // where the number must be
+        std::function<void(TypingWindow&)> then;                // what the user does next, without Return
+        std::function<void(TypingWindow&, const char*)> expect; // where the number must be
     };
     const auto variantShown = [](int tag) {
         return [tag](TypingWindow& t) {
@@ -168,14 +168,15 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
              EXPECT_EQ(t.variant().lines()[0]->LL()->rawDouble(), 77.0) << w;
              EXPECT_EQ(t.basic().lines()[0]->LL()->rawDouble(), 1000.0) << w;
          }},
-        {"variant's nzL2, then the basic case", variantShown(12), [](TypingWindow& t) { return t.zoneField(Z::nzL2, 1); },
-         "77", [](TypingWindow& t) { t.clickCase(0); },
+        {"variant's nzL2, then the basic case", variantShown(12),
+         [](TypingWindow& t) { return t.zoneField(Z::nzL2, 1); }, "77", [](TypingWindow& t) { t.clickCase(0); },
          [](TypingWindow& t, const char* w) {
              EXPECT_EQ(t.variant().zones()[0]->nzL2()->rawDouble(), 77.0) << w;
              EXPECT_NE(t.basic().zones()[0]->nzL2()->rawDouble(), 77.0) << w;
          }},
-        {"zone 0's nz, then +", [](TypingWindow& t) { t.showPage(12); }, [](TypingWindow& t) { return t.zoneField(Z::nz); },
-         "55", [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<ZonesView>()->frame()->addButton(), Qt::LeftButton); },
+        {"zone 0's nz, then +", [](TypingWindow& t) { t.showPage(12); },
+         [](TypingWindow& t) { return t.zoneField(Z::nz); }, "55",
+         [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<ZonesView>()->frame()->addButton(), Qt::LeftButton); },
          [](TypingWindow& t, const char* w) {
              ASSERT_EQ(t.basic().zones().size(), 3u) << w;
              EXPECT_EQ(t.basic().zones()[0]->nz()->rawDouble(), 55.0) << w;
@@ -199,8 +200,11 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
              EXPECT_EQ(t.basic().zones()[0]->nz()->rawDouble(), 55.0) << w;
              EXPECT_EQ(t.basic().zones()[1]->nz()->rawDouble(), 1.0) << w;
          }},
-        {"line 0's LL, then +", [](TypingWindow& t) { t.showPage(11); }, [](TypingWindow& t) { return t.lengthField(); },
-         "77", [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->addButton(), Qt::LeftButton); },
+        {"line 0's LL, then +", [](TypingWindow& t) { t.showPage(11); },
+         [](TypingWindow& t) { return t.lengthField(); }, "77",
+         [](TypingWindow& t) {
+             QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->addButton(), Qt::LeftButton);
+         },
          [](TypingWindow& t, const char* w) {
              ASSERT_EQ(t.basic().lines().size(), 3u) << w;
              EXPECT_EQ(t.basic().lines()[0]->LL()->rawDouble(), 77.0) << w;
@@ -212,7 +216,9 @@ TEST_F(TypedValues, APendingNumberLandsInTheObjectItWasTypedFor)
              test::clickRow(t.pageWidget<CommunicationView>()->frame()->list(), 1);
          },
          [](TypingWindow& t) { return t.lengthField(); }, "77",
-         [](TypingWindow& t) { QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->removeButton(), Qt::LeftButton); },
+         [](TypingWindow& t) {
+             QTest::mouseClick(t.pageWidget<CommunicationView>()->frame()->removeButton(), Qt::LeftButton);
+         },
          [](TypingWindow& t, const char* w) {
              ASSERT_EQ(t.basic().lines().size(), 1u) << w;
              EXPECT_EQ(t.basic().lines()[0]->LL()->rawDouble(), 1000.0) << w;
@@ -349,12 +355,13 @@ TEST_F(TypedValues, NonsenseNumbersAreRefusedWithTheReason)
     };
     const std::vector<Row> rows = {
         {"W on the general form", 10,
-         [](TypingWindow& t) { return t.pageWidget<GeneralView>()->dimensionGroup()->visibleFields()[1]->field(); }, "-5",
-         [](TypingWindow& t) { return t.basic().dimensionW()->value(); }},
-        {"Ng on the general form", 10, [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); }, huge,
-         [](TypingWindow& t) { return t.basic().Ng()->value(); }},
-        {"a block's length", 15, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); },
-         huge, [](TypingWindow& t) { return t.project().building().blocks().front()->length(); }},
+         [](TypingWindow& t) { return t.pageWidget<GeneralView>()->dimensionGroup()->visibleFields()[1]->field(); },
+         "-5", [](TypingWindow& t) { return t.basic().dimensionW()->value(); }},
+        {"Ng on the general form", 10, [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); },
+         huge, [](TypingWindow& t) { return t.basic().Ng()->value(); }},
+        {"a block's length", 15,
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); }, huge,
+         [](TypingWindow& t) { return t.project().building().blocks().front()->length(); }},
         {"a block's length of 1e301", 15,
          [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::length)); }, e301,
          [](TypingWindow& t) { return t.project().building().blocks().front()->length(); }},
@@ -363,8 +370,9 @@ TEST_F(TypedValues, NonsenseNumbersAreRefusedWithTheReason)
          [](TypingWindow& t) { return t.project().building().blocks().front()->positionX(); }},
         {"Ng of 1e300", 10, [](TypingWindow& t) { return t.pageWidget<GeneralView>()->ngField()->field(); }, e300,
          [](TypingWindow& t) { return t.basic().Ng()->value(); }},
-        {"a block's height", 15, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::height)); },
-         "-5", [](TypingWindow& t) { return t.project().building().blocks().front()->height(); }},
+        {"a block's height", 15,
+         [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.blockField(Field::height)); }, "-5",
+         [](TypingWindow& t) { return t.project().building().blocks().front()->height(); }},
         {"a line's LL", 11, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.lengthField()); }, "-5",
          [](TypingWindow& t) { return t.basic().lines()[0]->LL()->value(); }},
         {"a zone's nz", 12, [](TypingWindow& t) { return qobject_cast<NumberLineEdit*>(t.zoneField(Z::nz)); }, "abc",
@@ -423,7 +431,7 @@ TEST_F(TypedValues, ARefusalMarkLeavesWithItsObject)
     struct Road {
         const char* what;
         std::function<void(TypingWindow&)> prepare;          // the page and the object typed for
-        std::function<NumberLineEdit*(TypingWindow&)> field;  // asked again after the switch
+        std::function<NumberLineEdit*(TypingWindow&)> field; // asked again after the switch
         std::function<void(TypingWindow&)> other;            // the field shows another object
         const char* shownThere;                              // its own value, where it is known
     };

@@ -42,7 +42,11 @@ protected:
 TEST_F(WindowPlacement, FrameWithinTheWorkArea)
 {
     const QRect screen(0, 0, 1200, 800);
-    const struct { const char* what; QRect frame; QRect expected; } cases[] = {
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    } cases[] = {
         {"inside stays", {100, 50, 800, 600}, {100, 50, 800, 600}},
         {"a title bar of 21 px on a screen of the window's size", {0, 0, 1200, 821}, {0, 0, 1200, 800}},
         {"larger than the screen every way", {-30, -30, 1600, 1000}, {0, 0, 1200, 800}},
@@ -59,9 +63,9 @@ TEST_F(WindowPlacement, AWindowOpensInsideItsScreensWorkArea)
 {
     DocumentWindow* window = shownWindow();
     const QRect area = window->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(window->frameGeometry())) << "frame " << window->frameGeometry().width() << "x"
-                                                          << window->frameGeometry().height() << " on " << area.width()
-                                                          << "x" << area.height();
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << "frame " << window->frameGeometry().width() << "x" << window->frameGeometry().height() << " on "
+        << area.width() << "x" << area.height();
     const QSize frame = window->frameGeometry().size() - window->size();
     if (area.width() >= 1200 + frame.width() && area.height() >= 800 + frame.height())
         EXPECT_EQ(window->size(), QSize(1200, 800));

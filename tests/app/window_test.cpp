@@ -53,10 +53,7 @@ protected:
         prepareApplication(*qApp);
         prompts.install();
     }
-    void TearDown() override
-    {
-        prompts.closeEveryWindow();
-    }
+    void TearDown() override { prompts.closeEveryWindow(); }
     QString projectFile(const QString& name)
     {
         LpsProject p;
@@ -133,7 +130,11 @@ TEST_F(Windows, ClosingWithUnsavedChangesAsks)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.choice));
         const QString path = projectFile("c.lps");
-        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
         DocumentWindow* window = DocumentWindow::openWindow(path);
         window->controller().doc().project().setName("edited");
         prompts.choice = c.choice;
@@ -195,7 +196,8 @@ TEST_F(Windows, SidebarCommandTogglesTheActiveWindowsSidebar)
 // Every window carries the command: with several open, the key must still reach one of them.
 TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirstFromEveryWindow)
 {
-    const QList<DocumentWindow*> windows = {DocumentWindow::openWindow(), DocumentWindow::openWindow(), DocumentWindow::openWindow()};
+    const QList<DocumentWindow*> windows = {DocumentWindow::openWindow(), DocumentWindow::openWindow(),
+                                            DocumentWindow::openWindow()};
     for (int i = 0; i < windows.size(); ++i) {
         SCOPED_TRACE(i);
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -228,7 +230,10 @@ TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirstFromEveryWindow)
 // language, and every command keeps its usual key, Save As included (plain X11 themes give it none).
 TEST_F(Windows, MenusAndCommandsAnswerTheKeyboard)
 {
-    const struct { const char* action; QKeySequence key; } keys[] = {
+    const struct {
+        const char* action;
+        QKeySequence key;
+    } keys[] = {
         {"newAction", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -284,7 +289,13 @@ TEST_F(Windows, OverflowButtonsShowChevrons)
 // preferences.
 TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
 {
-    const struct { const char* lang; const char* cancel; const char* save; const char* lookIn; const char* copy; } cases[] = {
+    const struct {
+        const char* lang;
+        const char* cancel;
+        const char* save;
+        const char* lookIn;
+        const char* copy;
+    } cases[] = {
         {"ru", "Отмена", "Сохранить", "Перейти к:", "&Копировать"},
         {"uk", "Скасувати", "Зберегти", "Перегляд в:", "&Копіювати"},
     };
@@ -326,7 +337,10 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
 // speaks (Qt's own buttons follow with the translations the pane loads).
 TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
 {
-    const struct { const char* system; const char* chosen; } cases[] = {{"ru", "uk"}, {"uk", "ru"}};
+    const struct {
+        const char* system;
+        const char* chosen;
+    } cases[] = {{"ru", "uk"}, {"uk", "ru"}};
     LanguageSettingsView pane;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -391,10 +405,15 @@ TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
 TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
 {
     const QString shownPath = projectFile("shown.lps");
-    ASSERT_TRUE(::link(QFile::encodeName(shownPath).constData(), QFile::encodeName(dir.filePath("hard.lps")).constData()) == 0);
+    ASSERT_TRUE(
+        ::link(QFile::encodeName(shownPath).constData(), QFile::encodeName(dir.filePath("hard.lps")).constData()) == 0);
     DocumentWindow* shown = DocumentWindow::openWindow(shownPath);
     ASSERT_NE(shown, nullptr);
-    const QByteArray before = [&] { QFile f(shownPath); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(shownPath);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     DocumentWindow* other = DocumentWindow::openWindow();
     other->controller().doc().project().setName("another project");
     for (const QString& spelling : {shownPath, dir.path() + "/./shown.lps", dir.filePath("hard.lps")}) {
@@ -486,8 +505,13 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
         QString detail;
     };
     const std::vector<Case> cases = {
-        {pipe, systemLocalizedString("document.openFailed.notRegular").arg(pipe, localizedString("file.kind.pipe")), {}},
-        {"/proc/self/mem", systemLocalizedString("document.openFailed.cannotRead").arg("/proc/self/mem", QString::fromLocal8Bit(std::strerror(EIO))), {}},
+        {pipe,
+         systemLocalizedString("document.openFailed.notRegular").arg(pipe, localizedString("file.kind.pipe")),
+         {}},
+        {"/proc/self/mem",
+         systemLocalizedString("document.openFailed.cannotRead")
+             .arg("/proc/self/mem", QString::fromLocal8Bit(std::strerror(EIO))),
+         {}},
         {longName, systemLocalizedString("document.openFailed.unreadable").arg(elidedPath(longName)), longName},
     };
     DocumentWindow* window = DocumentWindow::openWindow();

@@ -163,8 +163,11 @@ class BlockPropertiesRu : public tavix::test::RussianLocaleTest {};
 
 TEST_F(BlockPropertiesRu, NumbersShowAtMostThreeFractionDigits)
 {
-    const std::vector<std::pair<double, QString>> cases = {
-        {1.23456, "1.235"}, {2, "2"}, {0.5, "0.5"}, {-3.25, "-3.25"}, {1234567, "1234567"}};
+    const std::vector<std::pair<double, QString>> cases = {{1.23456, "1.235"},
+                                                           {2, "2"},
+                                                           {0.5, "0.5"},
+                                                           {-3.25, "-3.25"},
+                                                           {1234567, "1234567"}};
     BuildingBlockControlData state;
     DocumentController document;
     for (const auto& [value, shown] : cases) {

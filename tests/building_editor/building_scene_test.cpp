@@ -129,7 +129,9 @@ TEST(BuildingScene, RebuildsHoldOneNodePerBlockAndTwoLights)
     auto building = numberedBuilding(2);
     Built b(std::move(building));
     const std::vector<std::function<void()>> edits = {
-        [&] { b.building->addBlock(rectBlock({2, 2, 2})); },
+        [&] {
+            b.building->addBlock(rectBlock({2, 2, 2}));
+        },
         [&] { b.building->blocks()[0]->setHeight(30); },
         [&] { b.building->removeBlockAtIndex(1); },
         [] {},

@@ -42,7 +42,7 @@ TEST(BuildingEditorModel, AddedBlocksComeLastAndKeepTheSelection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::BuildingDocument doc(numberedBuilding(4));
-    auto* building = doc.building;
+        auto* building = doc.building;
         BuildingBlockControlData state;
         BuildingEditorModel model(doc.document, state);
         model.select(1);

@@ -136,9 +136,13 @@ TEST(BuildingEditorRender, AfterAnEditThe3DPictureIsThatOfAFreshPage)
         std::vector<std::pair<Field, QString>> entries; // committed in the panel of the first block, selected
     };
     const Case cases[] = {
-        {"the roof height of a block whose roof another block holds", "shared_roof", test::twoBlocksSharingARoof,
+        {"the roof height of a block whose roof another block holds",
+         "shared_roof",
+         test::twoBlocksSharingARoof,
          {{Field::gableHeight, "0"}}},
-        {"the selected block moved away and back", "moved_back", test::twoBlocksAtOnePlace,
+        {"the selected block moved away and back",
+         "moved_back",
+         test::twoBlocksAtOnePlace,
          {{Field::positionX, "10"}, {Field::positionX, "0"}}},
     };
     const auto shown = [](BuildingEditorView& page) {

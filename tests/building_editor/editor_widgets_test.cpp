@@ -35,8 +35,14 @@ using Field = BlockPropertiesModel::Field;
 
 namespace {
 
-bool reddish(QColor c) { return c.red() > 200 && c.green() < 220 && c.green() + 20 < c.red(); }
-bool green(QColor c) { return c.green() > 200 && c.red() < 60 && c.blue() < 60; }
+bool reddish(QColor c)
+{
+    return c.red() > 200 && c.green() < 220 && c.green() + 20 < c.red();
+}
+bool green(QColor c)
+{
+    return c.green() > 200 && c.red() < 60 && c.blue() < 60;
+}
 
 struct Page {
     test::BuildingDocument doc;
@@ -71,7 +77,8 @@ TEST(BuildingEditorPage, OpensWithNothingSelectedAndFollowsTheList)
     EXPECT_TRUE(p.view->removeButton()->isEnabled());
 
     // Ctrl-click clears the list's selection: the panel falls back to the first block.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(2)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(2)).center());
     EXPECT_FALSE(p.view->selection().selector());
     EXPECT_EQ(p.shownName(), "B0");
     EXPECT_FALSE(p.view->removeButton()->isEnabled());
@@ -438,8 +445,13 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
         int blockRebuilds;   // one block's node anew
     };
     const std::vector<Edit> edits = {
-        {"a block added", [&] { doc.document.editBuilding(nullptr, [&] { building->addBlock(rectBlock({3, 3, 3, 50, 0})); }); }, 1, 0},
-        {"a height typed", [&] { doc.document.editBuilding(building->blocks()[0].get(), [&] { building->blocks()[0]->setHeight(12); }); }, 0, 1},
+        {"a block added",
+         [&] { doc.document.editBuilding(nullptr, [&] {
+                   building->addBlock(rectBlock({3, 3, 3, 50, 0}));
+               }); }, 1, 0},
+        {"a height typed",
+         [&] { doc.document.editBuilding(building->blocks()[0].get(), [&] { building->blocks()[0]->setHeight(12); }); },
+         0, 1},
         // A name is drawn nowhere in the scene.
         {"a block renamed",
          [&] {

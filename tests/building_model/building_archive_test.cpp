@@ -179,7 +179,8 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
 {
     // A block without length, isBuildingPart and roof.
     const auto block = KeyedUnarchiver::unarchive<BuildingBlock>(
-        tavix::test::singleObjectArchive("Tavix_Tools.BuildingBlock", {{"width", V::real(4)}})).root;
+                           tavix::test::singleObjectArchive("Tavix_Tools.BuildingBlock", {{"width", V::real(4)}}))
+                           .root;
     ASSERT_TRUE(block);
     EXPECT_EQ(block->name(), "");
     EXPECT_EQ(block->length(), 0);
@@ -192,8 +193,10 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
     EXPECT_EQ(block->roof()->type(), BuildingRoofType::flat);
 
     // A name that is not a text reads empty; a roof of another class reads as a new roof.
-    const auto odd = KeyedUnarchiver::unarchive<BuildingBlock>(
-        blockWithRoof({{"name", V::integer(5)}}, {{"gableHeight", V::real(3)}}, "Tavix_Tools.BuildingObject")).root;
+    const auto odd = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof({{"name", V::integer(5)}},
+                                                                             {{"gableHeight", V::real(3)}},
+                                                                             "Tavix_Tools.BuildingObject"))
+                         .root;
     ASSERT_TRUE(odd);
     EXPECT_EQ(odd->name(), "");
     ASSERT_TRUE(odd->roof());
@@ -201,14 +204,16 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
 
     // A roof without "type" but with a height reads gabled.
     const auto roofed = KeyedUnarchiver::unarchive<BuildingBlock>(
-        blockWithRoof({{"length", V::real(3)}}, {{"gableHeight", V::real(3)}})).root;
+                            blockWithRoof({{"length", V::real(3)}}, {{"gableHeight", V::real(3)}}))
+                            .root;
     ASSERT_TRUE(roofed);
     EXPECT_EQ(roofed->roof()->type(), BuildingRoofType::gabled);
     EXPECT_EQ(roofed->roof()->offsetW, 0) << "the initialisers' rules do not run";
 
     // A building without "blocks" or "name" has no blocks and an empty name.
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(
-        tavix::test::singleObjectArchive("Tavix_Tools.BuildingObject", {})).root;
+                              tavix::test::singleObjectArchive("Tavix_Tools.BuildingObject", {}))
+                              .root;
     ASSERT_TRUE(building);
     EXPECT_EQ(building->name(), "");
     EXPECT_TRUE(building->blocks().empty());
@@ -216,7 +221,8 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
 
 TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
 {
-    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)}, V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}));
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)},
+                                               V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}));
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
     ASSERT_TRUE(building);
     EXPECT_EQ(building->name(), "Дом");
@@ -227,9 +233,11 @@ TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
 // so that an edit of one entry, and the one node the 3D views rebuild for it, reach that entry only.
 TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
 {
-    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(5)},
-                                               V::dict({{"name", V::uid(3)}, {"length", V::real(12)}, {"width", V::real(8)},
-                                                        {"height", V::real(6)}, {"$class", V::uid(6)}}));
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(5)}, V::dict({{"name", V::uid(3)},
+                                                                                {"length", V::real(12)},
+                                                                                {"width", V::real(8)},
+                                                                                {"height", V::real(6)},
+                                                                                {"$class", V::uid(6)}}));
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
     ASSERT_TRUE(building);
     ASSERT_EQ(building->blocks().size(), 2u);
@@ -254,16 +262,42 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
         double wantLength, wantGable;
     };
     const Case cases[] = {
-        {"roof type 7", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, BuildingRoofType::flat, 3, 3},
-        {"roof type -1", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, BuildingRoofType::flat, 3, 3},
-        {"huge roof type", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, BuildingRoofType::flat, 3, 3},
-        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
-        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::flat, 3, 0},
+        {"roof type 7",
+         {{"length", V::real(3)}},
+         {{"gableHeight", V::real(3)}, {"type", V::integer(7)}},
+         BuildingRoofType::flat,
+         3,
+         3},
+        {"roof type -1",
+         {{"length", V::real(3)}},
+         {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}},
+         BuildingRoofType::flat,
+         3,
+         3},
+        {"huge roof type",
+         {{"length", V::real(3)}},
+         {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}},
+         BuildingRoofType::flat,
+         3,
+         3},
+        {"length not a number",
+         {{"length", V::real(nan)}},
+         {{"gableHeight", V::real(3)}, {"type", V::integer(3)}},
+         BuildingRoofType::pyramid,
+         0,
+         3},
+        {"gable height infinite",
+         {{"length", V::real(3)}},
+         {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}},
+         BuildingRoofType::flat,
+         3,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::shared_ptr<BuildingBlock> block;
-        const std::string err = stderrOf([&] { block = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof(c.block, c.roof)).root; });
+        const std::string err = stderrOf(
+            [&] { block = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof(c.block, c.roof)).root; });
         ASSERT_TRUE(block);
         EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
         EXPECT_EQ(block->length(), c.wantLength);
@@ -272,7 +306,8 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
     }
     // A stored type within range says nothing.
     const std::string quiet = stderrOf([] {
-        KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof({}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}));
+        KeyedUnarchiver::unarchive<BuildingBlock>(
+            blockWithRoof({}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}));
     });
     EXPECT_EQ(quiet, "");
 }
@@ -327,7 +362,8 @@ TEST(BuildingArchive, BuildingFileFailuresLeaveTheBuilding)
         {"not an archive", write("text.lpsb", "just some text"), true},
         {"empty file", write("empty.lpsb", QByteArray()), true},
         {"archive without root", write("noroot.lpsb", Bplist::archive({V::string("$null")}, 0)), false},
-        {"root of another class", write("other.lpsb", tavix::test::singleObjectArchive("Tavix_Tools.RiskLine", {})), false},
+        {"root of another class", write("other.lpsb", tavix::test::singleObjectArchive("Tavix_Tools.RiskLine", {})),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,6 +377,7 @@ TEST(BuildingArchive, BuildingFileFailuresLeaveTheBuilding)
 
     // A file that cannot be written is told.
     BuildingObject building;
-    const std::string err = stderrOf([&] { building.saveToFile(dir.filePath(QStringLiteral("no/such/folder/b.lpsb"))); });
+    const std::string err = stderrOf(
+        [&] { building.saveToFile(dir.filePath(QStringLiteral("no/such/folder/b.lpsb"))); });
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
 }

@@ -91,7 +91,7 @@ TEST(BuildingArea, BuildingWithoutBlocks)
 {
     auto empty = BuildingObject::empty();
     for (AreaType type : {AreaType::none, AreaType::Ad, AreaType::Am}) {
-        EXPECT_EQ(empty->get2DBounds(type), (PlanBounds {-5, -5, 5, 5}));
+        EXPECT_EQ(empty->get2DBounds(type), (PlanBounds{-5, -5, 5, 5}));
         EXPECT_EQ(empty->calcArea(type, 1), 0.0);
     }
     EXPECT_EQ(empty->Ad(), 0.0);
@@ -105,10 +105,10 @@ TEST(BuildingArea, BoundsTakeTheLowestCornerOfAllBlocks)
     building->addBlock(BuildingBlock::round(QStringLiteral("R"), 2, 1));
     building->blocks().back()->setPosition(40, -7);
     const PlanBounds none = building->get2DBounds(AreaType::none);
-    EXPECT_EQ(none, (PlanBounds {-8, -14, 48, 37}));
+    EXPECT_EQ(none, (PlanBounds{-8, -14, 48, 37}));
     const PlanBounds ad = building->get2DBounds(AreaType::Ad);
     // d = 3, 6, 3: the round block reaches 3 m further and adds its length of 1 m above.
-    EXPECT_EQ(ad, (PlanBounds {-14, -17, 51, 43}));
+    EXPECT_EQ(ad, (PlanBounds{-14, -17, 51, 43}));
 }
 
 TEST(BuildingArea, AlignedSquareIsExact)
@@ -133,7 +133,8 @@ TEST(BuildingArea, NothingBeyondThePlanExtentCounts)
         if (r > 0)
             zones.push_back({b->positionX() - r, b->positionY() - r, b->positionX() + r, b->positionY() + r, 500});
         else
-            zones.push_back({b->positionX(), b->positionY(), b->positionX() + b->length(), b->positionY() + b->width(), 500});
+            zones.push_back(
+                {b->positionX(), b->positionY(), b->positionX() + b->length(), b->positionY() + b->width(), 500});
     }
     const double reference = sampledArea(zones, 0.5);
     EXPECT_NEAR(*sample.Am(), reference, 1e-4 * reference);

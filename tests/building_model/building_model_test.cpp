@@ -25,7 +25,8 @@ void expectRoof(const BuildingRoof& roof, const RoofValues& want)
     EXPECT_DOUBLE_EQ(roof.offsetW, want.offsetW);
 }
 
-std::shared_ptr<BuildingRoof> roofOf(double gableHeight, BuildingRoofType type, double l1 = 0, double l2 = 0, double w = 0)
+std::shared_ptr<BuildingRoof> roofOf(double gableHeight, BuildingRoofType type, double l1 = 0, double l2 = 0,
+                                     double w = 0)
 {
     auto roof = std::make_shared<BuildingRoof>(gableHeight);
     roof->setType(type);
@@ -102,12 +103,28 @@ TEST(BuildingModel, RectangularInitialiserSetsTheRoof)
     const Case cases[] = {
         {"no roof", 10, 4, nullptr, {BuildingRoofType::flat, 0, 0, 0, 0}},
         {"gable", 23.4, 13.85, std::make_shared<BuildingRoof>(3), {BuildingRoofType::gabled, 3, 0, 0, 6.925}},
-        {"gable keeps its offsets", 10, 4, roofOf(2, BuildingRoofType::flat, 1, 2, 3), {BuildingRoofType::gabled, 2, 1, 2, 3}},
+        {"gable keeps its offsets",
+         10,
+         4,
+         roofOf(2, BuildingRoofType::flat, 1, 2, 3),
+         {BuildingRoofType::gabled, 2, 1, 2, 3}},
         {"pyramid centred", 10, 4, roofOf(2, BuildingRoofType::pyramid), {BuildingRoofType::pyramid, 2, 5, 5, 2}},
-        {"pyramid from offsetL2", 10, 4, roofOf(2, BuildingRoofType::pyramid, 0, 2), {BuildingRoofType::pyramid, 2, 8, 2, 2}},
-        {"pyramid from offsetL1", 10, 4, roofOf(2, BuildingRoofType::pyramid, 3, 0), {BuildingRoofType::pyramid, 2, 3, 7, 2}},
+        {"pyramid from offsetL2",
+         10,
+         4,
+         roofOf(2, BuildingRoofType::pyramid, 0, 2),
+         {BuildingRoofType::pyramid, 2, 8, 2, 2}},
+        {"pyramid from offsetL1",
+         10,
+         4,
+         roofOf(2, BuildingRoofType::pyramid, 3, 0),
+         {BuildingRoofType::pyramid, 2, 3, 7, 2}},
         {"cone becomes gabled", 10, 4, roofOf(2, BuildingRoofType::cone), {BuildingRoofType::gabled, 2, 0, 0, 2}},
-        {"negative height is flat", 10, 4, roofOf(-1, BuildingRoofType::gabled, 1, 1, 1), {BuildingRoofType::flat, -1, 1, 1, 1}},
+        {"negative height is flat",
+         10,
+         4,
+         roofOf(-1, BuildingRoofType::gabled, 1, 1, 1),
+         {BuildingRoofType::flat, -1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,10 +340,8 @@ TEST(BuildingModel, FieldsPublishOnAssignment)
     auto building = BuildingObject::empty();
     ChangeCount buildingSpy(building.get());
     const std::function<void(BuildingObject&)> changes[] = {
-        [&](BuildingObject& b) { b.addBlock(block); },
-        [](BuildingObject& b) { b.setName(QStringLiteral("n")); },
-        [](BuildingObject& b) { b.removeBlockAtIndex(0); },
-        [](BuildingObject& b) { b.setBlocks({}); },
+        [&](BuildingObject& b) { b.addBlock(block); },      [](BuildingObject& b) { b.setName(QStringLiteral("n")); },
+        [](BuildingObject& b) { b.removeBlockAtIndex(0); }, [](BuildingObject& b) { b.setBlocks({}); },
         [](BuildingObject& b) { b.removeAll(); },
     };
     for (std::size_t i = 0; i < std::size(changes); ++i) {

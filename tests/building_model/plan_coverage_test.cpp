@@ -127,9 +127,12 @@ TEST(PlanCoverage, AgreesWithPaintedRasters)
          {placed(gabled(20, 8, 6, 2), 0, 0), placed(gabled(12, 12, 3, 1), 30, 4),
           placed(BuildingBlock::round(QStringLiteral("R"), 4, 9), -6, 25),
           placed(BuildingBlock::rectangular(QStringLiteral("P"), 10, 10, 4, pyramidRoof), 70, 10)},
-         AreaType::Ad, 2.5},
-        {"low blocks, thin zones", {placed(gabled(5.3, 2.1, 0.4, 0.3), 0, 0), placed(gabled(3, 7, 0.7, 0), 6.1, 0.4)},
-         AreaType::Ad, 7},
+         AreaType::Ad,
+         2.5},
+        {"low blocks, thin zones",
+         {placed(gabled(5.3, 2.1, 0.4, 0.3), 0, 0), placed(gabled(3, 7, 0.7, 0), 6.1, 0.4)},
+         AreaType::Ad,
+         7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +168,7 @@ TEST(PlanCoverage, RefusesACountBeyondItsWorkLimit)
 {
     // Discs apart from one another on the same rows: every scanline of their rows follows all of
     // them. Each counts as it does alone, until the count would take more work than allowed.
-    const RoundedRectZone disc {2.25, 3.5, 22.25, 23.5, 10};
+    const RoundedRectZone disc{2.25, 3.5, 22.25, 23.5, 10};
     std::vector<RoundedRectZone> zones;
     for (int i = 0; i < 400; ++i)
         zones.push_back({disc.x0 + 25 * i, disc.y0, disc.x1 + 25 * i, disc.y1, disc.radius});

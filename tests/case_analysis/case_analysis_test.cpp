@@ -91,18 +91,21 @@ TEST_F(CaseAnalysis, ParametersOfEachComponent)
             EXPECT_TRUE(componentRelatedTo(p.symbol)) << p.symbol.toStdString() << " has a form";
     }
     EXPECT_EQ(componentHash(RiskComponent::Rb)->front().title, paramPb().title);
-    for (RiskComponent none : {RiskComponent::R1, RiskComponent::R2, RiskComponent::R3, RiskComponent::R4, RiskComponent::Cl})
+    for (RiskComponent none :
+         {RiskComponent::R1, RiskComponent::R2, RiskComponent::R3, RiskComponent::R4, RiskComponent::Cl})
         EXPECT_FALSE(componentHash(none));
 }
 
 TEST_F(CaseAnalysis, FormOfEachSymbol)
 {
     const std::pair<const char*, std::optional<ParamDialog>> cases[] = {
-        {"rt", ParamDialog::zones},  {"KS1", ParamDialog::general}, {"KS2", ParamDialog::zones}, {"KS3", ParamDialog::zones},
-        {"rp", ParamDialog::zones},  {"PSPD", ParamDialog::zones},  {"PB", ParamDialog::general}, {"PEB", ParamDialog::general},
-        {"PTU", ParamDialog::zones}, {"PTA", ParamDialog::zones},   {"CI", ParamDialog::lines},   {"CLD", ParamDialog::lines},
-        {"CLI", ParamDialog::lines}, {"RS", ParamDialog::lines},    {"rf", std::nullopt},         {"UW", std::nullopt},
-        {"RT", std::nullopt},        {"Rt", std::nullopt},          {"", std::nullopt},
+        {"rt", ParamDialog::zones},   {"KS1", ParamDialog::general}, {"KS2", ParamDialog::zones},
+        {"KS3", ParamDialog::zones},  {"rp", ParamDialog::zones},    {"PSPD", ParamDialog::zones},
+        {"PB", ParamDialog::general}, {"PEB", ParamDialog::general}, {"PTU", ParamDialog::zones},
+        {"PTA", ParamDialog::zones},  {"CI", ParamDialog::lines},    {"CLD", ParamDialog::lines},
+        {"CLI", ParamDialog::lines},  {"RS", ParamDialog::lines},    {"rf", std::nullopt},
+        {"UW", std::nullopt},         {"RT", std::nullopt},          {"Rt", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [symbol, form] : cases)
         EXPECT_EQ(componentRelatedTo(symbol), form) << symbol;
@@ -122,19 +125,54 @@ TEST_F(CaseAnalysis, LeadingComponentOfATable)
         int zoneIndex;
     } cases[] = {
         {"largest total leads, zone of its largest value",
-         {row(C::Ra, {0.1, 0.2, 0.3}), row(C::Rb, {0.1, 0.5, 0.6}), row(C::R1, {0.2, 0.7, 0.9})}, zones({false, false}), C::Rb, 0.6, 0.9, 1},
+         {row(C::Ra, {0.1, 0.2, 0.3}), row(C::Rb, {0.1, 0.5, 0.6}), row(C::R1, {0.2, 0.7, 0.9})},
+         zones({false, false}),
+         C::Rb,
+         0.6,
+         0.9,
+         1},
         {"a tie goes to the earlier row",
-         {row(C::Ru, {0.4, 0.0, 0.4}), row(C::Rb, {0.0, 0.4, 0.4}), row(C::R1, {0.4, 0.4, 0.8})}, zones({false, false}), C::Ru, 0.4, 0.8, 0},
+         {row(C::Ru, {0.4, 0.0, 0.4}), row(C::Rb, {0.0, 0.4, 0.4}), row(C::R1, {0.4, 0.4, 0.8})},
+         zones({false, false}),
+         C::Ru,
+         0.4,
+         0.8,
+         0},
         {"a zone tie goes to the lower zone",
-         {row(C::Rm, {0.3, 0.3, 0.6}), row(C::R1, {0.3, 0.3, 0.6})}, zones({false, false}), C::Rm, 0.6, 0.6, 0},
+         {row(C::Rm, {0.3, 0.3, 0.6}), row(C::R1, {0.3, 0.3, 0.6})},
+         zones({false, false}),
+         C::Rm,
+         0.6,
+         0.6,
+         0},
         {"LPZ 0 never names the zone",
-         {row(C::Rc, {0.1, 0.9, 0.2, 1.2}), row(C::R1, {0.1, 0.9, 0.2, 1.2})}, zones({false, true, false}), C::Rc, 1.2, 1.2, 2},
+         {row(C::Rc, {0.1, 0.9, 0.2, 1.2}), row(C::R1, {0.1, 0.9, 0.2, 1.2})},
+         zones({false, true, false}),
+         C::Rc,
+         1.2,
+         1.2,
+         2},
         {"no positive value outside LPZ 0: the first zone",
-         {row(C::Rc, {std::nullopt, 0.9, 0.9}), row(C::R1, {0, 0.9, 0.9})}, zones({false, true}), C::Rc, 0.9, 0.9, 0},
+         {row(C::Rc, {std::nullopt, 0.9, 0.9}), row(C::R1, {0, 0.9, 0.9})},
+         zones({false, true}),
+         C::Rc,
+         0.9,
+         0.9,
+         0},
         {"all zero: Ra and nothing",
-         {row(C::Ra, {0, 0}), row(C::Rb, {std::nullopt, 0}), row(C::R1, {0, 0})}, zones({false}), C::Ra, 0, 0, 0},
+         {row(C::Ra, {0, 0}), row(C::Rb, {std::nullopt, 0}), row(C::R1, {0, 0})},
+         zones({false}),
+         C::Ra,
+         0,
+         0,
+         0},
         {"rows without values or total are skipped",
-         {row(C::Ra, {}), row(C::Rb, {0.5, std::nullopt}), row(C::Rv, {0.2, 0.2}), row(C::R1, {0.7, 0.7})}, zones({false}), C::Rv, 0.2, 0.7, 0},
+         {row(C::Ra, {}), row(C::Rb, {0.5, std::nullopt}), row(C::Rv, {0.2, 0.2}), row(C::R1, {0.7, 0.7})},
+         zones({false}),
+         C::Rv,
+         0.2,
+         0.7,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +219,8 @@ TEST_F(CaseAnalysis, PanelOfTheLeadingComponent)
     const QString lines = " (" + L("case.dialogLines") + ")";
     const QString general = " (" + L("case.dialogGeneral") + ")";
     const std::pair<const PcVar*, QString> expected[] = {
-        {&paramPeb(), general}, {&paramPtu(), zones}, {&paramCld(), lines}, {&paramLrt(), zones}, {&paramCi(), lines}, {&paramRs(), lines},
+        {&paramPeb(), general}, {&paramPtu(), zones}, {&paramCld(), lines},
+        {&paramLrt(), zones},   {&paramCi(), lines},  {&paramRs(), lines},
     };
     ASSERT_EQ(c.params.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -251,7 +290,8 @@ TEST_F(CaseAnalysis, RowsOfLinesAndZonesByPosition)
     ASSERT_EQ(zoneRows.size(), 1u);
     EXPECT_EQ(zoneRows[0].dialog, ParamDialog::zones);
     EXPECT_EQ(zoneRows[0].entity, 0);
-    EXPECT_EQ(zoneRows[0].title, paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + basic.lines()[1]->name() + QString::fromUtf8("»)"));
+    EXPECT_EQ(zoneRows[0].title, paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
+                                     + basic.lines()[1]->name() + QString::fromUtf8("»)"));
     EXPECT_EQ(zoneRows[0].values, QStringList({paramKs3().list[0].text, paramKs3().list[2].text}));
     EXPECT_EQ(caseCompare(*project, ParamDialog::zones).size(), 1u);
     EXPECT_TRUE(caseCompare(*project, ParamDialog::zones, 1).empty());
@@ -273,10 +313,13 @@ TEST_F(CaseAnalysis, ZoneRowsInTheirOrder)
     auto project = projectOf(2);
     RiskObject& variant = *project->rsk()[1];
     RiskZone& zone = *variant.zones()[1];
-    for (RiskParamPtr p : {zone.Ks2(), zone.rp(), zone.rt(), zone.Ptu(), zone.Pta(), zone.Pspd()[0], zone.Ks3()[0], zone.Pspd()[1]})
+    for (RiskParamPtr p :
+         {zone.Ks2(), zone.rp(), zone.rt(), zone.Ptu(), zone.Pta(), zone.Pspd()[0], zone.Ks3()[0], zone.Pspd()[1]})
         p->setIndex(1);
-    const QString l1 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[0]->name() + QString::fromUtf8("»)");
-    const QString l2 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[1]->name() + QString::fromUtf8("»)");
+    const QString l1 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[0]->name()
+                       + QString::fromUtf8("»)");
+    const QString l2 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[1]->name()
+                       + QString::fromUtf8("»)");
     EXPECT_EQ(titlesOf(caseCompare(*project, ParamDialog::zones, 1)),
               QStringList({paramPta().title, paramPtu().title, paramLrt().title, paramLrp().title, paramKs2().title,
                            paramKs3().title + l1, paramPspd().title + l1, paramPspd().title + l2}));
@@ -382,9 +425,11 @@ TEST_F(CaseAnalysis, BlocksOfTheVariants)
     ASSERT_EQ(blocks[1].zoneGroups.size(), 1u);
     EXPECT_EQ(blocks[1].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «Archive»: "));
     EXPECT_EQ(blocks[1].zoneGroups[0].rows,
-              Rows({{paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + basic.lines()[0]->name() + QString::fromUtf8("»): "),
+              Rows({{paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
+                         + basic.lines()[0]->name() + QString::fromUtf8("»): "),
                      paramKs3().list[1].text}}));
-    EXPECT_EQ(blocks[0].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «") + project->rsk()[1]->zones()[1]->name() + QString::fromUtf8("»: "))
+    EXPECT_EQ(blocks[0].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «")
+                                                   + project->rsk()[1]->zones()[1]->name() + QString::fromUtf8("»: "))
         << "the heading names the variant's own zone";
 
     // R1 does not depend on the tolerable value. A cleared value reads as its choice's number, as

@@ -41,7 +41,8 @@ QColor backgroundOf(QWidget* w)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
     return QColor(most->first);
 }
 
@@ -60,8 +61,8 @@ TEST_F(CaseAnalysisViews, CheckPanelNamesTheLeaderAndItsParameters)
     const QStringList lines = panel.shownLines();
     ASSERT_EQ(lines.size(), 2 + int(componentHash(*max.symbol)->size()));
     EXPECT_TRUE(lines[0].startsWith(L("case.competedValue") + " " + getString(*max.symbol)));
-    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(" – ") + formatFixed(max.maximum / max.r1Total * 100, 1) + "% " +
-                                  L("case.competedOf") + " R1b"))
+    EXPECT_TRUE(lines[0].endsWith(QString::fromUtf8(" – ") + formatFixed(max.maximum / max.r1Total * 100, 1) + "% "
+                                  + L("case.competedOf") + " R1b"))
         << lines[0].toStdString();
     EXPECT_EQ(lines[1], L("case.improveParam"));
     const PcVar& first = componentHash(*max.symbol)->front();

@@ -13,7 +13,11 @@ using namespace tavix;
 TEST(CaseLabels, FollowTheIndexAndTheInterfaceLanguage)
 {
     test::clearSettings();
-    const struct { const char* lang; int index; const char* label; } cases[] = {
+    const struct {
+        const char* lang;
+        int index;
+        const char* label;
+    } cases[] = {
         {"ru", 0, "Базовый вариант "},
         {"ru", 1, "Вариант a) "},
         {"ru", 4, "Вариант d) "},

@@ -230,44 +230,68 @@ TEST_F(Document, StoredCasesAreFoundAmongTheKeysThatArePresent)
         return keep.back().get();
     };
     const std::vector<Case> cases = {
-        {"count 3, case_1 missing", shapedFile([&](KeyedArchiver& c) {
+        {"count 3, case_1 missing",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 3);
              c.encodeObject("case_0", named("zero"));
              c.encodeObject("case_2", named("two"));
-         }), {"zero", "two"}, "Building"},
-        {"keys beyond the count are not the project's", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {"zero", "two"},
+         "Building"},
+        {"keys beyond the count are not the project's",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 1);
              c.encodeObject("case_0", named("zero"));
              c.encodeObject("case_1", named("one"));
-         }), {"zero"}, "Building"},
-        {"a huge count reads the two present cases", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {"zero"},
+         "Building"},
+        {"a huge count reads the two present cases",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", std::int64_t(1) << 62);
              c.encodeObject("case_1", named("one"));
              c.encodeObject("case_4611686018427387903", named("last"));
-         }), {"one", "last"}, "Building"},
-        {"leading zeros are no case key", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {"one", "last"},
+         "Building"},
+        {"leading zeros are no case key",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 2);
              c.encodeObject("case_01", named("x"));
              c.encodeObject("case_1", named("one"));
-         }), {"one"}, "Building"},
-        {"no readable case keeps one new case", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {"one"},
+         "Building"},
+        {"no readable case keeps one new case",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 2);
              c.encodeString("case_0", "not a case");
-         }), {}, "Building"},
-        {"cases 0 ignores the stored building", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {},
+         "Building"},
+        {"cases 0 ignores the stored building",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 0);
              c.encodeObject("building", other.get());
              c.encodeObject("case_0", named("zero"));
-         }), {}, "Building"},
-        {"a negative count is no project content", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {},
+         "Building"},
+        {"a negative count is no project content",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", -4);
              c.encodeObject("case_0", named("zero"));
-         }), {}, "Building"},
-        {"the stored building is taken", shapedFile([&](KeyedArchiver& c) {
+         }),
+         {},
+         "Building"},
+        {"the stored building is taken",
+         shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 1);
              c.encodeObject("building", other.get());
              c.encodeObject("case_0", named("zero"));
-         }), {"zero"}, "Other"},
+         }),
+         {"zero"},
+         "Other"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,7 +400,7 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_FALSE(controller.filePath().has_value());
     }
     EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", "Input/output error"}, "/p.lps"),
-        systemLocalizedString("document.openFailed.cannotRead").arg("/p.lps", "Input/output error"));
+              systemLocalizedString("document.openFailed.cannotRead").arg("/p.lps", "Input/output error"));
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
 }
@@ -455,28 +479,74 @@ TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
         bool modifies;
     };
     const std::vector<Case> cases = {
-        {"project name", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().setName("n"); }, true},
-        {"a new case", [](DocumentController& c) { LpsDoc& d = c.doc();
+        {"project name",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().setName("n");
+         },
+         true},
+        {"a new case",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
              auto list = d.project().rsk();
              list.push_back(std::make_shared<RiskObject>());
              d.project().setRsk(list);
-         }, true},
-        {"an edit in a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->setSomeId(QUuid::createUuid()); }, true},
-        {"a zone of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->zones().front()->setName("Z"); }, true},
-        {"a line of a case", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->lines().front()->setName("L"); }, true},
-        {"the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().setName("B"); }, true},
-        {"a block of the building", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().building().blocks().front()->setName("b"); }, true},
+         },
+         true},
+        {"an edit in a case",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().rsk().front()->setSomeId(QUuid::createUuid());
+         },
+         true},
+        {"a zone of a case",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().rsk().front()->zones().front()->setName("Z");
+         },
+         true},
+        {"a line of a case",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().rsk().front()->lines().front()->setName("L");
+         },
+         true},
+        {"the building",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().building().setName("B");
+         },
+         true},
+        {"a block of the building",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().building().blocks().front()->setName("b");
+         },
+         true},
         // The roof publishes nothing itself; the block property panel writes it in place.
-        {"the roof height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
-        {"the ridge offset across in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetW, "7"); }, true},
-        {"the ridge start in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
-        {"the ridge end in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
-        {"the block height in the block panel", [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::height, "31"); }, true},
-        {"the window state", [](DocumentController& c) { LpsDoc& d = c.doc();
+        {"the roof height in the block panel",
+         [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::gableHeight, "7"); }, true},
+        {"the ridge offset across in the block panel",
+         [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetW, "7"); }, true},
+        {"the ridge start in the block panel",
+         [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL1, "1"); }, true},
+        {"the ridge end in the block panel",
+         [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::offsetL2, "1"); }, true},
+        {"the block height in the block panel",
+         [](DocumentController& c) { commitBlockField(c, BlockPropertiesModel::Field::height, "31"); }, true},
+        {"the window state",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
              d.docState().setCurrentView(14);
              d.docState().setCurrentCase(0);
-         }, false},
-        {"showing results", [](DocumentController& c) { LpsDoc& d = c.doc(); d.project().rsk().front()->makeUpdate(); }, false},
+         },
+         false},
+        {"showing results",
+         [](DocumentController& c) {
+             LpsDoc& d = c.doc();
+             d.project().rsk().front()->makeUpdate();
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -516,13 +586,18 @@ TEST_F(Document, AnEditThatWritesTheStoredValuesAgainMarksNothing)
         {"Td entered again under the Ng it derives", ngFromTd, writeNumber(&R::Td, &R::setTd, 40), false, 4.03},
         // A new case holds Td 40 and Ng 4; Td 40 entered derives Ng 4.03, which is a change.
         {"Td entered again under an Ng of its own", nothing, writeNumber(&R::Td, &R::setTd, 40), true, 4.03},
-        {"a choice picked again", nothing,
+        {"a choice picked again",
+         nothing,
          [](RiskObject& rsk) {
              ParamBinding::to<R>([&rsk] { return &rsk; }, &R::Cd, &R::setCd).write([](RiskParam&) {});
          },
-         false, {}},
-        {"a line's name typed as it was", nothing,
-         [](RiskObject& rsk) { rsk.lines().front()->setName(rsk.lines().front()->name()); }, false, {}},
+         false,
+         {}},
+        {"a line's name typed as it was",
+         nothing,
+         [](RiskObject& rsk) { rsk.lines().front()->setName(rsk.lines().front()->name()); },
+         false,
+         {}},
         {"a new number", nothing, writeNumber(&R::Ng, &R::setNg, 5), true, 5},
     };
     const QString path = dir.filePath("again.lps");
@@ -594,7 +669,9 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     QObject::connect(&controller, &DocumentController::shownCaseChanged, [&] { ++shownSwitched; });
     QObject::connect(&controller, &DocumentController::projectChanged, [&] { ++projectChanged; });
     QObject::connect(&controller, &DocumentController::buildingEdited,
-                     [&](BuildingBlock* block, const EditedFields& fields) { buildingEdits.emplace_back(block, fields); });
+                     [&](BuildingBlock* block, const EditedFields& fields) {
+                         buildingEdits.emplace_back(block, fields);
+                     });
     RiskObject& basic = *doc.project().rsk().front();
 
     // A user's edit: Ng and the Td it derives, a new someId, told once, naming both fields.
@@ -613,7 +690,8 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     // A name: told once, without a renewal.
     edits.clear();
     const QUuid named = basic.someId();
-    controller.editCase(&basic, [&] { basic.zones().front()->setName("Z"); }, DocumentController::Renewal::none);
+    controller.editCase(
+        &basic, [&] { basic.zones().front()->setName("Z"); }, DocumentController::Renewal::none);
     ASSERT_EQ(edits.size(), 1u);
     EXPECT_TRUE(edits[0].second.names(fieldKey(basic.zones().front()->name())));
     EXPECT_EQ(basic.someId(), named);
@@ -662,7 +740,8 @@ TEST_F(Document, TheControllerTellsWhatChangedOnceForEachEdit)
     EXPECT_TRUE(buildingEdits[0].second.names(fieldKey(block.roof())));
     // A block added: the building's list, told once.
     buildingEdits.clear();
-    controller.editBuilding(nullptr, [&] { doc.project().building().addBlock(BuildingBlock::rectangular("n", 1, 1, 1)); });
+    controller.editBuilding(nullptr,
+                            [&] { doc.project().building().addBlock(BuildingBlock::rectangular("n", 1, 1, 1)); });
     ASSERT_EQ(buildingEdits.size(), 1u);
     EXPECT_EQ(buildingEdits[0].first, nullptr);
 }
@@ -692,7 +771,8 @@ TEST_F(Document, AChangeOfASharedRoofIsToldForEveryBlockThatHoldsIt)
     };
     const Case cases[] = {
         {"the roof height in the panel of A", [&] { panelOfA.commit(Field::gableHeight, "0"); }, {a.get(), b.get()}},
-        {"a ridge offset of B, outside an edit", [&] { b->editRoof([](BuildingRoof& r) { r.offsetW = 2; }); },
+        {"a ridge offset of B, outside an edit",
+         [&] { b->editRoof([](BuildingRoof& r) { r.offsetW = 2; }); },
          {b.get(), a.get()}},
         {"the length of A", [&] { panelOfA.commit(Field::length, "12"); }, {a.get()}},
         {"the name of A", [&] { panelOfA.setName("Hall"); }, {a.get()}},
@@ -818,7 +898,9 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              c.encodeInteger("name", 7);
              c.encodeInteger("cases", 1);
              c.encodeObject("case_0", named("zero"));
-         }), "\"name\"", [](const LpsProject& p) {
+         }),
+         "\"name\"",
+         [](const LpsProject& p) {
              EXPECT_EQ(p.name(), "");
              EXPECT_EQ(caseNames(p), QStringList({"zero"}));
          }},
@@ -826,11 +908,17 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              c.encodeInteger("cases", std::int64_t(1) << 62);
              c.encodeObject("case_0", named("zero"));
              c.encodeObject("case_1", named("one"));
-         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "one"})); }},
+         }),
+         "\"cases\"",
+         [](const LpsProject& p) {
+             EXPECT_EQ(caseNames(p), QStringList({"zero", "one"}));
+         }},
         {"a count of 0 with case_0 present", shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 0);
              c.encodeObject("case_0", named("zero"));
-         }), "\"cases\"", [](const LpsProject& p) {
+         }),
+         "\"cases\"",
+         [](const LpsProject& p) {
              ASSERT_EQ(p.rsk().size(), 1u);
              EXPECT_EQ(p.rsk()[0]->name(), RiskObject().name());
          }},
@@ -838,21 +926,29 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              c.encodeInteger("cases", 3);
              c.encodeObject("case_0", named("zero"));
              c.encodeObject("case_2", named("two"));
-         }), "\"cases\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero", "two"})); }},
+         }),
+         "\"cases\"",
+         [](const LpsProject& p) {
+             EXPECT_EQ(caseNames(p), QStringList({"zero", "two"}));
+         }},
         {"a case key beyond the count", shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 1);
              c.encodeObject("case_0", named("zero"));
              c.encodeObject("case_1", named("one"));
-         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+         }),
+         "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
         {"a case key holding a text", shapedFile([&](KeyedArchiver& c) {
              c.encodeInteger("cases", 2);
              c.encodeObject("case_0", named("zero"));
              c.encodeString("case_1", "not a case");
-         }), "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+         }),
+         "\"case_1\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
         {"dimensionL stored as a text", edited([](Bplist& f, std::uint64_t root) {
              const auto text = f.append(Bplist::Value::string("12"));
              f.setKey(*f.objectUid(root, "case_0"), "dimensionL", Bplist::Value::uid(std::int64_t(text)));
-         }), "\"dimensionL\"", [](const LpsProject& p) {
+         }),
+         "\"dimensionL\"",
+         [](const LpsProject& p) {
              ASSERT_EQ(p.rsk().size(), 1u);
              EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 0);
          }},
@@ -860,20 +956,24 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              const auto building = *f.objectUid(root, "building");
              const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
              f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
-         }), "\"roof\"", [](const LpsProject& p) {
+         }),
+         "\"roof\"",
+         [](const LpsProject& p) {
              const auto& roof = *p.building().blocks().front()->roof();
              EXPECT_EQ(roof.type(), BuildingRoofType::flat);
              EXPECT_EQ(roof.gableHeight, 0);
          }},
         {"a creation date of another class", edited([](Bplist& f, std::uint64_t root) {
              f.setKey(root, "projectCreated", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "projectId"))));
-         }), "\"projectCreated\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
+         }),
+         "\"projectCreated\"", [](const LpsProject& p) { EXPECT_EQ(caseNames(p), QStringList({"zero"})); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::internal::CaptureStderr();
         const ProjectReading reading = readProject(c.file);
-        const QStringList lines = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
         ASSERT_TRUE(reading.project);
         ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines[0].startsWith("ERROR: ")) << lines[0].toStdString();

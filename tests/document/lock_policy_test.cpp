@@ -7,7 +7,10 @@ using namespace tavix;
 
 TEST(Locks, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
 {
-    const struct { int cases; bool locked; } cases[] = {{1, false}, {2, true}, {5, true}};
+    const struct {
+        int cases;
+        bool locked;
+    } cases[] = {{1, false}, {2, true}, {5, true}};
     for (const auto& c : cases)
         EXPECT_EQ(locks::dimensionPanelLocked(c.cases), c.locked) << c.cases;
 }

@@ -50,15 +50,16 @@ TEST_F(CaseSelector, LabelsFollowTheIndex)
     EXPECT_EQ(checkedSegment(panel), 0);
 
     test::casesInProject(document.project(), 5);
-    EXPECT_EQ(shownLabels(panel),
-              (QStringList{QString::fromUtf8("Базовый вариант "), QString::fromUtf8("Вариант a) "), QString::fromUtf8("Вариант b) "),
-                           QString::fromUtf8("Вариант c) "), QString::fromUtf8("Вариант d) ")}));
+    EXPECT_EQ(shownLabels(panel), (QStringList{QString::fromUtf8("Базовый вариант "), QString::fromUtf8("Вариант a) "),
+                                               QString::fromUtf8("Вариант b) "), QString::fromUtf8("Вариант c) "),
+                                               QString::fromUtf8("Вариант d) ")}));
 
     // A file may hold more cases than the list page allows: they still get labels of their own.
     test::casesInProject(document.project(), 8);
     EXPECT_EQ(panel.segments().size(), 8);
-    EXPECT_EQ(shownLabels(panel).mid(5), (QStringList{QString::fromUtf8("Вариант e) "), QString::fromUtf8("Вариант f) "),
-                                                      QString::fromUtf8("Вариант g) ")}));
+    EXPECT_EQ(shownLabels(panel).mid(5),
+              (QStringList{QString::fromUtf8("Вариант e) "), QString::fromUtf8("Вариант f) "),
+                           QString::fromUtf8("Вариант g) ")}));
 
     // Removing a variant renumbers the later ones.
     docState.setCurrentCase(4);
@@ -76,7 +77,11 @@ TEST_F(CaseSelector, ChoosingACaseSavesTheSelections)
 {
     test::casesInProject(document.project(), 5);
     panel.show();
-    const struct { std::optional<int> zone; std::optional<int> line; int segment; } steps[] = {
+    const struct {
+        std::optional<int> zone;
+        std::optional<int> line;
+        int segment;
+    } steps[] = {
         {3, 1, 2},
         {std::nullopt, 0, 4},
         {1, std::nullopt, 0},

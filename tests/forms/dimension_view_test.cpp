@@ -40,15 +40,22 @@ protected:
     {
         auto view = std::make_unique<DimensionView>(document, textKey("riskForm.building"), false, acc, buildingAcc,
                                                     caseDimensionBindings(acc));
-        view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+        view->setAlert([this](const QString& title, const QString& body) {
+            alerts << title + "|" + body;
+            onAlert();
+        });
         view->show();
         return view;
     }
     std::unique_ptr<DimensionView> lineDialog()
     {
         auto view = std::make_unique<DimensionView>(document, textKey("riskForm.djBuilding"), true, acc, buildingAcc,
-                                                    lineDimensionBindings([this] { return shown->lines().front().get(); }));
-        view->setAlert([this](const QString& title, const QString& body) { alerts << title + "|" + body; onAlert(); });
+                                                    lineDimensionBindings(
+                                                        [this] { return shown->lines().front().get(); }));
+        view->setAlert([this](const QString& title, const QString& body) {
+            alerts << title + "|" + body;
+            onAlert();
+        });
         view->show();
         return view;
     }
@@ -102,7 +109,12 @@ TEST_F(DimensionPanel, ButtonsSwitchTheConfigurationAndKeepTheValues)
     EXPECT_EQ(view->pageTitleLabel()->text(), L("riskForm.flatBuilding"));
     ASSERT_EQ(view->visibleFields().size(), 3);
     EXPECT_EQ(view->visibleFields()[0]->field()->text(), "10");
-    const struct { int button; BuildingConfig config; const char* title; int fields; } steps[] = {
+    const struct {
+        int button;
+        BuildingConfig config;
+        const char* title;
+        int fields;
+    } steps[] = {
         {1, BuildingConfig::complex, "riskForm.complexBuilding", 2},
         {2, BuildingConfig::model, "riskForm.modelBuilding", 0},
         {0, BuildingConfig::simpleFlat, "riskForm.flatBuilding", 3},
@@ -143,7 +155,11 @@ TEST_F(DimensionPanel, TheButtonInForceStaysCheckedWhenClickedAgain)
 
 TEST_F(DimensionPanel, AConfigurationNoButtonOffers)
 {
-    const struct { bool line; BuildingConfig config; const char* title; } cases[] = {
+    const struct {
+        bool line;
+        BuildingConfig config;
+        const char* title;
+    } cases[] = {
         {false, BuildingConfig::gabled, "riskForm.gabledBuilding"},
         {false, BuildingConfig::none, "riskForm.noBuilding"},
         {true, BuildingConfig::gabled, "riskForm.gabledBuilding"},
@@ -194,7 +210,8 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         // The alert comes first: nothing has changed while it is shown, and a second press then
         // starts nothing.
         onAlert = [&] {
-            EXPECT_EQ(rsk.customAd()->rawDouble(), setting == 1 ? 1.0 : std::round(*building.calcArea(AreaType::Ad, 2) * 100) / 100);
+            EXPECT_EQ(rsk.customAd()->rawDouble(),
+                      setting == 1 ? 1.0 : std::round(*building.calcArea(AreaType::Ad, 2) * 100) / 100);
             QTest::mouseClick(view->computeButton(), Qt::LeftButton);
         };
         QTest::mouseClick(view->computeButton(), Qt::LeftButton);
@@ -208,8 +225,10 @@ TEST_F(DimensionPanel, ModelComputationAtTheSlidersPrecision)
         EXPECT_EQ(rsk.customAm()->rawDouble(), am) << setting;
         EXPECT_NE(rsk.someId(), someId);
         EXPECT_EQ(told.count(), 1); // one computation, one edit told
-        EXPECT_EQ(view->resultAdLabel()->text(), L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
-        EXPECT_EQ(view->resultAmLabel()->text(), L("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
+        EXPECT_EQ(view->resultAdLabel()->text(),
+                  L("riskForm.modelResultAd") + QString::fromUtf8(" ≈ ") + areaResultText(ad));
+        EXPECT_EQ(view->resultAmLabel()->text(),
+                  L("riskForm.modelResultAm") + QString::fromUtf8(" ≈ ") + areaResultText(am));
         EXPECT_FALSE(view->model()->computing());
     }
 

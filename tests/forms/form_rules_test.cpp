@@ -15,7 +15,11 @@ using namespace tavix;
 
 TEST(SymbolSplit, HeadAndSubscript)
 {
-    const struct { const char* symbol; int style; std::optional<SymbolParts> parts; } cases[] = {
+    const struct {
+        const char* symbol;
+        int style;
+        std::optional<SymbolParts> parts;
+    } cases[] = {
         {"KS1", 1, SymbolParts{"K", "S1"}},
         {"PSPD", 1, SymbolParts{"P", "SPD"}},
         {"rt", 1, SymbolParts{"r", "t"}},
@@ -42,12 +46,14 @@ TEST(SymbolSplit, CountsUserPerceivedCharacters)
     const QString eAcute = QStringLiteral("e\u0301");
     const QString flag = QString::fromUtf8("\U0001F1FA\U0001F1E6");
     const QString fraktur = QString::fromUtf8("\U0001D504");
-    const struct { QString symbol; int style; QString head; QString tail; } cases[] = {
-        {eAcute + "x", 1, eAcute, "x"},
-        {"K" + eAcute + "1", 2, "K" + eAcute, "1"},
-        {flag + "S", 1, flag, "S"},
-        {fraktur + "t", 1, fraktur, "t"},
-        {"r" + fraktur, 1, "r", fraktur},
+    const struct {
+        QString symbol;
+        int style;
+        QString head;
+        QString tail;
+    } cases[] = {
+        {eAcute + "x", 1, eAcute, "x"},   {"K" + eAcute + "1", 2, "K" + eAcute, "1"}, {flag + "S", 1, flag, "S"},
+        {fraktur + "t", 1, fraktur, "t"}, {"r" + fraktur, 1, "r", fraktur},
     };
     for (const auto& c : cases) {
         const auto parts = splitSymbol(c.symbol, c.style);
@@ -60,9 +66,13 @@ TEST(SymbolSplit, CountsUserPerceivedCharacters)
 TEST(ValueLabel, PrintfGWithAPoint)
 {
     test::ScopedCLocale ru("ru_RU.UTF-8");
-    const struct { double value; const char* text; } cases[] = {
-        {1, "1"}, {0.5, "0.5"}, {0.012, "0.012"}, {0.0001, "0.0001"}, {1e-05, "1e-05"}, {2.5, "2.5"},
-        {1e6, "1e+06"}, {123456, "123456"}, {1234567, "1.23457e+06"}, {0, "0"}, {-0.25, "-0.25"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1, "1"},         {0.5, "0.5"},   {0.012, "0.012"},   {0.0001, "0.0001"},       {1e-05, "1e-05"},
+        {2.5, "2.5"},     {1e6, "1e+06"}, {123456, "123456"}, {1234567, "1.23457e+06"}, {0, "0"},
+        {-0.25, "-0.25"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(valueLabelText(c.value), QString::fromLatin1(c.text)) << c.value;
@@ -70,18 +80,18 @@ TEST(ValueLabel, PrintfGWithAPoint)
 
 TEST(NumberField, ShowsTheNumberThroughTheFormatter)
 {
-    const struct { int digits; char sep; std::optional<double> number; const char* text; } cases[] = {
-        {3, '.', 4.56789, "4.568"},
-        {3, '.', 40, "40"},
-        {3, '.', 2.5, "2.5"},
-        {3, '.', 0.0001, "0"},
-        {3, '.', 0.0625, "0.062"}, // half to even
-        {3, '.', -5, "-5"},
-        {3, '.', 1234567.5, "1234567.5"}, // no grouping
-        {7, '.', 0.00001, "0.00001"},
-        {0, '.', 12.4, "12"},
-        {0, '.', 12.7, "13"},
-        {3, ',', 4.56789, "4,568"},
+    const struct {
+        int digits;
+        char sep;
+        std::optional<double> number;
+        const char* text;
+    } cases[] = {
+        {3, '.', 4.56789, "4.568"},   {3, '.', 40, "40"},
+        {3, '.', 2.5, "2.5"},         {3, '.', 0.0001, "0"},
+        {3, '.', 0.0625, "0.062"},                                      // half to even
+        {3, '.', -5, "-5"},           {3, '.', 1234567.5, "1234567.5"}, // no grouping
+        {7, '.', 0.00001, "0.00001"}, {0, '.', 12.4, "12"},
+        {0, '.', 12.7, "13"},         {3, ',', 4.56789, "4,568"},
         {3, '.', std::nullopt, ""},
     };
     for (const auto& c : cases)
@@ -91,7 +101,12 @@ TEST(NumberField, ShowsTheNumberThroughTheFormatter)
 
 TEST(NumberField, ReadsWhatTheUserLeft)
 {
-    const struct { char sep; const char* text; FieldEntry::Kind kind; double number; } cases[] = {
+    const struct {
+        char sep;
+        const char* text;
+        FieldEntry::Kind kind;
+        double number;
+    } cases[] = {
         {'.', "12.7", FieldEntry::Number, 12.7},
         {'.', "-5", FieldEntry::Negative, -5}, // most quantities cannot be negative
         {'.', " 40 ", FieldEntry::Number, 40},
@@ -101,15 +116,15 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {'.', "   ", FieldEntry::Empty, 0},
         {'.', "abc", FieldEntry::Unreadable, 0},
         {'.', "12 m", FieldEntry::Unreadable, 0},
-        {',', "0.5", FieldEntry::Number, 0.5}, // the point the application prints reads everywhere
+        {',', "0.5", FieldEntry::Number, 0.5},   // the point the application prints reads everywhere
         {'.', "0,5", FieldEntry::Unreadable, 0}, // a comma may group thousands where the point separates
         {',', "1 234,5", FieldEntry::Unreadable, 0},
         {'.', "-0", FieldEntry::Number, 0},
         {'.', "-2.5", FieldEntry::Negative, -2.5},
     };
     for (const auto& c : cases) {
-        const FieldEntry e =
-            readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)), Quantity::length);
+        const FieldEntry e = readFieldEntry(QString::fromLatin1(c.text), fieldFormatter(3, QChar(c.sep)),
+                                            Quantity::length);
         EXPECT_EQ(e.kind, c.kind) << c.text;
         if (c.kind == FieldEntry::Number) {
             EXPECT_DOUBLE_EQ(e.number, c.number) << c.text;
@@ -132,7 +147,12 @@ TEST(NumberField, KeepsEachKindOfQuantityWithinItsBound)
 {
     const QString zeros(400, QLatin1Char('0'));
     const QString e300 = "1" + QString(300, QLatin1Char('0'));
-    const struct { Quantity quantity; NumberSign sign; QString text; FieldEntry::Kind kind; } cases[] = {
+    const struct {
+        Quantity quantity;
+        NumberSign sign;
+        QString text;
+        FieldEntry::Kind kind;
+    } cases[] = {
         {Quantity::length, NumberSign::nonNegative, "10000", FieldEntry::Number},
         {Quantity::length, NumberSign::nonNegative, "10000.001", FieldEntry::TooLarge},
         {Quantity::length, NumberSign::nonNegative, "1" + QString(301, QLatin1Char('0')), FieldEntry::TooLarge},
@@ -209,10 +229,19 @@ TEST(NumberField, SaysWhyItRefusedAnEntry)
 
 TEST(ModelPrecision, SliderGivesAdTwiceTheSettingAndAmTheSetting)
 {
-    const struct { double setting; double ad; double am; } cases[] = {
-        {1, 2, 1}, {4, 8, 4}, {10, 20, 10},
+    const struct {
+        double setting;
+        double ad;
+        double am;
+    } cases[] = {
+        {1, 2, 1},
+        {4, 8, 4},
+        {10, 20, 10},
         // The slider moves in whole steps within 1..10.
-        {3.4, 6, 3}, {0, 2, 1}, {-3, 2, 1}, {12, 20, 10},
+        {3.4, 6, 3},
+        {0, 2, 1},
+        {-3, 2, 1},
+        {12, 20, 10},
     };
     for (const auto& c : cases)
         EXPECT_EQ(areaPrecisions(c.setting), (AreaPrecisions{c.ad, c.am})) << c.setting;
@@ -220,13 +249,13 @@ TEST(ModelPrecision, SliderGivesAdTwiceTheSettingAndAmTheSetting)
 
 TEST(ModelResult, RoundedToHundredthsAndWrittenShortest)
 {
-    const struct { double computed; double stored; const char* shown; } cases[] = {
-        {1234.5678, 1234.57, "1234.57"},
-        {1500, 1500, "1500.0"},
-        {0.125, 0.13, "0.13"},
-        {-0.125, -0.13, "-0.13"},
-        {0, 0, "0.0"},
-        {2.004999, 2, "2.0"},
+    const struct {
+        double computed;
+        double stored;
+        const char* shown;
+    } cases[] = {
+        {1234.5678, 1234.57, "1234.57"},    {1500, 1500, "1500.0"}, {0.125, 0.13, "0.13"},
+        {-0.125, -0.13, "-0.13"},           {0, 0, "0.0"},          {2.004999, 2, "2.0"},
         {98765.4321, 98765.43, "98765.43"},
     };
     for (const auto& c : cases) {

@@ -70,7 +70,8 @@ PcVar freeEntry(int symbolStyle = 1, const char* symbol = "NG")
 struct CountedBinding {
     int sets = 0;
     ParamBinding binding;
-    CountedBinding(CaseAccessor acc, const RiskParamPtr& (RiskObject::*get)() const, void (RiskObject::*set)(RiskParamPtr))
+    CountedBinding(CaseAccessor acc, const RiskParamPtr& (RiskObject::*get)() const,
+                   void (RiskObject::*set)(RiskParamPtr))
     {
         const ParamBinding plain = ParamBinding::to<RiskObject>(acc, get, set);
         binding = plain;
@@ -103,13 +104,16 @@ protected:
 
 TEST(SymbolView, SplitsIntoHeadAndASubscriptAtLeastTwentyHigh)
 {
-    const struct { const char* symbol; int style; const char* prefix; bool content; const char* head; const char* tail; } cases[] = {
-        {"KS1", 1, "", true, "K", "S1"},
-        {"L", 1, "", true, "L", ""},
-        {"KS1", 0, "", true, "", "KS1"},
-        {"KS1", 3, "", true, "KS1", ""},
-        {"Cldx", -1, "x", false, "", ""},
-        {"", 1, "x", false, "", ""},
+    const struct {
+        const char* symbol;
+        int style;
+        const char* prefix;
+        bool content;
+        const char* head;
+        const char* tail;
+    } cases[] = {
+        {"KS1", 1, "", true, "K", "S1"}, {"L", 1, "", true, "L", ""},      {"KS1", 0, "", true, "", "KS1"},
+        {"KS1", 3, "", true, "KS1", ""}, {"Cldx", -1, "x", false, "", ""}, {"", 1, "x", false, "", ""},
     };
     for (const auto& c : cases) {
         QWidget page;
@@ -149,7 +153,12 @@ TEST(HelpMark, OnlyTheMarkCarriesTheExplanation)
 
 TEST_F(FormControls, PickerLabelLineShowsTitleSymbolAndValue)
 {
-    const struct { PcVar entry; int index; const char* customLabel; const char* line; } cases[] = {
+    const struct {
+        PcVar entry;
+        int index;
+        const char* customLabel;
+        const char* line;
+    } cases[] = {
         {choiceEntry(), 0, "", "Коэффициент экранирования  KS1=1"},
         {choiceEntry(), 1, "", "Коэффициент экранирования  KS1=0.5"},
         {choiceEntry(), 2, "", "Коэффициент экранирования  KS1=1e-05"},
@@ -160,8 +169,8 @@ TEST_F(FormControls, PickerLabelLineShowsTitleSymbolAndValue)
     };
     for (const auto& c : cases) {
         rsk.setKs1(std::make_shared<RiskParam>(c.entry, QString(), false, c.index, std::nullopt));
-        FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, false,
-                              QString::fromUtf8(c.customLabel));
+        FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc,
+                              false, QString::fromUtf8(c.customLabel));
         picker.show();
         EXPECT_EQ(picker.labelLine()->shownText(), QString::fromUtf8(c.line)) << c.line;
         EXPECT_TRUE(picker.picker()->isVisible());
@@ -208,7 +217,8 @@ TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     auto* name = new QLineEdit; // where the user typed last
-    auto* picker = new FormPickerView(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
+    auto* picker = new FormPickerView(document,
+                                      ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     column->addWidget(name);
     column->addWidget(picker);
     column->addSpacing(2000);
@@ -244,10 +254,11 @@ TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
 // wide enough for every choice.
 TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
 {
-    const QString longChoice = QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) согласованной системой защиты");
-    rsk.setKs1(std::make_shared<RiskParam>(
-        PcVar({PcType("нет", 1), PcType(longChoice, 0.01)}, QString::fromUtf8("Защита"), {}, "PEB", 1, 0), QString(), false, 0,
-        std::nullopt));
+    const QString longChoice = QString::fromUtf8(
+        "Уравнивание потенциалов на вводе линий (УЗИП) согласованной системой защиты");
+    rsk.setKs1(std::make_shared<RiskParam>(PcVar({PcType("нет", 1), PcType(longChoice, 0.01)},
+                                                 QString::fromUtf8("Защита"), {}, "PEB", 1, 0),
+                                           QString(), false, 0, std::nullopt));
     FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
     picker.resize(220, picker.sizeHint().height());
     picker.show();
@@ -293,7 +304,8 @@ TEST_F(FormControls, PickerOfATypedValueOrDisabled)
     EXPECT_EQ(log.renewals(), 0);
 
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
-    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc, true);
+    FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc,
+                          true);
     picker.show();
     EXPECT_FALSE(picker.picker()->isEnabled());
     QTest::keyClick(picker.picker(), Qt::Key_Down);
@@ -325,7 +337,8 @@ TEST_F(FormControls, ControlsEditTheCaseShownNow)
     rsk.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 0, std::nullopt));
     other.setKs1(std::make_shared<RiskParam>(choiceEntry(), QString(), false, 1, std::nullopt));
     FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
-    FormDoubleParam length(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+    FormDoubleParam length(document, QString(),
+                           ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
     // The window's state switches the case; the controls hear it through the document.
     picker.show();
     length.show();
@@ -351,13 +364,18 @@ TEST_F(FormControls, ControlsEditTheCaseShownNow)
 
 TEST_F(FormControls, NumberFieldShowsThroughTheFormatter)
 {
-    const struct { int digits; std::optional<double> number; const char* shown; } cases[] = {
-        {3, 4.56789, "4.568"}, {3, 40, "40"}, {3, 0.0001, "0"}, {7, 0.00001, "0.00001"}, {0, 12.4, "12"},
-        {3, std::nullopt, ""},
+    const struct {
+        int digits;
+        std::optional<double> number;
+        const char* shown;
+    } cases[] = {
+        {3, 4.56789, "4.568"},   {3, 40, "40"},   {3, 0.0001, "0"},
+        {7, 0.00001, "0.00001"}, {0, 12.4, "12"}, {3, std::nullopt, ""},
     };
     for (const auto& c : cases) {
         rsk.dimensionL()->setRawDouble(c.number);
-        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+        FormDoubleParam field(document, QString(),
+                              ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
         EXPECT_EQ(field.field()->text(), inField(c.shown)) << c.shown;
     }
@@ -366,39 +384,53 @@ TEST_F(FormControls, NumberFieldShowsThroughTheFormatter)
 TEST_F(FormControls, NumberFieldLabelAndPlaceholder)
 {
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(), std::optional<double>(4)));
-    const struct { const char* label; const char* line; const char* placeholder; } cases[] = {
+    const struct {
+        const char* label;
+        const char* line;
+        const char* placeholder;
+    } cases[] = {
         {"", "Плотность разрядов  NG", ""},
         {" ", "   NG", " "},
         {"Своя подпись", "Своя подпись  NG", "Своя подпись"},
     };
     for (const auto& c : cases) {
-        FormDoubleParam field(document, QString::fromUtf8(c.label), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+        FormDoubleParam field(document, QString::fromUtf8(c.label),
+                              ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
         EXPECT_EQ(field.labelLine()->shownText(), QString::fromUtf8(c.line));
         EXPECT_EQ(field.field()->placeholderText(), QString::fromUtf8(c.placeholder));
     }
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(-1), std::optional<double>(4)));
-    FormDoubleParam hidden(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormDoubleParam hidden(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg),
+                           acc);
     EXPECT_EQ(hidden.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов"));
 }
 
 TEST_F(FormControls, NumberFieldEdits)
 {
     const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
-    const struct { int digits; QString typed; std::optional<double> stored; const char* shown; int renewals; bool refused; } cases[] = {
+    const struct {
+        int digits;
+        QString typed;
+        std::optional<double> stored;
+        const char* shown;
+        int renewals;
+        bool refused;
+    } cases[] = {
         {0, inField("12.7"), 12.7, "13", 1, false},
         {3, "", std::nullopt, "", 1, false},
-        {3, "10", 10.0, "10", 1, false},      // the number already stored: written again, the owner's setter runs
-        {3, "-5", 10.0, "10", 0, true},       // no free number of a case is negative
-        {3, "abc", 10.0, "10", 0, true},      // no number: nothing stored, the number shows again
-        {3, "1e3", 10.0, "10", 0, true},      // not the formatter's form
-        {3, huge, 10.0, "10", 0, true},       // would be stored as infinity
+        {3, "10", 10.0, "10", 1, false}, // the number already stored: written again, the owner's setter runs
+        {3, "-5", 10.0, "10", 0, true},  // no free number of a case is negative
+        {3, "abc", 10.0, "10", 0, true}, // no number: nothing stored, the number shows again
+        {3, "1e3", 10.0, "10", 0, true}, // not the formatter's form
+        {3, huge, 10.0, "10", 0, true},  // would be stored as infinity
         {3, "-" + huge, 10.0, "10", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.left(10).toStdString());
         rsk.dimensionL()->setRawDouble(10);
         const RiskParamPtr held = rsk.dimensionL();
-        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+        FormDoubleParam field(document, QString(),
+                              ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
                               acc, c.digits);
         field.show();
         SomeIdLog log(rsk);
@@ -421,14 +453,20 @@ TEST_F(FormControls, NumberFieldEdits)
 // The refusal speaks the interface language and names what was typed; its frame is drawn red.
 TEST_F(FormControls, ARefusedEntryIsMarkedInTheInterfaceLanguage)
 {
-    const struct { const char* lang; const char* negative; const char* letters; } cases[] = {
+    const struct {
+        const char* lang;
+        const char* negative;
+        const char* letters;
+    } cases[] = {
         {"ru", "«-5» не принято: значение не может быть отрицательным.", "«abc» не принято: это не число."},
         {"uk", "«-5» не прийнято: значення не може бути від’ємним.", "«abc» не прийнято: це не число."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         settings::setString("language", c.lang);
-        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        FormDoubleParam field(document, QString(),
+                              ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+                              acc);
         field.resize(200, field.sizeHint().height());
         field.show();
         typeAndReturn(field.field(), "-5");
@@ -448,8 +486,10 @@ TEST_F(FormControls, LeavingANumberFieldWithoutTypingWritesNothing)
 {
     QWidget form;
     auto* column = new QVBoxLayout(&form);
-    auto* ng = new FormDoubleParam(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
-    auto* td = new FormDoubleParam(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
+    auto* ng = new FormDoubleParam(document, " ",
+                                   ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    auto* td = new FormDoubleParam(document, " ",
+                                   ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
     auto* last = new QLineEdit;
     column->addWidget(ng);
     column->addWidget(td);
@@ -508,7 +548,11 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
 {
     if (NumberFieldFormatter::systemDecimalSeparator() != QChar(','))
         GTEST_SKIP() << "needs a locale with a decimal comma";
-    const struct { const char* typed; std::optional<double> stored; const char* shown; } cases[] = {
+    const struct {
+        const char* typed;
+        std::optional<double> stored;
+        const char* shown;
+    } cases[] = {
         {"12.5", 12.5, "12,5"},
         {"12,5", 12.5, "12,5"},
         {"1 234", 10.0, "10"},
@@ -516,7 +560,9 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
     };
     for (const auto& c : cases) {
         rsk.dimensionL()->setRawDouble(10);
-        FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+        FormDoubleParam field(document, QString(),
+                              ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL),
+                              acc);
         field.show();
         typeAndReturn(field.field(), QString::fromUtf8(c.typed));
         EXPECT_EQ(rsk.dimensionL()->rawDouble(), c.stored) << c.typed;
@@ -548,14 +594,17 @@ TEST_F(FormControls, TextFields)
 {
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(), std::optional<double>(4)));
     SomeIdLog log(rsk);
-    FormTextParam textParam(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
+    FormTextParam textParam(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg),
+                            acc);
     textParam.show();
     QTest::keyClicks(textParam.field(), "ab");
     EXPECT_EQ(rsk.Ng()->textField(), "ab");
     EXPECT_EQ(log.renewals(), 0); // the free-text control only asks for an update
 
     FormTextField name(document, QString::fromUtf8("Имя"),
-                       TextBinding{[this] { return shown->name(); }, [this](QString t) { shown->setName(std::move(t)); }, {}},
+                       TextBinding{[this] { return shown->name(); },
+                                   [this](QString t) { shown->setName(std::move(t)); },
+                                   {}},
                        acc);
     name.show();
     QTest::keyClicks(name.field(), "xyz");

@@ -63,27 +63,34 @@ TEST(FormsPage, EveryControlInRussian)
         symbols->addWidget(new FormattedSymbolView(symbol, style));
     symbols->addStretch();
     left->addLayout(symbols);
-    left->addWidget(new HelpText(localizedString("riskForm.basicCase") + " R1", QString::fromUtf8("Допустимый риск R1")));
+    left->addWidget(
+        new HelpText(localizedString("riskForm.basicCase") + " R1", QString::fromUtf8("Допустимый риск R1")));
     left->addWidget(new FormPickerView(document, ParamBinding::to<R>(acc, &R::Ks1, &R::setKs1), acc));
     left->addWidget(new FormPickerView(document, ParamBinding::to<R>(acc, &R::Cd, &R::setCd), acc));
     left->addWidget(new FormPickerView(document, ParamBinding::to<R>(acc, &R::Pb, &R::setPb), acc, true,
                                        QString::fromUtf8("Своя подпись")));
     auto* ngTd = new QHBoxLayout();
-    ngTd->addWidget(new FormDoubleParam(document, " ", ParamBinding::to<R>(acc, &R::Ng, &R::setNg), acc, 3, false, Qt::Horizontal));
-    ngTd->addWidget(new FormDoubleParam(document, " ", ParamBinding::to<R>(acc, &R::Td, &R::setTd), acc, 3, false, Qt::Horizontal));
+    ngTd->addWidget(
+        new FormDoubleParam(document, " ", ParamBinding::to<R>(acc, &R::Ng, &R::setNg), acc, 3, false, Qt::Horizontal));
+    ngTd->addWidget(
+        new FormDoubleParam(document, " ", ParamBinding::to<R>(acc, &R::Td, &R::setTd), acc, 3, false, Qt::Horizontal));
     left->addLayout(ngTd);
     left->addWidget(new FormDoubleParam(document, QString(), ParamBinding::to<R>(acc, &R::Rt1, &R::setRt1), acc, 7));
-    left->addWidget(new FormTextField(document, QString::fromUtf8("Название"),
-                                      TextBinding{[&] { return acc()->name(); }, [&](QString t) { acc()->setName(t); }, {}}, acc));
-    left->addWidget(new FormTextParam(document, QString(), ParamBinding::to<R>(acc, &R::dimensionH, &R::setDimensionH), acc));
+    left->addWidget(
+        new FormTextField(document, QString::fromUtf8("Название"),
+                          TextBinding{[&] { return acc()->name(); }, [&](QString t) { acc()->setName(t); }, {}}, acc));
+    left->addWidget(
+        new FormTextParam(document, QString(), ParamBinding::to<R>(acc, &R::dimensionH, &R::setDimensionH), acc));
     left->addStretch();
 
-    right->addWidget(new DimensionView(document, textKey("riskForm.building"), false, basicAcc, [&] { return &building; },
-                                       caseDimensionBindings(basicAcc)));
-    right->addWidget(new DimensionView(document, textKey("riskForm.building"), false, acc, [&] { return &building; },
-                                       caseDimensionBindings(acc)));
-    right->addWidget(new DimensionView(document, textKey("riskForm.djBuilding"), true, basicAcc, [&] { return &building; },
-                                       lineDimensionBindings([&] { return basic.lines().front().get(); })));
+    right->addWidget(new DimensionView(
+        document, textKey("riskForm.building"), false, basicAcc, [&] { return &building; },
+        caseDimensionBindings(basicAcc)));
+    right->addWidget(new DimensionView(
+        document, textKey("riskForm.building"), false, acc, [&] { return &building; }, caseDimensionBindings(acc)));
+    right->addWidget(new DimensionView(
+        document, textKey("riskForm.djBuilding"), true, basicAcc, [&] { return &building; },
+        lineDimensionBindings([&] { return basic.lines().front().get(); })));
     right->addStretch();
 
     page.resize(1300, 900);

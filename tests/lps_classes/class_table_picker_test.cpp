@@ -12,8 +12,8 @@ namespace {
 
 PcVar definition(int symbolStyle = 1)
 {
-    return PcVar({PcType("первый", 0.5), PcType("второй", 1), PcType("третий", 0.01)}, "Заголовок", "Кратко",
-                 "KS1", symbolStyle);
+    return PcVar({PcType("первый", 0.5), PcType("второй", 1), PcType("третий", 0.01)}, "Заголовок", "Кратко", "KS1",
+                 symbolStyle);
 }
 
 RiskParamPtr choiceParam(int symbolStyle = 1, int index = 0)

@@ -112,7 +112,7 @@ TEST_F(LpsClassTableModelTest, EveryClassShowsItsOwnDataAndCharts)
         const char* current;
         std::size_t anglePoints;
         const char* angleAt5;
-        const char* deepH;   // at 1100 ohm m
+        const char* deepH; // at 1100 ohm m
         const char* deepV;
     };
     const Row rows[] = {
@@ -166,10 +166,10 @@ TEST_F(LpsClassTableModelTest, RodHeightChangesTheAngleTextButNotTheCharts)
         const char* angle; // nullptr: the angle method does not apply
     };
     const Row rows[] = {
-        {LpsLevel::LPS4, 0, "78.88"},   {LpsLevel::LPS4, 2, "78.88"},  {LpsLevel::LPS4, -3, "78.88"},
-        {LpsLevel::LPS4, 5, "72.35"},   {LpsLevel::LPS4, 60, "23.23"}, {LpsLevel::LPS4, 60.01, nullptr},
-        {LpsLevel::LPS4, 120, nullptr}, {LpsLevel::LPS4, 121, nullptr},
-        {LpsLevel::LPS1, 5, "59.01"},   {LpsLevel::LPS1, 20, "23.23"}, {LpsLevel::LPS1, 21, nullptr},
+        {LpsLevel::LPS4, 0, "78.88"},   {LpsLevel::LPS4, 2, "78.88"},   {LpsLevel::LPS4, -3, "78.88"},
+        {LpsLevel::LPS4, 5, "72.35"},   {LpsLevel::LPS4, 60, "23.23"},  {LpsLevel::LPS4, 60.01, nullptr},
+        {LpsLevel::LPS4, 120, nullptr}, {LpsLevel::LPS4, 121, nullptr}, {LpsLevel::LPS1, 5, "59.01"},
+        {LpsLevel::LPS1, 20, "23.23"},  {LpsLevel::LPS1, 21, nullptr},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.level.className().toStdString() + " h=" + plainNumberText(row.height).toStdString());
@@ -199,7 +199,7 @@ TEST_F(LpsClassTableModelTest, ResistivityGivesBothElectrodeLengths)
         const char* deepV;
     };
     const Row rows[] = {
-        {LpsLevel::LPS4, 1100, "5.00м", "2.50м"},  {LpsLevel::LPS4, -50, "5.00м", "2.50м"},
+        {LpsLevel::LPS4, 1100, "5.00м", "2.50м"},   {LpsLevel::LPS4, -50, "5.00м", "2.50м"},
         {LpsLevel::LPS1, 1100, "23.00м", "11.50м"}, {LpsLevel::LPS1, 500, "5.00м", "2.50м"},
         {LpsLevel::LPS1, 0, "5.00м", "2.50м"},      {LpsLevel::LPS1, 3000, "80.00м", "40.00м"},
         {LpsLevel::LPS2, 800, "5.00м", "2.50м"},    {LpsLevel::LPS2, 3000, "50.00м", "25.00м"},
@@ -222,9 +222,14 @@ TEST_F(LpsClassTableModelTest, TypedNumbersAreTakenAndRefusedEntriesKeepTheValue
         double rodHeight; // after the entry
     };
     const Row rows[] = {
-        {field("12.5"), true, 12.5}, {QStringLiteral("abc"), false, 12.5}, {QString(), false, 12.5},
-        {QStringLiteral("  7 "), true, 7}, {QStringLiteral("-3"), false, 7}, {QStringLiteral("4x"), false, 7},
-        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 7}, {QStringLiteral("20000"), false, 7},
+        {field("12.5"), true, 12.5},
+        {QStringLiteral("abc"), false, 12.5},
+        {QString(), false, 12.5},
+        {QStringLiteral("  7 "), true, 7},
+        {QStringLiteral("-3"), false, 7},
+        {QStringLiteral("4x"), false, 7},
+        {QStringLiteral("1") + QString(400, QLatin1Char('0')), false, 7},
+        {QStringLiteral("20000"), false, 7},
         {field("0.125"), true, 0.125},
     };
     for (const Row& row : rows) {
@@ -311,8 +316,8 @@ TEST(LpsChartData, ProbeFindsTheNearestPointAndTheLineBetweenPoints)
         double lineValue;
     };
     const Row rows[] = {
-        {0, 0, 0, 10}, {0.4, 0, 0.4, 14}, {0.6, 1, 0.6, 16}, {1.5, 2, 1.5, 30}, {1.25, 1, 1.25, 25},
-        {2, 2, 2, 40}, {-3, 0, 0, 10}, {7, 2, 2, 40},
+        {0, 0, 0, 10},       {0.4, 0, 0.4, 14}, {0.6, 1, 0.6, 16}, {1.5, 2, 1.5, 30},
+        {1.25, 1, 1.25, 25}, {2, 2, 2, 40},     {-3, 0, 0, 10},    {7, 2, 2, 40},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.x);

@@ -55,7 +55,6 @@ protected:
                 return static_cast<QLineSeries*>(s);
         return nullptr;
     }
-
 };
 
 } // namespace
@@ -148,7 +147,7 @@ TEST_F(LpsClassTableViewTest, TypedRodHeightAndResistivity)
 
     struct Row {
         const char* typed;
-        const char* shown;   // the field after the entry
+        const char* shown; // the field after the entry
         QString angle;
     };
     const Row rows[] = {
@@ -239,8 +238,10 @@ TEST_F(LpsClassTableViewTest, ChartLabelsAreWholeAtTheWindowsFirstSize)
             const QStringList texts = labelsOf(chart->plot());
             EXPECT_GT(texts.size(), 3);
             for (const QString& text : texts)
-                EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026))) << text.toStdString();
-            EXPECT_TRUE(texts.contains(QStringLiteral("100")) || chart == page.angleChart()) << texts.join(' ').toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("...")) || text.contains(QChar(0x2026)))
+                    << text.toStdString();
+            EXPECT_TRUE(texts.contains(QStringLiteral("100")) || chart == page.angleChart())
+                << texts.join(' ').toStdString();
         }
     }
 }

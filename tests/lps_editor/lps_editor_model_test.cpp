@@ -71,7 +71,7 @@ TEST(LpsEditorModel, ComingOnScreenBindsTheStructureToTheBuilding)
     for (int n : {0, 1, 4}) {
         SCOPED_TRACE(n);
         test::BuildingDocument doc(numberedBuilding(n));
-    auto* building = doc.building;
+        auto* building = doc.building;
         LpsEditorModel model(doc.document);
         EXPECT_NE(&model.lps().building(), building);
         model.lps().setElements({std::make_shared<LpsElement>()});

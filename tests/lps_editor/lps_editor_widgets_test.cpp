@@ -74,7 +74,8 @@ TEST(LpsEditorPage, ChoosingABlockRestrictsOnlyTheLpsView)
         const QWidget* left = p.view->findChild<QWidget*>("lpsLeftColumn");
         ASSERT_TRUE(left);
         EXPECT_GE(left->width(), 190) << width;
-        EXPECT_LE(left->width(), 220) << width << " min " << left->minimumWidth() << " max " << left->maximumWidth() << " " << left->minimumSizeHint().width();
+        EXPECT_LE(left->width(), 220) << width << " min " << left->minimumWidth() << " max " << left->maximumWidth()
+                                      << " " << left->minimumSizeHint().width();
     }
     EXPECT_EQ(blockRows(p.view->blockList()), (QStringList{"B0", "B1", "B2", "B3"}));
     EXPECT_TRUE(p.view->blockList()->selectedItems().isEmpty());
@@ -143,14 +144,20 @@ TEST(LpsEditorPage, EachSceneIsRebuiltOncePerChangeAndABlockEditRebuildsOneNode)
     const std::vector<Change> changes = {
         {"a block chosen", [&] { clickRow(p.view->blockList(), 1); }, 1, 1, 0, 0},
         {"a block added",
-         [&] { p.doc.document.editBuilding(nullptr, [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B3")); }); },
+         [&] {
+             p.doc.document.editBuilding(nullptr, [&] { p.building->addBlock(rectBlock({5, 5, 5, 80, 0}, "B3")); });
+         },
          1, 1, 0, 0},
         // Block 0 is not the chosen one: the LPS view shows none of it.
         {"a field of a block not shown in the LPS view",
-         [&] { p.doc.document.editBuilding(p.building->blocks()[0].get(), [&] { p.building->blocks()[0]->setHeight(9); }); },
+         [&] {
+             p.doc.document.editBuilding(p.building->blocks()[0].get(), [&] { p.building->blocks()[0]->setHeight(9); });
+         },
          0, 0, 0, 1},
         {"a field of the chosen block",
-         [&] { p.doc.document.editBuilding(p.building->blocks()[1].get(), [&] { p.building->blocks()[1]->setHeight(9); }); },
+         [&] {
+             p.doc.document.editBuilding(p.building->blocks()[1].get(), [&] { p.building->blocks()[1]->setHeight(9); });
+         },
          0, 0, 1, 1},
         {"the chosen block renamed",
          [&] {

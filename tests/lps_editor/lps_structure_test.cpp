@@ -24,9 +24,9 @@ TEST(LpsElementType, RawValuesAndHolderRules)
         double step;
     };
     const Case cases[] = {
-        {T::none, 0, true, 0},         {T::gableLine, 1, true, 1},  {T::perimeterLine, 2, true, 1},
-        {T::meshLine, 3, true, 1},     {T::cornerDC, 4, false, 1},  {T::middleDC, 5, false, 1},
-        {T::wallRod, 6, true, 0},      {T::roofRod, 7, true, 0},    {T::earthRod, 8, true, 0},
+        {T::none, 0, true, 0},     {T::gableLine, 1, true, 1}, {T::perimeterLine, 2, true, 1},
+        {T::meshLine, 3, true, 1}, {T::cornerDC, 4, false, 1}, {T::middleDC, 5, false, 1},
+        {T::wallRod, 6, true, 0},  {T::roofRod, 7, true, 0},   {T::earthRod, 8, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -49,11 +49,20 @@ TEST(LpsElementType, HolderCounts)
     };
     const Case cases[] = {
         // One holder per metre, halves away from zero.
-        {T::gableLine, 2.5, 3}, {T::gableLine, 2.4, 2}, {T::perimeterLine, -2.5, -3}, {T::meshLine, 0, 0},
-        {T::cornerDC, 7.49, 7}, {T::middleDC, 0.5, 1},
+        {T::gableLine, 2.5, 3},
+        {T::gableLine, 2.4, 2},
+        {T::perimeterLine, -2.5, -3},
+        {T::meshLine, 0, 0},
+        {T::cornerDC, 7.49, 7},
+        {T::middleDC, 0.5, 1},
         // A wall rod: 3 above 3 m, 2 up to and at 3 m.
-        {T::wallRod, 3, 2}, {T::wallRod, 3.01, 3}, {T::wallRod, 0, 2}, {T::wallRod, 50, 3},
-        {T::roofRod, 100, 0}, {T::earthRod, 5, 0}, {T::none, 5, 0},
+        {T::wallRod, 3, 2},
+        {T::wallRod, 3.01, 3},
+        {T::wallRod, 0, 2},
+        {T::wallRod, 50, 3},
+        {T::roofRod, 100, 0},
+        {T::earthRod, 5, 0},
+        {T::none, 5, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lpsElementHolderCount(c.type, c.size), c.count) << int(c.type) << " " << c.size;

@@ -162,7 +162,8 @@ TEST(MeshScene, GeometriesAreSharedPerKindAndHoldersShareTheirPrototypes)
     for (const auto& e : m->elements())
         holderGeometries.insert(e->geometry().get());
     EXPECT_EQ(conductorGeometries.size(), 3u) << "down-conductor, line across, line along";
-    EXPECT_EQ(holderGeometries, (std::set<const Geometry*>{m->xr35Node()->geometry().get(), m->xr37Node()->geometry().get()}))
+    EXPECT_EQ(holderGeometries,
+              (std::set<const Geometry*>{m->xr35Node()->geometry().get(), m->xr37Node()->geometry().get()}))
         << "HXR31 is a turned HXR37";
     EXPECT_GT(m->elements().size(), 3000u);
 }

@@ -35,7 +35,8 @@ TEST_F(MeshToolViewModelTest, InitialPanels)
     EXPECT_EQ(vm.betweenDownConductorsText(), QString::fromUtf8("20 м"));
     EXPECT_EQ(vm.cellSizeText(), QString::fromUtf8("16.667x16.667м"));
     EXPECT_EQ(vm.downConductorSpacingText(), QString::fromUtf8("16.667м /  16.667м"));
-    EXPECT_EQ(vm.productLines(), (QStringList{"HXR35 - 216", "HXR37 - 216", "HXR31 - 204", "YTEK - 30", "WELMO - 600"}));
+    EXPECT_EQ(vm.productLines(),
+              (QStringList{"HXR35 - 216", "HXR37 - 216", "HXR31 - 204", "YTEK - 30", "WELMO - 600"}));
     EXPECT_EQ(vm.maxSizeCaption(), lookupText("uk", "meshModel.maxsize"));
     EXPECT_EQ(vm.cellSizeCaption(), lookupText("uk", "meshModel.size"));
     EXPECT_EQ(vm.buildingCaption(), lookupText("uk", "text.building"));
@@ -75,7 +76,9 @@ TEST_F(MeshToolViewModelTest, SteppersKeepTheirRangesAndRebuildOnChange)
         Dimension d;
         double min, max, step;
     };
-    const Case cases[] = {{Dimension::length, 5, 100, 1}, {Dimension::width, 5, 50, 1}, {Dimension::height, 5, 20, 0.5}};
+    const Case cases[] = {{Dimension::length, 5, 100, 1},
+                          {Dimension::width, 5, 50, 1},
+                          {Dimension::height, 5, 20, 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.d));
         MeshToolViewModel vm;

@@ -295,13 +295,8 @@ TEST(KeyedArchive, ClassMatchedAfterTheLastPoint)
         bool read;
     };
     const Case cases[] = {
-        {"Tavix_Tools.Probe", true},
-        {"OtherModule.Probe", true},
-        {"Probe", true},
-        {"a.b.Probe", true},
-        {"Tavix_Tools.ProbeX", false},
-        {"Tavix_Tools.Sample", false},
-        {"Probe.", false},
+        {"Tavix_Tools.Probe", true},   {"OtherModule.Probe", true},   {"Probe", true},   {"a.b.Probe", true},
+        {"Tavix_Tools.ProbeX", false}, {"Tavix_Tools.Sample", false}, {"Probe.", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -377,7 +372,8 @@ std::vector<V> sampleObjects(std::vector<std::pair<std::string, V>> keys, std::v
 // n Samples in a chain, each the partner of the one before (UIDs 1, 3, 4, ...).
 QByteArray partnerChain(int n)
 {
-    std::vector<V> objects{V::string("$null"), V::dict({{"partner", V::uid(3)}, {"$class", V::uid(2)}}), classRecord("Tavix_Tools.Sample")};
+    std::vector<V> objects{V::string("$null"), V::dict({{"partner", V::uid(3)}, {"$class", V::uid(2)}}),
+                           classRecord("Tavix_Tools.Sample")};
     for (int i = 1; i < n; ++i) {
         std::vector<std::pair<std::string, V>> keys{{"$class", V::uid(2)}};
         if (i + 1 < n)
@@ -394,7 +390,10 @@ V longArray(std::size_t n, std::int64_t arrayClass, std::int64_t element)
     return V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(arrayClass)}});
 }
 
-QByteArray truncated(const QByteArray& data, qsizetype n) { return data.left(n); }
+QByteArray truncated(const QByteArray& data, qsizetype n)
+{
+    return data.left(n);
+}
 
 } // namespace
 
@@ -417,7 +416,8 @@ TEST(KeyedArchive, MalformedArchives)
     fan.push_back({{}, std::string("leaf")});
 
     // One long text referred to 60000 times.
-    const std::vector<tavix::test::RawObject> copies{{std::vector<unsigned>(60000, 1), std::nullopt}, {{}, std::string(2000, 'x')}};
+    const std::vector<tavix::test::RawObject> copies{{std::vector<unsigned>(60000, 1), std::nullopt},
+                                                     {{}, std::string(2000, 'x')}};
 
     QByteArray hugeArrayCount = Bplist::write(V::array({V::integer(1), V::integer(2)}));
     hugeArrayCount[8] = char(0xAF); // the count follows as an integer object ...
@@ -437,29 +437,65 @@ TEST(KeyedArchive, MalformedArchives)
         {"object count past the end", hugeTrailerCount, Error},
         {"property list that contains itself", tavix::test::rawBplist({{{0}, std::nullopt}}, 0), Error},
         {"shared lists expanding to 2^40 values", tavix::test::rawBplist(fan, 0), Error},
-        {"text with a NUL character (libplist would abort)", tavix::test::rawBplist({{{}, std::string("a\0b", 3)}}, 0), Error},
+        {"text with a NUL character (libplist would abort)", tavix::test::rawBplist({{{}, std::string("a\0b", 3)}}, 0),
+         Error},
         {"one long text referred to 60000 times", tavix::test::rawBplist(copies, 0), Error},
         {"not a keyed archive", Bplist::write(V::dict({{"a", V::integer(1)}})), Error},
-        {"$objects not a list", Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$objects", V::string("x")}})), Error},
+        {"$objects not a list",
+         Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$objects", V::string("x")}})), Error},
         {"root UID past the end", Bplist::archive(sampleObjects({}), 99), Error},
-        {"no root", Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")}, {"$top", V::dict({})}, {"$objects", V::array({V::string("$null")})}})), NoRoot},
+        {"no root",
+         Bplist::write(V::dict({{"$archiver", V::string("NSKeyedArchiver")},
+                                {"$top", V::dict({})},
+                                {"$objects", V::array({V::string("$null")})}})),
+         NoRoot},
         {"root is the null object", Bplist::archive(sampleObjects({}), 0), NoRoot},
         {"key UID past the end", Bplist::archive(sampleObjects({{"partner", V::uid(1000)}})), Error},
-        {"UID of the class past the end", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(7)}})}), Error},
-        {"list element UID past the end", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(1), V::uid(500)})}, {"$class", V::uid(4)}}), classRecord("NSArray")})), Error},
+        {"UID of the class past the end", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(7)}})}),
+         Error},
+        {"list element UID past the end",
+         Bplist::archive(
+             sampleObjects({{"children", V::uid(3)}},
+                           {V::dict({{"NS.objects", V::array({V::uid(1), V::uid(500)})}, {"$class", V::uid(4)}}),
+                            classRecord("NSArray")})),
+         Error},
         {"object is its own partner", Bplist::archive(sampleObjects({{"partner", V::uid(1)}})), Error},
-        {"two objects partner each other", Bplist::archive(sampleObjects({{"partner", V::uid(3)}}, {V::dict({{"partner", V::uid(1)}, {"$class", V::uid(2)}})})), Error},
+        {"two objects partner each other",
+         Bplist::archive(
+             sampleObjects({{"partner", V::uid(3)}}, {V::dict({{"partner", V::uid(1)}, {"$class", V::uid(2)}})})),
+         Error},
         {"nested deeper than the limit", partnerChain(KeyedUnarchiver::maxDepth + 2), Error},
         {"root of another class", tavix::test::singleObjectArchive("Tavix_Tools.Other", {}), NoRoot},
-        {"class record without a name", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::dict({})}), NoRoot},
-        {"class record that is a text", Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::string("Tavix_Tools.Sample")}), NoRoot},
-        {"child of a wrong class", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(5)})}, {"$class", V::uid(4)}}), classRecord("NSArray"), V::dict({{"$class", V::uid(6)}}), classRecord("Tavix_Tools.Other")})), DefaultChildren},
-        {"text where a list belongs", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::string("not a list")})), DefaultChildren},
-        {"list elements that are no UIDs", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::integer(1)})}, {"$class", V::uid(4)}}), classRecord("NSArray")})), DefaultChildren},
-        {"list of another class", Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({})}, {"$class", V::uid(4)}}), classRecord("NSDictionary")})), DefaultChildren},
-        {"list stored in the object itself", Bplist::archive(sampleObjects({{"children", V::array({V::uid(1)})}})), DefaultChildren},
+        {"class record without a name",
+         Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::dict({})}), NoRoot},
+        {"class record that is a text",
+         Bplist::archive({V::string("$null"), V::dict({{"$class", V::uid(2)}}), V::string("Tavix_Tools.Sample")}),
+         NoRoot},
+        {"child of a wrong class",
+         Bplist::archive(sampleObjects({{"children", V::uid(3)}},
+                                       {V::dict({{"NS.objects", V::array({V::uid(5)})}, {"$class", V::uid(4)}}),
+                                        classRecord("NSArray"), V::dict({{"$class", V::uid(6)}}),
+                                        classRecord("Tavix_Tools.Other")})),
+         DefaultChildren},
+        {"text where a list belongs",
+         Bplist::archive(sampleObjects({{"children", V::uid(3)}}, {V::string("not a list")})), DefaultChildren},
+        {"list elements that are no UIDs",
+         Bplist::archive(sampleObjects({{"children", V::uid(3)}},
+                                       {V::dict({{"NS.objects", V::array({V::integer(1)})}, {"$class", V::uid(4)}}),
+                                        classRecord("NSArray")})),
+         DefaultChildren},
+        {"list of another class",
+         Bplist::archive(
+             sampleObjects({{"children", V::uid(3)}}, {V::dict({{"NS.objects", V::array({})}, {"$class", V::uid(4)}}),
+                                                       classRecord("NSDictionary")})),
+         DefaultChildren},
+        {"list stored in the object itself", Bplist::archive(sampleObjects({{"children", V::array({V::uid(1)})}})),
+         DefaultChildren},
         {"partner stored as an integer", Bplist::archive(sampleObjects({{"partner", V::integer(1)}})), DefaultPartner},
-        {"list longer than the cap", Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {longArray(KeyedUnarchiver::maxListLength + 1, 4, 5), classRecord("NSArray"), V::integer(1)})), Error},
+        {"list longer than the cap",
+         Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {longArray(KeyedUnarchiver::maxListLength + 1, 4, 5),
+                                                                  classRecord("NSArray"), V::integer(1)})),
+         Error},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,7 +503,8 @@ TEST(KeyedArchive, MalformedArchives)
         switch (c.outcome) {
         case Error:
             EXPECT_FALSE(result.ok());
-            EXPECT_TRUE(result.error.startsWith(QStringLiteral("The data is not a readable keyed archive: "))) << result.error.toStdString();
+            EXPECT_TRUE(result.error.startsWith(QStringLiteral("The data is not a readable keyed archive: ")))
+                << result.error.toStdString();
             EXPECT_FALSE(result.root);
             break;
         case NoRoot:
@@ -500,7 +537,8 @@ TEST(KeyedArchive, TotalWorkIsCapped)
         more.push_back(V::dict({{"indexes", V::uid(6)}, {"$class", V::uid(2)}}));
     }
     more[0] = V::dict({{"NS.objects", V::array(childRefs)}, {"$class", V::uid(4)}});
-    const auto result = KeyedUnarchiver::unarchive<Sample>(Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more)));
+    const auto result = KeyedUnarchiver::unarchive<Sample>(
+        Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more)));
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.root);
     EXPECT_TRUE(result.error.contains(QStringLiteral("more than"))) << result.error.toStdString();

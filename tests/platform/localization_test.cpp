@@ -26,12 +26,13 @@ protected:
 
 TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
 {
-    const struct { std::optional<QString> system; const char* stored; const char* text; } cases[] = {
-        {QString("uk"), "uk", "українська"},
-        {QString("ru"), "ru", "русский"},
-        {QString("en"), "ru", "русский"},
-        {QString("de"), "ru", "русский"},
-        {QString(""), "ru", "русский"},
+    const struct {
+        std::optional<QString> system;
+        const char* stored;
+        const char* text;
+    } cases[] = {
+        {QString("uk"), "uk", "українська"}, {QString("ru"), "ru", "русский"}, {QString("en"), "ru", "русский"},
+        {QString("de"), "ru", "русский"},    {QString(""), "ru", "русский"},
     };
     for (const auto& c : cases) {
         test::clearSettings();
@@ -48,7 +49,11 @@ TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
 TEST_F(TextLookup, TableOrder)
 {
     settings::setString("language", "ru");
-    const struct { const char* key; const char* ru; const char* uk; } cases[] = {
+    const struct {
+        const char* key;
+        const char* ru;
+        const char* uk;
+    } cases[] = {
         {"test.onlyRisk", "только-риск", "тільки-ризик"},
         {"test.both", "общий-основная", "спільний-основна"},
         {"test.selfInDefault", "из-риска", "з-ризику"},
@@ -78,7 +83,10 @@ TEST_F(TextLookup, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
 {
     settings::setString("language", "ru");
     ASSERT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
-    const struct { const char* contents; const char* text; } cases[] = {
+    const struct {
+        const char* contents;
+        const char* text;
+    } cases[] = {
         {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "українська"},
         {"[General]\nlanguage=ru\n", "русский"},
     };
@@ -105,8 +113,13 @@ TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
 TEST_F(TextLookup, SystemLookupFollowsTheSystemNotTheSetting)
 {
     settings::setString("language", "ru");
-    const struct { const char* system; const char* text; } cases[] = {
-        {"uk", "українська"}, {"ru", "русский"}, {"fr", "русский"},
+    const struct {
+        const char* system;
+        const char* text;
+    } cases[] = {
+        {"uk", "українська"},
+        {"ru", "русский"},
+        {"fr", "русский"},
     };
     for (const auto& c : cases) {
         setSystemLanguageForTesting(QString::fromLatin1(c.system));

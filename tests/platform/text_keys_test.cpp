@@ -18,7 +18,8 @@ TEST(TextKeys, EveryKeyInTheCodeHasBothTexts)
     const QRegularExpression call(QStringLiteral(
         R"re(\b(?:localizedString|systemLocalizedString|textKey)\(\s*(?:QStringLiteral\(|QLatin1String\(|QString\(|u8?)?\s*"([^"\\]+)")re"));
     std::set<QString> keys;
-    QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Tavix_Tools"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Tavix_Tools"), {"*.cpp", "*.h"}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -45,7 +46,8 @@ TEST(TextKeys, NoKeyStandsInTwoPartsOfALanguage)
     const QRegularExpression id(QStringLiteral(R"re(<message id="([^"]+)")re"));
     for (const char* lang : {"ru", "uk"}) {
         std::map<QString, QString> seen;
-        QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang)), {"*.ts"}, QDir::Files);
+        QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang)),
+                        {"*.ts"}, QDir::Files);
         while (it.hasNext()) {
             const QString file = it.next();
             QFile f(file);
@@ -72,7 +74,8 @@ TEST(TextKeys, OneUkrainianTermForTheFlashDensity)
     while (it.hasNext()) {
         QFile f(it.next());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("Густина"), Qt::CaseInsensitive)) << f.fileName().toStdString();
+        EXPECT_FALSE(QString::fromUtf8(f.readAll()).contains(QString::fromUtf8("Густина"), Qt::CaseInsensitive))
+            << f.fileName().toStdString();
     }
 }
 
@@ -107,7 +110,11 @@ std::map<QString, QString> translations(const char* lang)
 // whether it is another thing. Each row names a word that gave way to the one the tables use.
 TEST(TextKeys, OneWordForOneConcept)
 {
-    const struct { const char* lang; const char* pattern; const char* use; } banned[] = {
+    const struct {
+        const char* lang;
+        const char* pattern;
+        const char* use;
+    } banned[] = {
         {"uk", "площ\\w* збору", "площа збирання (the collection area)"},
         {"uk", "суспільн\\w* послуг", "громадських послуг (L2)"},
         // The system is the national abbreviation; "LPS" stays only in the names of the classes (and
@@ -118,12 +125,12 @@ TEST(TextKeys, OneWordForOneConcept)
         {"uk", "[\\x{0027}\\x{02BC}]", "\u2019"},
     };
     for (const auto& b : banned) {
-        const QRegularExpression re(QString::fromUtf8(b.pattern), QRegularExpression::CaseInsensitiveOption |
-                                                                      QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression re(QString::fromUtf8(b.pattern), QRegularExpression::CaseInsensitiveOption
+                                                                      | QRegularExpression::UseUnicodePropertiesOption);
         ASSERT_TRUE(re.isValid()) << b.pattern;
         for (const auto& [key, text] : translations(b.lang))
-            EXPECT_FALSE(text.contains(re)) << b.lang << " " << key.toStdString() << ": \"" << text.toStdString()
-                                            << "\" should say " << b.use;
+            EXPECT_FALSE(text.contains(re))
+                << b.lang << " " << key.toStdString() << ": \"" << text.toStdString() << "\" should say " << b.use;
     }
     // The lines page has one name: in the sidebar, over its list and on the result page.
     for (const char* lang : {"ru", "uk"}) {

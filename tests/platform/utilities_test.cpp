@@ -38,14 +38,19 @@ TEST(JpegData, EncodesAndRejectsEmpty)
 // text takes on a background.
 TEST(Contrast, RatiosAndReadableTextColours)
 {
-    const struct { const char* text; const char* background; double ratio; } cases[] = {
-        {"#000000", "#ffffff", 21}, {"#777777", "#777777", 1},
-        {"#ffffff", "#d7e4d7", 1.32}, {"#308cc6", "#999999", 1.29}, {"#000000", "#555558", 2.83},
-        {"#ffffff", "#008000", 5.14},
+    const struct {
+        const char* text;
+        const char* background;
+        double ratio;
+    } cases[] = {
+        {"#000000", "#ffffff", 21},   {"#777777", "#777777", 1},    {"#ffffff", "#d7e4d7", 1.32},
+        {"#308cc6", "#999999", 1.29}, {"#000000", "#555558", 2.83}, {"#ffffff", "#008000", 5.14},
     };
     for (const auto& c : cases) {
-        EXPECT_NEAR(contrastRatio(QColor(c.text), QColor(c.background)), c.ratio, 0.01) << c.text << " on " << c.background;
-        EXPECT_DOUBLE_EQ(contrastRatio(QColor(c.text), QColor(c.background)), contrastRatio(QColor(c.background), QColor(c.text)));
+        EXPECT_NEAR(contrastRatio(QColor(c.text), QColor(c.background)), c.ratio, 0.01)
+            << c.text << " on " << c.background;
+        EXPECT_DOUBLE_EQ(contrastRatio(QColor(c.text), QColor(c.background)),
+                         contrastRatio(QColor(c.background), QColor(c.text)));
     }
     EXPECT_EQ(readableTextColour(QColor(0, 128, 0)), QColor(Qt::white));
     EXPECT_EQ(readableTextColour(QColor(255, 0, 0)), QColor(Qt::black));
@@ -59,7 +64,11 @@ TEST(Contrast, RatiosAndReadableTextColours)
 // background only as far as the ratio asks; a colour that reads already stays as it is.
 TEST(Contrast, ReadableShadeKeepsTheHue)
 {
-    const struct { const char* colour; const char* against; bool darker; } cases[] = {
+    const struct {
+        const char* colour;
+        const char* against;
+        bool darker;
+    } cases[] = {
         {"#ff3b30", "#ffffff", true},  // the red behind a white text
         {"#af52de", "#555558", false}, // a purple text on a dark grey
         {"#308cc6", "#ececec", true},  // an accent blue text on a light grey
@@ -92,9 +101,13 @@ TEST(FrameMemory, TheProgramSetsOnlyTheThresholdsTheUserLeftToIt)
         {"nothing chosen", {}, true, true},
         {"other tunables", {{"GLIBC_TUNABLES", "glibc.malloc.mmap_max=0:glibc.malloc.top_pad=0"}}, true, true},
         {"the mapping threshold among other tunables",
-         {{"GLIBC_TUNABLES", "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=1048576"}}, false, true},
+         {{"GLIBC_TUNABLES", "glibc.malloc.arena_max=2:glibc.malloc.mmap_threshold=1048576"}},
+         false,
+         true},
         {"the trim threshold", {{"GLIBC_TUNABLES", "glibc.malloc.trim_threshold=0"}}, true, false},
-        {"both tunables", {{"GLIBC_TUNABLES", "glibc.malloc.trim_threshold=0:glibc.malloc.mmap_threshold=4096"}}, false,
+        {"both tunables",
+         {{"GLIBC_TUNABLES", "glibc.malloc.trim_threshold=0:glibc.malloc.mmap_threshold=4096"}},
+         false,
          false},
         {"the mapping threshold's variable", {{"MALLOC_MMAP_THRESHOLD_", "1048576"}}, false, true},
         {"the trim threshold's variable", {{"MALLOC_TRIM_THRESHOLD_", "0"}}, true, false},

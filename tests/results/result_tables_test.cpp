@@ -63,7 +63,8 @@ QStringList valueOf(const ResultTableItems& items, const QString& symbol)
 
 int rowCount(const ResultTableItems& items)
 {
-    return int(std::count_if(items.begin(), items.end(), [](const ResultTableItem& i) { return i.kind == ResultTableItem::Kind::Row; }));
+    return int(std::count_if(items.begin(), items.end(),
+                             [](const ResultTableItem& i) { return i.kind == ResultTableItem::Kind::Row; }));
 }
 
 } // namespace
@@ -90,7 +91,9 @@ TEST_F(ResultRows, BuildersTakeTitleChoiceSymbolAndValue)
         {"text row of 10", resultTextParamRow(*ten, "c", "_1"), {ten->title(), "c", "LL_1", "10.0"}},
         {"text row of 1e-5", resultTextParamRow(*tiny), {tiny->title(), "", "LL", "1e-05"}},
         {"text row of 0.01", resultTextParamRow(*pspd), {pspd->title(), "", "PSPD", "0.01"}},
-        {"default choice of an entry", resultDTable(paramUw(), "_3"), {paramUw().title, paramUw().list[1].text, "UW_3", "1.5000"}},
+        {"default choice of an entry",
+         resultDTable(paramUw(), "_3"),
+         {paramUw().title, paramUw().list[1].text, "UW_3", "1.5000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -122,7 +125,11 @@ TEST_F(ResultRows, CellWidthsFillTheRow)
 TEST_F(ResultRows, NameAndCommentCellsFitTheirTexts)
 {
     using Rows = std::vector<ResultTextNeed>;
-    const struct { const char* what; Rows rows; double name; } cases[] = {
+    const struct {
+        const char* what;
+        Rows rows;
+        double name;
+    } cases[] = {
         {"every text fits its half", {{200, 250}, {298, 10}, {10, 298}}, 298},
         {"a long name, short comments", {{468, 100}, {200, 128}}, 468},
         {"a long comment, short names", {{150, 350}, {100, 400}}, 196},
@@ -175,8 +182,10 @@ TEST_F(ResultRows, StructureTableFlashDensityAndSize)
     // The size row shows what the case computes Ad from: the dimensions unless the area is given.
     const RowTexts dims{L("result.text.dimension"), "L x W x H", " ", "10.0 x 20.0 x 5.0"};
     const RowTexts given{rsk.customAd()->title(), L("result.comment.customAd"), rsk.customAd()->symbol(), "1234.5"};
-    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims}, {BuildingConfig::none, dims},
-                                    {BuildingConfig::gabled, dims}, {BuildingConfig::complex, given},
+    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims},
+                                    {BuildingConfig::none, dims},
+                                    {BuildingConfig::gabled, dims},
+                                    {BuildingConfig::complex, given},
                                     {BuildingConfig::model, given}}) {
         rsk.setBuilding(config);
         expectRow(resultSourceTable(rsk)[4], expected, qPrintable(QString::number(rawValue(config))));
@@ -195,9 +204,11 @@ TEST_F(ResultRows, LineTableOfTheDefaultCase)
     EXPECT_EQ(items[11].text, rsk.lines()[1]->name());
     const RiskLine& second = *rsk.lines()[1];
     EXPECT_EQ(rowSymbols({items.begin() + 11, items.end()}),
-              QStringList({"LL_2", "CI_2", "CT_2", "CE", "CLD_2", "CLI_2", "UW_2", "Ks4_2", "RS_2", L("risk.Pld.symbol") + "_2"}));
+              QStringList({"LL_2", "CI_2", "CT_2", "CE", "CLD_2", "CLI_2", "UW_2", "Ks4_2", "RS_2",
+                           L("risk.Pld.symbol") + "_2"}));
     expectRow(items[12], {second.LL()->title(), " ", "LL_2", "1000.0"}, "length");
-    expectRow(items[15], {rsk.Ce()->title(), rsk.Ce()->valueText(), "CE", formatFixed(rsk.Ce()->value(), 4)}, "Ce of the case");
+    expectRow(items[15], {rsk.Ce()->title(), rsk.Ce()->valueText(), "CE", formatFixed(rsk.Ce()->value(), 4)},
+              "Ce of the case");
     expectRow(items[19], {L("risk.Ks4"), "1/Uw", "Ks4_2", "0.6667"}, "Ks4 of 1.5 kV");
     expectRow(items[21], {L("risk.Pld"), " ", L("risk.Pld.symbol") + "_2", formatFixed(second.Pld(), 4)}, "Pld");
 }
@@ -222,14 +233,17 @@ TEST_F(ResultRows, LineTableValuesAndAdjacentStructure)
     const RowTexts given{line.customAdj()->title(), L("result.comment.customAd"), line.customAdj()->symbol(), "420.0"};
     // The adjacent structure's row shows what the line computes Adj from: the given area only for
     // the complex configuration.
-    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims}, {BuildingConfig::gabled, dims},
-                                    {BuildingConfig::model, dims}, {BuildingConfig::complex, given}}) {
+    for (auto [config, expected] : {std::pair{BuildingConfig::simpleFlat, dims},
+                                    {BuildingConfig::gabled, dims},
+                                    {BuildingConfig::model, dims},
+                                    {BuildingConfig::complex, given}}) {
         line.setDjBuilding(config);
         items = resultSourceLines(rsk);
         SCOPED_TRACE(rawValue(config));
         ASSERT_EQ(rowCount(items), 22);
         expectRow(items[11], expected, "adjacent structure");
-        expectRow(items[12], {line.Cdj()->title(), line.Cdj()->valueText(), "CDJ_1", formatFixed(line.Cdj()->value(), 4)}, "Cdj");
+        expectRow(items[12],
+                  {line.Cdj()->title(), line.Cdj()->valueText(), "CDJ_1", formatFixed(line.Cdj()->value(), 4)}, "Cdj");
         EXPECT_EQ(items[13].kind, ResultTableItem::Kind::Subtitle) << "the second line follows";
     }
 }
@@ -260,8 +274,11 @@ TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
     expectRow(items[14], {second.nz()->title(), "", second.nz()->symbol(), "1.0"}, "persons");
     expectRow(items[15], {second.tz()->title(), "", second.tz()->symbol(), "8760.0"}, "hours");
     const QString line2 = rsk.lines()[1]->name();
-    expectRow(items[24], {second.Pspd()[1]->title() + " - '" + line2 + "'", second.Pspd()[1]->valueText(), "PSPD_2_2", "1.0"}, "PSPD");
-    expectRow(items[25], {second.Ks3()[1]->title() + " - '" + line2 + "'", second.Ks3()[1]->valueText(), "KS3_2_2", "1.0"}, "KS3");
+    expectRow(items[24],
+              {second.Pspd()[1]->title() + " - '" + line2 + "'", second.Pspd()[1]->valueText(), "PSPD_2_2", "1.0"},
+              "PSPD");
+    expectRow(items[25],
+              {second.Ks3()[1]->title() + " - '" + line2 + "'", second.Ks3()[1]->valueText(), "KS3_2_2", "1.0"}, "KS3");
 }
 
 TEST_F(ResultRows, ZoneTablePerLineRowsAndEdges)
@@ -326,7 +343,8 @@ TEST_F(ResultRows, AreasAndEventsOfTheDefaultCase)
     expectRow(nd[1], {L("risk.Nm"), annual, L("risk.Nm.symbol"), "3.2216"}, "Nm"); // 4 * 805398.16e-6
     const QString comment = L("resulf.forLine") + name1 + ", " + annual;
     const RiskLine& line = *rsk.lines()[0];
-    expectRow(nd[2], {L("risk.Nl"), comment, L("risk.Nl.symbol") + "_1", formatFixed(line.Nl(4, rsk.Ce()->value()), 4)}, "Nl");
+    expectRow(nd[2], {L("risk.Nl"), comment, L("risk.Nl.symbol") + "_1", formatFixed(line.Nl(4, rsk.Ce()->value()), 4)},
+              "Nl");
     expectRow(nd[3], {L("risk.Ndj"), comment, L("risk.Ndj.symbol") + "_1", "0.0000"}, "Ndj");
 }
 
@@ -342,7 +360,7 @@ TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
 
     const ResultTableItems ad = resultCalcBasicAd(rsk);
     EXPECT_EQ(rowSymbols(ad), QStringList({L("risk.Ad.symbol"), L("risk.Am.symbol"), "AL_1", "AI_1", "ADJ_1", "AL_2",
-                                          "AI_2", "ADJ_2", "AL_3", "AI_3", "ADJ_3"}));
+                                           "AI_2", "ADJ_2", "AL_3", "AI_3", "ADJ_3"}));
     EXPECT_EQ(ad.back().row.name, L("risk.Adj") + " ''");
     EXPECT_EQ(valueOf(ad, "AL_3"), QStringList({"10000.0"}));
     EXPECT_EQ(valueOf(ad, "ADJ_3"), QStringList({"5000.0"}));
@@ -372,9 +390,15 @@ TEST_F(ResultRows, AreasAndEventsFollowLinesAndFlashDensity)
 TEST_F(ResultRows, RiskValueTexts)
 {
     const std::pair<std::optional<double>, const char*> cases[] = {
-        {std::nullopt, "-"}, {0.0, "0.000"}, {2.5, "2.500"}, {1234.5, "1234.500"}, {3.2e-6 / rtDivider, "0.320"},
+        {std::nullopt, "-"},
+        {0.0, "0.000"},
+        {2.5, "2.500"},
+        {1234.5, "1234.500"},
+        {3.2e-6 / rtDivider, "0.320"},
         // Below what three decimals show, a value still reads as what it is, never as 0.000.
-        {0.0004, "4.0e-04"}, {1e-4, "1.0e-04"}, {0.0005, "0.001"},
+        {0.0004, "4.0e-04"},
+        {1e-4, "1.0e-04"},
+        {0.0005, "0.001"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(riskValueText(value), text);
@@ -414,18 +438,19 @@ TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
     EXPECT_EQ(table.columnWidth, 220);
     EXPECT_EQ(table.header, QStringList({L("risk.D"), L("text.assi"), "Z1", "Z2", L("text.total")}));
     expectRows(table, {
-        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
-        {"D1", "Ru", {"0.002", "0.002", "0.003"}},
-        {"D2", "Rb", {"0.017", "0.017", "0.033"}},
-        {"D2", "Rv", {"0.320", "0.320", "0.640"}},
-        {"D3", "Rc", {"-", "-", "0.000"}},
-        {"D3", "Rm", {"-", "-", "0.000"}},
-        {"D3", "Rw", {"-", "-", "0.000"}},
-        {"D3", "Rz", {"-", "-", "0.000"}},
-        {"Total", "R1", {"0.338", "0.338", "0.676"}},
-    });
-    const RiskComponent components[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb, RiskComponent::Rv, RiskComponent::Rc,
-                                        RiskComponent::Rm, RiskComponent::Rw, RiskComponent::Rz, RiskComponent::R1};
+                          {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
+                          {"D1", "Ru", {"0.002", "0.002", "0.003"}},
+                          {"D2", "Rb", {"0.017", "0.017", "0.033"}},
+                          {"D2", "Rv", {"0.320", "0.320", "0.640"}},
+                          {"D3", "Rc", {"-", "-", "0.000"}},
+                          {"D3", "Rm", {"-", "-", "0.000"}},
+                          {"D3", "Rw", {"-", "-", "0.000"}},
+                          {"D3", "Rz", {"-", "-", "0.000"}},
+                          {"Total", "R1", {"0.338", "0.338", "0.676"}},
+                      });
+    const RiskComponent components[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb,
+                                        RiskComponent::Rv, RiskComponent::Rc, RiskComponent::Rm,
+                                        RiskComponent::Rw, RiskComponent::Rz, RiskComponent::R1};
     for (std::size_t i = 0; i < 9; ++i)
         EXPECT_EQ(table.rows[i].description, getDescription(components[i])) << i;
 }
@@ -455,42 +480,42 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
     second.cz()->setRawDouble(100);
 
     expectRows(componentTable(rsk, RiskLoses::L1), {
-        {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
-        {"D1", "Ru", {"0.002", "-", "0.002"}},
-        {"D2", "Rb", {"0.083", "-", "0.083"}},
-        {"D2", "Rv", {"1.600", "-", "1.600"}},
-        {"D3", "Rc", {"0.825", "-", "0.825"}},
-        {"D3", "Rm", {"72.386", "-", "72.386"}},
-        {"D3", "Rw", {"8.160", "-", "8.160"}},
-        {"D3", "Rz", {"489.600", "-", "489.600"}},
-        {"Total", "R1", {"572.656", "8.3e-05", "572.656"}},
-    });
+                                                       {"D1", "Ra", {"8.3e-05", "8.3e-05", "1.7e-04"}},
+                                                       {"D1", "Ru", {"0.002", "-", "0.002"}},
+                                                       {"D2", "Rb", {"0.083", "-", "0.083"}},
+                                                       {"D2", "Rv", {"1.600", "-", "1.600"}},
+                                                       {"D3", "Rc", {"0.825", "-", "0.825"}},
+                                                       {"D3", "Rm", {"72.386", "-", "72.386"}},
+                                                       {"D3", "Rw", {"8.160", "-", "8.160"}},
+                                                       {"D3", "Rz", {"489.600", "-", "489.600"}},
+                                                       {"Total", "R1", {"572.656", "8.3e-05", "572.656"}},
+                                                   });
     expectRows(componentTable(rsk, RiskLoses::L2), {
-        {"D2", "Rb", {"0.083", "-", "0.083"}},
-        {"D2", "Rv", {"1.600", "-", "1.600"}},
-        {"D3", "Rc", {"8.255", "0.000", "8.255"}},
-        {"D3", "Rm", {"723.864", "0.000", "723.864"}},
-        {"D3", "Rw", {"81.600", "-", "81.600"}},
-        {"D3", "Rz", {"4896.000", "-", "4896.000"}},
-        {"Total", "R2", {"5711.401", "0.000", "5711.401"}},
-    });
+                                                       {"D2", "Rb", {"0.083", "-", "0.083"}},
+                                                       {"D2", "Rv", {"1.600", "-", "1.600"}},
+                                                       {"D3", "Rc", {"8.255", "0.000", "8.255"}},
+                                                       {"D3", "Rm", {"723.864", "0.000", "723.864"}},
+                                                       {"D3", "Rw", {"81.600", "-", "81.600"}},
+                                                       {"D3", "Rz", {"4896.000", "-", "4896.000"}},
+                                                       {"Total", "R2", {"5711.401", "0.000", "5711.401"}},
+                                                   });
     expectRows(componentTable(rsk, RiskLoses::L3), {
-        {"D2", "Rb", {"0.124", "-", "0.124"}},
-        {"D2", "Rv", {"2.400", "-", "2.400"}},
-        {"Total", "R3", {"2.524", "0.000", "2.524"}},
-    });
+                                                       {"D2", "Rb", {"0.124", "-", "0.124"}},
+                                                       {"D2", "Rv", {"2.400", "-", "2.400"}},
+                                                       {"Total", "R3", {"2.524", "0.000", "2.524"}},
+                                                   });
     expectRows(componentTable(rsk, RiskLoses::L4), {
-        {"D1", "Ra", {"8.3e-06", "-", "8.3e-06"}},
-        {"D1", "Ru", {"1.6e-04", "-", "1.6e-04"}},
-        {"D2", "Rb", {"1.651", "-", "1.651"}},
-        {"D2", "Rv", {"32.000", "-", "32.000"}},
-        {"D3", "Rc", {"33.019", "0.000", "33.019"}},
-        {"D3", "Rm", {"2895.456", "0.000", "2895.456"}},
-        {"D3", "Rw", {"326.400", "-", "326.400"}},
-        {"D3", "Rz", {"19584.000", "-", "19584.000"}},
-        {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
-        {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
-    });
+                                                       {"D1", "Ra", {"8.3e-06", "-", "8.3e-06"}},
+                                                       {"D1", "Ru", {"1.6e-04", "-", "1.6e-04"}},
+                                                       {"D2", "Rb", {"1.651", "-", "1.651"}},
+                                                       {"D2", "Rv", {"32.000", "-", "32.000"}},
+                                                       {"D3", "Rc", {"33.019", "0.000", "33.019"}},
+                                                       {"D3", "Rm", {"2895.456", "0.000", "2895.456"}},
+                                                       {"D3", "Rw", {"326.400", "-", "326.400"}},
+                                                       {"D3", "Rz", {"19584.000", "-", "19584.000"}},
+                                                       {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
+                                                       {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
+                                                   });
 }
 
 // The values are held in units of 1e-5: every table says so under its headers, in both languages.
@@ -522,8 +547,9 @@ TEST_F(ResultRows, ComponentTablesOfARicherCase)
     EXPECT_EQ(r1.header.mid(2, 3), QStringList({"Z1", "Z2", "Z3"}));
     // The total row against the engine's own risks, zone by zone.
     const ComponentTableRow& total = r1.rows.back();
-    EXPECT_EQ(total.values, QStringList({riskValueText(rsk.calcZR(RiskLoses::L1, 0)), riskValueText(rsk.calcZR(RiskLoses::L1, 1)),
-                                         riskValueText(rsk.calcZR(RiskLoses::L1, 2)), riskValueText(rsk.calcR(RiskLoses::L1))}));
+    EXPECT_EQ(total.values,
+              QStringList({riskValueText(rsk.calcZR(RiskLoses::L1, 0)), riskValueText(rsk.calcZR(RiskLoses::L1, 1)),
+                           riskValueText(rsk.calcZR(RiskLoses::L1, 2)), riskValueText(rsk.calcR(RiskLoses::L1))}));
     EXPECT_EQ(r1.rows[0].values[2], riskValueText(rsk.calcZRa(RiskLoses::L1, 2)));
 
     // The R1 table's build recomputed the assessed tables; the others draw what the case holds.

@@ -73,9 +73,15 @@ TEST_F(ResultsViewTest, RowCellsSpanTheWidth)
 // tooltip holds it whole; a text that fits carries none.
 TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
 {
-    const QString longText = QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) и экранирование проводки");
+    const QString longText = QString::fromUtf8(
+        "Уравнивание потенциалов на вводе линий (УЗИП) и экранирование проводки");
     const QString oneWord = QString::fromUtf8("Уравнивание_потенциалов_на_вводе_линий_(УЗИП)_и_экранирование_проводки");
-    const struct { QString name; QString comment; bool grows; bool commentCut; } cases[] = {
+    const struct {
+        QString name;
+        QString comment;
+        bool grows;
+        bool commentCut;
+    } cases[] = {
         {"Ks1", longText, true, false},
         {QString::fromUtf8("Уравнивание потенциалов на вводе линий (УЗИП) и экранирование"), "—", true, false},
         {"name", "comment", false, false},
@@ -131,7 +137,8 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_EQ(page.tableWidth(), 800);
     page.calculatedGroup()->setOpen(true);
     QApplication::processEvents();
-    EXPECT_TRUE(page.scrollArea()->horizontalScrollBar()->isVisible()) << "800 wide tables in a narrower page scroll sideways";
+    EXPECT_TRUE(page.scrollArea()->horizontalScrollBar()->isVisible())
+        << "800 wide tables in a narrower page scroll sideways";
     page.calculatedGroup()->setOpen(false);
 
     // First display: the four groups closed, the R1 heading and table visible.
@@ -219,5 +226,6 @@ TEST_F(ResultsViewTest, PictureOfTheResultPage)
     const QPixmap shot = page.grab();
     EXPECT_TRUE(shot.save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/results-page-ru.png")));
     // The symbols and values of the lines at their real size.
-    EXPECT_TRUE(shot.copy(500, 150, 800, 500).save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/results-page-detail-ru.png")));
+    EXPECT_TRUE(
+        shot.copy(500, 150, 800, 500).save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/results-page-detail-ru.png")));
 }

@@ -22,7 +22,10 @@ TEST(CatalogueLanguage, TextsStayInTheLanguageOfFirstUse)
     ASSERT_NE(lookupText("uk", "paramCd.title"), lookupText("ru", "paramCd.title"));
     ASSERT_NE(lookupText("uk", "risk.TextDefaultLine1"), lookupText("ru", "risk.TextDefaultLine1"));
 
-    const struct { QString shown; const char* key; } cases[] = {
+    const struct {
+        QString shown;
+        const char* key;
+    } cases[] = {
         {paramCd().title, "paramCd.title"},
         {paramCd().list[2].text, "paramCd.2"},
         {lfL1.list[0].text, "paramLfL4.0"},

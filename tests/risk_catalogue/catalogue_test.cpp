@@ -25,7 +25,7 @@ struct Entry {
     const char* symbol;
     int symbolStyle;
     int defaultIndex;
-    std::vector<double> values; // empty: a free value
+    std::vector<double> values;            // empty: a free value
     const char* choiceKeyPrefix = nullptr; // nullptr: the entry's own name
 };
 
@@ -48,7 +48,13 @@ const std::vector<Entry>& entries()
         {"paramUseNsg", paramUseNsg, "paramUseNsg.title", "paramUseNsg.shortTitle", "", -1, 0, {}},
         // Structure, service line and protection: choices.
         {"paramRt", paramRt, "paramRt.title", "paramRt.title", "RT", 1, 0, {0.00001, 0.001, 0.0001, 0.001}},
-        {"paramKs1", paramKs1, "paramKs1.title", "paramKs1.title", "KS1", 1, 0,
+        {"paramKs1",
+         paramKs1,
+         "paramKs1.title",
+         "paramKs1.title",
+         "KS1",
+         1,
+         0,
          {1, 0.0001, 0.012, 0.024, 0.036, 0.048, 0.06, 0.12, 0.24, 0.36, 0.6, 1}},
         {"paramCd", paramCd, "paramCd.title", nullptr, "CD", 1, 2, {0.25, 0.5, 1, 2}},
         {"paramCe", paramCe, "paramCe.title", "paramCe.shortTitle", "CE", 1, 0, {1, 0.5, 0.1, 0.01}},
@@ -73,7 +79,13 @@ const std::vector<Entry>& entries()
         {"paramccL4", paramccL4, "paramccL4.title", nullptr, "cc", 1, 0, {}},
         {"paramcsL4", paramcsL4, "paramcsL4.title", nullptr, "cs", 1, 0, {}},
         // Zone and loss: choices.
-        {"paramKs2", paramKs2, "paramKs2.title", "paramKs2.title", "KS2", 1, 0,
+        {"paramKs2",
+         paramKs2,
+         "paramKs2.title",
+         "paramKs2.title",
+         "KS2",
+         1,
+         0,
          {1, 0.0001, 0.012, 0.024, 0.036, 0.048, 0.06, 0.12, 0.24, 0.36, 0.6, 1}},
         {"paramPta", paramPta, "paramPta.title", "paramPta.shortTitle", "PTA", 1, 0, {1, 0.1, 0.01, 0.01, 0, 0}},
         {"paramPtu", paramPtu, "paramPtu.title", "paramPtu.shortTitle", "PTU", 1, 0, {1, 0.1, 0.01, 0.01, 0, 0}},
@@ -83,14 +95,35 @@ const std::vector<Entry>& entries()
         {"paramLrp", paramLrp, "paramLrp.title", nullptr, "rp", 1, 0, {1, 0.5, 0.2}},
         {"paramLrf", paramLrf, "paramLrf.title", nullptr, "rf", 1, 5, {1, 0.1, 0.001, 0.1, 0.01, 0.001, 0}},
         {"paramLhz", paramLhz, "paramLhz.title", nullptr, "hz", 1, 0, {1, 2, 5, 10, 5}},
-        {"paramLfL1", paramLfL1, "paramLfL1.title", nullptr, "LF", 1, 2,
-         {0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1}, "paramLfL4"},
+        {"paramLfL1",
+         paramLfL1,
+         "paramLfL1.title",
+         nullptr,
+         "LF",
+         1,
+         2,
+         {0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1},
+         "paramLfL4"},
         {"paramLoL1", paramLoL1, "paramLoL1.title", nullptr, "LO", 1, 2, {0.1, 0.01, 0.001}},
         {"paramLfL2", paramLfL2, "paramLfL2.title", nullptr, "LF", 1, 0, {0.1, 0.01}},
         {"paramLoL2", paramLoL2, "paramLoL2.title", nullptr, "LO", 1, 0, {0.01, 0.001}},
-        {"paramLfL4", paramLfL4, "paramLfL4.title", nullptr, "LF", 1, 3, {1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1}},
-        {"paramLoL4", paramLoL4, "paramLfL4.title", nullptr, "LF", 1, 3,
-         {0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001}, "paramLfL4"},
+        {"paramLfL4",
+         paramLfL4,
+         "paramLfL4.title",
+         nullptr,
+         "LF",
+         1,
+         3,
+         {1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1}},
+        {"paramLoL4",
+         paramLoL4,
+         "paramLfL4.title",
+         nullptr,
+         "LF",
+         1,
+         3,
+         {0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001},
+         "paramLfL4"},
     };
     return table;
 }
@@ -140,7 +173,8 @@ TEST_F(Catalogue, EveryEntryIsPinned)
             SCOPED_TRACE(i);
             // Exact: the stored value is the double of the decimal number in the table.
             EXPECT_EQ(v.list[i].value, e.values[i]);
-            const QString key = QStringLiteral("%1.%2").arg(QString::fromLatin1(e.choiceKeyPrefix ? e.choiceKeyPrefix : e.name)).arg(i);
+            const QString key =
+                QStringLiteral("%1.%2").arg(QString::fromLatin1(e.choiceKeyPrefix ? e.choiceKeyPrefix : e.name)).arg(i);
             EXPECT_EQ(v.list[i].text, localizedString(key));
             EXPECT_NE(v.list[i].text, key) << "no text for the choice";
             if (arrays != valueArrays().end()) {
@@ -195,13 +229,14 @@ TEST_F(Catalogue, EachEntryIsBuiltOnce)
 TEST_F(Catalogue, SharedTitlesAndSymbols)
 {
     // The adjacent structure's dimensions read like the structure's own; only the symbol tells them apart.
-    const struct { Accessor a; Accessor b; bool sameTitle; bool sameSymbol; } pairs[] = {
-        {paramL, paramLdj, true, false},
-        {paramW, paramWdj, true, false},
-        {paramH, paramHdj, true, false},
-        {paramnz, paramnz2, false, true},
-        {paramLfL4, paramLoL4, true, true},
-        {paramCd, paramCdj, false, false},
+    const struct {
+        Accessor a;
+        Accessor b;
+        bool sameTitle;
+        bool sameSymbol;
+    } pairs[] = {
+        {paramL, paramLdj, true, false},  {paramW, paramWdj, true, false},    {paramH, paramHdj, true, false},
+        {paramnz, paramnz2, false, true}, {paramLfL4, paramLoL4, true, true}, {paramCd, paramCdj, false, false},
     };
     for (const auto& p : pairs) {
         SCOPED_TRACE((p.a().symbol + " / " + p.b().symbol).toStdString());
@@ -233,9 +268,8 @@ TEST_F(Catalogue, LineRowSelectorsAgreeOnAtMostOneRow)
 
     // The row each combination puts a line on (none where the choices disagree).
     const std::map<std::tuple<int, int, int>, int> common = {
-        {{0, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 2, 0}, 3}, {{0, 2, 1}, 5}, {{0, 3, 1}, 6},
-        {{1, 0, 0}, 0}, {{1, 2, 0}, 2}, {{1, 2, 1}, 4}, {{1, 3, 1}, 6},
-        {{2, 0, 0}, 0}, {{2, 2, 0}, 2}, {{2, 2, 1}, 4},
+        {{0, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 2, 0}, 3}, {{0, 2, 1}, 5}, {{0, 3, 1}, 6}, {{1, 0, 0}, 0},
+        {{1, 2, 0}, 2}, {{1, 2, 1}, 4}, {{1, 3, 1}, 6}, {{2, 0, 0}, 0}, {{2, 2, 0}, 2}, {{2, 2, 1}, 4},
     };
     int withOneRow = 0;
     for (int ci = 0; ci < 3; ++ci) {
@@ -268,7 +302,11 @@ TEST_F(Catalogue, ScreenResistanceGivesOneProbabilityPerWithstandVoltage)
         EXPECT_EQ(c.valueArray.size(), uw.list.size());
 
     // PLD of a line: the element of its Rs choice at the index of its Uw choice.
-    const struct { int rs; int uw; double pld; } cases[] = {
+    const struct {
+        int rs;
+        int uw;
+        double pld;
+    } cases[] = {
         {3, 4, 0.02}, {3, 0, 0.6}, {0, 0, 1}, {0, 4, 1}, {1, 2, 0.95}, {2, 3, 0.3},
     };
     for (const auto& c : cases) {
@@ -299,8 +337,15 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
         EXPECT_EQ(lo4.list[i].text, lf4.list[i].text) << i;
     }
     // A zone's LfL1 choice read as the index of all three.
-    const struct { int kind; double lfL1; double lfL4; double loL4; } cases[] = {
-        {0, 0.1, 1, 0.1}, {2, 0.02, 0.5, 0.01}, {10, 0.1, 0.1, 0.0001},
+    const struct {
+        int kind;
+        double lfL1;
+        double lfL4;
+        double loL4;
+    } cases[] = {
+        {0, 0.1, 1, 0.1},
+        {2, 0.02, 0.5, 0.01},
+        {10, 0.1, 0.1, 0.0001},
     };
     for (const auto& c : cases) {
         RiskParam kind(lf1, {}, false, 0, std::nullopt);
@@ -313,7 +358,10 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
 
 TEST_F(Catalogue, DefaultNamesHaveTexts)
 {
-    const struct { const QString& (*name)(); const char* key; } cases[] = {
+    const struct {
+        const QString& (*name)();
+        const char* key;
+    } cases[] = {
         {riskTextDefaultLine1, "risk.TextDefaultLine1"},
         {riskTextDefaultLine2, "risk.TextDefaultLine2"},
         {riskTextDefaultZone1, "risk.TextDefaultZone1"},

@@ -32,10 +32,17 @@ PcVar freeNumber()
 
 TEST(RiskParam, LongConstructorReadsIndexZeroAsTheDefaultChoice)
 {
-    const struct { int asked; int expected; } cases[] = {
-        {0, 3}, {2, 2}, {1, 1}, {3, 3},
+    const struct {
+        int asked;
+        int expected;
+    } cases[] = {
+        {0, 3},
+        {2, 2},
+        {1, 1},
+        {3, 3},
         // The index is not tested against the list: the value then reads as nothing.
-        {4, 4}, {-1, -1},
+        {4, 4},
+        {-1, -1},
     };
     for (const auto& c : cases) {
         RiskParam p(fourChoicesDefault3(), {}, false, c.asked, std::nullopt);
@@ -138,7 +145,12 @@ TEST(RiskParam, ValueTakesRawDoubleThenTextThenChoice)
 
 TEST(RiskParam, ChosenTextAndArrayOutsideTheChoicesAreEmpty)
 {
-    const struct { int index; bool typed; const char* text; std::vector<double> array; } cases[] = {
+    const struct {
+        int index;
+        bool typed;
+        const char* text;
+        std::vector<double> array;
+    } cases[] = {
         {0, false, "a", {1, 2}},
         {1, false, "b", {3}},
         {2, false, "c", {}},
@@ -196,7 +208,10 @@ using RussianLocale = test::RussianLocaleTest;
 
 TEST_F(RussianLocale, TypedValueReadsTheLeadingNumberWithAPoint)
 {
-    const struct { const char* text; double value; } cases[] = {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
         {" 2.5e1", 25}, {" 2.5e1 m", 25}, {"1,5", 1}, {"abc", 0}, {"", 0}, {"0.5", 0.5}, {"-3.75 kV", -3.75},
     };
     for (const auto& c : cases) {

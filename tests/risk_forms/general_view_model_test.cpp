@@ -31,11 +31,8 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
         bool dimension, environment, lps, analysis; // locked / locked / locked / shown
     };
     const std::vector<Case> cases = {
-        {1, 0, false, false, false, false},
-        {2, 0, true, true, true, false},
-        {5, 0, true, true, true, false},
-        {2, 1, true, true, false, true},
-        {5, 4, true, true, false, true},
+        {1, 0, false, false, false, false}, {2, 0, true, true, true, false}, {5, 0, true, true, true, false},
+        {2, 1, true, true, false, true},    {5, 4, true, true, false, true},
     };
     GeneralViewModel model(document);
     for (const Case& c : cases) {
@@ -83,7 +80,10 @@ TEST_F(GeneralForm, NgAndTdDeriveEachOther)
         const char* derived;
     };
     const std::vector<Case> cases = {
-        {&ng, "10", &td, "83"}, {&ng, "4", &td, "40"}, {&td, "20", &ng, "1.7"}, {&td, "40", &ng, "4.03"},
+        {&ng, "10", &td, "83"},
+        {&ng, "4", &td, "40"},
+        {&td, "20", &ng, "1.7"},
+        {&td, "40", &ng, "4.03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);

@@ -93,7 +93,10 @@ TEST_F(GeneralPage, NgAndTdShowEachOthersDerivedValue)
         const char* entered;
         const char* other;
     };
-    const std::vector<Case> cases = {{true, "10", "83"}, {true, "4", "40"}, {false, "20", "1.7"}, {false, "40", "4.03"}};
+    const std::vector<Case> cases = {{true, "10", "83"},
+                                     {true, "4", "40"},
+                                     {false, "20", "1.7"},
+                                     {false, "40", "4.03"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entered);
         const QUuid someId = rsk.someId();

@@ -44,7 +44,7 @@ TEST_F(SettingRisk, WhatTheNumberOfCasesAllows)
         bool canRemove;
     };
     const std::vector<Case> cases = {
-        {1, 0, false, true, false}, {2, 0, true, true, false}, {2, 1, true, true, true},
+        {1, 0, false, true, false}, {2, 0, true, true, false},  {2, 1, true, true, true},
         {4, 3, true, true, true},   {5, 0, true, false, false}, {5, 4, true, false, true},
     };
     for (const Case& c : cases) {
@@ -109,7 +109,8 @@ TEST_F(SettingRisk, RemovingAVariant)
         model.select(c.selected);
         // The pages are back on the basic case before the case goes.
         int currentWhenRemoved = -1;
-        const auto watch = QObject::connect(&project, &Observable::changed, [&] { currentWhenRemoved = docState.currentCase(); });
+        const auto watch = QObject::connect(&project, &Observable::changed,
+                                            [&] { currentWhenRemoved = docState.currentCase(); });
         model.remove();
         QObject::disconnect(watch);
         EXPECT_EQ(currentWhenRemoved, 0);

@@ -114,7 +114,8 @@ TEST_F(SettingRiskPage, AnEmptySelectionGoesBackToTheBasicCase)
     ASSERT_EQ(selectedRow(), 1);
     // Ctrl-click on the selected row clears the selection of a single-selection list.
     QListWidget* list = view->caseList();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
     EXPECT_EQ(view->model()->selectedCase(), 0);
     EXPECT_EQ(selectedRow(), 0);
     EXPECT_FALSE(view->minusButton()->isEnabled());

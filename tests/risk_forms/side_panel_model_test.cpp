@@ -74,7 +74,8 @@ TEST(RiskBarGeometry, WidthsAndSubscripts)
     EXPECT_EQ(riskBarWidth(180), 125);
     EXPECT_EQ(riskBarWidth(200), 145);
     EXPECT_EQ(riskBarWidth(40), 0); // a panel narrower than its label column draws no bar area
-    const std::vector<std::pair<int, QString>> letters = {{0, " "}, {1, "a"}, {2, "b"}, {4, "d"}, {5, "e"}, {6, "f"}, {27, "aa"}};
+    const std::vector<std::pair<int, QString>> letters = {{0, " "}, {1, "a"}, {2, "b"},  {4, "d"},
+                                                          {5, "e"}, {6, "f"}, {27, "aa"}};
     for (const auto& [position, letter] : letters)
         EXPECT_EQ(caseSubscript(position), letter) << position;
 }

@@ -141,7 +141,8 @@ TEST_F(SidePanelWidget, PercentageReadsOnTheFillAndOnTheFaintRest)
         }
         EXPECT_GT(parts, 0);
         QDir().mkpath(QStringLiteral(TAVIX_BUILD_DIR "/screenshots"));
-        image.copy(0, 0, panel.width(), area.bottom() + 1).save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/side-panel-%1.png").arg(ratio));
+        image.copy(0, 0, panel.width(), area.bottom() + 1)
+            .save(QStringLiteral(TAVIX_BUILD_DIR "/screenshots/side-panel-%1.png").arg(ratio));
     }
 }
 

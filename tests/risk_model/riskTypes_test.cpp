@@ -15,7 +15,10 @@ using namespace tavix;
 
 TEST(RiskTypes, BuildingConfigRawValues)
 {
-    const struct { int raw; std::optional<BuildingConfig> config; } cases[] = {
+    const struct {
+        int raw;
+        std::optional<BuildingConfig> config;
+    } cases[] = {
         {-1, std::nullopt},
         {0, BuildingConfig::none},
         {1, BuildingConfig::gabled},
@@ -35,7 +38,12 @@ TEST(RiskTypes, BuildingConfigRawValues)
 
 TEST(RiskTypes, LossTypes)
 {
-    const struct { RiskLoses loss; const char* raw; const char* risk; double rt; } cases[] = {
+    const struct {
+        RiskLoses loss;
+        const char* raw;
+        const char* risk;
+        double rt;
+    } cases[] = {
         {RiskLoses::L1, "L1", "R1", 1e-5},
         {RiskLoses::L2, "L2", "R2", 1e-3},
         {RiskLoses::L3, "L3", "R3", 1e-4},
@@ -55,8 +63,14 @@ TEST(RiskTypes, LossTypes)
 
 TEST(RiskTypes, DamageTypes)
 {
-    const struct { RiskDamages damage; const char* label; } cases[] = {
-        {RiskDamages::D1, "D1"}, {RiskDamages::D2, "D2"}, {RiskDamages::D3, "D3"}, {RiskDamages::All, "Total"},
+    const struct {
+        RiskDamages damage;
+        const char* label;
+    } cases[] = {
+        {RiskDamages::D1, "D1"},
+        {RiskDamages::D2, "D2"},
+        {RiskDamages::D3, "D3"},
+        {RiskDamages::All, "Total"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(get(c.damage), QString(c.label));
@@ -79,19 +93,18 @@ protected:
 
 TEST_F(Components, SparseRawValuesSymbolsAndDescriptions)
 {
-    const struct { RiskComponent c; int raw; const char* symbol; const char* key; } cases[] = {
-        {RiskComponent::Ra, 0, "Ra", "risk.ComponentRa"},
-        {RiskComponent::Rb, 1, "Rb", "risk.ComponentRb"},
-        {RiskComponent::Ru, 2, "Ru", "risk.ComponentRu"},
-        {RiskComponent::Rv, 3, "Rv", "risk.ComponentRv"},
-        {RiskComponent::Rc, 4, "Rc", "risk.ComponentRc"},
-        {RiskComponent::Rm, 5, "Rm", "risk.ComponentRm"},
-        {RiskComponent::Rw, 6, "Rw", "risk.ComponentRw"},
-        {RiskComponent::Rz, 7, "Rz", "risk.ComponentRz"},
-        {RiskComponent::R1, 100, "R1", "risk.R1"},
-        {RiskComponent::R2, 200, "R2", "risk.R2"},
-        {RiskComponent::R3, 300, "R3", "risk.R3"},
-        {RiskComponent::R4, 400, "R4", "risk.R4"},
+    const struct {
+        RiskComponent c;
+        int raw;
+        const char* symbol;
+        const char* key;
+    } cases[] = {
+        {RiskComponent::Ra, 0, "Ra", "risk.ComponentRa"}, {RiskComponent::Rb, 1, "Rb", "risk.ComponentRb"},
+        {RiskComponent::Ru, 2, "Ru", "risk.ComponentRu"}, {RiskComponent::Rv, 3, "Rv", "risk.ComponentRv"},
+        {RiskComponent::Rc, 4, "Rc", "risk.ComponentRc"}, {RiskComponent::Rm, 5, "Rm", "risk.ComponentRm"},
+        {RiskComponent::Rw, 6, "Rw", "risk.ComponentRw"}, {RiskComponent::Rz, 7, "Rz", "risk.ComponentRz"},
+        {RiskComponent::R1, 100, "R1", "risk.R1"},        {RiskComponent::R2, 200, "R2", "risk.R2"},
+        {RiskComponent::R3, 300, "R3", "risk.R3"},        {RiskComponent::R4, 400, "R4", "risk.R4"},
         {RiskComponent::Cl, 10000, "CL", "risk.Cl"},
     };
     std::set<QString> descriptions;
@@ -121,14 +134,40 @@ TEST(RiskTypes, InitialRowsOfTheFourTables)
     using D = RiskDamages;
     using C = RiskComponent;
     using Rows = std::vector<std::pair<D, C>>;
-    const struct { RiskLoses loss; Rows rows; } cases[] = {
-        {RiskLoses::L1, {{D::D1, C::Ra}, {D::D1, C::Ru}, {D::D2, C::Rb}, {D::D2, C::Rv}, {D::D3, C::Rc},
-                         {D::D3, C::Rm}, {D::D3, C::Rw}, {D::D3, C::Rz}, {D::All, C::R1}}},
-        {RiskLoses::L2, {{D::D2, C::Rb}, {D::D2, C::Rv}, {D::D3, C::Rc}, {D::D3, C::Rm}, {D::D3, C::Rw},
-                         {D::D3, C::Rz}, {D::All, C::R2}}},
+    const struct {
+        RiskLoses loss;
+        Rows rows;
+    } cases[] = {
+        {RiskLoses::L1,
+         {{D::D1, C::Ra},
+          {D::D1, C::Ru},
+          {D::D2, C::Rb},
+          {D::D2, C::Rv},
+          {D::D3, C::Rc},
+          {D::D3, C::Rm},
+          {D::D3, C::Rw},
+          {D::D3, C::Rz},
+          {D::All, C::R1}}},
+        {RiskLoses::L2,
+         {{D::D2, C::Rb},
+          {D::D2, C::Rv},
+          {D::D3, C::Rc},
+          {D::D3, C::Rm},
+          {D::D3, C::Rw},
+          {D::D3, C::Rz},
+          {D::All, C::R2}}},
         {RiskLoses::L3, {{D::D2, C::Rb}, {D::D2, C::Rv}, {D::All, C::R3}}},
-        {RiskLoses::L4, {{D::D1, C::Ra}, {D::D1, C::Ru}, {D::D2, C::Rb}, {D::D2, C::Rv}, {D::D3, C::Rc},
-                         {D::D3, C::Rm}, {D::D3, C::Rw}, {D::D3, C::Rz}, {D::All, C::R4}, {D::All, C::Cl}}},
+        {RiskLoses::L4,
+         {{D::D1, C::Ra},
+          {D::D1, C::Ru},
+          {D::D2, C::Rb},
+          {D::D2, C::Rv},
+          {D::D3, C::Rc},
+          {D::D3, C::Rm},
+          {D::D3, C::Rw},
+          {D::D3, C::Rz},
+          {D::All, C::R4},
+          {D::All, C::Cl}}},
     };
     std::set<QUuid> ids;
     for (const auto& c : cases) {

@@ -116,7 +116,10 @@ Snapshot snapshot(const RiskObject& c)
 }
 
 // The last choice of an entry: never its default in the catalogue, so a change shows.
-int lastChoice(const PcVar& entry) { return static_cast<int>(entry.list.size()) - 1; }
+int lastChoice(const PcVar& entry)
+{
+    return static_cast<int>(entry.list.size()) - 1;
+}
 
 // A case that differs from the default one in every stored key: three lines and three zones.
 std::shared_ptr<RiskObject> everyFieldChanged()
@@ -175,7 +178,7 @@ std::shared_ptr<RiskObject> everyFieldChanged()
         z->setCs(std::make_shared<RiskParam>(paramcsL4(), 4.5 + i));
         z->setCz(std::make_shared<RiskParam>(paramczL3(), 5.5 + i));
         for (const RiskParamPtr& v : {z->Ptu(), z->Pta(), z->rt(), z->rf(), z->hz(), z->rp(), z->Ks2(), z->LfL1(),
-                 z->LoL1(), z->LfL2(), z->LoL2()})
+                                      z->LoL1(), z->LfL2(), z->LoL2()})
             v->setIndex((v->index() + 1 + i) % static_cast<int>(v->param().list.size()));
         zones.push_back(z);
     }
@@ -183,7 +186,10 @@ std::shared_ptr<RiskObject> everyFieldChanged()
     return c;
 }
 
-QByteArray archiveOf(const RiskObject& c) { return KeyedArchiver::archivedData(c); }
+QByteArray archiveOf(const RiskObject& c)
+{
+    return KeyedArchiver::archivedData(c);
+}
 
 std::shared_ptr<RiskObject> readCase(const QByteArray& data)
 {
@@ -199,7 +205,8 @@ struct StoredCase {
     std::vector<std::uint64_t> lines;
     std::vector<std::uint64_t> zones;
 
-    explicit StoredCase(const RiskObject& c) : archive(Bplist::parse(archiveOf(c)))
+    explicit StoredCase(const RiskObject& c)
+        : archive(Bplist::parse(archiveOf(c)))
     {
         root = archive.uid({"$top", "root"}).value_or(0);
         lines = archive.arrayUids(archive.objectUid(root, "lines").value_or(0)).value_or(std::vector<std::uint64_t>{});
@@ -211,8 +218,10 @@ struct StoredCase {
         std::vector<V> refs;
         for (std::int64_t v : values)
             refs.push_back(V::uid(static_cast<std::int64_t>(archive.append(V::integer(v)))));
-        const std::uint64_t arrayClass = archive.objectUid(archive.objectUid(root, "lines").value_or(0), "$class").value_or(0);
-        return archive.append(V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
+        const std::uint64_t arrayClass =
+            archive.objectUid(archive.objectUid(root, "lines").value_or(0), "$class").value_or(0);
+        return archive.append(
+            V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
     }
 };
 
@@ -284,19 +293,21 @@ TEST(CaseArchive, KeysKindsAndOrderInTheFile)
 {
     using Keys = std::vector<std::pair<std::string, std::string>>;
     const std::string O = "uid", D = "real", I = "integer", B = "bool";
-    const Keys caseKeys = {{"name", O}, {"dimensionL", D}, {"dimensionW", D}, {"dimensionH", D},
-        {"buildingConfig", I}, {"customAd", D}, {"customAm", D}, {"Ng", D}, {"Ks1", I}, {"lines", O},
-        {"zones", O}, {"Cd", I}, {"Ce", I}, {"Pb", I}, {"Peb", I}, {"Rt1.value", D}, {"Rt1.state", B},
-        {"Rt1.index", I}, {"Rt2.value", D}, {"Rt2.state", B}, {"Rt2.index", I}, {"Rt3.value", D},
-        {"Rt3.state", B}, {"Rt3.index", I}, {"Rt4.value", D}, {"Rt4.state", B}, {"Rt4.index", I},
-        {"useNsg", B}, {"$class", O}};
-    const Keys lineKeys = {{"name", O}, {"LL", D}, {"LRs", I}, {"dimensionLdj", D}, {"dimensionWdj", D},
-        {"dimensionHdj", D}, {"djBuilding", I}, {"Cdj", I}, {"customAdj", D}, {"Ct", I}, {"Ci", I},
-        {"Cldx", I}, {"Clix", I}, {"Uw", I}, {"$class", O}};
-    const Keys zoneKeys = {{"name", O}, {"nz", D}, {"tz", D}, {"nzL2", D}, {"isLPZ0", B}, {"ca", D},
-        {"cb", D}, {"cc", D}, {"cs", D}, {"cz", D}, {"Ptu", I}, {"Pta", I}, {"rt", I}, {"rf", I},
-        {"hz", I}, {"rp", I}, {"Ks2", I}, {"LfL1", I}, {"LoL1", I}, {"LfL2", I}, {"LoL2", I},
-        {"pspd", O}, {"ks3", O}, {"$class", O}};
+    const Keys caseKeys =
+        {{"name", O},      {"dimensionL", D}, {"dimensionW", D}, {"dimensionH", D}, {"buildingConfig", I},
+         {"customAd", D},  {"customAm", D},   {"Ng", D},         {"Ks1", I},        {"lines", O},
+         {"zones", O},     {"Cd", I},         {"Ce", I},         {"Pb", I},         {"Peb", I},
+         {"Rt1.value", D}, {"Rt1.state", B},  {"Rt1.index", I},  {"Rt2.value", D},  {"Rt2.state", B},
+         {"Rt2.index", I}, {"Rt3.value", D},  {"Rt3.state", B},  {"Rt3.index", I},  {"Rt4.value", D},
+         {"Rt4.state", B}, {"Rt4.index", I},  {"useNsg", B},     {"$class", O}};
+    const Keys lineKeys = {{"name", O},         {"LL", D},           {"LRs", I},        {"dimensionLdj", D},
+                           {"dimensionWdj", D}, {"dimensionHdj", D}, {"djBuilding", I}, {"Cdj", I},
+                           {"customAdj", D},    {"Ct", I},           {"Ci", I},         {"Cldx", I},
+                           {"Clix", I},         {"Uw", I},           {"$class", O}};
+    const Keys zoneKeys = {{"name", O}, {"nz", D},   {"tz", D},   {"nzL2", D}, {"isLPZ0", B}, {"ca", D},
+                           {"cb", D},   {"cc", D},   {"cs", D},   {"cz", D},   {"Ptu", I},    {"Pta", I},
+                           {"rt", I},   {"rf", I},   {"hz", I},   {"rp", I},   {"Ks2", I},    {"LfL1", I},
+                           {"LoL1", I}, {"LfL2", I}, {"LoL2", I}, {"pspd", O}, {"ks3", O},    {"$class", O}};
 
     const auto c = everyFieldChanged();
     StoredCase stored(*c);
@@ -477,28 +488,36 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
     const double inf = std::numeric_limits<double>::infinity();
     auto idx = [](auto get) { return [get](const RiskObject& c) { return std::to_string(get(c)->index()); }; };
     auto num = [](auto get) {
-        return [get](const RiskObject& c) {
-            return get(c)->rawDouble() ? test::exact(*get(c)->rawDouble()) : "absent";
-        };
+        return
+            [get](const RiskObject& c) { return get(c)->rawDouble() ? test::exact(*get(c)->rawDouble()) : "absent"; };
     };
     const std::string cdDefault = std::to_string(paramCd().index);
     const Case cases[] = {
         {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
         {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
         {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
-        {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }), std::to_string(paramKs1().index)},
-        {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }), std::to_string(paramRt().index)},
-        {InCase, "buildingConfig", V::integer(5), [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
-        {InCase, "buildingConfig", V::integer(-1), [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
+        {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }),
+         std::to_string(paramKs1().index)},
+        {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }),
+         std::to_string(paramRt().index)},
+        {InCase, "buildingConfig", V::integer(5),
+         [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
+        {InCase, "buildingConfig", V::integer(-1),
+         [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
         {InCase, "dimensionL", V::real(nan), num([](const RiskObject& c) { return c.dimensionL(); }), "0"},
         {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Td(); }), "0"},
         {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
-        {InLine, "djBuilding", V::integer(7), [](const RiskObject& c) { return std::to_string(rawValue(c.lines()[0]->djBuilding())); }, "0"},
-        {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }), std::to_string(paramUw().index)},
-        {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }), std::to_string(paramCi().index)},
+        {InLine, "djBuilding", V::integer(7),
+         [](const RiskObject& c) { return std::to_string(rawValue(c.lines()[0]->djBuilding())); }, "0"},
+        {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }),
+         std::to_string(paramUw().index)},
+        {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }),
+         std::to_string(paramCi().index)},
         {InLine, "LL", V::real(nan), num([](const RiskObject& c) { return c.lines()[0]->LL(); }), "0"},
-        {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }), std::to_string(paramLfL1().index)},
-        {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }), std::to_string(paramKs2().index)},
+        {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }),
+         std::to_string(paramLfL1().index)},
+        {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }),
+         std::to_string(paramKs2().index)},
         {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "0"},
     };
     const auto source = std::make_shared<RiskObject>();
@@ -530,20 +549,32 @@ TEST(CaseArchive, PerLineListsFitTheLinesOfTheCase)
     const Case cases[] = {
         {"as written", std::vector<std::int64_t>{1, 2}, std::vector<std::int64_t>{3, 1}, {1, 2}, {3, 1}, false},
         {"both empty", std::vector<std::int64_t>{}, std::vector<std::int64_t>{}, {0, 0}, {0, 0}, true},
-        {"one line too many", std::vector<std::int64_t>{1, 2, 3}, std::vector<std::int64_t>{3, 2, 1}, {1, 2}, {3, 2}, true},
+        {"one line too many",
+         std::vector<std::int64_t>{1, 2, 3},
+         std::vector<std::int64_t>{3, 2, 1},
+         {1, 2},
+         {3, 2},
+         true},
         {"one entry short", std::vector<std::int64_t>{4}, std::vector<std::int64_t>{2}, {4, 0}, {2, 0}, true},
         {"ks3 shorter than pspd", std::vector<std::int64_t>{1, 2}, std::vector<std::int64_t>{3}, {1, 2}, {3, 0}, true},
         {"pspd not a list", std::nullopt, std::vector<std::int64_t>{3, 1}, {0, 0}, {0, 0}, true},
         {"ks3 not a list", std::vector<std::int64_t>{1, 2}, std::nullopt, {1, 2}, {0, 0}, true},
-        {"choices outside the entries", std::vector<std::int64_t>{5, -1}, std::vector<std::int64_t>{4, 2}, {0, 0}, {0, 2}, true},
+        {"choices outside the entries",
+         std::vector<std::int64_t>{5, -1},
+         std::vector<std::int64_t>{4, 2},
+         {0, 0},
+         {0, 2},
+         true},
     };
     const auto source = std::make_shared<RiskObject>(); // two lines
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StoredCase s(*source);
         const std::uint64_t text = s.archive.append(V::string("not a list"));
-        s.archive.setKey(s.zones[1], "pspd", V::uid(static_cast<std::int64_t>(c.pspd ? s.appendIntegerList(*c.pspd) : text)));
-        s.archive.setKey(s.zones[1], "ks3", V::uid(static_cast<std::int64_t>(c.ks3 ? s.appendIntegerList(*c.ks3) : text)));
+        s.archive.setKey(s.zones[1], "pspd",
+                         V::uid(static_cast<std::int64_t>(c.pspd ? s.appendIntegerList(*c.pspd) : text)));
+        s.archive.setKey(s.zones[1], "ks3",
+                         V::uid(static_cast<std::int64_t>(c.ks3 ? s.appendIntegerList(*c.ks3) : text)));
         testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
         const std::string err = testing::internal::GetCapturedStderr();
@@ -628,7 +659,8 @@ TEST(RiskParamArchive, RoundTripKeepsTheFieldsButNotTheDefinition)
         EXPECT_TRUE(r.param().list.empty());
     }
     // Keys missing: 0, empty, false, absent.
-    const auto bare = KeyedUnarchiver::unarchive<RiskParam>(tavix::test::singleObjectArchive("Tavix_Tools.RiskParam", {}));
+    const auto bare = KeyedUnarchiver::unarchive<RiskParam>(
+        tavix::test::singleObjectArchive("Tavix_Tools.RiskParam", {}));
     ASSERT_TRUE(bare.root);
     EXPECT_EQ(bare.root->index(), 0);
     EXPECT_TRUE(bare.root->textField().isEmpty());
@@ -706,9 +738,9 @@ TEST(CaseCopy, AbsentNumbersStayAbsent)
 TEST(CaseCopy, ZoneWithAShortKs3List)
 {
     RiskZone source(QStringLiteral("z"),
-        {std::make_shared<RiskParam>(paramPspd(), QString(), false, 2, std::nullopt),
-            std::make_shared<RiskParam>(paramPspd(), QString(), false, 3, std::nullopt)},
-        {std::make_shared<RiskParam>(paramKs3(), QString(), false, 1, std::nullopt)});
+                    {std::make_shared<RiskParam>(paramPspd(), QString(), false, 2, std::nullopt),
+                     std::make_shared<RiskParam>(paramPspd(), QString(), false, 3, std::nullopt)},
+                    {std::make_shared<RiskParam>(paramKs3(), QString(), false, 1, std::nullopt)});
     RiskZone target{QString()};
     copy(target, source);
     ASSERT_EQ(target.Pspd().size(), 2u);
@@ -781,7 +813,8 @@ TEST(CaseArchive, ReadingBuildsWithinItsBudget)
     StoredCase s(*source);
     const std::uint64_t arrayClass = *s.archive.objectUid(*s.archive.objectUid(s.root, "lines"), "$class");
     std::vector<V> refs(30000, V::uid(static_cast<std::int64_t>(s.lines[0])));
-    const std::uint64_t list = s.archive.append(V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
+    const std::uint64_t list = s.archive.append(
+        V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
     s.archive.setKey(s.root, "lines", V::uid(static_cast<std::int64_t>(list)));
     const QByteArray data = s.archive.bytes();
     ASSERT_LT(data.size(), 100 * 1024);

@@ -46,9 +46,12 @@ TEST(RiskComponents, GateTableByLossTypeAndZone)
     };
     const Case cases[] = {
         {"every loss factor set", [](RiskZone&) {}, "vvvvvvvv", "-v-vvvvv", "-v-v----", "vvvvvvvv"},
-        {"kind of structure row 2", [](RiskZone& z) { z.LfL1()->setIndex(2); }, "vvvv----", "-v-vvvvv", "-v-v----", "vvvvvvvv"},
-        {"kind of structure row 1", [](RiskZone& z) { z.LfL1()->setIndex(1); }, "vvvvvvvv", "-v-vvvvv", "-v-v----", "vvvvvvvv"},
-        {"kind of structure row 10", [](RiskZone& z) { z.LfL1()->setIndex(10); }, "vvvv----", "-v-vvvvv", "-v-v----", "vvvvvvvv"},
+        {"kind of structure row 2", [](RiskZone& z) { z.LfL1()->setIndex(2); }, "vvvv----", "-v-vvvvv", "-v-v----",
+         "vvvvvvvv"},
+        {"kind of structure row 1", [](RiskZone& z) { z.LfL1()->setIndex(1); }, "vvvvvvvv", "-v-vvvvv", "-v-v----",
+         "vvvvvvvv"},
+        {"kind of structure row 10", [](RiskZone& z) { z.LfL1()->setIndex(10); }, "vvvv----", "-v-vvvvv", "-v-v----",
+         "vvvvvvvv"},
         {"ca 0", [](RiskZone& z) { z.ca()->setRawDouble(0); }, "vvvvvvvv", "-v-vvvvv", "-v-v----", "-v-vvvvv"},
         {"ca below 0",
          [](RiskZone& z) {
@@ -56,7 +59,8 @@ TEST(RiskComponents, GateTableByLossTypeAndZone)
              z.cb()->setRawDouble(2); // keeps the zone's total value above 0
          },
          "vvvvvvvv", "-v-vvvvv", "-v-v----", "-v-vvvvv"},
-        {"nobody in the zone", [](RiskZone& z) { z.nz()->setRawDouble(0); }, "00000000", "-v-vvvvv", "-v-v----", "-vvvvvvv"},
+        {"nobody in the zone", [](RiskZone& z) { z.nz()->setRawDouble(0); }, "00000000", "-v-vvvvv", "-v-v----",
+         "-vvvvvvv"},
         {"LPZ 0", [](RiskZone& z) { z.setIsLPZ0(true); }, "v---00--", "----00--", "--------", "v---00--"},
         {"LPZ 0, kind of structure row 2",
          [](RiskZone& z) {
@@ -109,8 +113,8 @@ TEST(RiskComponents, CaseWithoutLinesHasNoLineComponents)
         SCOPED_TRACE(rawValue(loss).toStdString());
         const auto components = componentsOf(risk, loss, 0);
         const std::string expected = loss == RiskLoses::L1 || loss == RiskLoses::L4 ? "vv--00--"
-                                     : loss == RiskLoses::L2                       ? "-v--00--"
-                                                                                   : "-v------";
+                                     : loss == RiskLoses::L2                        ? "-v--00--"
+                                                                                    : "-v------";
         EXPECT_EQ(pattern(components), expected);
         EXPECT_TRUE(nearlyEqual(risk.calcZR(loss, 0), components[0].value_or(0) + components[1].value_or(0)));
     }

@@ -152,9 +152,10 @@ struct VoltageCase {
 
 TEST(RiskLine, WithstandVoltageGivesKs4AndPli)
 {
-    for (const VoltageCase& c : {VoltageCase{0, 0, 1, 1}, VoltageCase{1, 0, 1 / 1.5, 0.6}, VoltageCase{1, 1, 1 / 1.5, 0.5},
-                                 VoltageCase{2, 2, 0.4, 0.3}, VoltageCase{3, 1, 0.25, 0.08}, VoltageCase{4, 0, 1 / 6.0, 0.1},
-                                 VoltageCase{4, 1, 1 / 6.0, 0.04}, VoltageCase{4, 2, 1 / 6.0, 0.1}}) {
+    for (const VoltageCase& c :
+         {VoltageCase{0, 0, 1, 1}, VoltageCase{1, 0, 1 / 1.5, 0.6}, VoltageCase{1, 1, 1 / 1.5, 0.5},
+          VoltageCase{2, 2, 0.4, 0.3}, VoltageCase{3, 1, 0.25, 0.08}, VoltageCase{4, 0, 1 / 6.0, 0.1},
+          VoltageCase{4, 1, 1 / 6.0, 0.04}, VoltageCase{4, 2, 1 / 6.0, 0.1}}) {
         RiskLine line(QStringLiteral("line"));
         line.Uw()->setIndex(c.Uw);
         line.Ct()->setIndex(c.Ct);
@@ -193,7 +194,8 @@ TEST(RiskLine, AdjacentStructureAreaAndEvents)
     line.dimensionWdj()->setRawDouble(5);
     line.dimensionHdj()->setRawDouble(4);
     const double fromDimensions = 10 * 5 + (2 * 12.0) * (10 + 5) + M_PI * 12 * 12; // 862.389...
-    for (BuildingConfig config : {BuildingConfig::none, BuildingConfig::gabled, BuildingConfig::simpleFlat, BuildingConfig::model}) {
+    for (BuildingConfig config :
+         {BuildingConfig::none, BuildingConfig::gabled, BuildingConfig::simpleFlat, BuildingConfig::model}) {
         line.setDjBuilding(config);
         EXPECT_TRUE(nearlyEqual(line.Adj(), fromDimensions)) << rawValue(config);
     }

@@ -86,8 +86,10 @@ TEST(RiskObject, DefaultCaseStartValues)
         EXPECT_EQ(t.param->param().id, paramRt().id);
     }
 
-    const std::pair<const std::vector<RiskComponentData>*, std::size_t> tables[] = {
-        {&c.riskR1(), 9}, {&c.riskR2(), 7}, {&c.riskR3(), 3}, {&c.riskR4(), 10}};
+    const std::pair<const std::vector<RiskComponentData>*, std::size_t> tables[] = {{&c.riskR1(), 9},
+                                                                                    {&c.riskR2(), 7},
+                                                                                    {&c.riskR3(), 3},
+                                                                                    {&c.riskR4(), 10}};
     for (const auto& [table, rows] : tables) {
         EXPECT_EQ(table->size(), rows);
         for (const RiskComponentData& row : *table)
@@ -122,7 +124,8 @@ TEST(RiskObject, AssigningTdSetsNgRoundedUpToHundredths)
 {
     // 40 -> 402.37... up to 4.03; 10 -> 71.13... up to 0.72 (not 0.71); 1 -> exactly 0.04;
     // 81 -> 81^1.25 * 0.04 * 100 is 972.0000000000001 in doubles, which rounds up to 9.73.
-    for (const Coupling& c : {Coupling{40, 4.03}, Coupling{10, 0.72}, Coupling{1, 0.04}, Coupling{0, 0}, Coupling{81, 9.73}}) {
+    for (const Coupling& c :
+         {Coupling{40, 4.03}, Coupling{10, 0.72}, Coupling{1, 0.04}, Coupling{0, 0}, Coupling{81, 9.73}}) {
         RiskObject risk;
         const RiskParamPtr ng = risk.Ng();
         risk.setTd(numberParam(paramTd(), c.written));
@@ -166,8 +169,12 @@ TEST(RiskObject, CouplingWithoutAUsableNumberLeavesThePartner)
 {
     // A cleared field, or a number that a power would turn into no number (NaN spreads into every
     // risk): the field is assigned, the partner keeps its number.
-    const std::optional<double> unusable[] = {std::nullopt, -1.0, -0.01, std::numeric_limits<double>::quiet_NaN(),
-                                              std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    const std::optional<double> unusable[] = {std::nullopt,
+                                              -1.0,
+                                              -0.01,
+                                              std::numeric_limits<double>::quiet_NaN(),
+                                              std::numeric_limits<double>::infinity(),
+                                              -std::numeric_limits<double>::infinity()};
     for (const std::optional<double>& written : unusable) {
         SCOPED_TRACE(written ? tavix::test::exact(*written) : std::string("absent"));
         RiskObject byDays;

@@ -70,10 +70,21 @@ struct RefCase {
 
 RefCase refCaseOf(const RiskObject& risk)
 {
-    RefCase c{risk.dimensionL()->value(), risk.dimensionW()->value(), risk.dimensionH()->value(),
-              risk.customAd()->value(), risk.customAm()->value(), risk.Ng()->value(), risk.Ks1()->value(),
-              risk.Cd()->value(), risk.Ce()->value(), risk.Pb()->value(), risk.Peb()->value(),
-              risk.useNsg()->boolField(), risk.building(), {}, {}};
+    RefCase c{risk.dimensionL()->value(),
+              risk.dimensionW()->value(),
+              risk.dimensionH()->value(),
+              risk.customAd()->value(),
+              risk.customAm()->value(),
+              risk.Ng()->value(),
+              risk.Ks1()->value(),
+              risk.Cd()->value(),
+              risk.Ce()->value(),
+              risk.Pb()->value(),
+              risk.Peb()->value(),
+              risk.useNsg()->boolField(),
+              risk.building(),
+              {},
+              {}};
     for (const RiskLinePtr& l : risk.lines()) {
         c.lines.push_back({l->LL()->value(), l->Ct()->value(), l->Ci()->value(), l->Cdj()->value(), l->Uw()->value(),
                            l->dimensionLdj()->value(), l->dimensionWdj()->value(), l->dimensionHdj()->value(),
@@ -81,11 +92,29 @@ RefCase refCaseOf(const RiskObject& risk)
                            l->Ci()->index(), l->Cldx()->index(), l->Clix()->index(), l->djBuilding()});
     }
     for (const RiskZonePtr& z : risk.zones()) {
-        RefZone r{z->nz()->value(), z->tz()->value(), z->nzL2()->value(), z->Ptu()->value(), z->Pta()->value(),
-                  z->rt()->value(), z->rf()->value(), z->hz()->value(), z->rp()->value(), z->Ks2()->value(),
-                  z->LfL1()->value(), z->LoL1()->value(), z->LfL2()->value(), z->LoL2()->value(), z->ca()->value(),
-                  z->cb()->value(), z->cc()->value(), z->cs()->value(), z->cz()->value(), z->LfL1()->index(),
-                  z->isLPZ0(), {}, {}};
+        RefZone r{z->nz()->value(),
+                  z->tz()->value(),
+                  z->nzL2()->value(),
+                  z->Ptu()->value(),
+                  z->Pta()->value(),
+                  z->rt()->value(),
+                  z->rf()->value(),
+                  z->hz()->value(),
+                  z->rp()->value(),
+                  z->Ks2()->value(),
+                  z->LfL1()->value(),
+                  z->LoL1()->value(),
+                  z->LfL2()->value(),
+                  z->LoL2()->value(),
+                  z->ca()->value(),
+                  z->cb()->value(),
+                  z->cc()->value(),
+                  z->cs()->value(),
+                  z->cz()->value(),
+                  z->LfL1()->index(),
+                  z->isLPZ0(),
+                  {},
+                  {}};
         for (const RiskParamPtr& p : z->Pspd())
             r.Pspd.push_back(p->value());
         for (const RiskParamPtr& k : z->Ks3())
@@ -99,7 +128,10 @@ RefCase refCaseOf(const RiskObject& risk)
 
 class Reference {
 public:
-    explicit Reference(RefCase c) : c_(std::move(c)) {}
+    explicit Reference(RefCase c)
+        : c_(std::move(c))
+    {
+    }
 
     double Ad() const
     {
@@ -331,15 +363,16 @@ void expectAgreesWithReference(RiskObject& risk)
     }
 
     ASSERT_TRUE(risk.makeUpdate());
-    const std::pair<const std::vector<RiskComponentData>*, RiskLoses> tables[] = {
-        {&risk.riskR1(), RiskLoses::L1}, {&risk.riskR2(), RiskLoses::L2},
-        {&risk.riskR3(), RiskLoses::L3}, {&risk.riskR4(), RiskLoses::L4}};
+    const std::pair<const std::vector<RiskComponentData>*, RiskLoses> tables[] = {{&risk.riskR1(), RiskLoses::L1},
+                                                                                  {&risk.riskR2(), RiskLoses::L2},
+                                                                                  {&risk.riskR3(), RiskLoses::L3},
+                                                                                  {&risk.riskR4(), RiskLoses::L4}};
     const bool assessed[] = {true, risk.Rt2()->boolField(), risk.Rt3()->boolField(), risk.Rt4()->boolField()};
     for (std::size_t t = 0; t < 4; ++t) {
         const RiskLoses loss = tables[t].second;
         for (const RiskComponentData& row : *tables[t].first) {
-            SCOPED_TRACE(testing::Message() << riskName(loss).toStdString() << " table, row "
-                                            << getString(row.symbol).toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << riskName(loss).toStdString() << " table, row " << getString(row.symbol).toStdString());
             if (!assessed[t]) {
                 EXPECT_TRUE(row.values.empty());
                 continue;

@@ -39,7 +39,8 @@ TEST(RiskTables, FullUpdateComputesR1AndTheAssessedRisksOnly)
     struct Case {
         bool r2, r3, r4;
     };
-    for (const Case& c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, true}, Case{true, true, true}}) {
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, true}, Case{true, true, true}}) {
         RiskObject risk;
         giveEveryLossAValue(risk);
         risk.Rt1()->setBoolField(false); // R1 is computed whatever its switch says
@@ -53,7 +54,8 @@ TEST(RiskTables, FullUpdateComputesR1AndTheAssessedRisksOnly)
         risk.update(true);
         const bool computed[] = {true, c.r2, c.r3, c.r4};
         for (int t = 1; t <= 4; ++t)
-            EXPECT_EQ(isEmpty(table(risk, t)), !computed[t - 1]) << "R2 " << c.r2 << " R3 " << c.r3 << " R4 " << c.r4 << ", table " << t;
+            EXPECT_EQ(isEmpty(table(risk, t)), !computed[t - 1])
+                << "R2 " << c.r2 << " R3 " << c.r3 << " R4 " << c.r4 << ", table " << t;
     }
 }
 
@@ -102,8 +104,9 @@ TEST(RiskTables, RowsKeepTheirIdentityCellsAreNew)
     }
     EXPECT_NE(risk.riskR1()[0].values[0].id, firstCell);
     // The rows stay in their order with their damage types and symbols.
-    const RiskComponent r4[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb, RiskComponent::Rv, RiskComponent::Rc,
-                                RiskComponent::Rm, RiskComponent::Rw, RiskComponent::Rz, RiskComponent::R4, RiskComponent::Cl};
+    const RiskComponent r4[] = {RiskComponent::Ra, RiskComponent::Ru, RiskComponent::Rb, RiskComponent::Rv,
+                                RiskComponent::Rc, RiskComponent::Rm, RiskComponent::Rw, RiskComponent::Rz,
+                                RiskComponent::R4, RiskComponent::Cl};
     ASSERT_EQ(risk.riskR4().size(), 10u);
     for (std::size_t r = 0; r < 10; ++r)
         EXPECT_EQ(risk.riskR4()[r].symbol, r4[r]);

@@ -11,8 +11,14 @@ using tavix::test::nearlyEqual;
 
 namespace {
 
-RiskParamPtr pspd() { return std::make_shared<RiskParam>(paramPspd(), QString(), false, 0, std::nullopt); }
-RiskParamPtr ks3() { return std::make_shared<RiskParam>(paramKs3(), QString(), false, 0, std::nullopt); }
+RiskParamPtr pspd()
+{
+    return std::make_shared<RiskParam>(paramPspd(), QString(), false, 0, std::nullopt);
+}
+RiskParamPtr ks3()
+{
+    return std::make_shared<RiskParam>(paramKs3(), QString(), false, 0, std::nullopt);
+}
 
 } // namespace
 
@@ -31,11 +37,11 @@ TEST(RiskZone, StartsWithTheDefaultsOfItsEntries)
         int index;
         double value;
     };
-    for (const Choice& c : {Choice{zone.Ptu(), 0, 1}, Choice{zone.Pta(), 0, 1}, Choice{zone.rt(), 3, 1e-5},
-                            Choice{zone.rf(), 5, 0.001}, Choice{zone.hz(), 0, 1}, Choice{zone.rp(), 0, 1},
-                            Choice{zone.Ks2(), 0, 1}, Choice{zone.LfL1(), 2, 0.02}, Choice{zone.LoL1(), 2, 0.001},
-                            Choice{zone.LfL2(), 0, 0.1}, Choice{zone.LoL2(), 0, 0.01}, Choice{zone.LfL4(), 3, 0.5},
-                            Choice{zone.LoL4(), 3, 0.01}}) {
+    for (const Choice& c :
+         {Choice{zone.Ptu(), 0, 1}, Choice{zone.Pta(), 0, 1}, Choice{zone.rt(), 3, 1e-5}, Choice{zone.rf(), 5, 0.001},
+          Choice{zone.hz(), 0, 1}, Choice{zone.rp(), 0, 1}, Choice{zone.Ks2(), 0, 1}, Choice{zone.LfL1(), 2, 0.02},
+          Choice{zone.LoL1(), 2, 0.001}, Choice{zone.LfL2(), 0, 0.1}, Choice{zone.LoL2(), 0, 0.01},
+          Choice{zone.LfL4(), 3, 0.5}, Choice{zone.LoL4(), 3, 0.01}}) {
         SCOPED_TRACE(c.param->param().title.toStdString());
         EXPECT_EQ(c.param->index(), c.index);
         EXPECT_EQ(c.param->value(), c.value);
@@ -150,7 +156,8 @@ TEST(RiskZone, LossFactorsByLossType)
     };
     // nt 15 and a value total of 2550 (L3: 200); tz / 8760 = 0.5.
     const Case cases[] = {
-        {RiskLoses::L1, 0.01, 0.1, 0.1, 0.001 * 0.01 * 10 / 15 * 0.5, 0.5 * 0.1 * 5 * 0.1 * 10 / 15 * 0.5, 0.1 * 10 / 15 * 0.5},
+        {RiskLoses::L1, 0.01, 0.1, 0.1, 0.001 * 0.01 * 10 / 15 * 0.5, 0.5 * 0.1 * 5 * 0.1 * 10 / 15 * 0.5,
+         0.1 * 10 / 15 * 0.5},
         {RiskLoses::L2, 1, 0.01, 0.001, 1, 0.5 * 0.1 * 0.01 * 30 / 15, 0.001 * 30 / 15},
         {RiskLoses::L3, 1, 0.1, 0.1, 1, 0.5 * 0.1 * 0.1 * 50 / 200, 1},
         {RiskLoses::L4, 0.01, 1, 0.1, 0.001 * 0.01 * 100 / 2550, 0.5 * 0.1 * 1 * 1000 / 2550, 0.1 * 400 / 2550},

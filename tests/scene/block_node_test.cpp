@@ -57,8 +57,8 @@ TEST(BlockNode, BodyIsACentredBoxOrCylinderAtTheOriginWithoutName)
 
 TEST(BlockNode, GabledRoofPrism)
 {
-    const std::vector<std::uint16_t> indices = {0, 1, 2, 0, 5, 3, 0, 2, 5, 0, 3, 4, 4, 1, 0,
-                                                0, 2, 4, 5, 4, 3, 2, 1, 4, 2, 4, 5};
+    const std::vector<std::uint16_t> indices = {0, 1, 2, 0, 5, 3, 0, 2, 5, 0, 3, 4, 4, 1,
+                                                0, 0, 2, 4, 5, 4, 3, 2, 1, 4, 2, 4, 5};
     struct Case {
         const char* what;
         BlockNodeValues block;
@@ -76,15 +76,25 @@ TEST(BlockNode, GabledRoofPrism)
         return b;
     };
     const Case cases[] = {
-        {"ridge along the length", gabled(20, 10, 6, 3, 0, 0, 5, false), {-5, 3, -10},
+        {"ridge along the length",
+         gabled(20, 10, 6, 3, 0, 0, 5, false),
+         {-5, 3, -10},
          {{0, 0, 0}, {5, 3, 0}, {10, 0, 0}, {0, 0, 20}, {5, 3, 20}, {10, 0, 20}}},
-        {"ridge along the width", gabled(20, 10, 6, 3, 0, 0, 10, true), {-5, 3, -10},
+        {"ridge along the width",
+         gabled(20, 10, 6, 3, 0, 0, 10, true),
+         {-5, 3, -10},
          {{0, 0, 0}, {0, 3, 10}, {0, 0, 20}, {10, 0, 0}, {10, 3, 10}, {10, 0, 20}}},
-        {"hipped ends along the length", gabled(20, 10, 6, 3, 2, 4, 3, false), {-5, 3, -10},
+        {"hipped ends along the length",
+         gabled(20, 10, 6, 3, 2, 4, 3, false),
+         {-5, 3, -10},
          {{0, 0, 0}, {7, 3, 2}, {10, 0, 0}, {0, 0, 20}, {7, 3, 16}, {10, 0, 20}}},
-        {"hipped ends along the width", gabled(20, 10, 6, 3, 2, 4, 3, true), {-5, 3, -10},
+        {"hipped ends along the width",
+         gabled(20, 10, 6, 3, 2, 4, 3, true),
+         {-5, 3, -10},
          {{0, 0, 0}, {2, 3, 17}, {0, 0, 20}, {10, 0, 0}, {6, 3, 17}, {10, 0, 20}}},
-        {"sample block B", gabled(10.1, 8.425, 8, 3, 0, 0, 4.2125, true), {-4.2125f, 4, -5.05f},
+        {"sample block B",
+         gabled(10.1, 8.425, 8, 3, 0, 0, 4.2125, true),
+         {-4.2125f, 4, -5.05f},
          {{0, 0, 0}, {0, 3, 5.8875f}, {0, 0, 10.1f}, {8.425f, 0, 0}, {8.425f, 3, 5.8875f}, {8.425f, 0, 10.1f}}},
     };
     for (const Case& c : cases) {
@@ -164,7 +174,8 @@ TEST(BlockNode, RoofKindsOnTheOtherShapeAndNothingShared)
     auto a = makeBlockNode(rect);
     auto b = makeBlockNode(rect);
     EXPECT_NE(a->geometry(), b->geometry());
-    EXPECT_NE(a->childNodes().front()->geometry()->firstMaterial(), b->childNodes().front()->geometry()->firstMaterial());
+    EXPECT_NE(a->childNodes().front()->geometry()->firstMaterial(),
+              b->childNodes().front()->geometry()->firstMaterial());
     a->geometry()->firstMaterial()->setDiffuse(Qt::green);
     EXPECT_EQ(a->childNodes().front()->geometry()->firstMaterial()->diffuse(), roofBrown());
     EXPECT_EQ(b->geometry()->firstMaterial()->diffuse(), QColor(255, 255, 255));

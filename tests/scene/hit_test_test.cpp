@@ -34,7 +34,8 @@ TEST(SceneHitTest, SegmentFindsEveryCrossedSurfaceNearestFirst)
     HitTestOptions visibleAllFaces;
     visibleAllFaces.includeHidden = false;
     const Case cases[] = {
-        {"all hits, hidden included, no culling", HitTestOptions{},
+        {"all hits, hidden included, no culling",
+         HitTestOptions{},
          {{"front", 6}, {"front", 4}, {"hidden", 1}, {"hidden", -1}, {"back", -4}, {"back", -6}}},
         {"visible only", visibleAllFaces, {{"front", 6}, {"front", 4}, {"back", -4}, {"back", -6}}},
         {"visible front faces", visibleFrontFaces, {{"front", 6}, {"back", -4}}},

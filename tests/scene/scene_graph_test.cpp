@@ -113,12 +113,12 @@ TEST(SceneTransforms, EulerAnglesTurnRollThenYawThenPitch)
     struct Case {
         QVector3D euler, in, out;
     } cases[] = {
-        {{0, 0, pi / 2}, {1, 0, 0}, {0, 1, 0}},          // roll alone
-        {{0, pi / 2, 0}, {1, 0, 0}, {0, 0, -1}},         // yaw alone
-        {{pi / 2, 0, 0}, {0, 1, 0}, {0, 0, 1}},          // pitch alone
-        {{0, pi / 2, pi / 2}, {1, 0, 0}, {0, 1, 0}},     // roll first: yaw then leaves y alone
-        {{pi / 2, 0, pi / 2}, {1, 0, 0}, {0, 0, 1}},     // roll first, pitch last
-        {{pi / 2, pi / 2, 0}, {0, 1, 0}, {0, 0, 1}},     // yaw before pitch
+        {{0, 0, pi / 2}, {1, 0, 0}, {0, 1, 0}},      // roll alone
+        {{0, pi / 2, 0}, {1, 0, 0}, {0, 0, -1}},     // yaw alone
+        {{pi / 2, 0, 0}, {0, 1, 0}, {0, 0, 1}},      // pitch alone
+        {{0, pi / 2, pi / 2}, {1, 0, 0}, {0, 1, 0}}, // roll first: yaw then leaves y alone
+        {{pi / 2, 0, pi / 2}, {1, 0, 0}, {0, 0, 1}}, // roll first, pitch last
+        {{pi / 2, pi / 2, 0}, {0, 1, 0}, {0, 0, 1}}, // yaw before pitch
     };
     for (const auto& c : cases) {
         auto n = SceneNode::make();
@@ -189,8 +189,7 @@ TEST(SceneCamera, LookAtPointsTheMinusZAxisAtTheTarget)
         QVector3D eye, target, up, wantUp;
     } cases[] = {
         {"level", {0, 0, 10}, {0, 0, 0}, {0, 1, 0}, {0, 1, 0}},
-        {"from above at an angle", {10, 10, 0}, {0, 0, 0}, {0, 1, 0},
-         QVector3D(-1, 1, 0).normalized()},
+        {"from above at an angle", {10, 10, 0}, {0, 0, 0}, {0, 1, 0}, QVector3D(-1, 1, 0).normalized()},
         {"straight down, plan x up the picture", {-7.5f, 55, 11.7f}, {-7.5f, 0, 11.7f}, {0, 0, 1}, {0, 0, 1}},
         {"straight down, plan y up the picture", {0, 30, 0}, {0, 0, 0}, {-1, 0, 0}, {-1, 0, 0}},
     };
@@ -334,17 +333,17 @@ TEST(SceneFlattening, SharedOpaqueGeometryIsInstancedTheRestDrawnSingly)
         scene.rootNode()->addChildNode(n);
         return n;
     };
-    add(holder->clone(), 0);                                 // 0: group A
+    add(holder->clone(), 0);                                   // 0: group A
     add(SceneNode::make("single", Geometry::box(3, 3, 3)), 1); // 1: single
-    add(cone->clone(), 2);                                   // 2: translucent, shared
-    add(holder->clone(), 3);                                 // 3: group A
-    add(cone->clone(), 4);                                   // 4: translucent, shared
-    add(SceneNode::make("l1", line), 5);                     // 5: group B
-    add(SceneNode::make("l2", line), 6);                     // 6: group B
-    add(holder->clone(), 7);                                 // 7: group A
-    add(SceneNode::make("l3", otherMaterial), 8);            // 8: an equal shape of its own: single
-    add(invisible->clone(), 9);                              // 9: transparency 0: not drawn
-    add(invisible->clone(), 10);                             // 10: transparency 0: not drawn
+    add(cone->clone(), 2);                                     // 2: translucent, shared
+    add(holder->clone(), 3);                                   // 3: group A
+    add(cone->clone(), 4);                                     // 4: translucent, shared
+    add(SceneNode::make("l1", line), 5);                       // 5: group B
+    add(SceneNode::make("l2", line), 6);                       // 6: group B
+    add(holder->clone(), 7);                                   // 7: group A
+    add(SceneNode::make("l3", otherMaterial), 8);              // 8: an equal shape of its own: single
+    add(invisible->clone(), 9);                                // 9: transparency 0: not drawn
+    add(invisible->clone(), 10);                               // 10: transparency 0: not drawn
 
     const FlatScene flat = flattenScene(*scene.rootNode());
     ASSERT_EQ(flat.drawables.size(), 11u);

@@ -42,6 +42,7 @@ TEST(SceneModuleInterface, AModuleOfAnotherInterfaceIsRefusedWithTheReason)
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));
         ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->text(), localizedString("scene.cannotShow.moduleUnusable").arg(QDir::toNativeSeparators(other)));
+        EXPECT_EQ(notice->text(),
+                  localizedString("scene.cannotShow.moduleUnusable").arg(QDir::toNativeSeparators(other)));
     }
 }

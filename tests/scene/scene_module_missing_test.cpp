@@ -55,7 +55,8 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->isVisible());
         EXPECT_EQ(notice->geometry(), view.rect()) << "the sentence takes the view's place";
-        EXPECT_EQ(notice->text(), lookupText(QString::fromLatin1(language), "scene.cannotShow.moduleMissing").arg(expected));
+        EXPECT_EQ(notice->text(),
+                  lookupText(QString::fromLatin1(language), "scene.cannotShow.moduleMissing").arg(expected));
         EXPECT_TRUE(notice->text().contains(expected)) << "names the missing file";
         const QImage shown = view.grab().toImage();
         EXPECT_EQ(shown.pixel(3, 3), qRgb(0, 0, 0)) << "on black";

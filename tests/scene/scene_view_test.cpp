@@ -300,8 +300,8 @@ TEST(SceneViewCamera, DragTurnsAboutTheTargetWithoutTurningOverAndTheWheelZooms)
 
     // The wheel moves nearer and leaves the clip range as the scene set it.
     const float d0 = (view.cameraPosition() - view.cameraTarget()).length();
-    QWheelEvent wheel(QPointF(320, 240), view.mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 240),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(320, 240), view.mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(win, &wheel);
     QCoreApplication::processEvents();
     EXPECT_NEAR((view.cameraPosition() - view.cameraTarget()).length(), d0 * 0.81, d0 * 1e-3);
@@ -347,8 +347,9 @@ TEST(SceneViewCamera, MouseOverTheViewMovesTheCameraAndOverAPanelNot)
         const QPoint local = under->mapFrom(&view, from);
         QTest::mousePress(under, Qt::LeftButton, Qt::NoModifier, local);
         for (int i = 1; i <= 5; ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(local + by * i / 5), under->mapToGlobal(QPointF(local + by * i / 5)),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(local + by * i / 5),
+                             under->mapToGlobal(QPointF(local + by * i / 5)), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(under, &move);
         }
         QTest::mouseRelease(under, Qt::LeftButton, Qt::NoModifier, local + by);
@@ -363,8 +364,8 @@ TEST(SceneViewCamera, MouseOverTheViewMovesTheCameraAndOverAPanelNot)
 
     const float d0 = (view.cameraPosition() - view.cameraTarget()).length();
     QWidget* surface = view.childAt(QPoint(400, 300));
-    QWheelEvent wheel(QPointF(400, 300), surface->mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(400, 300), surface->mapToGlobal(QPointF(400, 300)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(surface, &wheel);
     EXPECT_NEAR((view.cameraPosition() - view.cameraTarget()).length(), d0 * 0.9, d0 * 1e-3);
 }
@@ -474,7 +475,8 @@ TEST(SceneViewFrames, ADragDrawsOneFramePerPaintingAndAMoveThatChangesNothingDra
     test::PaintCounter painted(*surface);
     QSignalSpy drawn(&view, &SceneView::frameDrawn);
     const auto move = [&](QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton, buttons, Qt::NoModifier);
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton, buttons,
+                      Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &e);
     };
 

@@ -63,14 +63,17 @@ inline std::unique_ptr<BuildingObject> twoBlocksSharingARoof()
 // lie in one plane.
 inline std::unique_ptr<BuildingObject> twoBlocksAtOnePlace()
 {
-    return buildingOf({rectBlock({2, 2, 2}, QStringLiteral("Box")),
-                       BuildingBlock::round(QStringLiteral("Tower"), 2, 2)});
+    return buildingOf(
+        {rectBlock({2, 2, 2}, QStringLiteral("Box")), BuildingBlock::round(QStringLiteral("Tower"), 2, 2)});
 }
 
 // A document whose building holds the very blocks of a building made for the test; the editors are
 // made with the document, and `building` is its building.
 struct BuildingDocument {
-    explicit BuildingDocument(std::unique_ptr<BuildingObject> made) { document.project().building().copyBuilding(*made); }
+    explicit BuildingDocument(std::unique_ptr<BuildingObject> made)
+    {
+        document.project().building().copyBuilding(*made);
+    }
 
     DocumentController document;
     BuildingObject* const building = &document.project().building();

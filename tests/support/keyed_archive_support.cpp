@@ -96,7 +96,11 @@ Bplist Bplist::parse(const QByteArray& data)
     return Bplist(root);
 }
 
-Bplist::Bplist(Bplist&& other) noexcept : root_(other.root_) { other.root_ = nullptr; }
+Bplist::Bplist(Bplist&& other) noexcept
+    : root_(other.root_)
+{
+    other.root_ = nullptr;
+}
 
 Bplist::~Bplist()
 {
@@ -115,7 +119,10 @@ void* Bplist::at(const std::vector<const char*>& path) const
     return node;
 }
 
-std::optional<std::string> Bplist::string(const std::vector<const char*>& path) const { return str(at(path)); }
+std::optional<std::string> Bplist::string(const std::vector<const char*>& path) const
+{
+    return str(at(path));
+}
 
 std::optional<std::int64_t> Bplist::integer(const std::vector<const char*>& path) const
 {
@@ -154,7 +161,10 @@ void* Bplist::object(std::uint64_t uid) const
     return uid < objs.size() ? objs[uid] : nullptr;
 }
 
-std::optional<std::string> Bplist::objectString(std::size_t index) const { return str(object(index)); }
+std::optional<std::string> Bplist::objectString(std::size_t index) const
+{
+    return str(object(index));
+}
 
 std::optional<std::string> Bplist::className(std::uint64_t uid) const
 {
@@ -167,7 +177,8 @@ std::vector<std::string> Bplist::classChain(std::uint64_t uid) const
     std::vector<std::string> result;
     const auto cls = objectUid(uid, "$class");
     plist_t record = cls ? object(*cls) : nullptr;
-    plist_t chain = record && plist_get_node_type(record) == PLIST_DICT ? plist_dict_get_item(record, "$classes") : nullptr;
+    plist_t chain = record && plist_get_node_type(record) == PLIST_DICT ? plist_dict_get_item(record, "$classes")
+                                                                        : nullptr;
     if (!chain || plist_get_node_type(chain) != PLIST_ARRAY)
         return result;
     for (uint32_t i = 0; i < plist_array_get_size(chain); ++i)
@@ -315,12 +326,12 @@ QByteArray Bplist::bytes() const
 Bplist::Value classRecord(const std::string& className)
 {
     using V = Bplist::Value;
-    return V::dict({{"$classname", V::string(className)},
-        {"$classes", V::array({V::string(className), V::string("NSObject")})}});
+    return V::dict(
+        {{"$classname", V::string(className)}, {"$classes", V::array({V::string(className), V::string("NSObject")})}});
 }
 
 QByteArray singleObjectArchive(const std::string& className,
-    const std::vector<std::pair<std::string, Bplist::Value>>& keys)
+                               const std::vector<std::pair<std::string, Bplist::Value>>& keys)
 {
     using V = Bplist::Value;
     auto entries = keys;
@@ -384,7 +395,7 @@ QJsonObject readWithPlistlib(const QByteArray& data)
     file.flush();
     QProcess python;
     python.start(QStringLiteral("python3"),
-        {QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/dump_keyed_archive.py"), file.fileName()});
+                 {QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/dump_keyed_archive.py"), file.fileName()});
     if (!python.waitForFinished(-1) || python.exitCode() != 0) {
         qWarning("plistlib could not read the archive: %s", python.readAllStandardError().constData());
         return {};

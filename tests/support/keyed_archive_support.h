@@ -25,14 +25,62 @@ public:
         std::vector<Value> items;
         std::vector<std::pair<std::string, Value>> entries;
 
-        static Value integer(std::int64_t v) { Value x; x.kind = Integer; x.i = v; return x; }
-        static Value real(double v) { Value x; x.kind = Real; x.d = v; return x; }
-        static Value boolean(bool v) { Value x; x.kind = Boolean; x.b = v; return x; }
-        static Value string(std::string v) { Value x; x.kind = String; x.s = std::move(v); return x; }
-        static Value uid(std::int64_t v) { Value x; x.kind = Uid; x.i = v; return x; }
-        static Value data(std::string bytes) { Value x; x.kind = Data; x.s = std::move(bytes); return x; }
-        static Value array(std::vector<Value> v) { Value x; x.kind = Array; x.items = std::move(v); return x; }
-        static Value dict(std::vector<std::pair<std::string, Value>> v) { Value x; x.kind = Dict; x.entries = std::move(v); return x; }
+        static Value integer(std::int64_t v)
+        {
+            Value x;
+            x.kind = Integer;
+            x.i = v;
+            return x;
+        }
+        static Value real(double v)
+        {
+            Value x;
+            x.kind = Real;
+            x.d = v;
+            return x;
+        }
+        static Value boolean(bool v)
+        {
+            Value x;
+            x.kind = Boolean;
+            x.b = v;
+            return x;
+        }
+        static Value string(std::string v)
+        {
+            Value x;
+            x.kind = String;
+            x.s = std::move(v);
+            return x;
+        }
+        static Value uid(std::int64_t v)
+        {
+            Value x;
+            x.kind = Uid;
+            x.i = v;
+            return x;
+        }
+        static Value data(std::string bytes)
+        {
+            Value x;
+            x.kind = Data;
+            x.s = std::move(bytes);
+            return x;
+        }
+        static Value array(std::vector<Value> v)
+        {
+            Value x;
+            x.kind = Array;
+            x.items = std::move(v);
+            return x;
+        }
+        static Value dict(std::vector<std::pair<std::string, Value>> v)
+        {
+            Value x;
+            x.kind = Dict;
+            x.entries = std::move(v);
+            return x;
+        }
     };
 
     // The binary property list of a value (written by libplist).
@@ -81,7 +129,10 @@ public:
     QByteArray bytes() const;
 
 private:
-    explicit Bplist(void* root) : root_(root) {}
+    explicit Bplist(void* root)
+        : root_(root)
+    {
+    }
     void* at(const std::vector<const char*>& path) const;
     void* object(std::uint64_t uid) const;
     void* root_ = nullptr;
@@ -92,7 +143,7 @@ Bplist::Value classRecord(const std::string& className);
 
 // An archive whose root (UID 1) is one object of the given class with the given keys.
 QByteArray singleObjectArchive(const std::string& className,
-    const std::vector<std::pair<std::string, Bplist::Value>>& keys);
+                               const std::vector<std::pair<std::string, Bplist::Value>>& keys);
 
 // A binary property list written byte by byte, for shapes that libplist cannot write: objects
 // that share or contain each other. Each object is an array of references (indexes into the

@@ -24,7 +24,10 @@ namespace tavix::test {
 
 class RenderOutput {
 public:
-    explicit RenderOutput(QString folder) : folder_(std::move(folder)) {}
+    explicit RenderOutput(QString folder)
+        : folder_(std::move(folder))
+    {
+    }
 
     // The path of a picture of that name; the folder is made on first use.
     QString path(const QString& name) const
@@ -59,7 +62,8 @@ inline double textContrast(const QImage& picture, const QRect& area)
             ++counts[image.pixel(x, y)];
     if (counts.empty())
         return 0;
-    const QColor under(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    const QColor under(
+        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
     double best = 1;
     for (const auto& [rgb, n] : counts)
         best = std::max(best, contrastRatio(QColor(rgb), under));

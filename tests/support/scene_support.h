@@ -41,8 +41,8 @@ inline void write(const SceneNode& node, int depth, std::vector<std::string>& ou
         line += QStringLiteral(" %1 %2..%3")
                     .arg(QLatin1String(kinds[g->shape().index()]), vector(g->boundsMin()), vector(g->boundsMax()));
         if (const auto& m = g->firstMaterial())
-            line += QStringLiteral(" colour %1 transparency %2").arg(m->effectiveColor().name(QColor::HexArgb),
-                                                                     number(m->transparency()));
+            line += QStringLiteral(" colour %1 transparency %2")
+                        .arg(m->effectiveColor().name(QColor::HexArgb), number(m->transparency()));
     }
     if (node.light())
         line += QStringLiteral(" light %1").arg(node.light()->color.name());

@@ -28,12 +28,14 @@ bool waitUntil(Pred pred, int limitMs = 30000)
 inline PreferencesWindow* shownPreferences(int limitMs = 30000)
 {
     PreferencesWindow* prefs = nullptr;
-    waitUntil([&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
-                prefs = p;
-        return prefs != nullptr;
-    }, limitMs);
+    waitUntil(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
+                    prefs = p;
+            return prefs != nullptr;
+        },
+        limitMs);
     return prefs;
 }
 

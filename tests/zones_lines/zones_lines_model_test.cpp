@@ -167,9 +167,9 @@ TEST_F(Editors, ZoneRemovalAndTheSelectionThatFollows)
         {5, 2, {0, 1, 3, 4}, 2},
         {5, 4, {0, 1, 2, 3}, 3},
         {5, 0, {1, 2, 3, 4}, 0},
-        {1, 0, {0}, 0},                // the last zone stays
+        {1, 0, {0}, 0},                  // the last zone stays
         {3, std::nullopt, {0, 1, 2}, 0}, // nothing selected: nothing removed, the first selected
-        {3, 7, {0, 1, 2}, 2},          // a restored index past the zones removes nothing
+        {3, 7, {0, 1, 2}, 2},            // a restored index past the zones removes nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.zones << " zones, selection " << c.selected.value_or(-99));
@@ -360,11 +360,8 @@ TEST_F(Editors, ButtonsAndAnalysisFollowTheCasesOfTheProject)
         bool canAdd, canRemove, analysis;
     };
     const Case cases[] = {
-        {0, 0, 3, true, true, false},
-        {0, 0, 1, true, false, false},
-        {1, 0, 3, false, false, false},
-        {1, 1, 3, false, false, true},
-        {3, 2, 1, false, false, true},
+        {0, 0, 3, true, true, false},  {0, 0, 1, true, false, false}, {1, 0, 3, false, false, false},
+        {1, 1, 3, false, false, true}, {3, 2, 1, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.variants << " variants, case " << c.current << ", " << c.entries);
@@ -497,7 +494,8 @@ TEST_F(Editors, ZonePanelLocks)
         bool structuralEnabled;
         bool measuresEnabled;
     };
-    for (const Case& c : {Case{0, 0, true, true}, Case{1, 0, false, false}, Case{1, 1, false, true}, Case{2, 2, false, true}}) {
+    for (const Case& c :
+         {Case{0, 0, true, true}, Case{1, 0, false, false}, Case{1, 1, false, true}, Case{2, 2, false, true}}) {
         SCOPED_TRACE(::testing::Message() << c.variants << " variants, case " << c.current);
         reset();
         for (int i = 0; i < c.variants; ++i)
