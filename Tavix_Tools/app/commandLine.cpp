@@ -11,11 +11,6 @@ namespace tavix {
 
 namespace {
 
-QString text(const char* key)
-{
-    return localizedString(QString::fromUtf8(key));
-}
-
 // Qt's own options of a graphical program, which QApplication takes from the command line itself:
 // those that take a value, then those that do not.
 const char* const qtOptionsWithValue[] = {"platform",
@@ -64,7 +59,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString name = parser.unknownOptionNames().constFirst();
         const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         line.action = Action::usageError;
-        line.error = text(textKey("start.unknownOption")).arg(shown);
+        line.error = localizedString(textKey("start.unknownOption")).arg(shown);
         return line;
     }
     if (!parsed) {
@@ -82,12 +77,12 @@ CommandLine CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::usageLine(const QString& program)
 {
-    return text(textKey("start.usage")).arg(program);
+    return localizedString(textKey("start.usage")).arg(program);
 }
 
 QString CommandLine::helpText(const QString& program)
 {
-    return usageLine(program) + QLatin1Char('\n') + text(textKey("start.help")) + QLatin1Char('\n');
+    return usageLine(program) + QLatin1Char('\n') + localizedString(textKey("start.help")) + QLatin1Char('\n');
 }
 
 QString CommandLine::versionText()
@@ -99,7 +94,7 @@ StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
     if (files.size() > maxStartFiles) {
-        start.refusals << text(textKey("start.tooManyFiles")).arg(maxStartFiles).arg(files.size());
+        start.refusals << localizedString(textKey("start.tooManyFiles")).arg(maxStartFiles).arg(files.size());
         return start;
     }
     for (const QString& file : files) {
@@ -108,9 +103,9 @@ StartFiles StartFiles::check(const QStringList& files)
         if (!check.ok()) {
             const char* key = check.status == FileReading::Status::notRegular ? textKey("start.notRegular")
                                                                               : textKey("start.cannotOpen");
-            start.refusals << text(key).arg(file, check.reason);
+            start.refusals << localizedString(key).arg(file, check.reason);
         } else if (canonical.toUtf8().size() > maxPathBytes) {
-            start.refusals << text(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);
+            start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);
         } else {
             start.accepted << canonical;
         }

@@ -43,16 +43,11 @@ constexpr int maxConnections = 8;
 
 void say(const char* key, const QStringList& values = {})
 {
-    QString line = localizedString(QString::fromUtf8(key));
+    QString line = localizedString(key);
     for (const QString& value : values)
         line = line.arg(value);
     std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
-}
-
-QString text(const char* key)
-{
-    return localizedString(QString::fromUtf8(key));
 }
 
 // The length of the answer to a request of `paths` files: the header, the process id, and one
@@ -229,7 +224,7 @@ void SingleInstance::accept()
         QTimer::singleShot(requestWaitMs, socket, drop);
         // A request that is no request of ours, or beyond a limit, is told once on stderr.
         const auto refuse = [this, drop](const QString& why) {
-            printError(text(textKey("request.dropped")).arg(socketPath_, why));
+            printError(localizedString(textKey("request.dropped")).arg(socketPath_, why));
             drop();
         };
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop, refuse] {
@@ -242,21 +237,21 @@ void SingleInstance::accept()
             const QByteArray head = socket->peek(headerBytes);
             const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
             if (!head.startsWith(StartRequest::magic))
-                return refuse(text(textKey("request.malformed")));
+                return refuse(localizedString(textKey("request.malformed")));
             if (length > quint32(StartRequest::maxBytes))
-                return refuse(text(textKey("request.tooLong")).arg(length).arg(StartRequest::maxBytes));
+                return refuse(localizedString(textKey("request.tooLong")).arg(length).arg(StartRequest::maxBytes));
             const qsizetype whole = headerBytes + qsizetype(length);
             if (socket->bytesAvailable() < whole)
                 return;
             if (socket->bytesAvailable() > whole)
-                return refuse(text(textKey("request.malformed")));
+                return refuse(localizedString(textKey("request.malformed")));
             const QByteArray bytes = socket->readAll();
             QString why;
             const auto files = StartRequest::decodePaths(QByteArrayView(bytes).sliced(headerBytes), &why);
             if (!files)
                 return refuse(why);
             if (canTake_ && !canTake_(std::max<qsizetype>(files->size(), 1)))
-                return refuse(text(textKey("request.busy")));
+                return refuse(localizedString(textKey("request.busy")));
             Answer answer;
             answer.processId = QCoreApplication::applicationPid();
             if (files->isEmpty())

@@ -7,15 +7,6 @@
 
 namespace tavix {
 
-namespace {
-
-QString text(const char* key)
-{
-    return localizedString(QString::fromUtf8(key));
-}
-
-} // namespace
-
 QByteArray StartRequest::header(const char* magic, qsizetype payloadBytes)
 {
     QByteArray bytes(magic, 4);
@@ -43,7 +34,7 @@ std::optional<QStringList> StartRequest::decodePaths(QByteArrayView payload, QSt
 {
     const auto refuse = [why](const char* key, std::optional<qsizetype> limit = {}) -> std::optional<QStringList> {
         if (why)
-            *why = limit ? text(key).arg(*limit) : text(key);
+            *why = limit ? localizedString(key).arg(*limit) : localizedString(key);
         return std::nullopt;
     };
     QStringList paths;

@@ -20,6 +20,11 @@ constexpr const char* textKey(const char* key)
 // stored at once. The default table is asked first; when it gives back the key itself, the table
 // "risk"; a key that neither holds comes back unchanged. The setting is read at every call.
 QString localizedString(const QString& key);
+// The same for a key kept as a literal (see textKey).
+inline QString localizedString(const char* key)
+{
+    return localizedString(QString::fromUtf8(key));
+}
 
 // The text of a key in the default table of the system language (Russian when the system speaks
 // neither Russian nor Ukrainian); the lookup of texts that do not follow the setting.
