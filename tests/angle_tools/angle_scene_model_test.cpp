@@ -53,7 +53,7 @@ TEST(RodToolModel, AnglesRadiiAndVerdictFollowClassRodAndBox)
         m.writeBoxHeight(c.boxHeight);
         m.setBoxDistance();
         const std::string at = c.level.className().toStdString() + " rod " + plainNumberText(c.rod).toStdString()
-                               + " rods " + std::to_string(c.rods);
+                               + " rods " + QString::number(c.rods).toStdString();
         EXPECT_DOUBLE_EQ(m.protectionAngle(), c.angle) << at;
         EXPECT_DOUBLE_EQ(m.bottomRadius(), c.bottom) << at;
         EXPECT_DOUBLE_EQ(m.heightRadius(), c.height) << at;

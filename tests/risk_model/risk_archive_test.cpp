@@ -35,7 +35,7 @@ void number(Snapshot& s, const std::string& key, const RiskParamPtr& v, const Pc
 
 void index(Snapshot& s, const std::string& key, const RiskParamPtr& v, const PcVar& entry)
 {
-    s[key] = std::to_string(v->index());
+    s[key] = QString::number(v->index()).toStdString();
     s[key + " entry"] = v->param().id == entry.id ? "ok" : "wrong entry " + v->param().symbol.toStdString();
 }
 
@@ -46,7 +46,7 @@ Snapshot snapshot(const RiskObject& c)
     number(s, "dimensionL", c.dimensionL(), paramL());
     number(s, "dimensionW", c.dimensionW(), paramW());
     number(s, "dimensionH", c.dimensionH(), paramH());
-    s["buildingConfig"] = std::to_string(rawValue(c.building()));
+    s["buildingConfig"] = QString::number(rawValue(c.building())).toStdString();
     number(s, "customAd", c.customAd(), paramCustomAd());
     number(s, "customAm", c.customAm(), paramCustomAm());
     number(s, "Ng", c.Ng(), paramNg());
@@ -57,23 +57,23 @@ Snapshot snapshot(const RiskObject& c)
     index(s, "Peb", c.Peb(), paramPeb());
     const RiskParamPtr rts[] = {c.Rt1(), c.Rt2(), c.Rt3(), c.Rt4()};
     for (int i = 0; i < 4; ++i) {
-        const std::string key = "Rt" + std::to_string(i + 1);
+        const std::string key = "Rt" + QString::number(i + 1).toStdString();
         number(s, key + ".value", rts[i], paramRt());
         s[key + ".state"] = rts[i]->boolField() ? "on" : "off";
-        s[key + ".index"] = std::to_string(rts[i]->index());
+        s[key + ".index"] = QString::number(rts[i]->index()).toStdString();
     }
     s["useNsg"] = c.useNsg()->boolField() ? "on" : "off";
-    s["lines"] = std::to_string(c.lines().size());
+    s["lines"] = QString::number(c.lines().size()).toStdString();
     for (std::size_t i = 0; i < c.lines().size(); ++i) {
         const RiskLine& l = *c.lines()[i];
-        const std::string p = "line" + std::to_string(i) + ".";
+        const std::string p = "line" + QString::number(i).toStdString() + ".";
         s[p + "name"] = l.name().toStdString();
         number(s, p + "LL", l.LL(), paramLineLength());
         index(s, p + "LRs", l.LRs(), paramRs());
         number(s, p + "dimensionLdj", l.dimensionLdj(), paramLdj());
         number(s, p + "dimensionWdj", l.dimensionWdj(), paramWdj());
         number(s, p + "dimensionHdj", l.dimensionHdj(), paramHdj());
-        s[p + "djBuilding"] = std::to_string(rawValue(l.djBuilding()));
+        s[p + "djBuilding"] = QString::number(rawValue(l.djBuilding())).toStdString();
         index(s, p + "Cdj", l.Cdj(), paramCdj());
         number(s, p + "customAdj", l.customAdj(), paramCustomAdj());
         index(s, p + "Ct", l.Ct(), paramCt());
@@ -82,10 +82,10 @@ Snapshot snapshot(const RiskObject& c)
         index(s, p + "Clix", l.Clix(), paramClix());
         index(s, p + "Uw", l.Uw(), paramUw());
     }
-    s["zones"] = std::to_string(c.zones().size());
+    s["zones"] = QString::number(c.zones().size()).toStdString();
     for (std::size_t i = 0; i < c.zones().size(); ++i) {
         const RiskZone& z = *c.zones()[i];
-        const std::string p = "zone" + std::to_string(i) + ".";
+        const std::string p = "zone" + QString::number(i).toStdString() + ".";
         s[p + "name"] = z.name().toStdString();
         number(s, p + "nz", z.nz(), paramnz());
         number(s, p + "tz", z.tz(), paramtz());
@@ -108,9 +108,9 @@ Snapshot snapshot(const RiskObject& c)
         index(s, p + "LfL2", z.LfL2(), paramLfL2());
         index(s, p + "LoL2", z.LoL2(), paramLoL2());
         for (std::size_t j = 0; j < z.Pspd().size(); ++j)
-            index(s, p + "pspd" + std::to_string(j), z.Pspd()[j], paramPspd());
+            index(s, p + "pspd" + QString::number(j).toStdString(), z.Pspd()[j], paramPspd());
         for (std::size_t j = 0; j < z.Ks3().size(); ++j)
-            index(s, p + "ks3" + std::to_string(j), z.Ks3()[j], paramKs3());
+            index(s, p + "ks3" + QString::number(j).toStdString(), z.Ks3()[j], paramKs3());
     }
     return s;
 }
@@ -486,38 +486,40 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    auto idx = [](auto get) { return [get](const RiskObject& c) { return std::to_string(get(c)->index()); }; };
+    auto idx = [](auto get) {
+        return [get](const RiskObject& c) { return QString::number(get(c)->index()).toStdString(); };
+    };
     auto num = [](auto get) {
         return
             [get](const RiskObject& c) { return get(c)->rawDouble() ? test::exact(*get(c)->rawDouble()) : "absent"; };
     };
-    const std::string cdDefault = std::to_string(paramCd().index);
+    const std::string cdDefault = QString::number(paramCd().index).toStdString();
     const Case cases[] = {
         {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
         {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
         {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
         {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }),
-         std::to_string(paramKs1().index)},
+         QString::number(paramKs1().index).toStdString()},
         {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }),
-         std::to_string(paramRt().index)},
+         QString::number(paramRt().index).toStdString()},
         {InCase, "buildingConfig", V::integer(5),
-         [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
         {InCase, "buildingConfig", V::integer(-1),
-         [](const RiskObject& c) { return std::to_string(rawValue(c.building())); }, "2"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
         {InCase, "dimensionL", V::real(nan), num([](const RiskObject& c) { return c.dimensionL(); }), "0"},
         {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Td(); }), "0"},
         {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
         {InLine, "djBuilding", V::integer(7),
-         [](const RiskObject& c) { return std::to_string(rawValue(c.lines()[0]->djBuilding())); }, "0"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); }, "0"},
         {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }),
-         std::to_string(paramUw().index)},
+         QString::number(paramUw().index).toStdString()},
         {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }),
-         std::to_string(paramCi().index)},
+         QString::number(paramCi().index).toStdString()},
         {InLine, "LL", V::real(nan), num([](const RiskObject& c) { return c.lines()[0]->LL(); }), "0"},
         {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }),
-         std::to_string(paramLfL1().index)},
+         QString::number(paramLfL1().index).toStdString()},
         {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }),
-         std::to_string(paramKs2().index)},
+         QString::number(paramKs2().index).toStdString()},
         {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "0"},
     };
     const auto source = std::make_shared<RiskObject>();
