@@ -121,6 +121,8 @@ QString LpsClassTableModel::pageTitle() const
 {
     return localizedString(QStringLiteral("lpsinfo.class"));
 }
+// The keys of the two box titles ("lpsinfо.title", "lpsinfо.calc") are spelt with the Cyrillic letter
+// "о" after "lpsinf", as the string tables of stored translations hold them; a Latin "o" finds no text.
 QString LpsClassTableModel::classBoxTitle() const
 {
     return systemLocalizedString(QStringLiteral("lpsinfо.title"));

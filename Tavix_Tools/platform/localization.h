@@ -8,8 +8,10 @@
 
 namespace tavix {
 
-// Marks a literal text key that is stored and looked up later (a catalogue title, a sidebar entry),
-// so that the check of the string tables finds it in the sources like a direct lookup.
+// Marks a literal text key wherever it is not written inside the lookup call itself: a key stored and
+// looked up later (a catalogue title, a sidebar entry), one of two keys chosen by a condition, a key
+// handed on as a `const char*`. The check of the string tables then finds it in the sources like a
+// direct lookup; the marker changes nothing at run time.
 constexpr const char* textKey(const char* key)
 {
     return key;

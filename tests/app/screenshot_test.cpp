@@ -74,7 +74,7 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     window->grab().save(shotPath("catalogue"));
 
     QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-    PreferencesWindow* prefs = test::shownPreferences();
+    PreferencesWindow* prefs = test::shownWindow<PreferencesWindow>();
     ASSERT_NE(prefs, nullptr);
     EXPECT_EQ(prefs->windowTitle(), lookupText(lang, "preference.General"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(prefs));

@@ -207,7 +207,7 @@ TEST_F(Windows, CtrlCommaOpensThePreferencesWithGeneralFirstFromEveryWindow)
         QApplication::setActiveWindow(window);
         ASSERT_TRUE(test::waitUntil([&] { return QApplication::activeWindow() == window; }));
         QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
-        PreferencesWindow* prefs = test::shownPreferences(2000);
+        PreferencesWindow* prefs = test::shownWindow<PreferencesWindow>(2000);
         ASSERT_NE(prefs, nullptr);
         ASSERT_EQ(prefs->panes().size(), 2u);
         EXPECT_EQ(prefs->panes()[0].identifier, "general");

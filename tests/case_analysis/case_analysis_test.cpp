@@ -72,6 +72,7 @@ QStringList titlesOf(const std::vector<CaseComparisonTable>& rows)
 
 TEST_F(CaseAnalysis, ParametersOfEachComponent)
 {
+    // clang-format off
     const std::pair<RiskComponent, QStringList> cases[] = {
         {RiskComponent::Ra, {"PTA", "PB", "rt"}},
         {RiskComponent::Rb, {"PB", "rp"}},
@@ -82,6 +83,7 @@ TEST_F(CaseAnalysis, ParametersOfEachComponent)
         {RiskComponent::Rz, {"PSPD", "CLI", "CI"}},
         {RiskComponent::Rm, {"PSPD", "KS1", "KS2", "KS3"}},
     };
+    // clang-format on
     for (const auto& [component, symbols] : cases) {
         SCOPED_TRACE(getString(component).toStdString());
         const std::vector<PcVar>* list = componentHash(component);
@@ -98,15 +100,29 @@ TEST_F(CaseAnalysis, ParametersOfEachComponent)
 
 TEST_F(CaseAnalysis, FormOfEachSymbol)
 {
+    // clang-format off
     const std::pair<const char*, std::optional<ParamDialog>> cases[] = {
-        {"rt", ParamDialog::zones},   {"KS1", ParamDialog::general}, {"KS2", ParamDialog::zones},
-        {"KS3", ParamDialog::zones},  {"rp", ParamDialog::zones},    {"PSPD", ParamDialog::zones},
-        {"PB", ParamDialog::general}, {"PEB", ParamDialog::general}, {"PTU", ParamDialog::zones},
-        {"PTA", ParamDialog::zones},  {"CI", ParamDialog::lines},    {"CLD", ParamDialog::lines},
-        {"CLI", ParamDialog::lines},  {"RS", ParamDialog::lines},    {"rf", std::nullopt},
-        {"UW", std::nullopt},         {"RT", std::nullopt},          {"Rt", std::nullopt},
+        {"rt", ParamDialog::zones},
+        {"KS1", ParamDialog::general},
+        {"KS2", ParamDialog::zones},
+        {"KS3", ParamDialog::zones},
+        {"rp", ParamDialog::zones},
+        {"PSPD", ParamDialog::zones},
+        {"PB", ParamDialog::general},
+        {"PEB", ParamDialog::general},
+        {"PTU", ParamDialog::zones},
+        {"PTA", ParamDialog::zones},
+        {"CI", ParamDialog::lines},
+        {"CLD", ParamDialog::lines},
+        {"CLI", ParamDialog::lines},
+        {"RS", ParamDialog::lines},
+        {"rf", std::nullopt},
+        {"UW", std::nullopt},
+        {"RT", std::nullopt},
+        {"Rt", std::nullopt},
         {"", std::nullopt},
     };
+    // clang-format on
     for (const auto& [symbol, form] : cases)
         EXPECT_EQ(componentRelatedTo(symbol), form) << symbol;
 }
@@ -116,6 +132,7 @@ TEST_F(CaseAnalysis, FormOfEachSymbol)
 TEST_F(CaseAnalysis, LeadingComponentOfATable)
 {
     using C = RiskComponent;
+    // clang-format off
     struct Case {
         const char* what;
         std::vector<RiskComponentData> table;
@@ -124,56 +141,15 @@ TEST_F(CaseAnalysis, LeadingComponentOfATable)
         double maximum, r1Total;
         int zoneIndex;
     } cases[] = {
-        {"largest total leads, zone of its largest value",
-         {row(C::Ra, {0.1, 0.2, 0.3}), row(C::Rb, {0.1, 0.5, 0.6}), row(C::R1, {0.2, 0.7, 0.9})},
-         zones({false, false}),
-         C::Rb,
-         0.6,
-         0.9,
-         1},
-        {"a tie goes to the earlier row",
-         {row(C::Ru, {0.4, 0.0, 0.4}), row(C::Rb, {0.0, 0.4, 0.4}), row(C::R1, {0.4, 0.4, 0.8})},
-         zones({false, false}),
-         C::Ru,
-         0.4,
-         0.8,
-         0},
-        {"a zone tie goes to the lower zone",
-         {row(C::Rm, {0.3, 0.3, 0.6}), row(C::R1, {0.3, 0.3, 0.6})},
-         zones({false, false}),
-         C::Rm,
-         0.6,
-         0.6,
-         0},
-        {"LPZ 0 never names the zone",
-         {row(C::Rc, {0.1, 0.9, 0.2, 1.2}), row(C::R1, {0.1, 0.9, 0.2, 1.2})},
-         zones({false, true, false}),
-         C::Rc,
-         1.2,
-         1.2,
-         2},
-        {"no positive value outside LPZ 0: the first zone",
-         {row(C::Rc, {std::nullopt, 0.9, 0.9}), row(C::R1, {0, 0.9, 0.9})},
-         zones({false, true}),
-         C::Rc,
-         0.9,
-         0.9,
-         0},
-        {"all zero: Ra and nothing",
-         {row(C::Ra, {0, 0}), row(C::Rb, {std::nullopt, 0}), row(C::R1, {0, 0})},
-         zones({false}),
-         C::Ra,
-         0,
-         0,
-         0},
-        {"rows without values or total are skipped",
-         {row(C::Ra, {}), row(C::Rb, {0.5, std::nullopt}), row(C::Rv, {0.2, 0.2}), row(C::R1, {0.7, 0.7})},
-         zones({false}),
-         C::Rv,
-         0.2,
-         0.7,
-         0},
+        {"largest total leads, zone of its largest value", {row(C::Ra, {0.1, 0.2, 0.3}), row(C::Rb, {0.1, 0.5, 0.6}), row(C::R1, {0.2, 0.7, 0.9})}, zones({false, false}), C::Rb, 0.6, 0.9, 1},
+        {"a tie goes to the earlier row", {row(C::Ru, {0.4, 0.0, 0.4}), row(C::Rb, {0.0, 0.4, 0.4}), row(C::R1, {0.4, 0.4, 0.8})}, zones({false, false}), C::Ru, 0.4, 0.8, 0},
+        {"a zone tie goes to the lower zone", {row(C::Rm, {0.3, 0.3, 0.6}), row(C::R1, {0.3, 0.3, 0.6})}, zones({false, false}), C::Rm, 0.6, 0.6, 0},
+        {"LPZ 0 never names the zone", {row(C::Rc, {0.1, 0.9, 0.2, 1.2}), row(C::R1, {0.1, 0.9, 0.2, 1.2})}, zones({false, true, false}), C::Rc, 1.2, 1.2, 2},
+        {"no positive value outside LPZ 0: the first zone", {row(C::Rc, {std::nullopt, 0.9, 0.9}), row(C::R1, {0, 0.9, 0.9})}, zones({false, true}), C::Rc, 0.9, 0.9, 0},
+        {"all zero: Ra and nothing", {row(C::Ra, {0, 0}), row(C::Rb, {std::nullopt, 0}), row(C::R1, {0, 0})}, zones({false}), C::Ra, 0, 0, 0},
+        {"rows without values or total are skipped", {row(C::Ra, {}), row(C::Rb, {0.5, std::nullopt}), row(C::Rv, {0.2, 0.2}), row(C::R1, {0.7, 0.7})}, zones({false}), C::Rv, 0.2, 0.7, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const MaxSymbol m = maxSymbolOf(c.table, c.zones);
@@ -218,10 +194,16 @@ TEST_F(CaseAnalysis, PanelOfTheLeadingComponent)
     const QString zones = " (" + L("case.dialogZones") + QString::fromUtf8(" «Hall»)");
     const QString lines = " (" + L("case.dialogLines") + ")";
     const QString general = " (" + L("case.dialogGeneral") + ")";
+    // clang-format off
     const std::pair<const PcVar*, QString> expected[] = {
-        {&paramPeb(), general}, {&paramPtu(), zones}, {&paramCld(), lines},
-        {&paramLrt(), zones},   {&paramCi(), lines},  {&paramRs(), lines},
+        {&paramPeb(), general},
+        {&paramPtu(), zones},
+        {&paramCld(), lines},
+        {&paramLrt(), zones},
+        {&paramCi(), lines},
+        {&paramRs(), lines},
     };
+    // clang-format on
     ASSERT_EQ(c.params.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(c.params[i].title, expected[i].first->title + " ");
@@ -375,13 +357,15 @@ TEST_F(CaseAnalysis, VariantShorterThanTheBasicCaseDoesNotCrash)
 
 TEST_F(CaseAnalysis, BadgeTextAndColour)
 {
+    // clang-format off
     const struct {
         double rt, r1;
         const char* text;
         bool acceptable;
     } cases[] = {
         {1e-5, 3e-6, "Rt (0.000010) > R1 (0.000003)", true},
-        {1e-5, 1e-5, "Rt (0.000010) = R1 (0.000010)", true}, // R <= RT is met
+        {1e-5, 1e-5, "Rt (0.000010) = R1 (0.000010)", true},
+        // R <= RT is met
         {1e-5, 1.0000001e-5, "Rt (0.000010) < R1 (0.000010)", false},
         {1e-4, 3e-6, "Rt (0.000100) > R1 (0.000003)", true},
         // A risk that six decimals would show as 0.000000 reads with its digits.
@@ -390,6 +374,7 @@ TEST_F(CaseAnalysis, BadgeTextAndColour)
         {1e-5, 0, "Rt (0.000010) > R1 (0.000000)", true},
         {1e-5, 2.5e-5, "Rt (0.000010) < R1 (0.000025)", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const ComparisonBadge b = comparisonBadge(c.rt, c.r1);
         EXPECT_EQ(b.text, c.text);

@@ -13,6 +13,7 @@ using RussianLocale = test::RussianLocaleTest;
 
 TEST_F(RussianLocale, ReadLeadingDouble)
 {
+    // clang-format off
     const struct {
         const char* text;
         double value;
@@ -40,6 +41,7 @@ TEST_F(RussianLocale, ReadLeadingDouble)
         {"100000e-305", 1e-300},
         {"0.001e400", HUGE_VAL},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(readLeadingDouble(QString::fromUtf8(c.text)), c.value) << c.text;
     const QString zeros(400, QLatin1Char('0'));
@@ -50,24 +52,41 @@ TEST_F(RussianLocale, ReadLeadingDouble)
 
 TEST_F(RussianLocale, FixedAndG)
 {
+    // clang-format off
     const struct {
         double v;
         int digits;
         const char* fixed;
     } fixed[] = {
-        {0.5, 4, "0.5000"}, {2.0, 0, "2"}, {1234.5678, 2, "1234.57"}, {-0.125, 1, "-0.1"}, {1e-5, 7, "0.0000100"},
+        {0.5, 4, "0.5000"},
+        {2.0, 0, "2"},
+        {1234.5678, 2, "1234.57"},
+        {-0.125, 1, "-0.1"},
+        {1e-5, 7, "0.0000100"},
     };
+    // clang-format on
     for (const auto& c : fixed)
         EXPECT_EQ(formatFixed(c.v, c.digits), QString::fromLatin1(c.fixed)) << c.v;
 
+    // clang-format off
     const struct {
         double v;
         const char* g;
     } g[] = {
-        {1, "1"},     {0.0001, "0.0001"}, {1e-05, "1e-05"},         {1e6, "1e+06"},
-        {0.5, "0.5"}, {123456, "123456"}, {1234567, "1.23457e+06"}, {0.1, "0.1"},
-        {10, "10"},   {0, "0"},           {-2.5, "-2.5"},           {1e-3, "0.001"},
+        {1, "1"},
+        {0.0001, "0.0001"},
+        {1e-05, "1e-05"},
+        {1e6, "1e+06"},
+        {0.5, "0.5"},
+        {123456, "123456"},
+        {1234567, "1.23457e+06"},
+        {0.1, "0.1"},
+        {10, "10"},
+        {0, "0"},
+        {-2.5, "-2.5"},
+        {1e-3, "0.001"},
     };
+    // clang-format on
     for (const auto& c : g)
         EXPECT_EQ(formatG(c.v), QString::fromLatin1(c.g)) << c.v;
 }
@@ -77,16 +96,29 @@ TEST_F(RussianLocale, FixedAndG)
 // fixed form letter for letter.
 TEST_F(RussianLocale, FixedNeverShowsANonZeroNumberAsZero)
 {
+    // clang-format off
     const struct {
         double v;
         int digits;
         const char* text;
     } cases[] = {
-        {1.5e-7, 6, "1.5e-07"},   {1e-5, 4, "1.0e-05"}, {1e-4, 3, "1.0e-04"},    {8.26e-5, 3, "8.3e-05"},
-        {-2.4e-9, 6, "-2.4e-09"}, {0.4, 0, "4.0e-01"},  {1e-300, 1, "1.0e-300"}, {0, 3, "0.000"},
-        {1e-5, 6, "0.000010"},    {0.0005, 3, "0.001"}, {0.676, 3, "0.676"},     {1234.5, 3, "1234.500"},
-        {0.00005, 4, "0.0001"},   {0.6, 0, "1"},        {-0.002, 3, "-0.002"},
+        {1.5e-7, 6, "1.5e-07"},
+        {1e-5, 4, "1.0e-05"},
+        {1e-4, 3, "1.0e-04"},
+        {8.26e-5, 3, "8.3e-05"},
+        {-2.4e-9, 6, "-2.4e-09"},
+        {0.4, 0, "4.0e-01"},
+        {1e-300, 1, "1.0e-300"},
+        {0, 3, "0.000"},
+        {1e-5, 6, "0.000010"},
+        {0.0005, 3, "0.001"},
+        {0.676, 3, "0.676"},
+        {1234.5, 3, "1234.500"},
+        {0.00005, 4, "0.0001"},
+        {0.6, 0, "1"},
+        {-0.002, 3, "-0.002"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(formatFixedNonZero(c.v, c.digits), QString::fromLatin1(c.text)) << c.v << " %." << c.digits << "f";
 }
@@ -95,21 +127,36 @@ TEST_F(RussianLocale, FixedNeverShowsANonZeroNumberAsZero)
 // to 0.01, the smaller ones in exponent form; a share other than zero never reads as zero.
 TEST_F(RussianLocale, PercentFigure)
 {
+    // clang-format off
     const struct {
         double v;
         const char* text;
     } cases[] = {
-        {250, "250"},        {42, "42"},        {1.6, "2"},         {1, "1"},
-        {0.996, "1"},        {0.16, "0.16"},    {0.5, "0.50"},      {0.016, "0.016"},
-        {0.0104, "0.010"},   {0.01, "0.010"},   {0.00996, "0.010"}, {0.0099, "9.9e-03"},
-        {0.0016, "1.6e-03"}, {1e-9, "1.0e-09"}, {0, "0"},           {-0.16, "-0.16"},
+        {250, "250"},
+        {42, "42"},
+        {1.6, "2"},
+        {1, "1"},
+        {0.996, "1"},
+        {0.16, "0.16"},
+        {0.5, "0.50"},
+        {0.016, "0.016"},
+        {0.0104, "0.010"},
+        {0.01, "0.010"},
+        {0.00996, "0.010"},
+        {0.0099, "9.9e-03"},
+        {0.0016, "1.6e-03"},
+        {1e-9, "1.0e-09"},
+        {0, "0"},
+        {-0.16, "-0.16"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(formatPercentFigure(c.v), QString::fromLatin1(c.text)) << c.v;
 }
 
 TEST_F(RussianLocale, PlainNumberText)
 {
+    // clang-format off
     const struct {
         double v;
         const char* text;
@@ -129,22 +176,34 @@ TEST_F(RussianLocale, PlainNumberText)
         {123456789.0, "123456789.0"},
         {0.3 + 0.6, "0.8999999999999999"},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(plainNumberText(c.v), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST_F(RussianLocale, NumberFieldFormatter)
 {
+    // clang-format off
     const struct {
         double v;
         int digits;
         const char* text;
     } cases[] = {
-        {4.56789, 3, "4.568"}, {40, 3, "40"},      {0.0001, 3, "0"},   {0.00001, 7, "0.00001"},
-        {12.4, 0, "12"},       {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {2.5, 0, "2"},
-        {3.5, 0, "4"},         {-0.0001, 3, "0"},  {-1.5, 1, "-1.5"},  {1234567.25, 2, "1234567.25"},
+        {4.56789, 3, "4.568"},
+        {40, 3, "40"},
+        {0.0001, 3, "0"},
+        {0.00001, 7, "0.00001"},
+        {12.4, 0, "12"},
+        {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},
+        {2.5, 0, "2"},
+        {3.5, 0, "4"},
+        {-0.0001, 3, "0"},
+        {-1.5, 1, "-1.5"},
+        {1234567.25, 2, "1234567.25"},
         {10.10, 2, "10.1"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(NumberFieldFormatter(c.digits, '.').format(c.v), QString::fromLatin1(c.text)) << c.v;
         QString comma = QString::fromLatin1(c.text);
@@ -156,6 +215,7 @@ TEST_F(RussianLocale, NumberFieldFormatter)
 TEST_F(RussianLocale, NumberFieldParsing)
 {
     const NumberFieldFormatter comma(3, ',');
+    // clang-format off
     const struct {
         const char* text;
         std::optional<double> value;
@@ -185,18 +245,25 @@ TEST_F(RussianLocale, NumberFieldParsing)
         {"1\u202f234,5", std::nullopt},
         {"1'234", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(comma.parse(QString::fromUtf8(c.text)), c.value) << c.text;
     // Beyond the range of a double: a vanishingly small number reads as the zero it rounds to, only a
     // large one as infinity, however many digits either takes.
     const QString zeros(400, QLatin1Char('0'));
+    // clang-format off
     const struct {
         QString text;
         double value;
     } extremes[] = {
-        {"0," + zeros + "1", 0}, {"-0," + zeros + "1", 0},  {"," + zeros + "7", 0},
-        {"1" + zeros, HUGE_VAL}, {"-1" + zeros, -HUGE_VAL}, {"0," + zeros + "1" + zeros + zeros, 0},
+        {"0," + zeros + "1", 0},
+        {"-0," + zeros + "1", 0},
+        {"," + zeros + "7", 0},
+        {"1" + zeros, HUGE_VAL},
+        {"-1" + zeros, -HUGE_VAL},
+        {"0," + zeros + "1" + zeros + zeros, 0},
     };
+    // clang-format on
     for (const auto& c : extremes)
         EXPECT_EQ(comma.parse(c.text), c.value) << c.text.left(12).toStdString();
     // With a point as the separator a comma stays unreadable: it could be a thousands separator.

@@ -5,4 +5,4 @@ tavix_add_test(platform_tests
      ${_d}/i18n/uk.lproj/Localizable.zz_test.ts ${_d}/i18n/uk.lproj/risk.zz_test.ts)
 tavix_add_test(text_keys_test SOURCES ${_d}/text_keys_test.cpp)
 tavix_add_test(keyed_archive_test
-  SOURCES ${_d}/keyed_archive_test.cpp ${_d}/../support/keyed_archive_support.cpp)
+  SOURCES ${_d}/keyed_archive_test.cpp)

@@ -8,5 +8,5 @@ tavix_add_test(risk_engine_tests
   ${_d}/risk_case_values_test.cpp
   ${_d}/risk_tables_test.cpp)
 tavix_add_test(risk_archive_tests
-  SOURCES ${_d}/risk_archive_test.cpp ${_d}/../support/keyed_archive_support.cpp)
+  SOURCES ${_d}/risk_archive_test.cpp)
 tavix_add_test(risk_reference_tests SOURCES ${_d}/risk_reference_test.cpp)

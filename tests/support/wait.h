@@ -2,8 +2,6 @@
 // Waits for something that happens in the event loop (keyring answers, PDF pages rendered, a
 // repaint).
 // The limit only keeps a broken test from hanging; no test asserts how long anything takes.
-#include "app/preferencesWindow.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -24,19 +22,21 @@ bool waitUntil(Pred pred, int limitMs = 30000)
     return true;
 }
 
-// The preferences window once it is on screen; none when it does not come within the limit.
-inline PreferencesWindow* shownPreferences(int limitMs = 30000)
+// The top-level window of the type once it is on screen (a window opened from a menu shows in a
+// later turn of the event loop); none when it does not come within the limit.
+template <typename Window>
+Window* shownWindow(int limitMs = 30000)
 {
-    PreferencesWindow* prefs = nullptr;
+    Window* shown = nullptr;
     waitUntil(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<PreferencesWindow*>(w); p && p->isVisible())
-                    prefs = p;
-            return prefs != nullptr;
+                if (auto* window = qobject_cast<Window*>(w); window && window->isVisible())
+                    shown = window;
+            return shown != nullptr;
         },
         limitMs);
-    return prefs;
+    return shown;
 }
 
 } // namespace tavix::test
