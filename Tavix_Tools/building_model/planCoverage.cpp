@@ -41,6 +41,20 @@ Zone normalised(const RoundedRectZone& z)
     return n;
 }
 
+// The zones normalised, without those that are empty or lie wholly outside [0, width] x [0, height].
+std::vector<Zone> zonesOnRaster(const std::vector<RoundedRectZone>& input, double width, double height)
+{
+    std::vector<Zone> zones;
+    zones.reserve(input.size());
+    for (const RoundedRectZone& z : input) {
+        const Zone n = normalised(z);
+        if (n.x1 <= n.x0 || n.y1 <= n.y0 || n.x1 <= 0 || n.y1 <= 0 || n.x0 >= width || n.y0 >= height)
+            continue;
+        zones.push_back(n);
+    }
+    return zones;
+}
+
 // Whether outer holds all of inner. A rounded rectangle is its core rectangle grown by its radius,
 // so inner lies in outer when its radius is no larger and its core lies in outer's core grown by
 // the difference of the radii (four corner tests, the core being convex).
@@ -852,14 +866,7 @@ std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>
     if (!(width > 0) || !(height > 0))
         return 0;
 
-    std::vector<Zone> zones;
-    zones.reserve(input.size());
-    for (const RoundedRectZone& z : input) {
-        const Zone n = normalised(z);
-        if (n.x1 <= n.x0 || n.y1 <= n.y0 || n.x1 <= 0 || n.y1 <= 0 || n.x0 >= width || n.y0 >= height)
-            continue;
-        zones.push_back(n);
-    }
+    std::vector<Zone> zones = zonesOnRaster(input, width, height);
     // A zone inside another adds nothing to the union; dropping it saves its work (a ridge zone
     // for Am always lies inside its block's footprint zone). Beyond maxPruned zones the pairs are
     // not tested: where they are, a zone is dropped when any zone not yet dropped holds it, which
@@ -952,14 +959,7 @@ void zoneDepthRows(const std::vector<RoundedRectZone>& input, int width, int hei
 {
     if (width <= 0 || height <= 0)
         return;
-    std::vector<Zone> zones;
-    zones.reserve(input.size());
-    for (const RoundedRectZone& z : input) {
-        const Zone n = normalised(z);
-        if (n.x1 <= n.x0 || n.y1 <= n.y0 || n.x1 <= 0 || n.y1 <= 0 || n.x0 >= width || n.y0 >= height)
-            continue;
-        zones.push_back(n);
-    }
+    std::vector<Zone> zones = zonesOnRaster(input, width, height);
     std::sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.y0 < b.y0; });
     DepthRow depths(width);
     std::vector<const Zone*> present;

@@ -495,6 +495,25 @@ std::unique_ptr<BuildingObject> overlappingZones()
     return buildingOf({rectBlock({10, 10, 5, 0, 0, 2}), tower, rectBlock({12, 8, 4, 8, 16})});
 }
 
+// A canvas of 600 x 450 points showing the zones of a document's building.
+struct ZonedCanvas {
+    test::BuildingDocument doc{overlappingZones()};
+    BuildingBlockControlData state;
+    BuildingCanvasView canvas{doc.document, state};
+    ZonedCanvas()
+    {
+        state.setShowAd(true);
+        canvas.resize(600, 450);
+        canvas.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    }
+};
+
+QImage pictureOf(BuildingCanvasView& canvas)
+{
+    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The plan as the canvas drew it when it filled every zone on its own, one after another, in
 // translucent red, the outlines then drawn over them.
 QImage zonesFilledOneByOne(const PlanDrawing& drawing, QSize size)
@@ -527,15 +546,9 @@ int channelDifference(QRgb a, QRgb b)
 
 TEST(BuildingCanvas, OverlappingZonesHaveTheColoursOfTheirFillsOneByOne)
 {
-    test::BuildingDocument doc(overlappingZones());
-    BuildingBlockControlData state;
-    state.setShowAd(true);
-    BuildingCanvasView canvas(doc.document, state);
-    canvas.resize(600, 450);
-    canvas.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-    const QImage drawn = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PlanDrawing drawing = planDrawing(*doc.building, state, QSizeF(600, 450));
+    ZonedCanvas plan;
+    const QImage drawn = pictureOf(plan.canvas);
+    const PlanDrawing drawing = planDrawing(*plan.doc.building, plan.state, QSizeF(600, 450));
     const QImage expected = zonesFilledOneByOne(drawing, drawn.size());
     ASSERT_EQ(drawn.size(), expected.size());
 
@@ -601,27 +614,21 @@ TEST(BuildingCanvas, AnEditOfABlockShowsAtOnceWithTheZones)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::BuildingDocument doc(overlappingZones());
-        BuildingBlockControlData state;
-        state.setShowAd(true);
-        BuildingCanvasView canvas(doc.document, state);
-        canvas.resize(600, 450);
-        canvas.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
-        const auto picture = [](BuildingCanvasView& v) {
-            return v.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        };
-        const QImage before = picture(canvas);
-        // Resized and back, as a splitter drag goes: the kept pictures serve.
-        for (int width : {601, 602, 600})
-            canvas.resize(width, 450);
-        EXPECT_EQ(picture(canvas), before);
-        BuildingBlock& block = *doc.building->blocks()[std::size_t(c.block)];
-        doc.document.editBuilding(&block, [&] { c.edit(block); });
-        const QImage after = picture(canvas);
+        ZonedCanvas plan;
+        const QImage before = pictureOf(plan.canvas);
+        // Painted a pixel wider, two wider and back, as a splitter drag goes: the plan moves by half
+        // a pixel and by a whole one, and the kept pictures serve.
+        for (int width : {601, 602, 600}) {
+            plan.canvas.resize(width, 450);
+            pictureOf(plan.canvas);
+        }
+        EXPECT_EQ(pictureOf(plan.canvas), before);
+        BuildingBlock& block = *plan.doc.building->blocks()[std::size_t(c.block)];
+        plan.doc.document.editBuilding(&block, [&] { c.edit(block); });
+        const QImage after = pictureOf(plan.canvas);
         EXPECT_NE(after, before);
-        BuildingCanvasView fresh(doc.document, state);
+        BuildingCanvasView fresh(plan.doc.document, plan.state);
         fresh.resize(600, 450);
-        EXPECT_EQ(after, picture(fresh));
+        EXPECT_EQ(after, pictureOf(fresh));
     }
 }
