@@ -37,7 +37,9 @@ public:
     bool showAd() const { return showAd_; }
     void setShowAd(bool v) { publish(showAd_, v); }
 
-    // Refresh token: a new value only says that a field of a block changed.
+    // Refresh token: its value means nothing. The property panel renews it after each committed
+    // number that changes a block and each turn of the ridge switch (a rename renews nothing). No
+    // view redraws on it: the plan and the 3D views follow the document's edit of the block itself.
     const QUuid& someId() const { return someId_; }
     void setSomeId(const QUuid& v) { publish(someId_, v); }
     void renewSomeId() { setSomeId(QUuid::createUuid()); }

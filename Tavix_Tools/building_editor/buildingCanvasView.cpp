@@ -32,17 +32,15 @@ void BuildingCanvasView::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     if (!building_ || !selection_)
         return;
-    p.setRenderHint(QPainter::Antialiasing);
     const PlanDrawing drawing = planDrawing(*building_, *selection_, QSizeF(size()));
+    zones_.paint(p, drawing, QSizeF(size()));
+    p.setRenderHint(QPainter::Antialiasing);
     for (const PlanFigure& f : drawing.figures) {
+        if (f.filled)
+            continue;
         QPainterPath path;
         path.addRoundedRect(f.rect, f.cornerRadius, f.cornerRadius);
-        if (f.filled) {
-            p.fillPath(path, f.color);
-        } else {
-            QPen pen(f.color, f.lineWidth);
-            p.strokePath(path, pen);
-        }
+        p.strokePath(path, QPen(f.color, f.lineWidth));
     }
 }
 

@@ -35,8 +35,8 @@ struct PlanDrawing {
     double scale = 0; // points per metre
     double offsetX = 0;
     double offsetY = 0;
-    // In painting order: per block its zone, its ridge zone, then its outline. Zones appear only
-    // while the Ad switch is on.
+    // Per block its zone, its ridge zone, then its outline; the canvas paints every zone before
+    // the outlines. Zones appear only while the Ad switch is on.
     std::vector<PlanFigure> figures;
 };
 

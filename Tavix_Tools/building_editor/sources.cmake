@@ -5,6 +5,7 @@ set(_d ${CMAKE_CURRENT_LIST_DIR})
 target_sources(tavix_core PRIVATE
   ${_d}/buildingBlockControlData.h ${_d}/buildingBlockControlData.cpp
   ${_d}/planDrawing.h ${_d}/planDrawing.cpp
+  ${_d}/planZoneImage.h ${_d}/planZoneImage.cpp
   ${_d}/buildingViewController.h ${_d}/buildingViewController.cpp
   ${_d}/buildingEditorModel.h ${_d}/buildingEditorModel.cpp
   ${_d}/blockPropertiesModel.h ${_d}/blockPropertiesModel.cpp

@@ -41,6 +41,20 @@ Zone normalised(const RoundedRectZone& z)
     return n;
 }
 
+// The zones normalised, without those that are empty or lie wholly outside [0, width] x [0, height].
+std::vector<Zone> zonesOnRaster(const std::vector<RoundedRectZone>& input, double width, double height)
+{
+    std::vector<Zone> zones;
+    zones.reserve(input.size());
+    for (const RoundedRectZone& z : input) {
+        const Zone n = normalised(z);
+        if (n.x1 <= n.x0 || n.y1 <= n.y0 || n.x1 <= 0 || n.y1 <= 0 || n.x0 >= width || n.y0 >= height)
+            continue;
+        zones.push_back(n);
+    }
+    return zones;
+}
+
 // Whether outer holds all of inner. A rounded rectangle is its core rectangle grown by its radius,
 // so inner lies in outer when its radius is no larger and its core lies in outer's core grown by
 // the difference of the radii (four corner tests, the core being convex).
@@ -852,14 +866,7 @@ std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>
     if (!(width > 0) || !(height > 0))
         return 0;
 
-    std::vector<Zone> zones;
-    zones.reserve(input.size());
-    for (const RoundedRectZone& z : input) {
-        const Zone n = normalised(z);
-        if (n.x1 <= n.x0 || n.y1 <= n.y0 || n.x1 <= 0 || n.y1 <= 0 || n.x0 >= width || n.y0 >= height)
-            continue;
-        zones.push_back(n);
-    }
+    std::vector<Zone> zones = zonesOnRaster(input, width, height);
     // A zone inside another adds nothing to the union; dropping it saves its work (a ridge zone
     // for Am always lies inside its block's footprint zone). Beyond maxPruned zones the pairs are
     // not tested: where they are, a zone is dropped when any zone not yet dropped holds it, which
@@ -891,6 +898,98 @@ std::optional<std::int64_t> coverageSampleSum(const std::vector<RoundedRectZone>
     }
     std::sort(kept.begin(), kept.end(), [](const Zone& a, const Zone& b) { return a.y0 < b.y0; });
     return Sweep(std::move(kept), width, height, workLimit).count();
+}
+
+namespace {
+
+// One row of depths: shares added where a span ends inside a pixel, and a running difference for
+// the pixels that spans cover whole, so that a span costs the same however long it is.
+class DepthRow {
+public:
+    explicit DepthRow(int width)
+        : width_(width)
+        , part_(static_cast<std::size_t>(width) + 1, 0.0f)
+        , step_(static_cast<std::size_t>(width) + 1, 0.0f)
+        , depths_(static_cast<std::size_t>(width), 0.0f)
+    {
+    }
+
+    // The span [l, r] of a strip of the given height.
+    void add(double l, double r, double weight)
+    {
+        l = std::max(l, 0.0);
+        r = std::min(r, static_cast<double>(width_));
+        if (!(r > l))
+            return;
+        const double first = floorOf(l), last = floorOf(r);
+        const auto i = static_cast<std::size_t>(first), j = static_cast<std::size_t>(last);
+        if (i == j) {
+            part_[i] += static_cast<float>(weight * (r - l));
+            return;
+        }
+        part_[i] += static_cast<float>(weight * (first + 1 - l));
+        step_[i + 1] += static_cast<float>(weight);
+        step_[j] -= static_cast<float>(weight);
+        part_[j] += static_cast<float>(weight * (r - last));
+    }
+
+    // The row's depths, the row then emptied for the next.
+    const float* finish()
+    {
+        float running = 0;
+        for (std::size_t x = 0; x < depths_.size(); ++x) {
+            running += step_[x];
+            depths_[x] = running + part_[x];
+            step_[x] = part_[x] = 0;
+        }
+        step_.back() = part_.back() = 0;
+        return depths_.data();
+    }
+
+private:
+    int width_;
+    std::vector<float> part_, step_; // one more than the pixels: a span may end on the last edge
+    std::vector<float> depths_;
+};
+
+} // namespace
+
+void zoneDepthRows(const std::vector<RoundedRectZone>& input, int width, int height,
+                   const std::function<void(int row, const float* depths)>& takeRow)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<Zone> zones = zonesOnRaster(input, width, height);
+    std::sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.y0 < b.y0; });
+    DepthRow depths(width);
+    std::vector<const Zone*> present;
+    std::size_t next = 0;
+    for (int row = 0; row < height; ++row) {
+        const double low = row, high = row + 1.0;
+        while (next < zones.size() && zones[next].y0 < high)
+            present.push_back(&zones[next++]);
+        std::erase_if(present, [&](const Zone* z) { return z->y1 <= low; });
+        for (const Zone* z : present) {
+            // The part of the row beside the straight sides is one span as high as that part; the
+            // parts beside a corner are cut into strips of at most 1 / kScanlinesPerPixel, each
+            // taken at its middle.
+            const double straightLow = std::max(low, z->arcLow), straightHigh = std::min(high, z->arcHigh);
+            if (straightHigh > straightLow)
+                depths.add(z->x0, z->x1, straightHigh - straightLow);
+            for (const auto& [s0, s1] : {std::pair{std::max(low, z->y0), std::min(high, z->arcLow)},
+                                         std::pair{std::max(low, z->arcHigh), std::min(high, z->y1)}}) {
+                if (!(s1 > s0))
+                    continue;
+                const int n = std::max(1, static_cast<int>(std::ceil((s1 - s0) * kScanlinesPerPixel - 1e-9)));
+                const double strip = (s1 - s0) / n;
+                for (int m = 0; m < n; ++m) {
+                    const double inset = insetAt(*z, s0 + (m + 0.5) * strip);
+                    depths.add(z->x0 + inset, z->x1 - inset, strip);
+                }
+            }
+        }
+        takeRow(row, depths.finish());
+    }
 }
 
 } // namespace tavix

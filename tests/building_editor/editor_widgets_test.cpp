@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace tavix;
 using namespace tavix::test;
@@ -479,4 +482,153 @@ TEST(BuildingCanvas, EveryCanvasAndEvery3DViewOfAStateFollowsIt)
     // Both canvases draw the selection.
     for (BuildingCanvasView* canvas : {&first, &second})
         EXPECT_GT(countPixels(canvas->grab().toImage(), green), 0);
+}
+
+namespace {
+
+// A gabled block with its ridge zone, a round block and a low block, whose zones lie one, two and
+// three deep over one another.
+std::unique_ptr<BuildingObject> overlappingZones()
+{
+    auto tower = BuildingBlock::round(QStringLiteral("Tower"), 4, 5);
+    tower->setPosition(28, 5);
+    return buildingOf({rectBlock({10, 10, 5, 0, 0, 2}), tower, rectBlock({12, 8, 4, 8, 16})});
+}
+
+// A canvas of 600 x 450 points showing the zones of a document's building.
+struct ZonedCanvas {
+    test::BuildingDocument doc{overlappingZones()};
+    BuildingBlockControlData state;
+    BuildingCanvasView canvas{doc.document, state};
+    ZonedCanvas()
+    {
+        state.setShowAd(true);
+        canvas.resize(600, 450);
+        canvas.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    }
+};
+
+QImage pictureOf(BuildingCanvasView& canvas)
+{
+    return canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The plan as the canvas drew it when it filled every zone on its own, one after another, in
+// translucent red, the outlines then drawn over them.
+QImage zonesFilledOneByOne(const PlanDrawing& drawing, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (bool outlines : {false, true}) {
+        for (const PlanFigure& f : drawing.figures) {
+            if (f.filled == outlines)
+                continue;
+            QPainterPath path;
+            path.addRoundedRect(f.rect, f.cornerRadius, f.cornerRadius);
+            if (f.filled)
+                p.fillPath(path, f.color);
+            else
+                p.strokePath(path, QPen(f.color, f.lineWidth));
+        }
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int channelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+TEST(BuildingCanvas, OverlappingZonesHaveTheColoursOfTheirFillsOneByOne)
+{
+    ZonedCanvas plan;
+    const QImage drawn = pictureOf(plan.canvas);
+    const PlanDrawing drawing = planDrawing(*plan.doc.building, plan.state, QSizeF(600, 450));
+    const QImage expected = zonesFilledOneByOne(drawing, drawn.size());
+    ASSERT_EQ(drawn.size(), expected.size());
+
+    // The pixels that lie wholly inside k zones (every corner of the pixel inside the same ones),
+    // sampled on a grid, by k: the largest difference from the fills one by one, and the colour.
+    std::vector<QPainterPath> zones;
+    for (const PlanFigure& f : drawing.figures) {
+        if (f.filled) {
+            zones.emplace_back();
+            zones.back().addRoundedRect(f.rect, f.cornerRadius, f.cornerRadius);
+        }
+    }
+    ASSERT_EQ(zones.size(), 4u);
+    const auto depthAt = [&](QPointF at) {
+        return int(std::count_if(zones.begin(), zones.end(), [&](const QPainterPath& z) { return z.contains(at); }));
+    };
+    std::map<int, int> worstByDepth;
+    std::map<int, QRgb> colourByDepth;
+    for (int y = 0; y < drawn.height(); y += 4) {
+        for (int x = 0; x < drawn.width(); x += 4) {
+            const int k = depthAt(QPointF(x, y));
+            if (depthAt(QPointF(x + 1, y)) != k || depthAt(QPointF(x, y + 1)) != k
+                || depthAt(QPointF(x + 1, y + 1)) != k)
+                continue;
+            int& worst = worstByDepth[k];
+            worst = std::max(worst, channelDifference(drawn.pixel(x, y), expected.pixel(x, y)));
+            colourByDepth[k] = expected.pixel(x, y);
+        }
+    }
+    for (int k = 0; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(worstByDepth.count(k));
+        EXPECT_LE(worstByDepth[k], 1);
+    }
+    // Deeper is redder.
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(qRed(colourByDepth[k]), 255);
+        EXPECT_LT(qGreen(colourByDepth[k]), qGreen(colourByDepth[k - 1]));
+    }
+    // Along the edges, where a pixel is partly inside, the shares blend as the fills did. The
+    // fills drew the corner arcs as short chords, up to a tenth of a pixel inside the circle; the
+    // picture follows the arc itself, as Ad counts it: a few levels redder there.
+    int worst = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            worst = std::max(worst, channelDifference(drawn.pixel(x, y), expected.pixel(x, y)));
+    EXPECT_LE(worst, 8);
+}
+
+TEST(BuildingCanvas, AnEditOfABlockShowsAtOnceWithTheZones)
+{
+    // The canvas keeps the picture of its zones between repaints: after an edit it draws what a
+    // canvas made afresh over the same building draws, pixel for pixel.
+    struct Case {
+        const char* what;
+        int block;
+        std::function<void(BuildingBlock&)> edit;
+    };
+    const Case cases[] = {
+        {"a wall height, which changes the scale", 0, [](BuildingBlock& b) { b.setHeight(9); }},
+        {"a block moved inside the bounds", 2, [](BuildingBlock& b) { b.setPosition(9, 16); }},
+        {"a ridge turned", 0, [](BuildingBlock& b) { b.setRoofRotate90(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZonedCanvas plan;
+        const QImage before = pictureOf(plan.canvas);
+        // Painted a pixel wider, two wider and back, as a splitter drag goes: the plan moves by half
+        // a pixel and by a whole one, and the kept pictures serve.
+        for (int width : {601, 602, 600}) {
+            plan.canvas.resize(width, 450);
+            pictureOf(plan.canvas);
+        }
+        EXPECT_EQ(pictureOf(plan.canvas), before);
+        BuildingBlock& block = *plan.doc.building->blocks()[std::size_t(c.block)];
+        plan.doc.document.editBuilding(&block, [&] { c.edit(block); });
+        const QImage after = pictureOf(plan.canvas);
+        EXPECT_NE(after, before);
+        BuildingCanvasView fresh(plan.doc.document, plan.state);
+        fresh.resize(600, 450);
+        EXPECT_EQ(after, pictureOf(fresh));
+    }
 }

@@ -191,3 +191,91 @@ TEST(PlanCoverage, RefusesACountBeyondItsWorkLimit)
     EXPECT_TRUE(coverageSampleSum(piled(100), 4000, 2).has_value());
     EXPECT_FALSE(coverageSampleSum(piled(2000), 4000, 2).has_value());
 }
+
+namespace {
+
+// The depth of the zones over every pixel of a width x height raster, row after row.
+std::vector<float> depthsOf(const std::vector<RoundedRectZone>& zones, int width, int height)
+{
+    std::vector<float> out(static_cast<std::size_t>(width * height), -1.0f);
+    int expectedRow = 0;
+    zoneDepthRows(zones, width, height, [&](int row, const float* depths) {
+        EXPECT_EQ(row, expectedRow++);
+        std::copy(depths, depths + width, out.begin() + static_cast<std::ptrdiff_t>(row * width));
+    });
+    EXPECT_EQ(expectedRow, height);
+    return out;
+}
+
+} // namespace
+
+TEST(PlanCoverage, DepthOfZonesOnPixelsAlignedAndHalved)
+{
+    // clang-format off
+    struct Case {
+        const char* what;
+        std::vector<RoundedRectZone> zones;
+        std::vector<float> want; // 4 x 2 pixels, the first row first
+    };
+    const Case cases[] = {
+        {"nothing",                 {},                                   {0, 0, 0, 0,  0, 0, 0, 0}},
+        {"aligned rectangle",       {{1, 0, 3, 1, 0}},                    {0, 1, 1, 0,  0, 0, 0, 0}},
+        {"corners the wrong way",   {{3, 1, 1, 0, 0}},                    {0, 1, 1, 0,  0, 0, 0, 0}},
+        {"half pixels at the ends", {{0.5, 0, 2.5, 1, 0}},                {0.5, 1, 0.5, 0,  0, 0, 0, 0}},
+        {"inside one pixel",        {{1.25, 0, 1.75, 1, 0}},              {0, 0.5, 0, 0,  0, 0, 0, 0}},
+        {"half a row",              {{0, 0.5, 4, 1.5, 0}},                {0.5, 0.5, 0.5, 0.5,  0.5, 0.5, 0.5, 0.5}},
+        {"overlapping add up",      {{0, 0, 3, 2, 0}, {1, 1, 4, 2, 0}},   {1, 1, 1, 0,  1, 2, 2, 1}},
+        {"duplicates add up",       {{0, 0, 2, 1, 0}, {0, 0, 2, 1, 0}},   {2, 2, 0, 0,  0, 0, 0, 0}},
+        {"clipped to the raster",   {{-5, -5, 1, 1, 0}, {3, 1, 9, 9, 0}}, {1, 0, 0, 0,  0, 0, 0, 1}},
+        {"outside the raster",      {{4, 0, 6, 2, 0}, {0, -3, 4, 0, 0}},  {0, 0, 0, 0,  0, 0, 0, 0}},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<float> got = depthsOf(c.zones, 4, 2);
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.want[i], 1e-6) << "pixel " << i;
+    }
+}
+
+TEST(PlanCoverage, DepthIsTheSumOfThePaintedCoverages)
+{
+    // Each zone painted alone with an anti-aliased fill; the depth of a pixel is the sum of the
+    // shares they cover, along the corner arcs too.
+    // clang-format off
+    struct Case {
+        const char* what;
+        std::vector<RoundedRectZone> zones;
+    };
+    const Case cases[] = {
+        {"disc",                      {{10.3, 10.6, 50.3, 50.6, 20}}},
+        {"rounded rectangle",         {{5.25, 7.5, 70.75, 40.1, 12.4}}},
+        {"stadium over a disc",       {{3.5, 20, 75, 44, 12}, {30.2, 2.7, 58.2, 30.7, 14}}},
+        {"three deep, small corners", {{2, 2, 40.5, 40.5, 3.3}, {20.7, 10, 77, 55, 6}, {15, 25.5, 60, 58, 9.9}}},
+    };
+    // clang-format on
+    const int w = 80, h = 60;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<float> painted(static_cast<std::size_t>(w * h), 0.0f);
+        for (const RoundedRectZone& z : c.zones) {
+            QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addPolygon(roundedOutline(z));
+            path.closeSubpath();
+            painter.fillPath(path, Qt::black);
+            painter.end();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    painted[static_cast<std::size_t>(y * w + x)] += static_cast<float>(qAlpha(image.pixel(x, y))) / 255;
+        }
+        const std::vector<float> counted = depthsOf(c.zones, w, h);
+        float worst = 0;
+        for (std::size_t i = 0; i < counted.size(); ++i)
+            worst = std::max(worst, std::abs(counted[i] - painted[i]));
+        EXPECT_LT(worst, 0.03f);
+    }
+}
