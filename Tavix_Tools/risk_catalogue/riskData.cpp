@@ -108,7 +108,9 @@ const KindOfStructure kindsOfStructure[11] = {
     {textKey("paramLfL4.7"),  0.02, 0.2, 0.001},
     {textKey("paramLfL4.8"),  0.05, 0.2, 0.001},
     {textKey("paramLfL4.9"),  0.1,  0.1, 0.0001},
-    {textKey("paramLfL4.10"), 0.1,  0.1, 0.0001},
+    // Other structures: 0.01 for L1, as the standard gives "others" (0.1 is a hospital's, a
+    // hotel's or a school's), with the "others" of L4 beside it.
+    {textKey("paramLfL4.10"), 0.01, 0.1, 0.0001},
 };
 // clang-format on
 
