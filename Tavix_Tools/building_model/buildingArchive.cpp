@@ -28,23 +28,22 @@ constexpr std::uint64_t blockCost = 12;
 // areas and the 3D node; it reads 0, as a missing one does.
 double decodeLength(KeyedUnarchiver& coder, const QString& key)
 {
-    if (coder.holdsNoNumber(key)) {
+    const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length);
+    switch (length.repair) {
+    case KeyedUnarchiver::StoredQuantity::none: break;
+    case KeyedUnarchiver::StoredQuantity::noNumber:
         printError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
-        return 0;
-    }
-    const double value = coder.decodeDouble(key);
-    if (!std::isfinite(value)) {
+        break;
+    case KeyedUnarchiver::StoredQuantity::notFinite:
         printError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
-        return 0;
-    }
-    const double largest = largestValue(Quantity::length);
-    if (std::abs(value) > largest) {
+        break;
+    case KeyedUnarchiver::StoredQuantity::beyondBound:
         printError(
             QStringLiteral("building archive: \"%1\" holds %2, beyond %3, the largest value of its kind; read as 0")
-                .arg(key, formatG(value), formatG(largest)));
-        return 0;
+                .arg(key, formatG(length.stored), formatG(largestValue(Quantity::length))));
+        break;
     }
-    return value;
+    return length.value;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/archiveDate.h"
 #include "platform/keyedCoding.h"
+#include "platform/quantity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -60,6 +61,16 @@ public:
     // outside the integer range reads 0); anything else, or a missing key, reads 0 or false.
     std::int64_t decodeInteger(const QString& key);
     double decodeDouble(const QString& key);
+    // A stored number of a kind of quantity, as a reader takes it: what the key holds, or 0 with
+    // the reason when it holds no number, one that is not finite, or one beyond the largest value
+    // of the kind (quantity.h), where no field could have put it. A missing key reads 0 as it is.
+    struct StoredQuantity {
+        enum Repair { none, noNumber, notFinite, beyondBound };
+        double value = 0;
+        Repair repair = none;
+        double stored = 0; // what the key held, for the message of a repair
+    };
+    StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind);
     // A Boolean, or an integer (not 0 = true).
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;

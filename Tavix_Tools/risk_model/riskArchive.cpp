@@ -60,22 +60,22 @@ void report(const Source& source, const QString& key, const QString& what)
 // hundreds of digits), would spread into every risk, so it reads as 0.
 double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key, std::optional<Quantity> quantity)
 {
-    if (coder.holdsNoNumber(key)) {
+    const KeyedUnarchiver::StoredQuantity number = coder.decodeQuantity(key, quantity);
+    switch (number.repair) {
+    case KeyedUnarchiver::StoredQuantity::none: break;
+    case KeyedUnarchiver::StoredQuantity::noNumber:
         report(source, key, QStringLiteral("holds no number; 0 is used instead"));
-        return 0;
-    }
-    const double number = coder.decodeDouble(key);
-    if (!std::isfinite(number)) {
+        break;
+    case KeyedUnarchiver::StoredQuantity::notFinite:
         report(source, key, QStringLiteral("holds a number that is not finite; 0 is used instead"));
-        return 0;
-    }
-    if (quantity && std::abs(number) > largestValue(*quantity)) {
+        break;
+    case KeyedUnarchiver::StoredQuantity::beyondBound:
         report(source, key,
                QStringLiteral("holds %1, beyond %2, the largest value of its kind; 0 is used instead")
-                   .arg(formatG(number), formatG(largestValue(*quantity))));
-        return 0;
+                   .arg(formatG(number.stored), formatG(largestValue(*quantity))));
+        break;
     }
-    return number;
+    return number.value;
 }
 
 // A choice index checked against its entry: one outside the choices becomes the entry's default.
