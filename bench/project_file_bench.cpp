@@ -1,30 +1,43 @@
 // Opening and saving a project file: five cases of 10 zones and 10 service lines each and a
 // building of 1,000 blocks, written to and read from a file as the document does it.
+//
+// BM_FirstOpen/<zones>/<lines> measures the first open of a process against a repeated one: five
+// cases of that many zones and lines and 1,000 blocks. The first open builds the catalogue and
+// takes its memory from the system, which no later open does, so each figure comes from a fresh
+// process: the benchmark starts this program again with --first-open=<file>, which opens the file
+// twice and prints the CPU time of each open and the resident memory that the opened project
+// holds. Counters: first_ms, repeated_ms, ratio (first / repeated), project_MiB.
 #include "document/documentController.h"
+#include "residentMemory.h"
 #include "document/lpsDoc.h"
 #include "building_model/buildingObject.h"
+#include "platform/numbers.h"
 #include "risk_catalogue/riskData.h"
 #include "risk_model/riskObject.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
+#include <iostream>
+#include <string_view>
 
 using namespace tavix;
 
 namespace {
 
-RiskObjectPtr largeCase(int n)
+RiskObjectPtr largeCase(int n, int zoneCount = 10, int lineCount = 10)
 {
     auto c = std::make_shared<RiskObject>();
     c->setName(QStringLiteral("Вариант %1").arg(n));
     std::vector<RiskLinePtr> lines;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < lineCount; ++i)
         lines.push_back(std::make_shared<RiskLine>(QStringLiteral("Линия %1").arg(i)));
     std::vector<RiskZonePtr> zones;
-    for (int z = 0; z < 10; ++z) {
+    for (int z = 0; z < zoneCount; ++z) {
         std::vector<RiskParamPtr> pspd;
         std::vector<RiskParamPtr> ks3;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < lineCount; ++i) {
             pspd.push_back(std::make_shared<RiskParam>(paramPspd(), QString(), false, i % 3, std::nullopt));
             ks3.push_back(std::make_shared<RiskParam>(paramKs3(), QString(), false, i % 2, std::nullopt));
         }
@@ -35,11 +48,11 @@ RiskObjectPtr largeCase(int n)
     return c;
 }
 
-void fill(LpsProject& project)
+void fill(LpsProject& project, int zoneCount = 10, int lineCount = 10)
 {
     std::vector<RiskObjectPtr> cases;
     for (int n = 0; n < 5; ++n)
-        cases.push_back(largeCase(n));
+        cases.push_back(largeCase(n, zoneCount, lineCount));
     project.setRsk(cases);
     BuildingObject::BlockList blocks;
     for (int i = 0; i < 1000; ++i) {
@@ -87,9 +100,93 @@ void BM_OpenProject(benchmark::State& state)
     }
 }
 
+double cpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The fresh process of BM_FirstOpen: opens the file twice; prints "first repeated KiB".
+int openTwice(const QString& path)
+{
+    const long before = bench::residentKiB();
+    double first = 0;
+    double repeated = 0;
+    long held = 0;
+    {
+        const double t0 = cpuMilliseconds();
+        DocumentController controller;
+        if (!controller.open(path).ok)
+            return 1;
+        first = cpuMilliseconds() - t0;
+        held = bench::residentKiB() - before;
+    }
+    {
+        const double t0 = cpuMilliseconds();
+        DocumentController controller;
+        if (!controller.open(path).ok)
+            return 1;
+        repeated = cpuMilliseconds() - t0;
+    }
+    std::cout << qPrintable(plainNumberText(first) + ' ' + plainNumberText(repeated) + ' ' + QString::number(held))
+              << std::endl;
+    return 0;
+}
+
+void BM_FirstOpen(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.lps");
+    {
+        DocumentController writer;
+        fill(writer.doc().project(), int(state.range(0)), int(state.range(1)));
+        if (!writer.saveAs(path).ok) {
+            state.SkipWithError("save failed");
+            return;
+        }
+    }
+    double first = 0;
+    double repeated = 0;
+    double held = 0;
+    for (auto _ : state) {
+        QProcess fresh;
+        fresh.start(QStringLiteral("/proc/self/exe"), {QStringLiteral("--first-open=") + path});
+        if (!fresh.waitForFinished(-1) || fresh.exitCode() != 0) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        const QStringList figures = QString::fromLatin1(fresh.readAllStandardOutput().simplified()).split(' ');
+        if (figures.size() != 3) {
+            state.SkipWithError("the fresh process printed no figures");
+            return;
+        }
+        first = readLeadingDouble(figures[0]);
+        repeated = readLeadingDouble(figures[1]);
+        held = readLeadingDouble(figures[2]);
+        state.SetIterationTime(first / 1e3);
+    }
+    state.counters["first_ms"] = first;
+    state.counters["repeated_ms"] = repeated;
+    state.counters["ratio"] = repeated > 0 ? first / repeated : 0;
+    state.counters["project_MiB"] = held / 1024;
+}
+
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpen)->Args({10, 50})->Args({50, 200})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    constexpr std::string_view flag = "--first-open=";
+    if (argc == 2 && std::string_view(argv[1]).substr(0, flag.size()) == flag)
+        return openTwice(QString::fromLocal8Bit(argv[1] + flag.size()));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

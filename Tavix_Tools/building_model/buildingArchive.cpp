@@ -1,13 +1,16 @@
 // Keyed coding of the building classes and the building file. The readers never reject an
 // archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
-// the default with a line on stderr.
+// the default with a line on stderr. Every number of a block and of its roof is a length (or an
+// angle, which the block's fields bound as they bound lengths).
 
 #include "building_model/buildingObject.h"
 #include "platform/fileReading.h"
 #include "platform/fileio.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/numbers.h"
 #include "platform/printError.h"
+#include "platform/quantity.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,19 +23,27 @@ namespace {
 // What a copy of a block costs the reading's budget: about one unit per value it holds.
 constexpr std::uint64_t blockCost = 12;
 
-// A stored length that is not a finite number would reach the areas and the 3D node; it reads 0,
-// as a missing one does.
-double decodeFinite(KeyedUnarchiver& coder, const QString& key)
+// A stored length that is not a finite number, or one beyond the largest length the block's
+// fields take (a 49 km high block sends the area computation to its work limit), would reach the
+// areas and the 3D node; it reads 0, as a missing one does.
+double decodeLength(KeyedUnarchiver& coder, const QString& key)
 {
-    if (coder.holdsNoNumber(key)) {
+    const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length);
+    switch (length.repair) {
+    case KeyedUnarchiver::StoredQuantity::none: break;
+    case KeyedUnarchiver::StoredQuantity::noNumber:
         printError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
-        return 0;
+        break;
+    case KeyedUnarchiver::StoredQuantity::notFinite:
+        printError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
+        break;
+    case KeyedUnarchiver::StoredQuantity::beyondBound:
+        printError(
+            QStringLiteral("building archive: \"%1\" holds %2, beyond %3, the largest value of its kind; read as 0")
+                .arg(key, formatG(length.stored), formatG(largestValue(Quantity::length))));
+        break;
     }
-    const double value = coder.decodeDouble(key);
-    if (std::isfinite(value))
-        return value;
-    printError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
-    return 0;
+    return length.value;
 }
 
 } // namespace
@@ -49,10 +60,10 @@ void BuildingRoof::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
 {
     auto roof = std::make_shared<BuildingRoof>();
-    roof->gableHeight = decodeFinite(coder, QStringLiteral("gableHeight"));
-    roof->offsetL1 = decodeFinite(coder, QStringLiteral("offsetL1"));
-    roof->offsetL2 = decodeFinite(coder, QStringLiteral("offsetL2"));
-    roof->offsetW = decodeFinite(coder, QStringLiteral("offsetW"));
+    roof->gableHeight = decodeLength(coder, QStringLiteral("gableHeight"));
+    roof->offsetL1 = decodeLength(coder, QStringLiteral("offsetL1"));
+    roof->offsetL2 = decodeLength(coder, QStringLiteral("offsetL2"));
+    roof->offsetW = decodeLength(coder, QStringLiteral("offsetW"));
     // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0.
     const std::int64_t raw = coder.decodeInteger(QStringLiteral("type"));
     const auto type = raw >= 0 && raw <= 3 ? buildingRoofTypeFromRaw(static_cast<int>(raw)) : std::nullopt;
@@ -84,13 +95,13 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
     block->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
-    block->length_ = decodeFinite(coder, QStringLiteral("length"));
-    block->width_ = decodeFinite(coder, QStringLiteral("width"));
-    block->height_ = decodeFinite(coder, QStringLiteral("height"));
-    block->radius_ = decodeFinite(coder, QStringLiteral("radius"));
-    block->rotation_ = decodeFinite(coder, QStringLiteral("rotation"));
-    block->positionX_ = decodeFinite(coder, QStringLiteral("positionX"));
-    block->positionY_ = decodeFinite(coder, QStringLiteral("positionY"));
+    block->length_ = decodeLength(coder, QStringLiteral("length"));
+    block->width_ = decodeLength(coder, QStringLiteral("width"));
+    block->height_ = decodeLength(coder, QStringLiteral("height"));
+    block->radius_ = decodeLength(coder, QStringLiteral("radius"));
+    block->rotation_ = decodeLength(coder, QStringLiteral("rotation"));
+    block->positionX_ = decodeLength(coder, QStringLiteral("positionX"));
+    block->positionY_ = decodeLength(coder, QStringLiteral("positionY"));
     block->isBuildingPart_ = coder.decodeBool(QStringLiteral("isBuildingPart"));
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
@@ -133,13 +144,15 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList{});
     // A file can list one block twice (our writer never does): each entry gets a block of its own,
     // so that an edit of one entry reaches that entry only.
-    for (auto& block : blocks) {
-        if (block && !coder.claim(block.get())) {
-            if (!coder.spend(blockCost))
-                return nullptr;
-            block = BuildingBlock::copyOf(*block);
-        }
-    }
+    const std::size_t leftOut = coder.ownEach(
+        blocks, [](const BuildingBlock&) { return blockCost; },
+        [](const BuildingBlock& stored) { return BuildingBlock::copyOf(stored); });
+    if (coder.failed())
+        return nullptr;
+    if (leftOut > 0)
+        printError(QStringLiteral("building archive: \"blocks\" names stored blocks again more often than a file may; "
+                                  "%1 of its entries are left out")
+                       .arg(leftOut));
     building->setBlocks(std::move(blocks));
     return building;
 }

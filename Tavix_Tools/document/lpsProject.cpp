@@ -108,29 +108,61 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
-    // count are not the project's.
+    // count are not the project's. The keys are walked once; only the cases taken are looked up.
     std::map<std::int64_t, QString> present;
+    std::optional<QString> firstBeyond;
+    std::size_t beyond = 0;
     for (const QString& key : coder.allKeys()) {
         const auto index = caseIndexOf(key);
         if (!index)
             continue;
-        if (*index < count)
+        if (*index < count) {
             present.emplace(*index, key);
-        else
-            reportRepair(key, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
+        } else {
+            ++beyond;
+            firstBeyond = firstBeyond ? std::min(*firstBeyond, key) : key;
+        }
     }
+    if (beyond == 1)
+        reportRepair(*firstBeyond, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
+    else if (beyond > 1)
+        reportRepair(*firstBeyond,
+                     QStringLiteral("and %1 more case keys lie beyond the %2 cases of \"cases\"; they are "
+                                    "ignored")
+                         .arg(beyond - 1)
+                         .arg(count));
     if (std::uint64_t(count) > present.size())
         reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the "
                                               "missing cases are left out")
                                    .arg(count)
                                    .arg(present.size())
                                    .arg(count - 1));
+    // The case list holds five cases in all; a window with more would not fit the screen, and
+    // hundreds of them end the program.
+    if (present.size() > maxCases) {
+        const auto first = std::next(present.begin(), std::ptrdiff_t(maxCases));
+        reportRepair(casesKey, QStringLiteral("names %1 cases; a project holds at most %2, so the cases from %3 on "
+                                              "are left out")
+                                   .arg(present.size())
+                                   .arg(maxCases)
+                                   .arg(first->second));
+        present.erase(first, present.end());
+    }
     std::vector<RiskObjectPtr> cases;
     for (const auto& [index, key] : present) {
-        if (auto c = coder.decodeObject<RiskObject>(key))
-            cases.push_back(std::move(c));
-        else if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
-            reportRepair(key, QStringLiteral("holds no case; it is left out"));
+        auto stored = coder.decodeObject<RiskObject>(key);
+        if (!stored) {
+            if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
+                reportRepair(key, QStringLiteral("holds no case; it is left out"));
+            continue;
+        }
+        // Two keys may name one stored case (our writer never does): each key gets a case of its
+        // own, so that renaming one does not rename the other.
+        const std::uint64_t cost = caseCopyCost(*stored);
+        if (auto owned = coder.own(std::move(stored), cost, copiedCase))
+            cases.push_back(std::move(owned));
+        else if (!coder.failed())
+            reportRepair(key, QStringLiteral("names a stored case again more often than a file may; it is left out"));
     }
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())

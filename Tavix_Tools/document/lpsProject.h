@@ -36,6 +36,9 @@ public:
 
     const QUuid& id() const { return id_; }
 
+    // The most cases a project holds: the basic case and four variants.
+    static constexpr std::size_t maxCases = 5;
+
     const QString& name() const { return name_; }
     void setName(QString v) { publish(name_, std::move(v)); }
     const QUuid& projectId() const { return projectId_; }

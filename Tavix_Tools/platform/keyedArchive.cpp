@@ -670,6 +670,18 @@ double KeyedUnarchiver::decodeDouble(const QString& key)
     return realValue(valueForKey(key)).value_or(0.0);
 }
 
+KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& key, std::optional<Quantity> kind)
+{
+    if (holdsNoNumber(key))
+        return {0, StoredQuantity::noNumber, 0};
+    const double stored = decodeDouble(key);
+    if (!std::isfinite(stored))
+        return {0, StoredQuantity::notFinite, stored};
+    if (kind && std::abs(stored) > largestValue(*kind))
+        return {0, StoredQuantity::beyondBound, stored};
+    return {stored, StoredQuantity::none, stored};
+}
+
 bool KeyedUnarchiver::decodeBool(const QString& key)
 {
     plist_t node = valueForKey(key);

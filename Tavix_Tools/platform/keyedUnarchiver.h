@@ -5,6 +5,7 @@
 
 #include "platform/archiveDate.h"
 #include "platform/keyedCoding.h"
+#include "platform/quantity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -60,6 +61,16 @@ public:
     // outside the integer range reads 0); anything else, or a missing key, reads 0 or false.
     std::int64_t decodeInteger(const QString& key);
     double decodeDouble(const QString& key);
+    // A stored number of a kind of quantity, as a reader takes it: what the key holds, or 0 with
+    // the reason when it holds no number, one that is not finite, or one beyond the largest value
+    // of the kind (quantity.h), where no field could have put it. A missing key reads 0 as it is.
+    struct StoredQuantity {
+        enum Repair { none, noNumber, notFinite, beyondBound };
+        double value = 0;
+        Repair repair = none;
+        double stored = 0; // what the key held, for the message of a repair
+    };
+    StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind);
     // A Boolean, or an integer (not 0 = true).
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
@@ -131,6 +142,45 @@ public:
     // claimed in this reading, false after that, when the reader takes a copy instead.
     bool claim(const void* object) { return claimed_.insert(object).second; }
 
+    // The copies of objects a file names more than once have a budget of their own, far below
+    // maxWork: our writer never repeats an object, and a file of a few kilobytes that names one
+    // zone thousands of times must still open within a second. About one unit per value object a
+    // copy makes, as spend() counts.
+    static constexpr std::uint64_t maxCopyWork = 20'000;
+
+    // What a reader that must own its objects takes for one it read: the object itself the first
+    // time it is claimed, else the copy that `copy` makes of it, which costs `units` of both
+    // budgets. Null, with the reading going on, once the budget of copies is spent: the reader
+    // leaves the entry out and says so. Null with failed() once the whole reading's budget is.
+    template <typename T, typename Copy>
+    std::shared_ptr<T> own(std::shared_ptr<T> object, std::uint64_t units, Copy copy)
+    {
+        if (!object || claim(object.get()))
+            return object;
+        if (copyWork_ + units > maxCopyWork || !spend(units))
+            return nullptr;
+        copyWork_ += units;
+        return copy(*object);
+    }
+
+    // own() for every element of a list, in order; the list keeps what own() yields. The number
+    // of elements left out comes back (0 also when the whole reading failed: see failed()).
+    template <typename T, typename Units, typename Copy>
+    std::size_t ownEach(std::vector<std::shared_ptr<T>>& list, Units units, Copy copy)
+    {
+        std::size_t kept = 0;
+        for (std::shared_ptr<T>& element : list) {
+            const std::uint64_t cost = element ? units(*element) : 0;
+            if (auto owned = own(std::move(element), cost, copy))
+                list[kept++] = std::move(owned);
+            else if (failed())
+                return 0;
+        }
+        const std::size_t leftOut = list.size() - kept;
+        list.resize(kept);
+        return leftOut;
+    }
+
     // Set once the archive shows damage; every later read then gives its default.
     bool failed() const { return !error_.isEmpty(); }
     QString errorMessage() const { return error_; }
@@ -182,6 +232,7 @@ private:
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
     std::unordered_set<const void*> claimed_;
     std::uint64_t work_ = 0;
+    std::uint64_t copyWork_ = 0;
     QString error_;
 };
 

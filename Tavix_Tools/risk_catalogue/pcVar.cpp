@@ -16,4 +16,11 @@ PcVar::PcVar(std::vector<PcType> list, QString title, QString shortTitle, QStrin
 {
 }
 
+bool PcVar::operator==(const PcVar& other) const
+{
+    return id == other.id && title == other.title && shortTitle == other.shortTitle && symbol == other.symbol
+           && symbolStyle == other.symbolStyle && list == other.list && index == other.index
+           && quantity == other.quantity;
+}
+
 } // namespace tavix

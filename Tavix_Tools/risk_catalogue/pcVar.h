@@ -1,19 +1,23 @@
 #pragma once
 // The definition of one risk input: its texts, its symbol and its choices. The catalogue
-// (riskData.h) builds one of each once; every value holds a copy of its own.
+// (riskData.h) builds one of each once, held by a shared pointer; the values made of a catalogue
+// entry share it (riskParam.h).
 
 #include "platform/quantity.h"
 #include "risk_catalogue/pcType.h"
 
 #include <QString>
 #include <QUuid>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tavix {
 
-// One parameter definition. A plain value: copies are independent; every RiskParam holds its own.
-struct PcVar {
+// One parameter definition. A plain value: copies are independent. A definition held by a shared
+// pointer (every catalogue entry) is shared by the values made of it; any other is copied into
+// the value (shared_from_this tells the two apart; a copy of an entry is never shared).
+struct PcVar : std::enable_shared_from_this<PcVar> {
     QUuid id;
     QString title;
     QString shortTitle;
@@ -28,7 +32,8 @@ struct PcVar {
     explicit PcVar(std::vector<PcType> list, QString title = {}, QString shortTitle = {}, QString symbol = {},
                    int symbolStyle = 1, int index = 0, QUuid id = QUuid::createUuid());
 
-    bool operator==(const PcVar&) const = default;
+    // The fields, not the sharing.
+    bool operator==(const PcVar& other) const;
 };
 
 } // namespace tavix

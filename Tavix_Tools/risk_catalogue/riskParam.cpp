@@ -6,9 +6,21 @@
 
 namespace tavix {
 
+namespace {
+
+// The definition itself when a shared pointer holds it (a catalogue entry), else a copy of it.
+std::shared_ptr<const PcVar> definitionOf(const PcVar& param)
+{
+    if (std::shared_ptr<const PcVar> shared = param.weak_from_this().lock())
+        return shared;
+    return std::make_shared<PcVar>(param);
+}
+
+} // namespace
+
 RiskParam::RiskParam(const PcVar& param, QString defaultTextField, bool defaultBoolField, int index,
                      std::optional<double> defaultDouble)
-    : param_(param)
+    : param_(definitionOf(param))
     , index_(index != 0 ? index : param.index)
     , textField_(std::move(defaultTextField))
     , boolField_(defaultBoolField)
@@ -18,7 +30,7 @@ RiskParam::RiskParam(const PcVar& param, QString defaultTextField, bool defaultB
 }
 
 RiskParam::RiskParam(const PcVar& param, std::optional<double> defaultDouble)
-    : param_(param)
+    : param_(definitionOf(param))
     , index_(param.index)
     , rawDouble_(defaultDouble)
 {
@@ -28,9 +40,9 @@ const PcType* RiskParam::chosen() const
 {
     // An index outside the choices can come from a damaged file or from a value read back without
     // its definition; it selects nothing rather than reading past the list.
-    if (index_ < 0 || static_cast<size_t>(index_) >= param_.list.size())
+    if (index_ < 0 || static_cast<size_t>(index_) >= param_->list.size())
         return nullptr;
-    return &param_.list[static_cast<size_t>(index_)];
+    return &param_->list[static_cast<size_t>(index_)];
 }
 
 double RiskParam::value() const

@@ -1,6 +1,6 @@
 #pragma once
-// The value of one risk input, bound to its own copy of its definition. The case, its lines and
-// its zones hold these; the catalogue (riskData.h) makes the definitions they are bound to.
+// The value of one risk input, bound to its definition. The case, its lines and its zones hold
+// these; the catalogue (riskData.h) makes the definitions they are bound to.
 
 #include "risk_catalogue/pcVar.h"
 
@@ -14,6 +14,10 @@ namespace tavix {
 
 // The value of one risk input. A reference object held by std::shared_ptr: every holder sees the
 // same fields. It publishes nothing; the controls that edit it refresh the owning case themselves.
+//
+// A value of a catalogue entry shares the entry, which nothing changes: a value costs the same
+// whatever its entry holds. A definition made elsewhere (held by no shared pointer) is copied, so
+// that a later change of it does not reach the value.
 class RiskParam {
 public:
     // The long form. Index 0 stands for the definition's default choice; any other index is taken
@@ -29,7 +33,7 @@ public:
     RiskParam& operator=(const RiskParam&) = delete;
 
     const QUuid& id() const { return id_; }
-    const PcVar& param() const { return param_; }
+    const PcVar& param() const { return *param_; }
 
     int index() const { return index_; }
     void setIndex(int index) { index_ = index; }
@@ -47,8 +51,8 @@ public:
     void setRawDouble(std::optional<double> number) { rawDouble_ = number; }
 
     // Computed from the current fields at every read.
-    const QString& title() const { return param_.title; }
-    const QString& symbol() const { return param_.symbol; }
+    const QString& title() const { return param_->title; }
+    const QString& symbol() const { return param_->symbol; }
     // rawDouble when present; else the leading number of textField for a typed value; else the
     // chosen choice's value, 0 when the index lies outside the choices.
     double value() const;
@@ -61,7 +65,7 @@ private:
     const PcType* chosen() const;
 
     QUuid id_ = QUuid::createUuid();
-    PcVar param_;
+    std::shared_ptr<const PcVar> param_;
     int index_ = 0;
     QString textField_;
     bool boolField_ = false;

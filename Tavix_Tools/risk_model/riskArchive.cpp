@@ -2,6 +2,7 @@
 
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/numbers.h"
 #include "platform/printError.h"
 
 #include <QString>
@@ -54,19 +55,27 @@ void report(const Source& source, const QString& key, const QString& what)
     printError(QStringLiteral("%1 \"%2\": \"%3\" %4").arg(QLatin1String(source.kind), source.name, key, what));
 }
 
-// A stored number of a free value; one that is not finite would spread into every risk, so it
-// reads as 0.
-double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key)
+// A stored number of a free value. One that is not finite, or one beyond the largest value of its
+// kind of quantity (the bound its number field keeps to: Ng = 1e300 would fill the tables with
+// hundreds of digits), would spread into every risk, so it reads as 0.
+double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key, std::optional<Quantity> quantity)
 {
-    if (coder.holdsNoNumber(key)) {
+    const KeyedUnarchiver::StoredQuantity number = coder.decodeQuantity(key, quantity);
+    switch (number.repair) {
+    case KeyedUnarchiver::StoredQuantity::none: break;
+    case KeyedUnarchiver::StoredQuantity::noNumber:
         report(source, key, QStringLiteral("holds no number; 0 is used instead"));
-        return 0;
+        break;
+    case KeyedUnarchiver::StoredQuantity::notFinite:
+        report(source, key, QStringLiteral("holds a number that is not finite; 0 is used instead"));
+        break;
+    case KeyedUnarchiver::StoredQuantity::beyondBound:
+        report(source, key,
+               QStringLiteral("holds %1, beyond %2, the largest value of its kind; 0 is used instead")
+                   .arg(formatG(number.stored), formatG(largestValue(*quantity))));
+        break;
     }
-    const double number = coder.decodeDouble(key);
-    if (std::isfinite(number))
-        return number;
-    report(source, key, QStringLiteral("holds a number that is not finite; 0 is used instead"));
-    return 0;
+    return number.value;
 }
 
 // A choice index checked against its entry: one outside the choices becomes the entry's default.
@@ -118,6 +127,12 @@ BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, 
 RiskParamPtr newNumber(const PcVar& entry, double number)
 {
     return std::make_shared<RiskParam>(entry, number);
+}
+
+// A new free value of the entry holding the stored number, read within the entry's bound.
+RiskParamPtr readNumberParam(KeyedUnarchiver& coder, const Source& source, const QString& key, const PcVar& entry)
+{
+    return newNumber(entry, readNumber(coder, source, key, entry.quantity));
 }
 
 // A new per-line entry with the given choice. The long constructor reads index 0 as the entry's
@@ -240,7 +255,7 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
         return nullptr;
     const Source source{"line", coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto line = std::make_shared<RiskLine>(source.name);
-    line->setLL(newNumber(paramLineLength(), readNumber(coder, source, QStringLiteral("LL"))));
+    line->setLL(readNumberParam(coder, source, QStringLiteral("LL"), paramLineLength()));
     readIndexInto(coder, source, QStringLiteral("LRs"), line->LRs());
     readIndexInto(coder, source, QStringLiteral("Cdj"), line->Cdj());
     readIndexInto(coder, source, QStringLiteral("Ct"), line->Ct());
@@ -249,10 +264,10 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
     readIndexInto(coder, source, QStringLiteral("Clix"), line->Clix());
     readIndexInto(coder, source, QStringLiteral("Uw"), line->Uw());
     line->setDjBuilding(readBuildingConfig(coder, source, QStringLiteral("djBuilding"), BuildingConfig::none));
-    line->setDimensionLdj(newNumber(paramLdj(), readNumber(coder, source, QStringLiteral("dimensionLdj"))));
-    line->setDimensionWdj(newNumber(paramWdj(), readNumber(coder, source, QStringLiteral("dimensionWdj"))));
-    line->setDimensionHdj(newNumber(paramHdj(), readNumber(coder, source, QStringLiteral("dimensionHdj"))));
-    line->setCustomAdj(newNumber(paramCustomAdj(), readNumber(coder, source, QStringLiteral("customAdj"))));
+    line->setDimensionLdj(readNumberParam(coder, source, QStringLiteral("dimensionLdj"), paramLdj()));
+    line->setDimensionWdj(readNumberParam(coder, source, QStringLiteral("dimensionWdj"), paramWdj()));
+    line->setDimensionHdj(readNumberParam(coder, source, QStringLiteral("dimensionHdj"), paramHdj()));
+    line->setCustomAdj(readNumberParam(coder, source, QStringLiteral("customAdj"), paramCustomAdj()));
     line->setVariableClid();
     return line;
 }
@@ -295,15 +310,15 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
         return nullptr;
     const Source source{"zone", coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto zone = std::make_shared<RiskZone>(source.name);
-    zone->setNz(newNumber(paramnz(), readNumber(coder, source, QStringLiteral("nz"))));
-    zone->setTz(newNumber(paramtz(), readNumber(coder, source, QStringLiteral("tz"))));
-    zone->setNzL2(newNumber(paramnz2(), readNumber(coder, source, QStringLiteral("nzL2"))));
+    zone->setNz(readNumberParam(coder, source, QStringLiteral("nz"), paramnz()));
+    zone->setTz(readNumberParam(coder, source, QStringLiteral("tz"), paramtz()));
+    zone->setNzL2(readNumberParam(coder, source, QStringLiteral("nzL2"), paramnz2()));
     zone->setIsLPZ0(coder.decodeBool(QStringLiteral("isLPZ0")));
-    zone->setCa(newNumber(paramcaL4(), readNumber(coder, source, QStringLiteral("ca"))));
-    zone->setCb(newNumber(paramcbL4(), readNumber(coder, source, QStringLiteral("cb"))));
-    zone->setCc(newNumber(paramccL4(), readNumber(coder, source, QStringLiteral("cc"))));
-    zone->setCs(newNumber(paramcsL4(), readNumber(coder, source, QStringLiteral("cs"))));
-    zone->setCz(newNumber(paramczL3(), readNumber(coder, source, QStringLiteral("cz"))));
+    zone->setCa(readNumberParam(coder, source, QStringLiteral("ca"), paramcaL4()));
+    zone->setCb(readNumberParam(coder, source, QStringLiteral("cb"), paramcbL4()));
+    zone->setCc(readNumberParam(coder, source, QStringLiteral("cc"), paramccL4()));
+    zone->setCs(readNumberParam(coder, source, QStringLiteral("cs"), paramcsL4()));
+    zone->setCz(readNumberParam(coder, source, QStringLiteral("cz"), paramczL3()));
     readIndexInto(coder, source, QStringLiteral("Ptu"), zone->Ptu());
     readIndexInto(coder, source, QStringLiteral("Pta"), zone->Pta());
     readIndexInto(coder, source, QStringLiteral("rt"), zone->rt());
@@ -340,6 +355,29 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 namespace {
 
 const char* const rtKeys[4] = {"Rt1", "Rt2", "Rt3", "Rt4"};
+
+RiskLinePtr copiedLine(const RiskLine& stored)
+{
+    auto line = std::make_shared<RiskLine>(QString());
+    copy(*line, stored);
+    return line;
+}
+
+RiskZonePtr copiedZone(const RiskZone& stored)
+{
+    auto zone = std::make_shared<RiskZone>(QString());
+    copy(*zone, stored);
+    return zone;
+}
+
+// A list naming stored objects again beyond the reading's budget of copies loses those entries.
+void reportLeftOut(const Source& source, const QString& key, std::size_t leftOut)
+{
+    if (leftOut > 0)
+        report(source, key,
+               QStringLiteral("names stored objects again more often than a file may; %1 of its entries are left out")
+                   .arg(leftOut));
+}
 
 const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)
 {
@@ -412,13 +450,13 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
 
     auto riskCase = std::make_shared<RiskObject>();
     riskCase->setName(*name);
-    riskCase->setDimensionL(newNumber(paramL(), readNumber(coder, source, QStringLiteral("dimensionL"))));
-    riskCase->setDimensionW(newNumber(paramW(), readNumber(coder, source, QStringLiteral("dimensionW"))));
-    riskCase->setDimensionH(newNumber(paramH(), readNumber(coder, source, QStringLiteral("dimensionH"))));
-    riskCase->setCustomAd(newNumber(paramCustomAd(), readNumber(coder, source, QStringLiteral("customAd"))));
-    riskCase->setCustomAm(newNumber(paramCustomAm(), readNumber(coder, source, QStringLiteral("customAm"))));
+    riskCase->setDimensionL(readNumberParam(coder, source, QStringLiteral("dimensionL"), paramL()));
+    riskCase->setDimensionW(readNumberParam(coder, source, QStringLiteral("dimensionW"), paramW()));
+    riskCase->setDimensionH(readNumberParam(coder, source, QStringLiteral("dimensionH"), paramH()));
+    riskCase->setCustomAd(readNumberParam(coder, source, QStringLiteral("customAd"), paramCustomAd()));
+    riskCase->setCustomAm(readNumberParam(coder, source, QStringLiteral("customAm"), paramCustomAm()));
     // Through the coupled setter: Td follows from Ng and is never read.
-    riskCase->setNg(newNumber(paramNg(), readNumber(coder, source, QStringLiteral("Ng"))));
+    riskCase->setNg(readNumberParam(coder, source, QStringLiteral("Ng"), paramNg()));
     riskCase->setBuilding(
         readBuildingConfig(coder, source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
     readIndexInto(coder, source, QStringLiteral("Ks1"), riskCase->Ks1());
@@ -429,7 +467,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     for (int i = 0; i < 4; ++i) {
         const QString key = QLatin1String(rtKeys[i]);
         const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
-        const double number = readNumber(coder, source, key + QStringLiteral(".value"));
+        const double number = readNumber(coder, source, key + QStringLiteral(".value"), paramRt().quantity);
         const int index = checkedIndex(readInteger(coder, source, key + QStringLiteral(".index")), source,
                                        key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
@@ -437,23 +475,17 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     // A file can refer to one line or zone from two places (two cases, or twice in one list);
     // our writer never does. Each case gets objects of its own, so that an edit of one case
     // cannot change another and each zone's per-line lists can fit its own case.
-    for (RiskLinePtr& line : *lines) {
-        if (!coder.claim(line.get())) {
-            if (!coder.spend(lineCost))
-                return nullptr;
-            auto own = std::make_shared<RiskLine>(QString());
-            copy(*own, *line);
-            line = std::move(own);
-        }
-    }
+    const std::size_t linesLeftOut = coder.ownEach(
+        *lines, [](const RiskLine&) { return lineCost; }, copiedLine);
+    if (coder.failed())
+        return nullptr;
+    reportLeftOut(source, QStringLiteral("lines"), linesLeftOut);
+    const std::size_t zonesLeftOut = coder.ownEach(
+        *zones, [](const RiskZone& zone) { return zoneCost + 2 * zone.Pspd().size(); }, copiedZone);
+    if (coder.failed())
+        return nullptr;
+    reportLeftOut(source, QStringLiteral("zones"), zonesLeftOut);
     for (RiskZonePtr& zone : *zones) {
-        if (!coder.claim(zone.get())) {
-            if (!coder.spend(zoneCost + 2 * zone->Pspd().size()))
-                return nullptr;
-            auto own = std::make_shared<RiskZone>(QString());
-            copy(*own, *zone);
-            zone = std::move(own);
-        }
         if (!fitPerLineLists(coder, *zone, lines->size()))
             return nullptr;
     }
@@ -466,6 +498,19 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
 }
 
 // ---- Deep copy ------------------------------------------------------------------------------
+
+std::shared_ptr<RiskObject> copiedCase(const RiskObject& source)
+{
+    auto riskCase = std::make_shared<RiskObject>();
+    copyObject(*riskCase, source);
+    return riskCase;
+}
+
+std::uint64_t caseCopyCost(const RiskObject& source)
+{
+    const std::uint64_t lines = source.lines().size();
+    return caseCost + lines * lineCost + source.zones().size() * (zoneCost + 2 * lines);
+}
 
 void copy(RiskLine& target, const RiskLine& source)
 {

@@ -8,10 +8,13 @@
 // "Tavix_Tools.RiskObject", "Tavix_Tools.RiskLine", "Tavix_Tools.RiskZone".
 //
 // The readers are where file contents enter the model, so they leave it whole: a choice index
-// outside its entry's choices, a collection-area configuration outside 0..4 or a number that is
-// not finite becomes the entry's default (0 for a number), and every zone of a case read holds
-// exactly one PSPD and one KS3 entry per line of the case. Each repair prints a line beginning
-// "ERROR: " on stderr that names the key. Nothing past the readers needs a range check to be safe.
+// outside its entry's choices, a collection-area configuration outside 0..4, a number that is
+// not finite or one beyond the largest value of its entry's kind of quantity becomes the entry's
+// default (0 for a number), every zone of a case read holds exactly one PSPD and one KS3 entry
+// per line of the case, and a line or zone the file names again is a copy of its own (within the
+// reading's budget of copies; beyond it the entry is left out). Each repair prints a line
+// beginning "ERROR: " on stderr that names the key. Nothing past the readers needs a range check
+// to be safe.
 
 #include "platform/keyedCoding.h"
 #include "risk_catalogue/riskData.h"
@@ -19,6 +22,7 @@
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tavix {
@@ -64,6 +68,11 @@ struct KeyedCoding<RiskObject> {
 // and zones copied from the source's. The target keeps its id, symbol, someId, result tables and
 // pDisabledLoL1; the source is not changed and nothing is shared with it. Computes no result.
 void copyObject(RiskObject& target, const RiskObject& source);
+
+// A new case holding a deep copy of `source` (copyObject), for a case that a file names twice, and
+// what making it costs the reading's budget (KeyedUnarchiver::own).
+std::shared_ptr<RiskObject> copiedCase(const RiskObject& source);
+std::uint64_t caseCopyCost(const RiskObject& source);
 
 // Copies the values of a line into `target`'s own value objects (Cld and Cli as they are); the
 // target keeps its id.

@@ -248,24 +248,29 @@ double RiskObject::Nm() const
 
 // ---- Shared quantities of the components ----
 
-std::int64_t RiskObject::personTotal(RiskLoses loss) const
+RiskObject::CaseTotals RiskObject::totals() const
 {
-    return loss == RiskLoses::L1 ? nt() : nt2();
+    return {nt(), nt2(), total3Cost(), total4Cost()};
 }
 
-double RiskObject::LA(RiskLoses loss, const RiskZone& zone) const
+std::int64_t RiskObject::CaseTotals::persons(RiskLoses loss) const
 {
-    return zone.La(loss, personTotal(loss), total4Cost());
+    return loss == RiskLoses::L1 ? nt : nt2;
 }
 
-double RiskObject::LB(RiskLoses loss, const RiskZone& zone) const
+double RiskObject::LA(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const
 {
-    return zone.Lb(loss, personTotal(loss), loss == RiskLoses::L3 ? total3Cost() : total4Cost());
+    return zone.La(loss, t.persons(loss), t.total4Cost);
 }
 
-double RiskObject::LC(RiskLoses loss, const RiskZone& zone) const
+double RiskObject::LB(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const
 {
-    return zone.Lc(loss, personTotal(loss), loss == RiskLoses::L4 ? total4Cost() : 0.0);
+    return zone.Lb(loss, t.persons(loss), loss == RiskLoses::L3 ? t.total3Cost : t.total4Cost);
+}
+
+double RiskObject::LC(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const
+{
+    return zone.Lc(loss, t.persons(loss), loss == RiskLoses::L4 ? t.total4Cost : 0.0);
 }
 
 // ---- Probabilities ----
@@ -298,7 +303,12 @@ double RiskObject::Pm(std::size_t zoneIndex) const
 
 // ---- Components of one zone ----
 
-std::optional<double> RiskObject::calcZRa(RiskLoses loss, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcZRa(RiskLoses loss, std::size_t zone) const
+{
+    return calcZRa(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRa(RiskLoses loss, std::size_t zoneIndex, const CaseTotals& t) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (loss == RiskLoses::L2 || loss == RiskLoses::L3)
@@ -311,15 +321,20 @@ std::optional<double> RiskObject::calcZRa(RiskLoses loss, std::size_t zoneIndex)
     }
     if (!(zone.nz()->value() > 0))
         return start;
-    return Nd() * (Pb_->value() * zone.Pta()->value()) * LA(loss, zone) / rtDivider;
+    return Nd() * (Pb_->value() * zone.Pta()->value()) * LA(loss, zone, t) / rtDivider;
 }
 
-std::optional<double> RiskObject::calcZRb(RiskLoses loss, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcZRb(RiskLoses loss, std::size_t zone) const
+{
+    return calcZRb(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRb(RiskLoses loss, std::size_t zoneIndex, const CaseTotals& t) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (zone.isLPZ0())
         return std::nullopt;
-    return Nd() * Pb_->value() * LB(loss, zone) / rtDivider;
+    return Nd() * Pb_->value() * LB(loss, zone, t) / rtDivider;
 }
 
 template <typename Share>
@@ -358,52 +373,82 @@ static bool rwRzApply(RiskLoses loss, const RiskZone& zone)
 
 std::optional<double> RiskObject::calcZRu(RiskLoses loss, std::size_t zone) const
 {
+    return calcZRu(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRu(RiskLoses loss, std::size_t zone, const CaseTotals& t) const
+{
     if (!ruApplies(loss, *zones_.at(zone)))
         return std::nullopt;
-    const LineInputs in = lineInputs(LA(loss, *zones_.at(zone)));
+    const LineInputs in = lineInputs(LA(loss, *zones_.at(zone), t));
     return lineSum(zone, [&](std::size_t line) { return calcLZRu(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRv(RiskLoses loss, std::size_t zone) const
 {
-    const LineInputs in = lineInputs(LB(loss, *zones_.at(zone)));
+    return calcZRv(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRv(RiskLoses loss, std::size_t zone, const CaseTotals& t) const
+{
+    const LineInputs in = lineInputs(LB(loss, *zones_.at(zone), t));
     return lineSum(zone, [&](std::size_t line) { return calcLZRv(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRw(RiskLoses loss, std::size_t zone) const
 {
+    return calcZRw(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRw(RiskLoses loss, std::size_t zone, const CaseTotals& t) const
+{
     if (!rwRzApply(loss, *zones_.at(zone)))
         return std::nullopt;
-    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone)));
+    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone), t));
     return lineSum(zone, [&](std::size_t line) { return calcLZRw(loss, line, zone, in); });
 }
 
 std::optional<double> RiskObject::calcZRz(RiskLoses loss, std::size_t zone) const
 {
+    return calcZRz(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRz(RiskLoses loss, std::size_t zone, const CaseTotals& t) const
+{
     if (!rwRzApply(loss, *zones_.at(zone)))
         return std::nullopt;
-    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone)));
+    const LineInputs in = lineInputs(LC(loss, *zones_.at(zone), t));
     return lineSum(zone, [&](std::size_t line) { return calcLZRz(loss, line, zone, in); });
 }
 
-std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zone) const
 {
-    const RiskZone& zone = *zones_.at(zoneIndex);
-    if (!rwRzApply(loss, zone))
-        return std::nullopt;
-    if (zone.isLPZ0())
-        return 0.0;
-    return Nd() * Pc(zoneIndex) * LC(loss, zone) / rtDivider;
+    return calcZRc(loss, zone, totals());
 }
 
-std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex) const
+std::optional<double> RiskObject::calcZRc(RiskLoses loss, std::size_t zoneIndex, const CaseTotals& t) const
 {
     const RiskZone& zone = *zones_.at(zoneIndex);
     if (!rwRzApply(loss, zone))
         return std::nullopt;
     if (zone.isLPZ0())
         return 0.0;
-    return Nm() * LC(loss, zone) * Pm(zoneIndex) / rtDivider;
+    return Nd() * Pc(zoneIndex) * LC(loss, zone, t) / rtDivider;
+}
+
+std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zone) const
+{
+    return calcZRm(loss, zone, totals());
+}
+
+std::optional<double> RiskObject::calcZRm(RiskLoses loss, std::size_t zoneIndex, const CaseTotals& t) const
+{
+    const RiskZone& zone = *zones_.at(zoneIndex);
+    if (!rwRzApply(loss, zone))
+        return std::nullopt;
+    if (zone.isLPZ0())
+        return 0.0;
+    return Nm() * LC(loss, zone, t) * Pm(zoneIndex) / rtDivider;
 }
 
 // ---- Shares of one line in a zone ----
@@ -464,11 +509,11 @@ std::optional<double> RiskObject::calcLZRz(RiskLoses loss, std::size_t lineIndex
 
 // ---- Risks ----
 
-RiskObject::ZoneComponents RiskObject::zoneComponents(RiskLoses loss, std::size_t zone) const
+RiskObject::ZoneComponents RiskObject::zoneComponents(RiskLoses loss, std::size_t zone, const CaseTotals& t) const
 {
     // Braced initialisation evaluates in order: Ra, Rb, Ru, Rv, Rc, Rm, Rw, Rz.
-    return {calcZRa(loss, zone), calcZRb(loss, zone), calcZRu(loss, zone), calcZRv(loss, zone),
-            calcZRc(loss, zone), calcZRm(loss, zone), calcZRw(loss, zone), calcZRz(loss, zone)};
+    return {calcZRa(loss, zone, t), calcZRb(loss, zone, t), calcZRu(loss, zone, t), calcZRv(loss, zone, t),
+            calcZRc(loss, zone, t), calcZRm(loss, zone, t), calcZRw(loss, zone, t), calcZRz(loss, zone, t)};
 }
 
 double RiskObject::zoneRiskOf(const ZoneComponents& components)
@@ -483,14 +528,15 @@ double RiskObject::zoneRiskOf(const ZoneComponents& components)
 
 double RiskObject::calcZR(RiskLoses loss, std::size_t zone) const
 {
-    return zoneRiskOf(zoneComponents(loss, zone));
+    return zoneRiskOf(zoneComponents(loss, zone, totals()));
 }
 
 double RiskObject::calcR(RiskLoses loss) const
 {
+    const CaseTotals t = totals();
     double r = 0;
     for (std::size_t zone = 0; zone < zones_.size(); ++zone)
-        r += calcZR(loss, zone);
+        r += zoneRiskOf(zoneComponents(loss, zone, t));
     return r;
 }
 
@@ -522,23 +568,24 @@ static double costOf(double zoneRiskL4, double total4Cost)
 
 std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss, RiskComponent component) const
 {
+    const CaseTotals t = totals();
     return rowCells(zones_.size(), [&](std::size_t i) -> std::optional<double> {
         switch (component) {
-        case RiskComponent::Ra: return calcZRa(loss, i);
-        case RiskComponent::Rb: return calcZRb(loss, i);
-        case RiskComponent::Ru: return calcZRu(loss, i);
-        case RiskComponent::Rv: return calcZRv(loss, i);
-        case RiskComponent::Rc: return calcZRc(loss, i);
-        case RiskComponent::Rm: return calcZRm(loss, i);
-        case RiskComponent::Rw: return calcZRw(loss, i);
-        case RiskComponent::Rz: return calcZRz(loss, i);
+        case RiskComponent::Ra: return calcZRa(loss, i, t);
+        case RiskComponent::Rb: return calcZRb(loss, i, t);
+        case RiskComponent::Ru: return calcZRu(loss, i, t);
+        case RiskComponent::Rv: return calcZRv(loss, i, t);
+        case RiskComponent::Rc: return calcZRc(loss, i, t);
+        case RiskComponent::Rm: return calcZRm(loss, i, t);
+        case RiskComponent::Rw: return calcZRw(loss, i, t);
+        case RiskComponent::Rz: return calcZRz(loss, i, t);
         case RiskComponent::R1:
         case RiskComponent::R2:
         case RiskComponent::R3:
-        case RiskComponent::R4: return calcZR(loss, i);
+        case RiskComponent::R4: return zoneRiskOf(zoneComponents(loss, i, t));
         case RiskComponent::Cl:
             if (loss == RiskLoses::L4 && Rt4_->boolField())
-                return costOf(calcZR(RiskLoses::L4, i), total4Cost());
+                return costOf(zoneRiskOf(zoneComponents(RiskLoses::L4, i, t)), t.total4Cost);
             return std::nullopt;
         }
         return std::nullopt;
@@ -551,12 +598,13 @@ void RiskObject::calcTable(std::vector<RiskComponentData>& table, RiskLoses loss
     // eight components of each zone once and lets the component rows, the risk row and the cost
     // row read them: the risk row adds them in the order of calcZR, so it is the same number, and
     // the result page rebuilds every table of every case each time it is shown.
+    const CaseTotals t = totals();
     std::vector<ZoneComponents> perZone;
     perZone.reserve(zones_.size());
     for (std::size_t i = 0; i < zones_.size(); ++i)
-        perZone.push_back(zoneComponents(loss, i));
+        perZone.push_back(zoneComponents(loss, i, t));
     const bool costs = loss == RiskLoses::L4 && Rt4_->boolField();
-    const double valueTotal = costs ? total4Cost() : 0.0;
+    const double valueTotal = costs ? t.total4Cost : 0.0;
 
     for (RiskComponentData& row : table) {
         row.values.clear();

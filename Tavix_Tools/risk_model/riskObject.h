@@ -146,12 +146,30 @@ public:
 
 private:
     double kNsg() const;
-    // What the components of one zone and loss type share: the person total of the loss type and
-    // the loss factors weighed against it and the matching value total.
-    std::int64_t personTotal(RiskLoses loss) const;
-    double LA(RiskLoses loss, const RiskZone& zone) const;
-    double LB(RiskLoses loss, const RiskZone& zone) const;
-    double LC(RiskLoses loss, const RiskZone& zone) const;
+    // The sums over the zones that every zone's loss factors are weighed against. A computation
+    // over all zones takes them once: taken again for each zone, they make the risk of a case
+    // quadratic in its zones.
+    struct CaseTotals {
+        std::int64_t nt;
+        std::int64_t nt2;
+        double total3Cost;
+        double total4Cost;
+        std::int64_t persons(RiskLoses loss) const; // the person total of the loss type
+    };
+    CaseTotals totals() const;
+    // The loss factors of one zone and loss type, weighed against the totals.
+    double LA(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const;
+    double LB(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const;
+    double LC(RiskLoses loss, const RiskZone& zone, const CaseTotals& t) const;
+    // The components of one zone with the totals already taken.
+    std::optional<double> calcZRa(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRu(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRb(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRv(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRc(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRm(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRw(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
+    std::optional<double> calcZRz(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
 
     // What every line share of one component sum reads of the case and the zone: the flash density
     // and environment factor of the lines, PEB, and the zone's loss factor (LA for Ru, LB for Rv,
@@ -172,7 +190,7 @@ private:
     std::optional<double> lineSum(std::size_t zone, Share share) const;
     // The eight components of a zone, Ra Rb Ru Rv Rc Rm Rw Rz, and their sum (the zone risk).
     using ZoneComponents = std::array<std::optional<double>, 8>;
-    ZoneComponents zoneComponents(RiskLoses loss, std::size_t zone) const;
+    ZoneComponents zoneComponents(RiskLoses loss, std::size_t zone, const CaseTotals& t) const;
     static double zoneRiskOf(const ZoneComponents& components);
     void calcTable(std::vector<RiskComponentData>& table, RiskLoses loss) const;
 

@@ -15,13 +15,17 @@
 #include "support/keyed_archive_support.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <plist/plist.h>
+#include <algorithm>
 #include <cstdlib>
 #include <csignal>
 #include <functional>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -979,5 +983,136 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
         EXPECT_TRUE(lines[0].startsWith("ERROR: ")) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.key))) << lines[0].toStdString();
         c.check(*reading.project);
+    }
+}
+
+// ---- Files that hold more than the program can (fixtures written by plistlib) ----------------
+
+namespace {
+
+QByteArray fixture(const char* name)
+{
+    QFile file(QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The project of a file and the console lines its reading printed.
+struct ReadWithLines {
+    std::shared_ptr<LpsProject> project;
+    QStringList lines;
+};
+
+ReadWithLines readCapturing(const QByteArray& bytes)
+{
+    testing::internal::CaptureStderr();
+    const ProjectReading reading = readProject(bytes);
+    return {reading.project,
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts)};
+}
+
+} // namespace
+
+// A number beyond the largest value of its kind reads as 0 with an "ERROR: " line naming its key,
+// in the case, its line and zone, and the building; a number at the bound is read as stored. The
+// stored numbers are taken from the file by plistlib, not by our reader.
+TEST_F(Document, NumbersBeyondTheBoundOfTheirKindReadAsZero)
+{
+    const QByteArray bytes = fixture("numbers_beyond_bounds.lps");
+    const QJsonObject root = test::readWithPlistlib(bytes)["root"].toObject();
+    ASSERT_FALSE(root.isEmpty());
+    const QJsonObject storedCase = root["case_0"].toObject();
+    const QJsonObject storedBlock = root["building"].toObject()["blocks"].toArray()[0].toObject();
+    enum Where { InCase, InLine, InZone, InBlock, InRoof };
+    const QJsonObject stored[] = {storedCase, storedCase["lines"].toArray()[0].toObject(),
+                                  storedCase["zones"].toArray()[0].toObject(), storedBlock,
+                                  storedBlock["roof"].toObject()};
+    using Read = std::function<double(const LpsProject&)>;
+    const auto inCase = [](RiskParamPtr (*get)(const RiskObject&)) {
+        return Read([get](const LpsProject& p) { return get(*p.rsk()[0])->value(); });
+    };
+    struct Row {
+        Where where;
+        const char* key;
+        bool beyond;
+        Read read;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {InCase,  "Ng",           true,  inCase([](const RiskObject& c) { return c.Ng(); })},
+        {InCase,  "dimensionH",   true,  inCase([](const RiskObject& c) { return c.dimensionH(); })},
+        {InCase,  "dimensionL",   false, inCase([](const RiskObject& c) { return c.dimensionL(); })},
+        {InCase,  "customAd",     true,  inCase([](const RiskObject& c) { return c.customAd(); })},
+        {InCase,  "Rt1.value",    true,  inCase([](const RiskObject& c) { return c.Rt1(); })},
+        {InLine,  "LL",           true,  inCase([](const RiskObject& c) { return c.lines()[0]->LL(); })},
+        {InLine,  "dimensionLdj", true,  inCase([](const RiskObject& c) { return c.lines()[0]->dimensionLdj(); })},
+        {InZone,  "nz",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); })},
+        {InZone,  "tz",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); })},
+        {InZone,  "ca",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); })},
+        {InZone,  "cb",           false, inCase([](const RiskObject& c) { return c.zones()[0]->cb(); })},
+        {InBlock, "height",       true,  [](const LpsProject& p) { return p.building().blocks()[0]->height(); }},
+        {InBlock, "positionX",    true,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }},
+        {InBlock, "length",       false, [](const LpsProject& p) { return p.building().blocks()[0]->length(); }},
+        {InRoof,  "offsetW",      true,  [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }},
+    };
+    // clang-format on
+    const ReadWithLines read = readCapturing(bytes);
+    ASSERT_TRUE(read.project);
+    int beyond = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        const double storedNumber = stored[r.where][r.key].toObject()["real"].toDouble();
+        EXPECT_EQ(r.read(*read.project), r.beyond ? 0.0 : storedNumber) << storedNumber;
+        const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(r.key));
+        const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
+            return line.startsWith("ERROR: ") && line.contains(quoted);
+        });
+        EXPECT_EQ(named, r.beyond ? 1 : 0) << read.lines.join('\n').toStdString();
+        beyond += r.beyond;
+    }
+    EXPECT_EQ(read.lines.size(), beyond) << read.lines.join('\n').toStdString();
+    // Td follows the Ng read, not the one stored.
+    EXPECT_EQ(read.project->rsk()[0]->Td()->value(), 0);
+}
+
+// A project holds five cases: a file with more opens with the first five and says so once; keys
+// that name one stored case give cases of their own, however many keys the file holds.
+TEST_F(Document, AFileGivesAtMostFiveCasesEachItsOwn)
+{
+    struct Row {
+        const char* file;
+        QStringList names;
+        const char* leftOut; // the first key left out, named in the one error line
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"six_cases.lps",           {"Case 1", "Case 2", "Case 3", "Case 4", "Case 5"}, "case_5"},
+        {"one_case_20001_keys.lps", {"Shared", "Shared", "Shared", "Shared", "Shared"}, "case_5"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const ReadWithLines read = readCapturing(fixture(r.file));
+        ASSERT_TRUE(read.project);
+        const LpsProject& p = *read.project;
+        EXPECT_EQ(caseNames(p), r.names);
+        ASSERT_EQ(read.lines.size(), 1) << read.lines.join('\n').toStdString();
+        EXPECT_TRUE(read.lines[0].startsWith("ERROR: ")) << read.lines[0].toStdString();
+        EXPECT_TRUE(read.lines[0].contains(QLatin1String(r.leftOut))) << read.lines[0].toStdString();
+
+        // Every case, line, zone and value is its own: an edit of one case reaches no other.
+        std::set<const void*> objects;
+        for (const RiskObjectPtr& c : p.rsk()) {
+            objects.insert(c.get());
+            objects.insert(c->Ng().get());
+            for (const RiskLinePtr& line : c->lines())
+                objects.insert(line.get());
+            for (const RiskZonePtr& zone : c->zones())
+                objects.insert(zone.get());
+        }
+        EXPECT_EQ(objects.size(), p.rsk().size() * (2 + p.rsk()[0]->lines().size() + p.rsk()[0]->zones().size()));
+        p.rsk()[1]->setName("renamed");
+        p.rsk()[1]->zones()[0]->nz()->setRawDouble(42);
+        EXPECT_EQ(p.rsk()[0]->name(), r.names[0]);
+        EXPECT_NE(p.rsk()[0]->zones()[0]->nz()->value(), 42);
     }
 }

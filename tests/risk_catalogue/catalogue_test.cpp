@@ -102,7 +102,7 @@ const std::vector<Entry>& entries()
          "LF",
          1,
          2,
-         {0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.1},
+         {0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.01},
          "paramLfL4"},
         {"paramLoL1", paramLoL1, "paramLoL1.title", nullptr, "LO", 1, 2, {0.1, 0.01, 0.001}},
         {"paramLfL2", paramLfL2, "paramLfL2.title", nullptr, "LF", 1, 0, {0.1, 0.01}},
@@ -345,7 +345,8 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
     } cases[] = {
         {0, 0.1, 1, 0.1},
         {2, 0.02, 0.5, 0.01},
-        {10, 0.1, 0.1, 0.0001},
+        {9, 0.1, 0.1, 0.0001},
+        {10, 0.01, 0.1, 0.0001}, // other structures: the "others" of L1 and of L4
     };
     for (const auto& c : cases) {
         RiskParam kind(lf1, {}, false, 0, std::nullopt);

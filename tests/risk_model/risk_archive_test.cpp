@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <gtest/gtest.h>
+#include <set>
 
 #include <cmath>
 #include <functional>
@@ -807,23 +808,46 @@ TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
     EXPECT_NE(b.lines()[0]->Uw()->index(), 4);
 }
 
-// A small file must not make the reader build without bound: a list that names one line 30000
-// times would make 30000 lines of their own and pad every zone to 30000 entries.
-TEST(CaseArchive, ReadingBuildsWithinItsBudget)
+// A small file must not make the reader build without bound: a list that names one line or zone
+// 30000 times gets copies of it within the reading's budget of copies, every one its own object;
+// the rest of the list is left out, and one "ERROR: " line says how much.
+TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
 {
+    struct Row {
+        const char* key;
+        std::function<std::vector<const void*>(const RiskObject&)> entries;
+    };
+    const auto objectsOf = [](const auto& list) {
+        std::vector<const void*> objects;
+        for (const auto& element : list)
+            objects.push_back(element.get());
+        return objects;
+    };
+    const Row rows[] = {
+        {"lines", [&](const RiskObject& c) { return objectsOf(c.lines()); }},
+        {"zones", [&](const RiskObject& c) { return objectsOf(c.zones()); }},
+    };
+    constexpr int named = 30000;
     const auto source = std::make_shared<RiskObject>();
-    StoredCase s(*source);
-    const std::uint64_t arrayClass = *s.archive.objectUid(*s.archive.objectUid(s.root, "lines"), "$class");
-    std::vector<V> refs(30000, V::uid(static_cast<std::int64_t>(s.lines[0])));
-    const std::uint64_t list = s.archive.append(
-        V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}));
-    s.archive.setKey(s.root, "lines", V::uid(static_cast<std::int64_t>(list)));
-    const QByteArray data = s.archive.bytes();
-    ASSERT_LT(data.size(), 100 * 1024);
-    testing::internal::CaptureStderr();
-    const auto result = KeyedUnarchiver::unarchive<RiskObject>(data);
-    testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.root);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("more than"))) << result.error.toStdString();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        StoredCase s(*source);
+        const std::uint64_t list = *s.archive.objectUid(s.root, r.key);
+        const std::uint64_t first = s.archive.arrayUids(list)->front();
+        std::vector<V> refs(named, V::uid(static_cast<std::int64_t>(first)));
+        s.archive.setKey(list, "NS.objects", V::array(refs));
+        const QByteArray data = s.archive.bytes();
+        ASSERT_LT(data.size(), 100 * 1024);
+        testing::internal::CaptureStderr();
+        const auto read = readCase(data);
+        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        ASSERT_TRUE(read);
+        const std::vector<const void*> entries = r.entries(*read);
+        EXPECT_GT(entries.size(), 1u);
+        EXPECT_LT(entries.size(), std::size_t(named));
+        EXPECT_EQ(std::set<const void*>(entries.begin(), entries.end()).size(), entries.size());
+        const QString leftOut = QStringLiteral("\"%1\" names stored objects again").arg(QLatin1String(r.key));
+        EXPECT_EQ(err.count(leftOut), 1) << err.left(2000).toStdString();
+        EXPECT_TRUE(err.contains(QString::number(named - int(entries.size())))) << err.left(2000).toStdString();
+    }
 }

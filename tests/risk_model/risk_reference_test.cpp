@@ -41,7 +41,9 @@ const double cliRows[9] = {1, 0.2, 0.2, 0.02, 0, 0, 0, 0, 0};
 const std::vector<std::vector<int>> ciAdmits = {{0, 1, 3, 5, 6}, {0, 2, 4, 6}, {0, 2, 4}};
 const std::vector<std::vector<int>> cldxAdmits = {{0}, {1}, {2, 3, 4, 5}, {6}, {}, {}};
 const std::vector<std::vector<int>> clixAdmits = {{0, 1, 2, 3}, {4, 5, 6}};
-// LF and LO of loss L4 by kind of structure.
+// LF of loss L1, LF and LO of loss L4 by kind of structure. The last kind, other structures,
+// takes the "others" of both loss types: LF 0.01 for L1, LF 0.1 and LO 0.0001 for L4.
+const double lfL1Rows[11] = {0.1, 0.1, 0.02, 0.05, 0.01, 0.1, 0.1, 0.02, 0.05, 0.1, 0.01};
 const double lfL4Rows[11] = {1, 0.5, 0.5, 0.5, 0.5, 0.2, 0.2, 0.2, 0.2, 0.1, 0.1};
 const double loL4Rows[11] = {0.1, 0.01, 0.01, 0.01, 0.01, 0.001, 0.001, 0.001, 0.001, 0.0001, 0.0001};
 
@@ -54,7 +56,7 @@ struct RefLine {
 };
 
 struct RefZone {
-    double nz, tz, nzL2, Ptu, Pta, rt, rf, hz, rp, Ks2, LfL1, LoL1, LfL2, LoL2, ca, cb, cc, cs, cz;
+    double nz, tz, nzL2, Ptu, Pta, rt, rf, hz, rp, Ks2, LoL1, LfL2, LoL2, ca, cb, cc, cs, cz;
     int kind; // chosen row of the kind of structure
     bool lpz0;
     std::vector<double> Pspd, Ks3;
@@ -102,7 +104,6 @@ RefCase refCaseOf(const RiskObject& risk)
                   z->hz()->value(),
                   z->rp()->value(),
                   z->Ks2()->value(),
-                  z->LfL1()->value(),
                   z->LoL1()->value(),
                   z->LfL2()->value(),
                   z->LoL2()->value(),
@@ -228,7 +229,7 @@ public:
     double LB(RiskLoses loss, const RefZone& z) const
     {
         switch (loss) {
-        case RiskLoses::L1: return z.rp * z.rf * z.hz * z.LfL1 * z.nz / n(loss) * z.tz / 8760;
+        case RiskLoses::L1: return z.rp * z.rf * z.hz * lfL1Rows[z.kind] * z.nz / n(loss) * z.tz / 8760;
         case RiskLoses::L2: return z.rp * z.rf * z.LfL2 * z.nzL2 / n(loss);
         case RiskLoses::L3: return z.rp * z.rf * 0.1 * z.cz / orOne(total3());
         case RiskLoses::L4: return z.rp * z.rf * lfL4Rows[z.kind] * (z.ca + z.cb + z.cc + z.cs) / orOne(total4());

@@ -180,17 +180,27 @@ TEST(RiskZone, LossFactorsByLossType)
     EXPECT_TRUE(nearlyEqual(zone.Lc(RiskLoses::L4, 15, 0), 0.1 * 400));
 }
 
-TEST(RiskZone, L4FactorsFollowTheKindOfStructureNotTheirOwnChoice)
+TEST(RiskZone, LossFactorsFollowTheKindOfStructureNotTheirOwnChoice)
 {
     struct Row {
         int kind;
-        double Lf, Lo;
+        double LfL1, Lf, Lo;
     };
     RiskZone zone(QStringLiteral("zone"));
     zone.LfL4()->setIndex(0);
     zone.LoL4()->setIndex(10);
-    for (const Row& r : {Row{0, 1, 0.1}, Row{2, 0.5, 0.01}, Row{5, 0.2, 0.001}, Row{10, 0.1, 0.0001}}) {
+    // clang-format off
+    const Row rows[] = {
+        {0,  0.1,  1,   0.1},
+        {2,  0.02, 0.5, 0.01},
+        {5,  0.1,  0.2, 0.001},
+        {9,  0.1,  0.1, 0.0001},
+        {10, 0.01, 0.1, 0.0001}, // other structures
+    };
+    // clang-format on
+    for (const Row& r : rows) {
         zone.LfL1()->setIndex(r.kind);
+        EXPECT_EQ(zone.Lf(RiskLoses::L1), r.LfL1) << r.kind;
         EXPECT_EQ(zone.Lf(RiskLoses::L4), r.Lf) << r.kind;
         EXPECT_EQ(zone.Lo(RiskLoses::L4), r.Lo) << r.kind;
     }

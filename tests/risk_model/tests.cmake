@@ -1,5 +1,5 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
-tavix_add_test(risk_types_tests SOURCES ${_d}/riskTypes_test.cpp)
+tavix_add_test(risk_types_tests SOURCES ${_d}/risk_types_test.cpp)
 tavix_add_test(risk_engine_tests
   SOURCES ${_d}/risk_line_test.cpp
   ${_d}/risk_zone_test.cpp
