@@ -2,6 +2,7 @@
 
 #include "platform/localization.h"
 #include "platform/numbers.h"
+#include "risk_catalogue/riskParam.h"
 
 #include <QChar>
 #include <cmath>
@@ -16,6 +17,23 @@ NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator)
 QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter)
 {
     return number ? formatter.format(*number) : QString();
+}
+
+double fallbackNumber(const RiskParam& param)
+{
+    if (!param.rawDouble())
+        return param.value();
+    // What value() reads once the number is gone.
+    if (param.fieldTextType())
+        return readLeadingDouble(param.textField());
+    const std::vector<PcType>& choices = param.param().list;
+    const int at = param.index();
+    return at >= 0 && std::size_t(at) < choices.size() ? choices[std::size_t(at)].value : 0.0;
+}
+
+QString fallbackText(const RiskParam& param, const NumberFieldFormatter& formatter)
+{
+    return formatter.format(fallbackNumber(param));
 }
 
 FieldEntry readFieldEntry(const QString& text, const NumberFieldFormatter& formatter, std::optional<Quantity> quantity,

@@ -12,6 +12,8 @@
 
 namespace tavix {
 
+class RiskParam;
+
 // What a number field makes of the text the user leaves in it. A field never takes what no quantity
 // of it can be: text that is no number, a number beyond the largest value of its kind of quantity
 // (infinity included), or a number below zero for a quantity that cannot be negative. Blank text is
@@ -32,6 +34,13 @@ enum class NumberSign { nonNegative, any };
 NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator = std::nullopt);
 // The text a number field shows for a parameter's number: empty when there is none.
 QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter);
+// The number a parameter reads while it holds none, which the computation takes in place of an
+// emptied field: the leading number of a typed text, else the value of the chosen catalogue choice
+// (a tolerable risk's catalogue value), else 0. Also while a number is still stored, so that a field
+// the user is clearing shows what its emptying will leave.
+double fallbackNumber(const RiskParam& param);
+// The fallback as the field writes its numbers.
+QString fallbackText(const RiskParam& param, const NumberFieldFormatter& formatter);
 // Reads what the user left in a field of the quantity with the same formatter. Blank text is Empty;
 // text the formatter cannot read is Unreadable; a number too large to hold, or beyond the largest
 // value of the quantity on either side of zero, is TooLarge; a number below zero is Negative unless

@@ -16,7 +16,6 @@ FormDoubleParam::FormDoubleParam(DocumentController& document, const QString& la
     box->setContentsMargins(0, 0, 0, 0);
     line_ = new ParamLabelLine(model_->symbol(), model_->symbolStyle(), false, this);
     field_ = new NumberLineEdit(this);
-    field_->setPlaceholderText(model_->placeholder());
     field_->setEnabled(!disabled);
     box->addWidget(line_);
     box->addWidget(field_, orientation == Qt::Horizontal ? 1 : 0);
@@ -37,6 +36,7 @@ void FormDoubleParam::refresh()
 {
     line_->fill(model_->title(), model_->showsSymbol());
     field_->showText(model_->text());
+    field_->setPlaceholderText(model_->placeholder());
     field_->showRefusal(model_->refusal());
 }
 

@@ -22,6 +22,12 @@ QString NumberFieldModel::title() const
     return p ? p->title() : QString();
 }
 
+QString NumberFieldModel::placeholder() const
+{
+    const RiskParamPtr p = param();
+    return p ? fallbackText(*p, fieldFormatter(digits_, separator_)) : QString();
+}
+
 QString NumberFieldModel::text() const
 {
     const RiskParamPtr p = param();

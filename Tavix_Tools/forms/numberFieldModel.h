@@ -18,8 +18,10 @@ public:
 
     // The line's title: the page's label, or the parameter's title when the label is empty.
     QString title() const;
-    // The placeholder is the label as the page passed it, never the title.
-    QString placeholder() const { return label_; }
+    // What the empty field shows, greyed: the number the computation takes while the parameter
+    // holds none (0, or the catalogue's value), as the field writes its numbers. An emptied field
+    // stores no number and reads its fallback; this is where the user sees which.
+    QString placeholder() const;
     QString text() const;
     int digits() const { return digits_; }
 

@@ -5,6 +5,7 @@
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariantAnimation>
@@ -16,6 +17,12 @@ namespace {
 
 // The rows of the column overlap by one pixel, as do the label column and the bar area.
 constexpr int overlap = 1;
+
+// The note under the bars keeps to their right edge.
+int noteWidth(int panelWidth)
+{
+    return std::max(1, panelWidth - 20);
+}
 
 QColor riskColour(RiskBarColour c)
 {
@@ -52,6 +59,7 @@ RiskSidePanel::RiskSidePanel(DocumentController& document, QWidget* parent)
     : QWidget(parent)
     , model_(new RiskSidePanelModel(document, this))
     , animation_(new QVariantAnimation(this))
+    , note_(new QLabel(this))
 {
     setObjectName(QStringLiteral("riskSidePanel"));
     animation_->setStartValue(0.0);
@@ -61,7 +69,39 @@ RiskSidePanel::RiskSidePanel(DocumentController& document, QWidget* parent)
     connect(animation_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
     auto* refreshWhenShown = new ShownRefresh(this, [this] { refresh(); });
     connect(model_, &RiskSidePanelModel::changed, refreshWhenShown, &ShownRefresh::request);
+    note_->setObjectName(QStringLiteral("emptiedInputsNote"));
+    note_->setTextFormat(Qt::RichText);
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     groups_ = model_->groups();
+    fillNote();
+}
+
+void RiskSidePanel::fillNote()
+{
+    const QString text = model_->emptiedInputsNote();
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
+    placeNote();
+}
+
+int RiskSidePanel::noteHeight(int panelWidth) const
+{
+    return note_->text().isEmpty() ? 0 : note_->heightForWidth(noteWidth(panelWidth));
+}
+
+void RiskSidePanel::placeNote()
+{
+    note_->setGeometry(0, contentHeight(), noteWidth(width()), noteHeight(width()));
+}
+
+void RiskSidePanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeNote();
+    // The note wraps to the width: its height follows a new width.
+    if (event->oldSize().width() != width() && !note_->text().isEmpty())
+        updateGeometry();
 }
 
 QString RiskSidePanel::key(int group, int bar, bool tolerableRow) const
@@ -107,6 +147,7 @@ void RiskSidePanel::refresh()
     animation_->stop();
     groups_ = model_->groups();
     from_ = std::move(shown);
+    fillNote();
     updateGeometry();
     animation_->start();
     update();
@@ -143,12 +184,13 @@ int RiskSidePanel::contentHeight() const
 
 QSize RiskSidePanel::sizeHint() const
 {
-    return QSize(180, contentHeight());
+    const int w = width() > riskLabelWidth ? width() : 180;
+    return QSize(180, contentHeight() + noteHeight(w));
 }
 
 QSize RiskSidePanel::minimumSizeHint() const
 {
-    return QSize(riskLabelWidth + 20, contentHeight());
+    return QSize(riskLabelWidth + 20, contentHeight() + noteHeight(std::max(width(), riskLabelWidth + 20)));
 }
 
 QRect RiskSidePanel::barArea(int group, int bar, bool tolerableRow) const

@@ -1,12 +1,14 @@
 #pragma once
 // The risk side panel: a read-only column of risk bars, one per case and loss type, drawn from
 // its view-model. A change of a risk moves the filled part of its bar linearly to the new width.
+// Under the bars a line names the emptied inputs the risks took a fallback for.
 
 #include "risk_forms/riskSidePanelModel.h"
 
 #include <QHash>
 #include <QWidget>
 
+class QLabel;
 class QVariantAnimation;
 
 namespace tavix {
@@ -28,9 +30,12 @@ public:
     bool animating() const;
     // What the bars are drawn for now: the values the filled parts move to and the percentages.
     const std::vector<RiskBarGroup>& shownGroups() const { return groups_; }
+    // The line under the bars; hidden while no input is emptied.
+    QLabel* emptiedInputsNote() const { return note_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Row {
@@ -42,6 +47,9 @@ private:
     void refresh();
     std::vector<Row> rows() const;
     int contentHeight() const;
+    void fillNote();
+    int noteHeight(int panelWidth) const;
+    void placeNote();
     QString key(int group, int bar, bool tolerableRow) const;
     double target(int group, int bar, bool tolerableRow) const;
 
@@ -50,6 +58,7 @@ private:
     // The filled parts at the start of the running move, by bar; the targets are in groups_.
     QHash<QString, double> from_;
     QVariantAnimation* animation_;
+    QLabel* note_;
 };
 
 } // namespace tavix

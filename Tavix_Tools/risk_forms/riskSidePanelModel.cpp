@@ -3,10 +3,14 @@
 #include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "forms/fieldEntry.h"
+#include "forms/symbolParts.h"
+#include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskObject.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -95,6 +99,111 @@ std::vector<RiskBarGroup> riskBarGroups(const LpsProject& project)
         groups.push_back(std::move(group));
     }
     return groups;
+}
+
+std::vector<EmptiedInput> RiskSidePanelModel::emptiedInputs() const
+{
+    return tavix::emptiedInputs(document_.project());
+}
+
+QString RiskSidePanelModel::emptiedInputsNote() const
+{
+    return tavix::emptiedInputsNote(emptiedInputs(), int(document_.project().rsk().size()));
+}
+
+namespace {
+
+// The fallbacks are 0 or a tolerable risk's catalogue value; the note writes them with the digits of
+// the tolerable risk's field, so that each reads as its own field shows it.
+constexpr int noteDigits = 7;
+
+} // namespace
+
+std::vector<EmptiedInput> emptiedInputs(const LpsProject& project)
+{
+    std::vector<EmptiedInput> out;
+    const NumberFieldFormatter formatter = fieldFormatter(noteDigits);
+    const auto& cases = project.rsk();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const RiskObject& c = *cases[i];
+        const auto take = [&](const RiskParamPtr& p, const QString& owner = {}) {
+            if (!p || p->rawDouble())
+                return;
+            const double value = fallbackNumber(*p);
+            out.push_back({int(i), owner, p->symbol(), p->param().symbolStyle, value, formatter.format(value)});
+        };
+        take(c.Ng());
+        if (c.building() == BuildingConfig::complex || c.building() == BuildingConfig::model) {
+            take(c.customAd());
+            take(c.customAm());
+        } else {
+            take(c.dimensionL());
+            take(c.dimensionW());
+            take(c.dimensionH());
+        }
+        const std::vector<RiskLoses> assessed = assessedLosses(&c);
+        const auto assesses = [&](RiskLoses loss) {
+            return std::find(assessed.begin(), assessed.end(), loss) != assessed.end();
+        };
+        for (RiskLoses loss : assessed)
+            take(tolerableRiskOf(c, loss), riskName(loss));
+        for (const RiskZonePtr& zone : c.zones()) {
+            take(zone->nz(), zone->name());
+            take(zone->tz(), zone->name());
+            if (assesses(RiskLoses::L2))
+                take(zone->nzL2(), zone->name());
+            if (assesses(RiskLoses::L3))
+                take(zone->cz(), zone->name());
+            if (assesses(RiskLoses::L4)) {
+                for (const RiskParamPtr& p : {zone->ca(), zone->cb(), zone->cc(), zone->cs()})
+                    take(p, zone->name());
+            }
+        }
+        for (const RiskLinePtr& line : c.lines()) {
+            take(line->LL(), line->name());
+            if (line->djBuilding() == BuildingConfig::complex) {
+                take(line->customAdj(), line->name());
+            } else {
+                for (const RiskParamPtr& p : {line->dimensionLdj(), line->dimensionWdj(), line->dimensionHdj()})
+                    take(p, line->name());
+            }
+        }
+    }
+    return out;
+}
+
+QString emptiedInputsNote(const std::vector<EmptiedInput>& inputs, int caseCount)
+{
+    if (inputs.empty())
+        return {};
+    QStringList perCase;
+    QStringList named;
+    int position = inputs.front().casePosition;
+    const auto closeCase = [&] {
+        QString part = named.join(QStringLiteral(", "));
+        if (caseCount > 1)
+            part = caseTitle(position).toHtmlEscaped() + QStringLiteral(": ") + part;
+        perCase << part;
+        named.clear();
+    };
+    for (const EmptiedInput& in : inputs) {
+        if (in.casePosition != position) {
+            closeCase();
+            position = in.casePosition;
+        }
+        QString symbol;
+        if (const auto parts = splitSymbol(in.symbol, in.symbolStyle))
+            symbol = parts->head.toHtmlEscaped()
+                     + (parts->tail.isEmpty() ? QString()
+                                              : QStringLiteral("<sub>%1</sub>").arg(parts->tail.toHtmlEscaped()));
+        else
+            symbol = in.symbol.toHtmlEscaped();
+        if (!in.owner.isEmpty())
+            symbol += QStringLiteral(" (%1)").arg(in.owner.toHtmlEscaped());
+        named << symbol + QStringLiteral(" = ") + in.valueText;
+    }
+    closeCase();
+    return localizedString(QStringLiteral("riskSidePanel.emptiedInputs")).arg(perCase.join(QStringLiteral("; ")));
 }
 
 } // namespace tavix

@@ -73,6 +73,31 @@ struct RiskBarGroup {
 // without cases. Computed afresh at every call.
 std::vector<RiskBarGroup> riskBarGroups(const LpsProject& project);
 
+// An input whose field holds no number (the user emptied it) and that the risks of the bars read:
+// the computation takes its fallback in its place.
+struct EmptiedInput {
+    int casePosition = 0; // index of the case in the project's list
+    QString owner;        // the zone or line it belongs to, or the risk of a tolerable value; empty
+                          // for an input of the case itself
+    QString symbol;       // as the catalogue gives it, with the split of symbolStyle
+    int symbolStyle = 1;
+    double value = 0; // the fallback taken
+    QString valueText;
+
+    bool operator==(const EmptiedInput&) const = default;
+};
+
+// The emptied inputs that the bars of the project read, case by case in list order: Ng; the
+// dimensions or the given areas, as the case's configuration takes them; the tolerable risk of each
+// risk the case assesses; per zone the persons and hours, and the numbers of the losses the case
+// assesses (persons for L2, the value for L3, the values for L4); per line its length and the
+// dimensions or area of its adjacent structure. Td is not listed: no risk reads it.
+std::vector<EmptiedInput> emptiedInputs(const LpsProject& project);
+// The line under the bars naming them, as rich text (each symbol with its subscript as the forms
+// draw it, "= " and its value); the inputs of each case follow its title when the project holds
+// several cases. Empty when there are none.
+QString emptiedInputsNote(const std::vector<EmptiedInput>& inputs, int caseCount);
+
 class RiskSidePanelModel : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +105,9 @@ public:
 
     // The bars of the document's project now.
     std::vector<RiskBarGroup> groups() const;
+    // The emptied inputs the bars read now, and the line that names them (empty when none).
+    std::vector<EmptiedInput> emptiedInputs() const;
+    QString emptiedInputsNote() const;
 
 signals:
     // A case was added or removed, or a case was edited: once per edit.

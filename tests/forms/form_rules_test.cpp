@@ -4,6 +4,9 @@
 #include "forms/areaPrecisions.h"
 #include "forms/fieldEntry.h"
 #include "forms/formRules.h"
+#include "document/lpsDoc.h"
+#include "forms/numberFieldModel.h"
+#include "risk_model/riskObject.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
@@ -97,6 +100,48 @@ TEST(NumberField, ShowsTheNumberThroughTheFormatter)
     for (const auto& c : cases)
         EXPECT_EQ(fieldText(c.number, fieldFormatter(c.digits, QChar(c.sep))), QString::fromLatin1(c.text))
             << c.digits << " " << c.text;
+}
+
+// An empty field shows, in place of the number, the one the computation takes while the parameter
+// holds none: also while the user is clearing a stored number, so that it shows what emptying
+// leaves.
+TEST(NumberField, AnEmptyFieldShowsTheFallbackTheComputationTakes)
+{
+    DocumentController document;
+    RiskObject& rsk = *document.project().rsk().front();
+    const CaseAccessor acc = [&rsk] { return &rsk; };
+    const auto tolerable = [](int index, std::optional<double> number) {
+        return std::make_shared<RiskParam>(paramRt(), QString(), true, index, number);
+    };
+    // A definition without choices makes a typed value: it reads the number its text begins with.
+    const PcVar typedEntry({}, QStringLiteral("Высота"), {}, QStringLiteral("H"));
+    const auto typed = std::make_shared<RiskParam>(typedEntry, QStringLiteral("2.5 m"), false, 0, std::nullopt);
+    const struct {
+        const char* what;
+        RiskParamPtr param;
+        int digits;
+        char sep;
+        const char* placeholder;
+    } cases[] = {
+        // clang-format off
+        {"a free number emptied", std::make_shared<RiskParam>(paramNg(), std::nullopt), 3, '.', "0"},
+        {"a free number being cleared", std::make_shared<RiskParam>(paramNg(), 4.0), 3, '.', "0"},
+        {"R1: the catalogue's value", tolerable(0, std::nullopt), 7, '.', "0.00001"},
+        {"R3 being cleared: the catalogue's value", tolerable(2, 3e-5), 7, '.', "0.0001"},
+        {"with the field's separator", tolerable(1, std::nullopt), 7, ',', "0,001"},
+        {"with the field's digits", tolerable(0, std::nullopt), 3, '.', "0"},
+        {"an index outside the choices", tolerable(9, std::nullopt), 7, '.', "0"},
+        {"a typed value", typed, 3, '.', "2.5"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rsk.setRt1(c.param);
+        const NumberFieldModel model(document, QString(),
+                                     ParamBinding::to<RiskObject>(acc, &RiskObject::Rt1, &RiskObject::setRt1), acc,
+                                     c.digits, QChar(c.sep));
+        EXPECT_EQ(model.placeholder(), QString::fromLatin1(c.placeholder));
+    }
 }
 
 TEST(NumberField, ReadsWhatTheUserLeft)

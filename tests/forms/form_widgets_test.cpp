@@ -387,22 +387,40 @@ TEST_F(FormControls, NumberFieldLabelAndPlaceholder)
     const struct {
         const char* label;
         const char* line;
-        const char* placeholder;
     } cases[] = {
-        {"", "Плотность разрядов  NG", ""},
-        {" ", "   NG", " "},
-        {"Своя подпись", "Своя подпись  NG", "Своя подпись"},
+        {"", "Плотность разрядов  NG"},
+        {" ", "   NG"},
+        {"Своя подпись", "Своя подпись  NG"},
     };
     for (const auto& c : cases) {
         FormDoubleParam field(document, QString::fromUtf8(c.label),
                               ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
         EXPECT_EQ(field.labelLine()->shownText(), QString::fromUtf8(c.line));
-        EXPECT_EQ(field.field()->placeholderText(), QString::fromUtf8(c.placeholder));
+        // Whatever the label, the placeholder is the number an emptied field reads: 0 here.
+        EXPECT_EQ(field.field()->placeholderText(), QStringLiteral("0"));
     }
     rsk.setNg(std::make_shared<RiskParam>(freeEntry(-1), std::optional<double>(4)));
     FormDoubleParam hidden(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg),
                            acc);
     EXPECT_EQ(hidden.labelLine()->shownText(), QString::fromUtf8("Плотность разрядов"));
+}
+
+// An emptied tolerable risk shows its catalogue value in place of the number, and follows the
+// loss type's choice it is read from.
+TEST_F(FormControls, AnEmptiedFieldShowsItsFallbackAsItChanges)
+{
+    FormDoubleParam field(document, QString(), ParamBinding::to<RiskObject>(acc, &RiskObject::Rt1, &RiskObject::setRt1),
+                          acc, 7);
+    field.show();
+    typeAndReturn(field.field(), QString());
+    EXPECT_EQ(rsk.Rt1()->rawDouble(), std::nullopt);
+    EXPECT_EQ(field.field()->text(), QString());
+    EXPECT_EQ(field.field()->placeholderText(), inField("0.00001"));
+    document.editCase(&rsk, [this] {
+        rsk.Rt1()->setIndex(2);
+        rsk.setRt1(rsk.Rt1());
+    });
+    EXPECT_EQ(field.field()->placeholderText(), inField("0.0001"));
 }
 
 TEST_F(FormControls, NumberFieldEdits)

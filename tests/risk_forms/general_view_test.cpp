@@ -23,8 +23,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace tavix;
 using test::inField;
@@ -166,6 +168,49 @@ TEST_F(GeneralPage, TextsInRussian)
     EXPECT_EQ(view->tdHeading()->text(), paramTd().title);
     EXPECT_EQ(view->dimensionGroup()->title(), localizedString("riskForm.building"));
     saveScreenshot(*view, "general_view_ru");
+}
+
+// The user empties Ng and clicks elsewhere without Return: Ng holds no number, the field shows
+// greyed the 0 the computation takes in its place, and the side panel names it under the bars.
+TEST_F(GeneralPage, AnEmptiedNgShowsTheValueTakenAndTheSidePanelNamesIt)
+{
+    for (const char* language : {"ru", "uk"}) {
+        SCOPED_TRACE(language);
+        settings::setString("language", language);
+        project.setRsk({std::make_shared<RiskObject>()});
+        RiskObject& rsk = *project.rsk().front();
+        const std::optional<double> td = rsk.Td()->rawDouble();
+        GeneralView view(document);
+        view.resize(1200, 800);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        QLabel* note = view.sidePanel()->emptiedInputsNote();
+        EXPECT_FALSE(note->isVisible());
+
+        QLineEdit* ng = view.ngField()->field();
+        QTest::mouseClick(ng, Qt::LeftButton);
+        ng->selectAll();
+        QTest::keyClick(ng, Qt::Key_Backspace);
+        QTest::mouseClick(view.tdField()->field(), Qt::LeftButton);
+        ASSERT_FALSE(ng->hasFocus());
+
+        EXPECT_EQ(rsk.Ng()->rawDouble(), std::nullopt);
+        EXPECT_EQ(rsk.Td()->rawDouble(), td);
+        EXPECT_EQ(ng->text(), QString());
+        EXPECT_EQ(ng->placeholderText(), QStringLiteral("0"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return note->isVisible(); }));
+        EXPECT_EQ(note->text(),
+                  localizedString("riskSidePanel.emptiedInputs").arg(QStringLiteral("N<sub>G</sub> = 0")));
+        EXPECT_EQ(view.sidePanel()->shownGroups()[0].bars[0].values.percentText, QStringLiteral("0%"));
+        // The note lies under the last bar, whole, inside the panel.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.sidePanel()->animating(); }));
+        EXPECT_GT(note->geometry().top(), view.sidePanel()->barArea(3, 0, false).bottom());
+        EXPECT_LE(note->geometry().bottom(), view.sidePanel()->height());
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+        saveScreenshot(view,
+                       language == std::string("ru") ? "general_view_emptied_ng_ru" : "general_view_emptied_ng_uk");
+    }
 }
 
 TEST_F(GeneralPage, TheSidebarBuildsBothPages)

@@ -2,6 +2,7 @@
 // percentage, and which bars the panel shows for the cases of a project.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_forms/riskFormRules.h"
 #include "document/uaDocState.h"
@@ -13,6 +14,7 @@
 
 #include <QSignalSpy>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -176,4 +178,95 @@ TEST_F(SidePanelModel, FollowsEditsOfEveryCaseAndTheCaseList)
     spy.clear();
     added->setSomeId(QUuid::createUuid());
     EXPECT_EQ(spy.count(), 0);
+}
+
+namespace {
+
+// A project of one case with its zones and lines named, the Russian texts chosen.
+class EmptiedInputs : public test::RussianInterfaceTest {
+protected:
+    void SetUp() override
+    {
+        test::RussianInterfaceTest::SetUp();
+        basic.zones()[0]->setName(QStringLiteral("Цех"));
+        basic.lines()[0]->setName(QStringLiteral("Питание"));
+    }
+    // The note with the decimal separator the number fields write.
+    static QString inNote(const char* text)
+    {
+        return QString::fromUtf8(text).replace(QChar('.'), NumberFieldFormatter::systemDecimalSeparator());
+    }
+
+    DocumentController document;
+    LpsProject& project = document.project();
+    RiskObject& basic = *project.rsk().front();
+};
+
+} // namespace
+
+// The note names an emptied input exactly when a risk of the panel reads it, with the value the
+// computation took in its place: 0 for a free number, the catalogue's value for a tolerable risk.
+TEST_F(EmptiedInputs, NamedWhereARiskReadsThem)
+{
+    const QString lead = QString::fromUtf8("Пустые поля приняты в расчёте равными: ");
+    struct Case {
+        const char* what;
+        std::function<void(RiskObject&)> edit;
+        const char* named; // after the lead; empty when nothing is named
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"nothing emptied", [](RiskObject&) {}, ""},
+        {"Ng", [](RiskObject& c) { c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0"},
+        {"Td: no risk reads it", [](RiskObject& c) { c.Td()->setRawDouble(std::nullopt); }, ""},
+        {"a zone's hours", [](RiskObject& c) { c.zones()[0]->tz()->setRawDouble(std::nullopt); }, "t<sub>z</sub> (Цех) = 0"},
+        {"R1's tolerable risk: its catalogue value", [](RiskObject& c) { c.Rt1()->setRawDouble(std::nullopt); }, "R<sub>T</sub> (R1) = 0.00001"},
+        {"R2's, not assessed", [](RiskObject& c) { c.Rt2()->setRawDouble(std::nullopt); }, ""},
+        {"R2's, assessed", [](RiskObject& c) { c.Rt2()->setBoolField(true); c.Rt2()->setRawDouble(std::nullopt); }, "R<sub>T</sub> (R2) = 0.001"},
+        {"a zone's value, L3 not assessed", [](RiskObject& c) { c.zones()[0]->cz()->setRawDouble(std::nullopt); }, ""},
+        {"a zone's value, L3 assessed", [](RiskObject& c) { c.Rt3()->setBoolField(true); c.zones()[0]->cz()->setRawDouble(std::nullopt); }, "c<sub>z</sub> (Цех) = 0"},
+        {"a length, areas computed from it", [](RiskObject& c) { c.dimensionL()->setRawDouble(std::nullopt); }, "L = 0"},
+        {"a length, areas given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.dimensionL()->setRawDouble(std::nullopt); }, ""},
+        {"an area given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.customAd()->setRawDouble(std::nullopt); }, "A<sub>D</sub> = 0"},
+        {"a line's length", [](RiskObject& c) { c.lines()[0]->LL()->setRawDouble(std::nullopt); }, "L<sub>L</sub> (Питание) = 0"},
+        {"several, in the order of the form", [](RiskObject& c) { c.zones()[0]->nz()->setRawDouble(std::nullopt); c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0, n<sub>z</sub> (Цех) = 0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = std::make_shared<RiskObject>();
+        fresh->zones()[0]->setName(QStringLiteral("Цех"));
+        fresh->lines()[0]->setName(QStringLiteral("Питание"));
+        c.edit(*fresh);
+        project.setRsk({fresh});
+        RiskSidePanelModel model(document);
+        const QString named = inNote(c.named);
+        EXPECT_EQ(model.emptiedInputsNote(), named.isEmpty() ? QString() : lead + named);
+        EXPECT_EQ(model.emptiedInputs().empty(), named.isEmpty());
+    }
+}
+
+// With variants, each case's inputs follow its title; the risks still drop to what the fallback gives.
+TEST_F(EmptiedInputs, NamedPerCaseWithVariants)
+{
+    auto variant = test::copyOf(basic);
+    variant->zones()[0]->tz()->setRawDouble(std::nullopt);
+    basic.Ng()->setRawDouble(std::nullopt);
+    project.setRsk({project.rsk().front(), variant});
+    RiskSidePanelModel model(document);
+    EXPECT_EQ(model.emptiedInputsNote(),
+              QString::fromUtf8("Пустые поля приняты в расчёте равными: Базовый вариант: N<sub>G</sub> = 0; "
+                                "Вариант a): t<sub>z</sub> (Цех) = 0"));
+    const std::vector<EmptiedInput> inputs = model.emptiedInputs();
+    ASSERT_EQ(inputs.size(), 2u);
+    EXPECT_EQ(inputs[0].casePosition, 0);
+    EXPECT_EQ(inputs[1].casePosition, 1);
+    EXPECT_EQ(inputs[1].owner, QStringLiteral("Цех"));
+    // No flash density, no dangerous event: the basic case's R1 is 0.
+    EXPECT_EQ(model.groups()[0].bars[0].values.risk, 0);
+    EXPECT_GT(model.groups()[0].bars[1].values.risk, 0);
+
+    settings::setString("language", "uk");
+    EXPECT_TRUE(
+        model.emptiedInputsNote().startsWith(QString::fromUtf8("Порожні поля прийнято в розрахунку рівними: ")));
 }

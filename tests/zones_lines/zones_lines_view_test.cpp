@@ -10,6 +10,7 @@
 #include "forms/formDoubleParam.h"
 #include "platform/localization.h"
 #include "platform/numberFieldFormatter.h"
+#include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/risk_cases.h"
@@ -32,7 +33,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace tavix;
 using test::chooseNext;
@@ -475,6 +478,68 @@ TEST_F(EditorPages, LinePageInRussian)
 }
 
 // ---- Sidebar ----
+
+// Every number field of the zone panel and the line dialog that the user empties (and leaves with
+// Tab, without Return) holds no number, shows greyed the value taken in its place, and the side
+// panel beside it names it.
+TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
+{
+    using C = ZonePanelModel::Control;
+    EditorPanels panels;
+    panels.sidePanel = [](DocumentController& d) -> QWidget* { return new RiskSidePanel(d); };
+    const auto zoneField = [](QWidget& page, C which) {
+        return qobject_cast<FormDoubleParam*>(static_cast<ZonesView&>(page).panel()->lossTabs()->control(which));
+    };
+    struct Case {
+        const char* what;
+        bool zonePage;
+        std::function<FormDoubleParam*(QWidget&)> field;
+        std::function<RiskParamPtr(RiskObject&)> param;
+        const char* named;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0"},
+        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0"},
+        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 0"},
+        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto fresh = std::make_shared<RiskObject>();
+        fresh->zones()[0]->setName(QString::fromUtf8("Офис"));
+        fresh->lines()[0]->setName(QString::fromUtf8("Питание"));
+        fresh->lines()[0]->setDjBuilding(BuildingConfig::simpleFlat);
+        fresh->lines()[0]->dimensionLdj()->setRawDouble(20);
+        doc.project().setRsk({fresh});
+        std::unique_ptr<QWidget> page;
+        if (c.zonePage)
+            page = std::make_unique<ZonesView>(document, panels);
+        else
+            page = std::make_unique<CommunicationView>(
+                document, [this] { return &doc.project().building(); }, panels);
+        showPage(*page);
+        QApplication::setActiveWindow(page.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+        FormDoubleParam* field = c.field(*page);
+        ASSERT_NE(field, nullptr);
+        field->field()->setFocus();
+        field->field()->selectAll();
+        QTest::keyClick(field->field(), Qt::Key_Backspace);
+        QTest::keyClick(field->field(), Qt::Key_Tab);
+        ASSERT_FALSE(field->field()->hasFocus());
+
+        EXPECT_EQ(c.param(*fresh)->rawDouble(), std::nullopt);
+        EXPECT_EQ(field->field()->text(), QString());
+        EXPECT_EQ(field->field()->placeholderText(), QStringLiteral("0"));
+        auto* side = qobject_cast<RiskSidePanel*>(page->findChild<ListEditorFrame*>()->sidePanel());
+        ASSERT_NE(side, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return side->emptiedInputsNote()->isVisible(); }));
+        EXPECT_EQ(side->emptiedInputsNote()->text(),
+                  localizedString("riskSidePanel.emptiedInputs").arg(QString::fromUtf8(c.named)));
+    }
+}
 
 TEST_F(EditorPages, SidebarBuildsBothEditors)
 {

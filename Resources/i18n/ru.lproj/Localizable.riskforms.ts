@@ -39,5 +39,9 @@
             <source>Rt </source>
             <translation>RT</translation>
         </message>
+        <message id="riskSidePanel.emptiedInputs">
+            <source>riskSidePanel.emptiedInputs</source>
+            <translation>Пустые поля приняты в расчёте равными: %1</translation>
+        </message>
     </context>
 </TS>

@@ -39,5 +39,9 @@
             <source>Rt </source>
             <translation>RT</translation>
         </message>
+        <message id="riskSidePanel.emptiedInputs">
+            <source>riskSidePanel.emptiedInputs</source>
+            <translation>Порожні поля прийнято в розрахунку рівними: %1</translation>
+        </message>
     </context>
 </TS>
