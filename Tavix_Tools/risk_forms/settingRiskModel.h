@@ -3,6 +3,7 @@
 // its selection, adding a variant as a copy of the basic case and removing a variant, and the four
 // tolerable risks of the basic case with their switches.
 
+#include "document/lpsProject.h"
 #include "document/paramBinding.h"
 #include "risk_model/riskTypes.h"
 
@@ -21,8 +22,8 @@ class RiskObject;
 class SettingRiskModel : public QObject {
     Q_OBJECT
 public:
-    // The basic case and at most four variants.
-    static constexpr int maxCases = 5;
+    // The basic case and at most four variants: as many as a project holds.
+    static constexpr int maxCases = int(LpsProject::maxCases);
 
     explicit SettingRiskModel(DocumentController& document, QObject* parent = nullptr);
 

@@ -261,38 +261,15 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
         BuildingRoofType wantType;
         double wantLength, wantGable;
     };
+    // clang-format off
     const Case cases[] = {
-        {"roof type 7",
-         {{"length", V::real(3)}},
-         {{"gableHeight", V::real(3)}, {"type", V::integer(7)}},
-         BuildingRoofType::flat,
-         3,
-         3},
-        {"roof type -1",
-         {{"length", V::real(3)}},
-         {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}},
-         BuildingRoofType::flat,
-         3,
-         3},
-        {"huge roof type",
-         {{"length", V::real(3)}},
-         {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}},
-         BuildingRoofType::flat,
-         3,
-         3},
-        {"length not a number",
-         {{"length", V::real(nan)}},
-         {{"gableHeight", V::real(3)}, {"type", V::integer(3)}},
-         BuildingRoofType::pyramid,
-         0,
-         3},
-        {"gable height infinite",
-         {{"length", V::real(3)}},
-         {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}},
-         BuildingRoofType::flat,
-         3,
-         0},
+        {"roof type 7", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, BuildingRoofType::flat, 3, 3},
+        {"roof type -1", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, BuildingRoofType::flat, 3, 3},
+        {"huge roof type", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, BuildingRoofType::flat, 3, 3},
+        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
+        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::flat, 3, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::shared_ptr<BuildingBlock> block;
@@ -357,14 +334,15 @@ TEST(BuildingArchive, BuildingFileFailuresLeaveTheBuilding)
         QString path;
         bool error;
     };
+    // clang-format off
     const Case cases[] = {
         {"missing file", dir.filePath(QStringLiteral("none.lpsb")), true},
         {"not an archive", write("text.lpsb", "just some text"), true},
         {"empty file", write("empty.lpsb", QByteArray()), true},
         {"archive without root", write("noroot.lpsb", Bplist::archive({V::string("$null")}, 0)), false},
-        {"root of another class", write("other.lpsb", tavix::test::singleObjectArchive("Tavix_Tools.RiskLine", {})),
-         false},
+        {"root of another class", write("other.lpsb", tavix::test::singleObjectArchive("Tavix_Tools.RiskLine", {})), false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BuildingObject building(QStringLiteral("Keep"));

@@ -229,15 +229,21 @@ TEST_F(Catalogue, EachEntryIsBuiltOnce)
 TEST_F(Catalogue, SharedTitlesAndSymbols)
 {
     // The adjacent structure's dimensions read like the structure's own; only the symbol tells them apart.
+    // clang-format off
     const struct {
         Accessor a;
         Accessor b;
         bool sameTitle;
         bool sameSymbol;
     } pairs[] = {
-        {paramL, paramLdj, true, false},  {paramW, paramWdj, true, false},    {paramH, paramHdj, true, false},
-        {paramnz, paramnz2, false, true}, {paramLfL4, paramLoL4, true, true}, {paramCd, paramCdj, false, false},
+        {paramL, paramLdj, true, false},
+        {paramW, paramWdj, true, false},
+        {paramH, paramHdj, true, false},
+        {paramnz, paramnz2, false, true},
+        {paramLfL4, paramLoL4, true, true},
+        {paramCd, paramCdj, false, false},
     };
+    // clang-format on
     for (const auto& p : pairs) {
         SCOPED_TRACE((p.a().symbol + " / " + p.b().symbol).toStdString());
         EXPECT_EQ(p.a().title == p.b().title, p.sameTitle);
@@ -302,13 +308,20 @@ TEST_F(Catalogue, ScreenResistanceGivesOneProbabilityPerWithstandVoltage)
         EXPECT_EQ(c.valueArray.size(), uw.list.size());
 
     // PLD of a line: the element of its Rs choice at the index of its Uw choice.
+    // clang-format off
     const struct {
         int rs;
         int uw;
         double pld;
     } cases[] = {
-        {3, 4, 0.02}, {3, 0, 0.6}, {0, 0, 1}, {0, 4, 1}, {1, 2, 0.95}, {2, 3, 0.3},
+        {3, 4, 0.02},
+        {3, 0, 0.6},
+        {0, 0, 1},
+        {0, 4, 1},
+        {1, 2, 0.95},
+        {2, 3, 0.3},
     };
+    // clang-format on
     for (const auto& c : cases) {
         RiskParam rs(paramRs(), {}, false, 0, std::nullopt);
         rs.setIndex(c.rs);
@@ -337,6 +350,7 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
         EXPECT_EQ(lo4.list[i].text, lf4.list[i].text) << i;
     }
     // A zone's LfL1 choice read as the index of all three.
+    // clang-format off
     const struct {
         int kind;
         double lfL1;
@@ -346,8 +360,10 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
         {0, 0.1, 1, 0.1},
         {2, 0.02, 0.5, 0.01},
         {9, 0.1, 0.1, 0.0001},
-        {10, 0.01, 0.1, 0.0001}, // other structures: the "others" of L1 and of L4
+        {10, 0.01, 0.1, 0.0001},
+        // other structures: the "others" of L1 and of L4
     };
+    // clang-format on
     for (const auto& c : cases) {
         RiskParam kind(lf1, {}, false, 0, std::nullopt);
         kind.setIndex(c.kind); // as a picker sets it: index 0 here is the first kind, not the default
@@ -359,6 +375,7 @@ TEST_F(Catalogue, KindOfStructureSelectsAllThreeLossFactors)
 
 TEST_F(Catalogue, DefaultNamesHaveTexts)
 {
+    // clang-format off
     const struct {
         const QString& (*name)();
         const char* key;
@@ -368,6 +385,7 @@ TEST_F(Catalogue, DefaultNamesHaveTexts)
         {riskTextDefaultZone1, "risk.TextDefaultZone1"},
         {riskTextDefaultZone2, "risk.TextDefaultZone2"},
     };
+    // clang-format on
     std::set<QString> names;
     for (const auto& c : cases) {
         EXPECT_EQ(c.name(), localizedString(QString::fromLatin1(c.key)));

@@ -167,37 +167,38 @@ void expectTable(const std::vector<RiskComponentData>& table, RiskLoses loss, co
 // Only R1 is assessed, so a full update fills riskR1 alone.
 TEST(RiskCaseValues, DefaultCase)
 {
-    const std::array<std::optional<double>, 8>
-        l1{8.254866776461626e-05, 0.016509733552923254, 0.0016, 0.32, absent, absent, absent, absent};
-    const std::array<std::optional<double>, 8>
-        l2{absent, 0.08254866776461627, absent, 1.6, 8.254866776461627, 1113.6369666730145, 160.0, 9600.0};
+    // clang-format off
+    // Ra Rb Ru Rv Rc Rm Rw Rz of each zone, by loss
+    const std::array<std::optional<double>, 8> l1{8.254866776461626e-05, 0.016509733552923254, 0.0016, 0.32, absent, absent, absent, absent};
+    const std::array<std::optional<double>, 8> l2{absent, 0.08254866776461627, absent, 1.6, 8.254866776461627, 1113.6369666730145, 160.0, 9600.0};
     const std::array<std::optional<double>, 8> l3{absent, 0.0, absent, 0.0, absent, absent, absent, absent};
     const std::array<std::optional<double>, 8> l4{absent, 0.0, absent, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // length, Pld, Pli, Ks4, Al, Ai, Adj, Nl, Ni, Ndj
     const LineValues line{1000, 1, 0.6, 1 / 1.5, 40000, 4000000, 0, 0.16, 16, 0};
     const CaseValues expected{
-        4127.433388230814,
-        805398.1633974483,
-        0.016509733552923254,
-        3.2215926535897927,
-        2,
-        2,
-        0,
-        0,
-        4,
-        1,
+        // Ad, Am, Nd, Nm, nt, nt2, total4Cost, total3Cost, ng, ce
+        4127.433388230814, 805398.1633974483, 0.016509733552923254, 3.2215926535897927, 2, 2, 0, 0, 4, 1,
+        // the lines
         {line, line},
+        // Pc and Pm of each zone
         {{1, 56.0 / 81}, {1, 56.0 / 81}},
-        {{RiskLoses::L1, 0, l1, 0.33819228222068787},
-         {RiskLoses::L1, 1, l1, 0.33819228222068787},
-         {RiskLoses::L2, 0, l2, 10883.57438211724},
-         {RiskLoses::L2, 1, l2, 10883.57438211724},
-         {RiskLoses::L3, 0, l3, 0},
-         {RiskLoses::L3, 1, l3, 0},
-         {RiskLoses::L4, 0, l4, 0},
-         {RiskLoses::L4, 1, l4, 0}},
+        // each loss and zone: Ra Rb Ru Rv Rc Rm Rw Rz, and the zone risk
+        {
+            {RiskLoses::L1, 0, l1, 0.33819228222068787},
+            {RiskLoses::L1, 1, l1, 0.33819228222068787},
+            {RiskLoses::L2, 0, l2, 10883.57438211724},
+            {RiskLoses::L2, 1, l2, 10883.57438211724},
+            {RiskLoses::L3, 0, l3, 0},
+            {RiskLoses::L3, 1, l3, 0},
+            {RiskLoses::L4, 0, l4, 0},
+            {RiskLoses::L4, 1, l4, 0},
+        },
+        // R1..R4
         {0.6763845644413757, 21767.14876423448, 0, 0},
+        // the Cl cell of each zone
         {0, 0},
     };
+    // clang-format on
 
     RiskObject risk;
     expectValues(risk, expected);
@@ -389,67 +390,38 @@ TEST(RiskCaseValues, EveryRiskAssessedWithNonDefaultChoices)
     zones.push_back(z3);
     risk.setZones(zones);
 
+    // clang-format off
     const CaseValues expected{
-        3789.557368467721,
-        820398.1633974483,
-        0.009473893421169303,
-        4.101990816987241,
-        15,
-        50,
-        2550,
-        200,
-        5,
-        0.5,
-        {{500, 0.6, 0.2, 0.4, 20000, 2000000, 862.3893421169303, 0.025, 2.5, 0.008623893421169303},
-         {1000, 0.02, 0.1, 1 / 6.0, 40000, 4000000, 300, 0.02, 2, 7.5e-05}},
-        {{0.0397, 3.322079998868688e-07}, {0.0494, 0.000108000004146791}, {1, 0.067024}},
+        // Ad, Am, Nd, Nm, nt, nt2, total4Cost, total3Cost, ng, ce
+        3789.557368467721, 820398.1633974483, 0.009473893421169303, 4.101990816987241, 15, 50, 2550, 200, 5, 0.5,
+        // the lines
         {
-            {RiskLoses::L1,
-             0,
-             {6.315928947446202e-06, 1.5789822368615507, 3.4293060087835964e-05, 0.8573265021958991, 1.2537118960680733,
-              0.004542380549552113, 0.712627868423386, 3.733333333333334},
-             8.14056482642083},
-            {RiskLoses::L1,
-             1,
-             {0.0007200159000088673, 0.07200159000088671, 3.909408850013301e-05, 0.03909408850013301, absent, absent,
-              absent, absent},
-             0.1118547884895287},
+            {500, 0.6, 0.2, 0.4, 20000, 2000000, 862.3893421169303, 0.025, 2.5, 0.008623893421169303},
+            {1000, 0.02, 0.1, 1 / 6.0, 40000, 4000000, 300, 0.02, 2, 7.5e-05},
+        },
+        // Pc and Pm of each zone
+        {{0.0397, 3.322079998868688e-07}, {0.0494, 0.000108000004146791}, {1, 0.067024}},
+        // each loss and zone: Ra Rb Ru Rv Rc Rm Rw Rz, and the zone risk
+        {
+            {RiskLoses::L1, 0, {6.315928947446202e-06, 1.5789822368615507, 3.4293060087835964e-05, 0.8573265021958991, 1.2537118960680733, 0.004542380549552113, 0.712627868423386, 3.733333333333334}, 8.14056482642083},
+            {RiskLoses::L1, 1, {0.0007200159000088673, 0.07200159000088671, 3.909408850013301e-05, 0.03909408850013301, absent, absent, absent, absent}, 0.1118547884895287},
             {RiskLoses::L1, 2, {0.0, absent, absent, absent, 0.0, 0.0, absent, absent}, 0.0},
-            {RiskLoses::L2,
-             0,
-             {absent, 0.05684336052701581, absent, 0.030863754079052362, 0.022566814129225315, 8.176284989193804e-05,
-              0.012827301631620948, 0.06720000000000001},
-             0.19038299321680638},
-            {RiskLoses::L2,
-             1,
-             {absent, 0.0015840349800195078, absent, 0.0008600699470029261, 0.019562832003240913, 0.018518028055229323,
-              0.01736922594005852, 0.088616},
-             0.14651019092555118},
+            {RiskLoses::L2, 0, {absent, 0.05684336052701581, absent, 0.030863754079052362, 0.022566814129225315, 8.176284989193804e-05, 0.012827301631620948, 0.06720000000000001}, 0.19038299321680638},
+            {RiskLoses::L2, 1, {absent, 0.0015840349800195078, absent, 0.0008600699470029261, 0.019562832003240913, 0.018518028055229323, 0.01736922594005852, 0.088616}, 0.14651019092555118},
             {RiskLoses::L2, 2, {absent, absent, absent, absent, 0.0, 0.0, absent, absent}, 0.0},
-            {RiskLoses::L3,
-             0,
-             {absent, 0.2368473355292326, absent, 0.1285989753293849, absent, absent, absent, absent},
-             0.3654463108586175},
-            {RiskLoses::L3,
-             1,
-             {absent, 0.02842168026350791, absent, 0.015431877039526185, absent, absent, absent, absent},
-             0.0438535573030341},
+            {RiskLoses::L3, 0, {absent, 0.2368473355292326, absent, 0.1285989753293849, absent, absent, absent, absent}, 0.3654463108586175},
+            {RiskLoses::L3, 1, {absent, 0.02842168026350791, absent, 0.015431877039526185, absent, absent, absent, absent}, 0.0438535573030341},
             {RiskLoses::L3, 2, {absent, absent, absent, absent, absent, absent, absent, absent}, 0.0},
-            {RiskLoses::L4,
-             0,
-             {7.430504644054354e-07, 3.7152523220271774, 4.034477657392467e-06, 2.0172388286962333, 0.5899820687379168,
-              0.0021375908468480535, 0.33535429102276987, 1.7568627450980394},
-             8.416832623957108},
-            {RiskLoses::L4,
-             1,
-             {absent, 0.04458302786432613, absent, 0.024206865944354793, 0.009176673235407128, 0.008686569122445503,
-              0.00814768080498101, 0.041568627450980396},
-             0.13636944442249496},
+            {RiskLoses::L4, 0, {7.430504644054354e-07, 3.7152523220271774, 4.034477657392467e-06, 2.0172388286962333, 0.5899820687379168, 0.0021375908468480535, 0.33535429102276987, 1.7568627450980394}, 8.416832623957108},
+            {RiskLoses::L4, 1, {absent, 0.04458302786432613, absent, 0.024206865944354793, 0.009176673235407128, 0.008686569122445503, 0.00814768080498101, 0.041568627450980396}, 0.13636944442249496},
             {RiskLoses::L4, 2, {absent, absent, absent, absent, 0.0, 0.0, absent, absent}, 0.0},
         },
+        // R1..R4
         {8.252419614910359, 0.3368931841423576, 0.4092998681616516, 8.553202068379603},
+        // the Cl cell of each zone
         {214629.23191090624, 3477.4208327736214, 0},
     };
+    // clang-format on
     expectValues(risk, expected);
     // The computation put the lines on the rows of their choices.
     EXPECT_EQ(a.Cld()->index(), 2);
