@@ -3,8 +3,7 @@
 // the default with a line on stderr.
 
 #include "building_model/buildingObject.h"
-#include "platform/fileReading.h"
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/printError.h"
@@ -151,9 +150,8 @@ void BuildingObject::saveToFile(const QString& path) const
         printError(QStringLiteral("the building could not be archived"));
         return;
     }
-    QString error;
-    if (!writeFileAtomically(path, data, &error))
-        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, error));
+    if (const FileWriting written = writeFileSafely(path, data); !written.ok())
+        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, written.reason()));
 }
 
 void BuildingObject::loadFromFile(const QString& path)
@@ -161,7 +159,7 @@ void BuildingObject::loadFromFile(const QString& path)
     // Only a regular file, and never more than the reader would take: a huge file is no building.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason));
+        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason()));
         return;
     }
     const QByteArray& data = file.bytes;
