@@ -21,6 +21,7 @@
 #include <ctime>
 #include <iostream>
 #include <string_view>
+#include <unistd.h>
 
 using namespace tavix;
 
@@ -78,6 +79,29 @@ void BM_SaveProject(benchmark::State& state)
             state.SkipWithError("save failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
+}
+
+// Ctrl+S as the window does it: the file on disk compared with the one last written, then the save.
+// With `names` 2 the file has a second name, so that the save writes in place (a copy first).
+void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    DocumentController controller;
+    fill(controller.doc().project());
+    const QString path = dir.filePath("large.lps");
+    if (!controller.saveAs(path).ok) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    const QByteArray otherName = QFile::encodeName(dir.filePath("other.lps"));
+    if (state.range(0) == 2 && ::link(QFile::encodeName(path).constData(), otherName.constData()) != 0) {
+        state.SkipWithError("no second name");
+        return;
+    }
+    for (auto _ : state) {
+        if (controller.diskState() != DocumentController::DiskState::unchanged || !controller.save().ok)
+            state.SkipWithError("save failed");
+    }
 }
 
 void BM_OpenProject(benchmark::State& state)
@@ -173,6 +197,7 @@ void BM_FirstOpen(benchmark::State& state)
 }
 
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveProjectAsTheWindowDoes)->ArgName("names")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpen)->Args({10, 50})->Args({50, 200})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

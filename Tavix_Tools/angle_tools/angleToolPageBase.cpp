@@ -1,6 +1,6 @@
 #include "angle_tools/angleToolPageBase.h"
 
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
@@ -37,9 +37,8 @@ bool writeImageFile(const QImage& image, const QString& path, const char* format
         printError(QStringLiteral("the view's image could not be made as %1").arg(QLatin1String(format)));
         return false;
     }
-    QString why;
-    if (!writeFileAtomically(path, data, &why)) {
-        printError(QStringLiteral("%1 could not be written: %2").arg(path, why));
+    if (const FileWriting written = writeFileSafely(path, data); !written.ok()) {
+        printError(QStringLiteral("%1 could not be written: %2").arg(path, written.reason()));
         return false;
     }
     return true;

@@ -8,7 +8,7 @@
 #include "document/lpsDoc.h"
 #include "app/preferencesWindow.h"
 #include "app/windowPlacement.h"
-#include "platform/fileReading.h"
+#include "platform/fileAccess.h"
 #include "platform/localization.h"
 
 #include <QAction>
@@ -73,6 +73,28 @@ WindowPrompts dialogPrompts()
         box.setDefaultButton(cancel);
         box.exec();
         return box.clickedButton() == replace;
+    };
+    p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
+        const QString name = elidedPath(QFileInfo(path).fileName());
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                        localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
+                                             : QStringLiteral("document.changedOnDisk.changed"))
+                            .arg(name),
+                        QMessageBox::NoButton, parent);
+        box.setInformativeText(localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
+                                                    : QStringLiteral("document.changedOnDisk.changedInfo")));
+        QPushButton* overwrite = box.addButton(localizedString(QStringLiteral("document.overwrite")),
+                                               QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
+                                            QMessageBox::RejectRole);
+        box.setDefaultButton(cancel);
+        box.exec();
+        if (box.clickedButton() == overwrite)
+            return WindowPrompts::ChangedChoice::overwrite;
+        if (box.clickedButton() == saveAs)
+            return WindowPrompts::ChangedChoice::saveAs;
+        return WindowPrompts::ChangedChoice::cancel;
     };
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
@@ -170,6 +192,7 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
+    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] { updateTitle(); });
     updateTitle();
     keepOnScreen(this, QSize(1200, 800));
 }
@@ -235,7 +258,10 @@ void DocumentWindow::buildMenus()
 
 void DocumentWindow::updateTitle()
 {
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(controller_->displayName(), QCoreApplication::applicationName()));
+    QString name = controller_->displayName();
+    if (controller_->isReadOnly())
+        name += QLatin1Char(' ') + localizedString(QStringLiteral("document.readOnlyMark"));
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
 }
 
@@ -249,8 +275,19 @@ void DocumentWindow::finishTyping()
 bool DocumentWindow::save()
 {
     finishTyping();
-    if (!controller_->filePath())
+    // A read-only document keeps its file as it is: it can only be saved under another name.
+    if (!controller_->filePath() || controller_->isReadOnly())
         return saveAs();
+    // Nothing is written over a file that someone else changed, renamed or deleted until the
+    // user says so.
+    if (const auto disk = controller_->diskState(); disk != DocumentController::DiskState::unchanged) {
+        const bool gone = disk == DocumentController::DiskState::gone;
+        switch (windowPrompts().askChangedOnDisk(this, *controller_->filePath(), gone)) {
+        case WindowPrompts::ChangedChoice::overwrite: break;
+        case WindowPrompts::ChangedChoice::saveAs: return saveAs();
+        case WindowPrompts::ChangedChoice::cancel: return false;
+        }
+    }
     const auto outcome = controller_->save();
     if (!outcome.ok)
         tellFailure(this, outcome, *controller_->filePath());
@@ -270,7 +307,15 @@ bool DocumentWindow::saveAs()
         tellFailure(this, {false, QStringLiteral("document.saveFailed.openElsewhere"), {}}, *path);
         return false;
     }
-    const bool ownFile = controller_->filePath() && isSameFile(*controller_->filePath(), *path);
+    // A file the window may not write is refused with the reason at once: a question about
+    // replacing it would lead only to the refusal.
+    if (const auto refused = controller_->mayWrite(*path); !refused.ok) {
+        tellFailure(this, refused, *path);
+        return false;
+    }
+    // The window's own file, as the window last read or wrote it, is no other file to replace.
+    const bool ownFile = controller_->filePath() && isSameFile(*controller_->filePath(), *path)
+                         && controller_->diskState() == DocumentController::DiskState::unchanged;
     if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path))
         return false;
     const auto outcome = controller_->saveAs(*path);

@@ -1,7 +1,8 @@
 #pragma once
 // A document window: the menus, the sidebar toolbar button and the content view of one document.
-// The title shows the file's name and the modified mark; closing a modified document asks whether
-// to save it.
+// The title shows the file's name, the modified mark and whether the document is read-only;
+// closing a modified document asks whether to save it. A save never writes over a file that
+// changed on disk since the window read or wrote it without asking first.
 
 #include <QMainWindow>
 #include <functional>
@@ -20,11 +21,15 @@ class DocumentController;
 // tests answer them themselves.
 struct WindowPrompts {
     enum class SaveChoice { save, discard, cancel };
+    enum class ChangedChoice { overwrite, saveAs, cancel };
     std::function<SaveChoice(QWidget* parent, const QString& documentName)> askSaveChanges;
     std::function<std::optional<QString>(QWidget* parent)> askOpenPath;
     std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> askSavePath;
     // Whether to write over a file that exists; asked only for a file this window may write.
     std::function<bool(QWidget* parent, const QString& path)> askReplace;
+    // What to do when the window's file changed on disk (or is `gone`: renamed or deleted) since
+    // the window read or wrote it: write over it all the same, save under another name, or not.
+    std::function<ChangedChoice(QWidget* parent, const QString& path, bool gone)> askChangedOnDisk;
     // `detail`: the whole of what the message shortens (a long file name), or empty.
     std::function<void(QWidget* parent, const QString& message, const QString& detail)> showError;
 };

@@ -1,7 +1,7 @@
 #include "app/catalogueView.h"
 
 #include "forms/filePanel.h"
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/printError.h"
 
 #include <QFile>
@@ -43,10 +43,12 @@ void CatalogueView::saveCatalogue()
         return;
     // Qt's PDF document does not write itself out; the file it was opened from is that document.
     QFile source(*filePath_);
-    QString error = QStringLiteral("cannot read %1").arg(*filePath_);
-    if (source.open(QIODevice::ReadOnly) && writeFileAtomically(*path, source.readAll(), &error))
+    if (!source.open(QIODevice::ReadOnly)) {
+        printError(QStringLiteral("the catalogue could not be written to %1: cannot read %2").arg(*path, *filePath_));
         return;
-    printError(QStringLiteral("the catalogue could not be written to %1: %2").arg(*path, error));
+    }
+    if (const FileWriting written = writeFileSafely(*path, source.readAll()); !written.ok())
+        printError(QStringLiteral("the catalogue could not be written to %1: %2").arg(*path, written.reason()));
 }
 
 } // namespace tavix

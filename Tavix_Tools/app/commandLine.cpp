@@ -1,6 +1,6 @@
 #include "app/commandLine.h"
 
-#include "platform/fileReading.h"
+#include "platform/fileAccess.h"
 #include "platform/localization.h"
 
 #include <QCommandLineParser>
@@ -101,9 +101,8 @@ StartFiles StartFiles::check(const QStringList& files)
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
-            const char* key = check.status == FileReading::Status::notRegular ? textKey("start.notRegular")
-                                                                              : textKey("start.cannotOpen");
-            start.refusals << localizedString(key).arg(file, check.reason);
+            const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
+            start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
         } else if (canonical.toUtf8().size() > maxPathBytes) {
             start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);
         } else {

@@ -4,8 +4,7 @@
 // angle, which the block's fields bound as they bound lengths).
 
 #include "building_model/buildingObject.h"
-#include "platform/fileReading.h"
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/numbers.h"
@@ -164,9 +163,8 @@ void BuildingObject::saveToFile(const QString& path) const
         printError(QStringLiteral("the building could not be archived"));
         return;
     }
-    QString error;
-    if (!writeFileAtomically(path, data, &error))
-        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, error));
+    if (const FileWriting written = writeFileSafely(path, data); !written.ok())
+        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, written.reason()));
 }
 
 void BuildingObject::loadFromFile(const QString& path)
@@ -174,7 +172,7 @@ void BuildingObject::loadFromFile(const QString& path)
     // Only a regular file, and never more than the reader would take: a huge file is no building.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason));
+        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason()));
         return;
     }
     const QByteArray& data = file.bytes;

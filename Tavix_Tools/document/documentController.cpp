@@ -4,7 +4,6 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "platform/fileReading.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
@@ -46,6 +45,14 @@ void keepLinesInStep(RiskObject& rsk)
         resizeList(*zone, true, lines);
         resizeList(*zone, false, lines);
     }
+}
+
+DocumentController::Outcome writeFailure(const FileAccess& cause)
+{
+    return {false,
+            cause.sentence(textKey("document.saveFailed.cannotWrite"), textKey("document.saveFailed.notRegular")),
+            {},
+            cause};
 }
 
 } // namespace
@@ -252,12 +259,32 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         tellBuildingEdit(block, fields);
 }
 
+// Failures are told in the system's language, as the menus are.
 QString DocumentController::message(const Outcome& outcome, const QString& shownPath)
 {
-    QString text = systemLocalizedString(outcome.errorKey).arg(shownPath);
-    if (text.contains(QLatin1String("%2")))
-        text = text.arg(outcome.reason);
-    return text;
+    if (!outcome.cause.ok())
+        return failureText(outcome.errorKey, shownPath, outcome.cause, TextLookup::systemLanguage);
+    return sentenceText(outcome.errorKey, shownPath, outcome.reason, TextLookup::systemLanguage);
+}
+
+void DocumentController::setReadOnly(bool readOnly, const QString& reason)
+{
+    const QString kept = readOnly ? reason : QString();
+    if (readOnly_ == readOnly && readOnlyReason_ == kept)
+        return;
+    readOnly_ = readOnly;
+    readOnlyReason_ = kept;
+    emit readOnlyChanged();
+}
+
+DocumentController::DiskState DocumentController::diskState() const
+{
+    if (!filePath_ || !stamp_)
+        return DiskState::unchanged;
+    const std::optional<FileStamp> now = fileStamp(*filePath_);
+    if (!now)
+        return DiskState::gone;
+    return *now == *stamp_ ? DiskState::unchanged : DiskState::changed;
 }
 
 DocumentController::Outcome DocumentController::open(const QString& givenPath)
@@ -267,10 +294,11 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     // Never more than the reader takes: a huge file is no project, and must not fill the memory.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, file.reason));
-        const char* key = file.status == FileReading::Status::notRegular ? textKey("document.openFailed.notRegular")
-                                                                         : textKey("document.openFailed.cannotRead");
-        return {false, QString::fromUtf8(key), file.reason};
+        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
+        return {false,
+                file.sentence(textKey("document.openFailed.cannotRead"), textKey("document.openFailed.notRegular")),
+                {},
+                file};
     }
     loading_ = true;
     const std::optional<QString> error = doc_->read(file.bytes);
@@ -278,33 +306,53 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     emit projectChanged();
     emit buildingEdited(nullptr, EditedFields{});
     if (error)
-        return {false, *error, {}};
+        return {false, *error, {}, {}};
     filePath_ = path;
+    stamp_ = file.stamp;
     emit filePathChanged();
     setModified(false);
-    return {true, {}, {}};
+    // Said before the user edits: a file this process may not write is shown read-only.
+    const FileAccess writable = checkWritable(path);
+    setReadOnly(!writable.ok(), writable.reason(TextLookup::systemLanguage));
+    return {true, {}, {}, {}};
 }
 
 DocumentController::Outcome DocumentController::save()
 {
     if (!filePath_)
-        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile")), {}};
+        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile")), {}, {}};
     return saveAs(*filePath_);
+}
+
+DocumentController::Outcome DocumentController::mayWrite(const QString& path) const
+{
+    if (readOnly_ && filePath_ && isSameFile(*filePath_, path))
+        return {false, QString::fromUtf8(textKey("document.saveFailed.readOnly")), readOnlyReason_, {}};
+    const FileAccess writable = checkWritable(path);
+    if (!writable.ok())
+        return writeFailure(writable);
+    return {true, {}, {}, {}};
 }
 
 DocumentController::Outcome DocumentController::saveAs(const QString& path)
 {
-    QString error;
-    if (!writeProjectFile(doc_->project(), path, &error)) {
-        printError(QStringLiteral("%1: %2").arg(path, error));
-        return {false, QString::fromUtf8(textKey("document.saveFailed.cannotWrite")), error};
-    }
+    const auto refuse = [&path](const Outcome& outcome) {
+        printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? outcome.reason : outcome.cause.reason()));
+        return outcome;
+    };
+    if (Outcome refused = mayWrite(path); !refused.ok)
+        return refuse(refused);
+    const FileWriting written = writeFileSafely(path, doc_->project().archivedData());
+    if (!written.ok())
+        return refuse(writeFailure(written));
+    stamp_ = written.stamp;
     if (filePath_ != path) {
         filePath_ = path;
         emit filePathChanged();
     }
+    setReadOnly(false);
     setModified(false);
-    return {true, {}, {}};
+    return {true, {}, {}, {}};
 }
 
 } // namespace tavix

@@ -12,6 +12,7 @@
 // once, field by field. Any change of the file's content sets the modified flag; a save clears it.
 
 #include "document/editedFields.h"
+#include "platform/fileAccess.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -51,22 +52,41 @@ public:
 
     struct Outcome {
         bool ok = false;
-        // When not ok: the key of the whole message for the user, with the file as %1. One lookup
-        // gives the sentence and its reason in one language.
+        // When not ok: the key of the whole message for the user, with the file as %1 and the
+        // reason as %2.
         QString errorKey;
-        // The system's own reason, as %2 of the message, where the system gave one.
+        // The reason where no access to a file failed (why the document is read-only).
         QString reason;
+        // The access to the file that failed, whose reason the message gives in the language of
+        // its sentence.
+        FileAccess cause;
     };
 
     // The whole message of a failed outcome for the user, naming the file as `shownPath`.
     static QString message(const Outcome& outcome, const QString& shownPath);
 
+    // A document may be read-only: its file is one this process may not write, or one that another
+    // holds. Its own file is then never written; Save As to another file binds that file, which
+    // makes the document writable again. `reason` says why, in the language of the messages.
+    void setReadOnly(bool readOnly, const QString& reason = {});
+    bool isReadOnly() const { return readOnly_; }
+    const QString& readOnlyReason() const { return readOnlyReason_; }
+
+    // How the bound file on disk compares with the file this document last read or wrote: the
+    // same, changed (replaced by another file, or rewritten in place), or gone (renamed or deleted).
+    // Unchanged for a document without a file.
+    enum class DiskState { unchanged, changed, gone };
+    DiskState diskState() const;
+
     // Reads the file into this document and binds it. A file that holds no readable project
     // changes nothing and binds nothing: a later save can never overwrite it with another project.
     // Only a regular file is read: a folder, a pipe or a device is refused at once.
     Outcome open(const QString& path);
-    // Writes to the bound file; fails when there is none.
+    // Writes to the bound file; fails when there is none or the document is read-only.
     Outcome save();
+    // Whether saveAs(path) may write: refused at once for a file this process may not write, for
+    // what is no regular file, and for the document's own file while it is read-only.
+    Outcome mayWrite(const QString& path) const;
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
     Outcome saveAs(const QString& path);
 
@@ -102,6 +122,7 @@ public:
 signals:
     void modifiedChanged(bool modified);
     void filePathChanged();
+    void readOnlyChanged();
     // The project's own fields or its list of cases changed, or the project object was replaced.
     void projectChanged();
     // The project object was replaced (a file read into the document); told after the signals that
@@ -148,7 +169,11 @@ private:
 
     std::unique_ptr<LpsDoc> doc_;
     std::optional<QString> filePath_;
+    // The bound file as this document last read or wrote it.
+    std::optional<FileStamp> stamp_;
     bool modified_ = false;
+    bool readOnly_ = false;
+    QString readOnlyReason_;
     bool loading_ = false;
     std::optional<Recording> recording_;
     const RiskObject* shownCase_ = nullptr;

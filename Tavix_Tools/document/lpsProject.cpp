@@ -1,8 +1,7 @@
 #include "document/lpsProject.h"
 
 #include "building_model/buildingObject.h"
-#include "platform/fileReading.h"
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
@@ -179,7 +178,10 @@ QByteArray LpsProject::archivedData() const
 
 bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText)
 {
-    return writeFileAtomically(path, project.archivedData(), errorText);
+    const FileWriting written = writeFileSafely(path, project.archivedData());
+    if (!written.ok() && errorText)
+        *errorText = written.reason();
+    return written.ok();
 }
 
 ProjectReading readProject(const QByteArray& bytes)
@@ -219,7 +221,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     QString error;
     if (!file.ok()) {
-        error = QStringLiteral("%1: %2").arg(path, file.reason);
+        error = QStringLiteral("%1: %2").arg(path, file.reason());
         printError(error);
     } else {
         const ProjectReading reading = readProject(file.bytes);

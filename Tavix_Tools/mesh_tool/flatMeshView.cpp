@@ -2,7 +2,7 @@
 
 #include "forms/wheelGuard.h"
 #include "mesh_tool/meshSceneView.h"
-#include "platform/fileio.h"
+#include "platform/fileAccess.h"
 #include "platform/imageutil.h"
 #include "platform/printError.h"
 
@@ -211,10 +211,10 @@ void FlatMeshView::saveModelImage()
 
 bool FlatMeshView::writeModelImage(const QString& path, const QByteArray& jpeg)
 {
-    QString why;
-    if (writeFileAtomically(path, jpeg, &why))
+    const FileWriting written = writeFileSafely(path, jpeg);
+    if (written.ok())
         return true;
-    printError(QStringLiteral("could not write the image to %1: %2").arg(path, why));
+    printError(QStringLiteral("could not write the image to %1: %2").arg(path, written.reason()));
     return false;
 }
 

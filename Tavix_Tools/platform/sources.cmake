@@ -6,8 +6,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings.h ${CMAKE_CURRENT_LIST_DIR}/settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fileio.h ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/fileReading.h ${CMAKE_CURRENT_LIST_DIR}/fileReading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileAccess.h ${CMAKE_CURRENT_LIST_DIR}/fileAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printError.h ${CMAKE_CURRENT_LIST_DIR}/printError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp

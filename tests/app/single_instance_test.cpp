@@ -348,7 +348,7 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
         {{"--", "--help"},
          1,
          {},
-         "ERROR: " + told("start.cannotOpen", {"--help", QString::fromLocal8Bit(std::strerror(ENOENT))}) + "\n"},
+         "ERROR: " + told("start.cannotOpen", {"--help", lookupText(language, "file.error.missing")}) + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -386,12 +386,10 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
     };
     const std::vector<Case> cases = {
         {{"pipe.lps"}, {told("start.notRegular", {"pipe.lps", pipeKind})}, {}},
-        {{"missing.lps"},
-         {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})},
-         {}},
+        {{"missing.lps"}, {told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")})}, {}},
         {{files.path()}, {told("start.notRegular", {files.path(), lookupText(language, "file.kind.folder")})}, {}},
         {{"missing.lps", "./site.lps"},
-         {told("start.cannotOpen", {"missing.lps", QString::fromLocal8Bit(std::strerror(ENOENT))})},
+         {told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")})},
          {site()}},
     };
     for (const Case& c : cases) {

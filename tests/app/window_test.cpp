@@ -12,6 +12,8 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/document_windows.h"
+#include "support/scoped_tmpfs.h"
+#include "support/test_support.h"
 #include "support/wait.h"
 
 
@@ -36,6 +38,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -506,11 +510,11 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
     };
     const std::vector<Case> cases = {
         {pipe,
-         systemLocalizedString("document.openFailed.notRegular").arg(pipe, localizedString("file.kind.pipe")),
+         systemLocalizedString("document.openFailed.notRegular").arg(pipe, systemLocalizedString("file.kind.pipe")),
          {}},
         {"/proc/self/mem",
          systemLocalizedString("document.openFailed.cannotRead")
-             .arg("/proc/self/mem", QString::fromLocal8Bit(std::strerror(EIO))),
+             .arg("/proc/self/mem", systemLocalizedString("file.error.inputOutput")),
          {}},
         {longName, systemLocalizedString("document.openFailed.unreadable").arg(elidedPath(longName)), longName},
     };
@@ -536,4 +540,180 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
     ASSERT_NE(siteWindow, nullptr);
     EXPECT_EQ(DocumentWindow::openWindow(dir.filePath("hard.lps")), siteWindow);
     EXPECT_EQ(documentWindows().size(), 2);
+}
+
+// The system speaks one language and the interface another: the refusal of what is no regular file
+// names its kind in the language of its sentence (it once read "... не обычный файл, а тека").
+TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
+{
+    struct Case {
+        const char* system;
+        const char* chosen;
+        QString path;
+        const char* kind;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"ru", "uk", dir.path(), "file.kind.folder"},
+        {"uk", "ru", dir.path(), "file.kind.folder"},
+        {"ru", "uk", "/dev/null", "file.kind.device"},
+        {"uk", "ru", "/dev/null", "file.kind.device"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + c.path.toStdString());
+        setSystemLanguageForTesting(QString::fromLatin1(c.system));
+        settings::setString("language", QString::fromLatin1(c.chosen));
+        prompts.errors.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(DocumentWindow::openWindow(c.path), nullptr);
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(prompts.errors.size(), 1);
+        const QString system = QString::fromLatin1(c.system);
+        EXPECT_EQ(prompts.errors.front(),
+                  lookupText(system, "document.openFailed.notRegular").arg(c.path, lookupText(system, c.kind)));
+    }
+    setSystemLanguageForTesting(std::nullopt);
+    test::clearSettings();
+}
+
+namespace {
+
+// Sets the file's time of change an hour back, as a file saved earlier has it: a change made now
+// then shows in its stamp even when it keeps the size.
+void ageFile(const QString& path)
+{
+    struct timespec times[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+QString storedName(const QString& path)
+{
+    LpsProject p;
+    return p.loadProject(path) ? p.name() : QStringLiteral("<no project>");
+}
+
+} // namespace
+
+// Another program replaced the window's file, rewrote it in place, renamed or deleted it: Save asks
+// (once the other project was gone without a word, and a deleted file came back) and writes nothing
+// until answered. Cancel writes nothing, Overwrite writes the window's project, Save As writes it
+// elsewhere and leaves the other file alone. A file as the window left it is saved without a word.
+TEST_F(Windows, ASaveAsksBeforeWritingOverAFileChangedOnDisk)
+{
+    enum class Change { none, replaced, rewritten, renamed, deleted };
+    using Choice = WindowPrompts::ChangedChoice;
+    struct Case {
+        Change change;
+        Choice choice;
+    };
+    std::vector<Case> cases = {{Change::none, Choice::cancel}};
+    for (const Change change : {Change::replaced, Change::rewritten, Change::renamed, Change::deleted})
+        for (const Choice choice : {Choice::cancel, Choice::overwrite, Choice::saveAs})
+            cases.push_back({change, choice});
+    prompts.choice = WindowPrompts::SaveChoice::discard;
+    LpsProject other;
+    other.setName("another project");
+    const QByteArray otherBytes = other.archivedData();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("change %1, answer %2").arg(int(c.change)).arg(int(c.choice)).toStdString());
+        const QString path = projectFile(QStringLiteral("a%1.lps").arg(++n));
+        const QString elsewhere = dir.filePath(QStringLiteral("b%1.lps").arg(n));
+        ageFile(path);
+        DocumentWindow* window = DocumentWindow::openWindow(path);
+        ASSERT_NE(window, nullptr);
+        window->controller().doc().project().setName("edited in the window");
+        QFile file(path);
+        switch (c.change) {
+        case Change::none: break;
+        case Change::replaced: {
+            QFile fresh(path + ".new");
+            ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+            fresh.write(otherBytes);
+            fresh.close();
+            ASSERT_EQ(::rename(QFile::encodeName(fresh.fileName()).constData(), QFile::encodeName(path).constData()),
+                      0);
+            break;
+        }
+        case Change::rewritten:
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.write(otherBytes);
+            file.resize(otherBytes.size());
+            file.close();
+            break;
+        case Change::renamed: ASSERT_TRUE(file.rename(path + ".moved")); break;
+        case Change::deleted: ASSERT_TRUE(QFile::remove(path)); break;
+        }
+        const QString left = c.change == Change::none ? QStringLiteral("edited in the window")
+                             : c.change == Change::renamed || c.change == Change::deleted
+                                 ? QStringLiteral("<no project>")
+                                 : QStringLiteral("another project");
+        prompts.changedChoice = c.choice;
+        prompts.changedQuestions.clear();
+        prompts.savePath = elsewhere;
+
+        const bool saved = window->save();
+        const bool gone = c.change == Change::renamed || c.change == Change::deleted;
+        EXPECT_EQ(prompts.changedQuestions, c.change == Change::none ? std::vector<bool>{} : std::vector<bool>{gone});
+        const bool written = c.change == Change::none || c.choice == Choice::overwrite;
+        EXPECT_EQ(saved, written || c.choice == Choice::saveAs);
+        EXPECT_EQ(storedName(path), written ? QStringLiteral("edited in the window") : left);
+        EXPECT_EQ(storedName(elsewhere), c.change != Change::none && c.choice == Choice::saveAs
+                                             ? QStringLiteral("edited in the window")
+                                             : QStringLiteral("<no project>"));
+        EXPECT_EQ(window->isWindowModified(), !saved);
+        if (saved) {
+            // The file as this save left it: the next save asks nothing.
+            prompts.changedQuestions.clear();
+            window->controller().doc().project().setName("edited again");
+            EXPECT_TRUE(window->save());
+            EXPECT_TRUE(prompts.changedQuestions.empty());
+        }
+        window->close();
+    }
+}
+
+// A file the window may not write (here on a read-only disk; another user's file alike): Save As
+// onto it refuses with the reason at once (it once asked "replace?" first, then refused), and a
+// window opened on it says "read-only" in its title before any edit; its Save asks for another
+// file, which makes it writable.
+TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
+{
+    test::ScopedTmpfs disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    const QString locked = disk.filePath("site.lps");
+    ASSERT_TRUE(LpsProject().saveProject(locked));
+    ASSERT_TRUE(disk.makeReadOnly());
+
+    DocumentWindow* fresh = DocumentWindow::openWindow();
+    fresh->controller().doc().project().setName("a new project");
+    prompts.savePath = locked;
+    prompts.replaceQuestions = 0;
+    prompts.errors.clear();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(fresh->saveAs());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(prompts.replaceQuestions, 0);
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(prompts.errors.front(), systemLocalizedString("document.saveFailed.cannotWrite")
+                                          .arg(locked, systemLocalizedString("file.error.readOnlyDisk")));
+    EXPECT_TRUE(fresh->isWindowModified());
+
+    for (const QString lang : {"ru", "uk"}) {
+        SCOPED_TRACE(lang.toStdString());
+        settings::setString("language", lang);
+        DocumentWindow* window = DocumentWindow::openWindow(locked);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->windowTitle().startsWith("site.lps " + lookupText(lang, "document.readOnlyMark") + "[*]"))
+            << window->windowTitle().toStdString();
+        window->controller().doc().project().setName("edited");
+        prompts.savePath = dir.filePath(lang + ".lps");
+        EXPECT_TRUE(window->save());
+        EXPECT_EQ(window->controller().filePath(), dir.filePath(lang + ".lps"));
+        EXPECT_TRUE(window->windowTitle().startsWith(lang + ".lps[*]"));
+        window->close();
+    }
+    test::clearSettings();
 }

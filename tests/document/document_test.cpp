@@ -13,6 +13,7 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/keyed_archive_support.h"
+#include "support/scoped_tmpfs.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -32,6 +33,7 @@
 
 using namespace tavix;
 using tavix::test::Bplist;
+using Outcome = DocumentController::Outcome;
 
 namespace {
 
@@ -396,36 +398,113 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
         EXPECT_FALSE(outcome.ok);
         EXPECT_EQ(outcome.errorKey, c.key);
         if (*c.reason) {
-            EXPECT_EQ(outcome.reason, localizedString(QString::fromLatin1(c.reason)));
+            EXPECT_EQ(outcome.cause.reason(), localizedString(QString::fromLatin1(c.reason)));
         } else if (outcome.errorKey == "document.openFailed.cannotRead") {
-            EXPECT_FALSE(outcome.reason.isEmpty());
+            EXPECT_FALSE(outcome.cause.reason().isEmpty());
         }
         EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
         EXPECT_FALSE(controller.filePath().has_value());
     }
-    EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", "Input/output error"}, "/p.lps"),
-              systemLocalizedString("document.openFailed.cannotRead").arg("/p.lps", "Input/output error"));
+    FileAccess inputOutput;
+    inputOutput.status = FileAccess::Status::cannotRead;
+    inputOutput.error = EIO;
+    EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", {}, inputOutput}, "/p.lps"),
+              systemLocalizedString("document.openFailed.cannotRead")
+                  .arg("/p.lps", systemLocalizedString("file.error.inputOutput")));
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
 }
 
-TEST_F(Document, AFailedSaveReportsAndLeavesTheFileAndTheFlag)
+// A failed save says why, in the language of its sentence (the system's, as every failure box
+// speaks): a full disk once read "writing to this place is not possible" like every other failure.
+// The document stays modified and unbound, and the old file whole.
+TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
 {
-    DocumentController controller;
-    controller.doc().project().setName("changed");
-    ASSERT_TRUE(controller.isModified());
     // A folder where the file should be: nothing can be written there.
     const QString folder = dir.filePath("taken.lps");
     ASSERT_TRUE(QDir().mkpath(folder));
-    const auto outcome = controller.saveAs(folder);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_FALSE(outcome.errorKey.isEmpty());
-    EXPECT_TRUE(controller.isModified());
-    EXPECT_FALSE(controller.filePath().has_value());
+    test::ScopedTmpfs full(64 * 1024);
+    test::ScopedTmpfs readOnly(64 * 1024);
+    struct Case {
+        const char* what;
+        QString path;
+        const char* sentence;
+        const char* reason;
+        test::ScopedTmpfs* disk; // the disk the row needs: it is full, or read-only
+    };
+    const std::vector<Case> cases = {
+        {"a folder in the way", folder, "document.saveFailed.notRegular", "file.kind.folder", nullptr},
+        {"a missing folder", dir.filePath("missing/p.lps"), "document.saveFailed.cannotWrite", "file.error.missing",
+         nullptr},
+        {"a full disk", full.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.noSpace", &full},
+        {"a read-only disk", readOnly.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.readOnlyDisk",
+         &readOnly},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.disk && !c.disk->mounted())
+            GTEST_SKIP() << c.disk->whyNot();
+        QByteArray old;
+        if (c.disk) {
+            DocumentController first;
+            ASSERT_TRUE(first.saveAs(c.path).ok);
+            old = contents(c.path);
+            ASSERT_TRUE(c.disk == &full ? full.fill() : readOnly.makeReadOnly());
+        }
+        DocumentController controller;
+        std::vector<RiskObjectPtr> many;
+        for (int i = 0; i < 12; ++i)
+            many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
+        controller.doc().project().setRsk(many);
+        ASSERT_TRUE(controller.isModified());
+        testing::internal::CaptureStderr();
+        const auto outcome = controller.saveAs(c.path);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.errorKey, c.sentence);
+        EXPECT_EQ(DocumentController::message(outcome, c.path),
+                  systemLocalizedString(c.sentence).arg(c.path, systemLocalizedString(c.reason)));
+        EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+        EXPECT_TRUE(controller.isModified());
+        EXPECT_FALSE(controller.filePath().has_value());
+        EXPECT_EQ(contents(c.path), old);
+    }
     EXPECT_TRUE(QFileInfo(folder).isDir());
+}
 
-    // A save into a missing folder fails and leaves an existing file of the same name elsewhere alone.
-    EXPECT_FALSE(controller.saveAs(dir.filePath("missing/p.lps")).ok);
+// A document is read-only when its file is one the process may not write (a read-only disk here;
+// another user's file alike) or when another holds it: its title says so before any edit, Save
+// never writes its file, and Save As to another file makes it writable again.
+TEST_F(Document, AReadOnlyDocumentNeverWritesItsFile)
+{
+    const QString path = dir.filePath("held.lps");
+    ASSERT_TRUE(DocumentController().saveAs(path).ok);
+    const QByteArray old = contents(path);
+    DocumentController controller;
+    ASSERT_TRUE(controller.open(path).ok);
+    EXPECT_FALSE(controller.isReadOnly());
+    controller.setReadOnly(true, "held elsewhere");
+    controller.doc().project().setName("edited");
+    for (const Outcome& refused : {controller.save(), controller.saveAs(dir.path() + "/./held.lps")}) {
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(DocumentController::message(refused, path),
+                  systemLocalizedString("document.saveFailed.readOnly").arg(path, "held elsewhere"));
+    }
+    EXPECT_EQ(contents(path), old);
+    ASSERT_TRUE(controller.saveAs(dir.filePath("mine.lps")).ok);
+    EXPECT_FALSE(controller.isReadOnly());
+    EXPECT_TRUE(controller.save().ok);
+
+    test::ScopedTmpfs disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    const QString onDisk = disk.filePath("site.lps");
+    ASSERT_TRUE(DocumentController().saveAs(onDisk).ok);
+    ASSERT_TRUE(disk.makeReadOnly());
+    DocumentController reader;
+    ASSERT_TRUE(reader.open(onDisk).ok);
+    EXPECT_TRUE(reader.isReadOnly());
+    EXPECT_EQ(reader.readOnlyReason(), systemLocalizedString("file.error.readOnlyDisk"));
 }
 
 TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace tavix::test {
 
@@ -17,6 +18,10 @@ struct FakePrompts {
     // The answer to "replace the file?", and how often it was asked.
     bool replace = true;
     int replaceQuestions = 0;
+    // The answer to "the file changed on disk: write over it?", and the questions asked (the file
+    // gone, or changed).
+    WindowPrompts::ChangedChoice changedChoice = WindowPrompts::ChangedChoice::cancel;
+    std::vector<bool> changedQuestions;
     QStringList errors;
     // The details of each error (the whole file name where the message shortens it).
     QStringList errorDetails;
@@ -33,6 +38,10 @@ struct FakePrompts {
         p.askReplace = [this](QWidget*, const QString&) {
             ++replaceQuestions;
             return replace;
+        };
+        p.askChangedOnDisk = [this](QWidget*, const QString&, bool gone) {
+            changedQuestions.push_back(gone);
+            return changedChoice;
         };
         p.showError = [this](QWidget*, const QString& message, const QString& detail) {
             errors << message;

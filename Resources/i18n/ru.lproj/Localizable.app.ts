@@ -181,7 +181,7 @@
         </message>
         <message id="document.saveFailed.cannotWrite">
             <source>document.saveFailed.cannotWrite</source>
-            <translation>Не удалось сохранить файл «%1»: запись в это место невозможна. Прежний файл не изменён.</translation>
+            <translation>Не удалось сохранить файл «%1»: %2. Прежний файл не изменён.</translation>
         </message>
         <message id="document.saveFailed.noFile">
             <source>document.saveFailed.noFile</source>
@@ -340,6 +340,86 @@
         <message id="file.kind.other">
             <source>file.kind.other</source>
             <translation>особый файл</translation>
+        </message>
+        <message id="document.saveFailed.notRegular">
+            <source>document.saveFailed.notRegular</source>
+            <translation>Не удалось сохранить «%1»: это не обычный файл, а %2.</translation>
+        </message>
+        <message id="document.saveFailed.readOnly">
+            <source>document.saveFailed.readOnly</source>
+            <translation>Не удалось сохранить файл «%1»: он открыт только для чтения (%2). Сохраните документ под другим именем.</translation>
+        </message>
+        <message id="document.readOnlyMark">
+            <source>document.readOnlyMark</source>
+            <translation>[только чтение]</translation>
+        </message>
+        <message id="document.changedOnDisk.changed">
+            <source>document.changedOnDisk.changed</source>
+            <translation>Файл «%1» изменён на диске после того, как это окно его открыло или сохранило.</translation>
+        </message>
+        <message id="document.changedOnDisk.changedInfo">
+            <source>document.changedOnDisk.changedInfo</source>
+            <translation>Если записать документ поверх, то, что сейчас в файле, будет потеряно.</translation>
+        </message>
+        <message id="document.changedOnDisk.gone">
+            <source>document.changedOnDisk.gone</source>
+            <translation>Файл «%1» удалён или переименован после того, как это окно его открыло или сохранило.</translation>
+        </message>
+        <message id="document.changedOnDisk.goneInfo">
+            <source>document.changedOnDisk.goneInfo</source>
+            <translation>Записать документ заново под прежним именем или сохранить его под другим?</translation>
+        </message>
+        <message id="document.overwrite">
+            <source>document.overwrite</source>
+            <translation>Записать поверх</translation>
+        </message>
+        <message id="file.error.noSpace">
+            <source>file.error.noSpace</source>
+            <translation>на диске нет свободного места</translation>
+        </message>
+        <message id="file.error.quota">
+            <source>file.error.quota</source>
+            <translation>превышена дисковая квота</translation>
+        </message>
+        <message id="file.error.denied">
+            <source>file.error.denied</source>
+            <translation>нет прав доступа</translation>
+        </message>
+        <message id="file.error.readOnlyDisk">
+            <source>file.error.readOnlyDisk</source>
+            <translation>диск доступен только для чтения</translation>
+        </message>
+        <message id="file.error.missing">
+            <source>file.error.missing</source>
+            <translation>файла или папки нет</translation>
+        </message>
+        <message id="file.error.notFolder">
+            <source>file.error.notFolder</source>
+            <translation>часть пути не является папкой</translation>
+        </message>
+        <message id="file.error.isFolder">
+            <source>file.error.isFolder</source>
+            <translation>это папка</translation>
+        </message>
+        <message id="file.error.inputOutput">
+            <source>file.error.inputOutput</source>
+            <translation>ошибка ввода-вывода</translation>
+        </message>
+        <message id="file.error.tooLarge">
+            <source>file.error.tooLarge</source>
+            <translation>файл слишком велик</translation>
+        </message>
+        <message id="file.error.loop">
+            <source>file.error.loop</source>
+            <translation>слишком много символических ссылок подряд</translation>
+        </message>
+        <message id="file.error.nameTooLong">
+            <source>file.error.nameTooLong</source>
+            <translation>слишком длинное имя</translation>
+        </message>
+        <message id="file.error.busy">
+            <source>file.error.busy</source>
+            <translation>файл занят</translation>
         </message>
     </context>
 </TS>

@@ -181,7 +181,7 @@
         </message>
         <message id="document.saveFailed.cannotWrite">
             <source>document.saveFailed.cannotWrite</source>
-            <translation>Не вдалося зберегти файл «%1»: запис у це місце неможливий. Попередній файл не змінено.</translation>
+            <translation>Не вдалося зберегти файл «%1»: %2. Попередній файл не змінено.</translation>
         </message>
         <message id="document.saveFailed.noFile">
             <source>document.saveFailed.noFile</source>
@@ -340,6 +340,86 @@
         <message id="file.kind.other">
             <source>file.kind.other</source>
             <translation>особливий файл</translation>
+        </message>
+        <message id="document.saveFailed.notRegular">
+            <source>document.saveFailed.notRegular</source>
+            <translation>Не вдалося зберегти «%1»: це не звичайний файл, а %2.</translation>
+        </message>
+        <message id="document.saveFailed.readOnly">
+            <source>document.saveFailed.readOnly</source>
+            <translation>Не вдалося зберегти файл «%1»: його відкрито лише для читання (%2). Збережіть документ під іншим ім’ям.</translation>
+        </message>
+        <message id="document.readOnlyMark">
+            <source>document.readOnlyMark</source>
+            <translation>[лише читання]</translation>
+        </message>
+        <message id="document.changedOnDisk.changed">
+            <source>document.changedOnDisk.changed</source>
+            <translation>Файл «%1» змінено на диску після того, як це вікно його відкрило або зберегло.</translation>
+        </message>
+        <message id="document.changedOnDisk.changedInfo">
+            <source>document.changedOnDisk.changedInfo</source>
+            <translation>Якщо записати документ поверх, те, що зараз у файлі, буде втрачено.</translation>
+        </message>
+        <message id="document.changedOnDisk.gone">
+            <source>document.changedOnDisk.gone</source>
+            <translation>Файл «%1» видалено або перейменовано після того, як це вікно його відкрило або зберегло.</translation>
+        </message>
+        <message id="document.changedOnDisk.goneInfo">
+            <source>document.changedOnDisk.goneInfo</source>
+            <translation>Записати документ знову під колишнім ім’ям чи зберегти його під іншим?</translation>
+        </message>
+        <message id="document.overwrite">
+            <source>document.overwrite</source>
+            <translation>Записати поверх</translation>
+        </message>
+        <message id="file.error.noSpace">
+            <source>file.error.noSpace</source>
+            <translation>на диску немає вільного місця</translation>
+        </message>
+        <message id="file.error.quota">
+            <source>file.error.quota</source>
+            <translation>перевищено дискову квоту</translation>
+        </message>
+        <message id="file.error.denied">
+            <source>file.error.denied</source>
+            <translation>немає прав доступу</translation>
+        </message>
+        <message id="file.error.readOnlyDisk">
+            <source>file.error.readOnlyDisk</source>
+            <translation>диск доступний лише для читання</translation>
+        </message>
+        <message id="file.error.missing">
+            <source>file.error.missing</source>
+            <translation>файлу або теки немає</translation>
+        </message>
+        <message id="file.error.notFolder">
+            <source>file.error.notFolder</source>
+            <translation>частина шляху не є текою</translation>
+        </message>
+        <message id="file.error.isFolder">
+            <source>file.error.isFolder</source>
+            <translation>це тека</translation>
+        </message>
+        <message id="file.error.inputOutput">
+            <source>file.error.inputOutput</source>
+            <translation>помилка введення-виведення</translation>
+        </message>
+        <message id="file.error.tooLarge">
+            <source>file.error.tooLarge</source>
+            <translation>файл завеликий</translation>
+        </message>
+        <message id="file.error.loop">
+            <source>file.error.loop</source>
+            <translation>забагато символьних посилань поспіль</translation>
+        </message>
+        <message id="file.error.nameTooLong">
+            <source>file.error.nameTooLong</source>
+            <translation>задовге ім’я</translation>
+        </message>
+        <message id="file.error.busy">
+            <source>file.error.busy</source>
+            <translation>файл зайнятий</translation>
         </message>
     </context>
 </TS>
