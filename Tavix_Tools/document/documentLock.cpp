@@ -1,5 +1,7 @@
 #include "document/documentLock.h"
 
+#include "platform/descriptor.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -85,26 +87,6 @@ std::optional<LockHolder> parseHolder(const QByteArray& text, const QDateTime& r
         return std::nullopt;
     return holder;
 }
-
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // What the lock file at a path says, as one look at one file.
 struct Found {

@@ -1,5 +1,6 @@
 #include "platform/fileReading.h"
 
+#include "platform/descriptor.h"
 #include "platform/localization.h"
 
 #include <QDir>
@@ -35,26 +36,6 @@ QString kindName(FileReading::Kind kind)
     }
     return localizedString(QStringLiteral("file.kind.other"));
 }
-
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // Opens the path for reading without waiting (a pipe with no writer would otherwise block the
 // open itself) and without making a terminal the process's own, and checks what it opened.

@@ -7,6 +7,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileio.h ${CMAKE_CURRENT_LIST_DIR}/fileio.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/fileReading.h ${CMAKE_CURRENT_LIST_DIR}/fileReading.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printError.h ${CMAKE_CURRENT_LIST_DIR}/printError.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
