@@ -1,6 +1,9 @@
 // Opening and saving a project file: five cases of 10 zones and 10 service lines each and a
-// building of 1,000 blocks, written to and read from a file as the document does it.
+// building of 1,000 blocks, written to and read from a file as the document does it; and the lock
+// a window holds on its file.
+#include "benchSupport.h"
 #include "document/documentController.h"
+#include "document/documentLock.h"
 #include "document/lpsDoc.h"
 #include "building_model/buildingObject.h"
 #include "risk_catalogue/riskData.h"
@@ -87,9 +90,28 @@ void BM_OpenProject(benchmark::State& state)
     }
 }
 
+// What a window adds to the opening of a file (and Save As to a new one): its lock taken beside it
+// (written and synced to disk) and let go when it closes.
+void BM_TakeAndReleaseLock(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.lps");
+    DocumentLock lock;
+    for (auto _ : state) {
+        if (lock.take(path).result != DocumentLock::Attempt::Result::taken)
+            state.SkipWithError("no lock");
+        lock.release();
+    }
+}
+
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeAndReleaseLock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The lock's renewal is a timer of the process's application.
+int main(int argc, char** argv)
+{
+    return bench::runWithPrivateSettings<QCoreApplication>(argc, argv);
+}
