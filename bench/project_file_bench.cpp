@@ -1,5 +1,6 @@
 // Opening and saving a project file: five cases of 10 zones and 10 service lines each and a
-// building of 1,000 blocks, written to and read from a file as the document does it.
+// building of 1,000 blocks, written to and read from a file as the document does it; and the lock
+// a window holds on its file.
 //
 // BM_FirstOpen/<zones>/<lines> measures the first open of a process against a repeated one: five
 // cases of that many zones and lines and 1,000 blocks. The first open builds the catalogue and
@@ -7,7 +8,9 @@
 // process: the benchmark starts this program again with --first-open=<file>, which opens the file
 // twice and prints the CPU time of each open and the resident memory that the opened project
 // holds. Counters: first_ms, repeated_ms, ratio (first / repeated), project_MiB.
+#include "benchSupport.h"
 #include "document/documentController.h"
+#include "document/documentLock.h"
 #include "residentMemory.h"
 #include "document/lpsDoc.h"
 #include "building_model/buildingObject.h"
@@ -196,22 +199,34 @@ void BM_FirstOpen(benchmark::State& state)
     state.counters["project_MiB"] = held / 1024;
 }
 
+// What a window adds to the opening of a file (and Save As to a new one): its lock taken beside it
+// (written and synced to disk) and let go when it closes.
+void BM_TakeAndReleaseLock(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.lps");
+    DocumentLock lock;
+    for (auto _ : state) {
+        if (lock.take(path).result != DocumentLock::Attempt::Result::taken)
+            state.SkipWithError("no lock");
+        lock.release();
+    }
+}
+
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveProjectAsTheWindowDoes)->ArgName("names")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpen)->Args({10, 50})->Args({50, 200})->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeAndReleaseLock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
+// The lock's renewal is a timer of the process's application. A fresh process of BM_FirstOpen opens
+// its file with nothing else started first, as the first window of the program does.
 int main(int argc, char** argv)
 {
     constexpr std::string_view flag = "--first-open=";
     if (argc == 2 && std::string_view(argv[1]).substr(0, flag.size()) == flag)
         return openTwice(QString::fromLocal8Bit(argv[1] + flag.size()));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithPrivateSettings<QCoreApplication>(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "app/windowPlacement.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace tavix {
@@ -99,6 +101,27 @@ WindowPrompts dialogPrompts()
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
     };
+    p.askHeldFile = [](QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
+                       bool mayTakeOver) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), heldFileMessage(path, holder),
+                        QMessageBox::NoButton, parent);
+        box.setInformativeText(mayTakeOver && holder
+                                   ? localizedString("document.lock.staleInfo")
+                                         .arg(holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
+                                   : localizedString("document.lock.readOnlyInfo"));
+        QPushButton* readOnly = box.addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole);
+        QPushButton* takeOver = mayTakeOver ? box.addButton(localizedString("document.lock.takeOver"),
+                                                            QMessageBox::DestructiveRole)
+                                            : nullptr;
+        box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(readOnly);
+        box.exec();
+        if (box.clickedButton() == readOnly)
+            return WindowPrompts::HeldChoice::openReadOnly;
+        if (takeOver && box.clickedButton() == takeOver)
+            return WindowPrompts::HeldChoice::takeOver;
+        return WindowPrompts::HeldChoice::cancel;
+    };
     return p;
 }
 
@@ -143,6 +166,16 @@ QPointer<PreferencesWindow>& openPreferences()
 }
 
 } // namespace
+
+QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
+{
+    const QString name = elidedPath(QFileInfo(path).fileName());
+    if (!holder)
+        return localizedString("document.lock.heldUnknown").arg(name);
+    return localizedString("document.lock.held")
+        .arg(name, holder->user, holder->host, QString::number(holder->processId),
+             holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+}
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
@@ -193,6 +226,8 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] { updateTitle(); });
+    // A program that quits with windows still open lets their files go as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lock_->release(); });
     updateTitle();
     keepOnScreen(this, QSize(1200, 800));
 }
@@ -272,6 +307,11 @@ void DocumentWindow::finishTyping()
         field->finishTyping();
 }
 
+bool DocumentWindow::isOpenedReadOnly() const
+{
+    return controller_->isReadOnly();
+}
+
 bool DocumentWindow::save()
 {
     finishTyping();
@@ -316,12 +356,36 @@ bool DocumentWindow::saveAs()
     // The window's own file, as the window last read or wrote it, is no other file to replace.
     const bool ownFile = controller_->filePath() && isSameFile(*controller_->filePath(), *path)
                          && controller_->diskState() == DocumentController::DiskState::unchanged;
+    // The window moves to the new file with its lock; a file another process holds is refused,
+    // naming who holds it, before any question about replacing it.
+    auto lock = std::make_unique<DocumentLock>();
+    const bool keepLock = controller_->filePath() && isSameFile(*controller_->filePath(), *path) && lock_->isHeld();
+    const DocumentLock::Attempt locked = keepLock ? DocumentLock::Attempt{} : lock->take(*path);
+    if (!keepLock && locked.result == DocumentLock::Attempt::Result::heldElsewhere) {
+        const QString shown = elidedPath(*path);
+        windowPrompts().showError(this, heldFileMessage(*path, locked.holder), shown == *path ? QString() : *path);
+        return false;
+    }
     if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path))
         return false;
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
         tellFailure(this, outcome, *path);
-    return outcome.ok;
+    if (!outcome.ok || keepLock)
+        return outcome.ok;
+    lock_ = std::move(lock);
+    if (locked.result == DocumentLock::Attempt::Result::unavailable)
+        noteUnlocked(locked.reason);
+    else if (auto* note = findChild<QStatusBar*>())
+        note->clearMessage();
+    return true;
+}
+
+void DocumentWindow::noteUnlocked(const QString& reason)
+{
+    // A note in the window, not a box: a start of many such files must not raise a box for each.
+    const QString name = controller_->displayName();
+    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, reason));
 }
 
 bool DocumentWindow::maySaveChanges()
@@ -339,9 +403,10 @@ bool DocumentWindow::maySaveChanges()
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
-    if (maySaveChanges())
+    if (maySaveChanges()) {
+        lock_->release();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -380,6 +445,31 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto controller = std::make_unique<DocumentController>();
+    auto lock = std::make_unique<DocumentLock>();
+    DocumentLock::Attempt locked{DocumentLock::Attempt::Result::taken, std::nullopt, false, {}};
+    bool readOnly = false;
+    // The lock comes before the reading, so that what the window reads is what it alone may write.
+    // What is no file to read is left to the reading, which tells why.
+    if (path && checkRegularFile(*path, nullptr).ok()) {
+        locked = lock->take(*path);
+        while (locked.result == DocumentLock::Attempt::Result::heldElsewhere && !readOnly) {
+            const QString absolute = QFileInfo(*path).absoluteFilePath();
+            printError(heldFileMessage(absolute, locked.holder));
+            const auto choice = windowPrompts().askHeldFile
+                                    ? windowPrompts().askHeldFile(messageParent, absolute, locked.holder, locked.stale)
+                                    : WindowPrompts::HeldChoice::cancel;
+            switch (choice) {
+            case WindowPrompts::HeldChoice::openReadOnly: readOnly = true; break;
+            case WindowPrompts::HeldChoice::takeOver:
+                // Only a stale lock may be taken over; a live holder keeps its file.
+                if (!locked.stale)
+                    return nullptr;
+                locked = lock->take(*path, true);
+                break;
+            case WindowPrompts::HeldChoice::cancel: return nullptr;
+            }
+        }
+    }
     if (path) {
         const auto outcome = controller->open(*path);
         if (!outcome.ok) {
@@ -388,6 +478,15 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto* window = new DocumentWindow(std::move(controller));
+    window->lock_ = std::move(lock);
+    if (readOnly && locked.holder)
+        window->controller_->setReadOnly(true, localizedString("document.lock.heldReason")
+                                                   .arg(locked.holder->user, locked.holder->host,
+                                                        QString::number(locked.holder->processId)));
+    else if (readOnly)
+        window->controller_->setReadOnly(true, localizedString("document.lock.heldUnknownReason"));
+    if (!readOnly && locked.result == DocumentLock::Attempt::Result::unavailable)
+        window->noteUnlocked(locked.reason);
     window->show();
     return window;
 }

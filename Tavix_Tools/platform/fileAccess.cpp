@@ -1,5 +1,6 @@
 #include "platform/fileAccess.h"
 
+#include "platform/descriptor.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
 
@@ -100,34 +101,6 @@ Access notRegular(mode_t mode)
     access.kind = kindOf(mode);
     return access;
 }
-
-// An open descriptor, closed when it goes.
-class Descriptor {
-public:
-    explicit Descriptor(int fd)
-        : fd_(fd)
-    {
-    }
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int fd() const { return fd_; }
-    // Closes it now, giving the error the system keeps for the close (a network disk may report
-    // its last write only here); 0 when none.
-    int close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // Opens the path for reading without waiting (a pipe with no writer would otherwise block the
 // open itself) and without making a terminal the process's own, and checks what it opened.
@@ -397,6 +370,11 @@ QString FileAccess::reason(TextLookup lookup) const
 {
     if (status == Status::notRegular)
         return lookUp(lookup, QString::fromUtf8(kindKey(kind)));
+    return errorReason(error, lookup);
+}
+
+QString errorReason(int error, TextLookup lookup)
+{
     if (const char* key = errorKey(error))
         return lookUp(lookup, QString::fromUtf8(key));
     return systemWords(error);

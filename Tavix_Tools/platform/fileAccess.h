@@ -58,6 +58,10 @@ struct FileAccess {
     const char* sentence(const char* failed, const char* notRegular) const;
 };
 
+// The system's error `error` in the program's words in the language of `lookup`, or in the system's
+// own words for an error the program has no text of.
+QString errorReason(int error, TextLookup lookup = TextLookup::interfaceLanguage);
+
 // The sentence of `key` in the language of `lookup`, with the file as %1 and, where the sentence has
 // a %2, the reason (a path holding "%2" stays as it is).
 QString sentenceText(const QString& key, const QString& shownPath, const QString& reason, TextLookup lookup);

@@ -253,23 +253,31 @@ TEST_F(Session, AStaleSocketIsTakenOver)
 }
 
 // Copies with different settings folders (test runs, CI jobs, the user's own) never meet, even in
-// one runtime folder: each start reaches the copy of its own settings folder.
+// one runtime folder: each start reaches the copy of its own settings folder. (Each shows a file
+// of its own: one file has one writer, whichever copy it is.)
 TEST_F(Session, CopiesOfDifferentSettingsFoldersNeverMeet)
 {
     QTemporaryDir otherConfig;
     speak(otherConfig.path());
     ASSERT_NE(socket(), socketOf(otherConfig.path()));
+    const QString otherSite = QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("other.lps");
+    ASSERT_TRUE(LpsProject().saveProject(otherSite));
     QProcess* mine = start({site()});
-    QProcess* other = start({site()}, {otherConfig.path()});
+    QProcess* other = start({otherSite}, {otherConfig.path()});
     ASSERT_TRUE(serves(socket()));
     ASSERT_TRUE(serves(socketOf(otherConfig.path())));
-    const std::vector<std::pair<QString, QProcess*>> cases = {{config.path(), mine}, {otherConfig.path(), other}};
-    for (const auto& [folder, copy] : cases) {
+    struct Case {
+        QString folder;
+        QProcess* copy;
+        QString file;
+    };
+    const std::vector<Case> cases = {{config.path(), mine, site()}, {otherConfig.path(), other, otherSite}};
+    for (const auto& [folder, copy, file] : cases) {
         SCOPED_TRACE(folder.toStdString());
-        QProcess* later = start({site()}, {folder});
+        QProcess* later = start({file}, {folder});
         ASSERT_TRUE(ended(later));
         EXPECT_EQ(later->exitCode(), 0);
-        EXPECT_EQ(output(later).trimmed(), told("start.handedOver.raised", {site(), "Tavix Tools", pid(copy)}));
+        EXPECT_EQ(output(later).trimmed(), told("start.handedOver.raised", {file, "Tavix Tools", pid(copy)}));
     }
     EXPECT_EQ(mine->state(), QProcess::Running);
     EXPECT_EQ(other->state(), QProcess::Running);

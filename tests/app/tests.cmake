@@ -48,3 +48,8 @@ get_test_property(app_fit_test ENVIRONMENT _fit_env)
 list(FILTER _fit_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
 set_tests_properties(app_fit_test_uk PROPERTIES
   ENVIRONMENT "${_fit_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_uk")
+
+# One writer per file: real copies of the program hold locks (one stopped with SIGSTOP, one killed)
+# that windows of the test process meet.
+tavix_add_test(app_document_lock_test SOURCES ${_d}/document_lock_test.cpp)
+add_dependencies(app_document_lock_test tavix-tools)

@@ -25,6 +25,14 @@ struct FakePrompts {
     QStringList errors;
     // The details of each error (the whole file name where the message shortens it).
     QStringList errorDetails;
+    // The answer about a file another process holds, and each such question.
+    WindowPrompts::HeldChoice heldChoice = WindowPrompts::HeldChoice::cancel;
+    struct HeldQuestion {
+        QString path;
+        std::optional<LockHolder> holder;
+        bool mayTakeOver = false;
+    };
+    std::vector<HeldQuestion> heldQuestions;
 
     void install()
     {
@@ -46,6 +54,11 @@ struct FakePrompts {
         p.showError = [this](QWidget*, const QString& message, const QString& detail) {
             errors << message;
             errorDetails << detail;
+        };
+        p.askHeldFile = [this](QWidget*, const QString& path, const std::optional<LockHolder>& holder,
+                               bool mayTakeOver) {
+            heldQuestions.push_back({path, holder, mayTakeOver});
+            return heldChoice;
         };
         setWindowPrompts(p);
     }

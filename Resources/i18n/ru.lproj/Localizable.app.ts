@@ -421,5 +421,41 @@
             <source>file.error.busy</source>
             <translation>файл занят</translation>
         </message>
+        <message id="document.lock.held">
+            <source>document.lock.held</source>
+            <translation>Файл «%1» уже открыт для изменения в другой копии программы: пользователь %2, компьютер %3, процесс %4, с %5.</translation>
+        </message>
+        <message id="document.lock.heldUnknown">
+            <source>document.lock.heldUnknown</source>
+            <translation>Файл «%1» уже открыт для изменения в другой копии программы.</translation>
+        </message>
+        <message id="document.lock.readOnlyInfo">
+            <source>document.lock.readOnlyInfo</source>
+            <translation>Его можно открыть только для чтения: изменения тогда сохраняются под другим именем.</translation>
+        </message>
+        <message id="document.lock.staleInfo">
+            <source>document.lock.staleInfo</source>
+            <translation>Та копия не обновляла блокировку с %1: возможно, тот компьютер выключен или отключён от сети. Снимайте блокировку, только если файл там точно не открыт.</translation>
+        </message>
+        <message id="document.lock.openReadOnly">
+            <source>document.lock.openReadOnly</source>
+            <translation>Открыть только для чтения</translation>
+        </message>
+        <message id="document.lock.takeOver">
+            <source>document.lock.takeOver</source>
+            <translation>Снять блокировку и открыть</translation>
+        </message>
+        <message id="document.lock.unavailable">
+            <source>document.lock.unavailable</source>
+            <translation>«%1» открыт без блокировки (%2): другая копия программы может одновременно открыть этот файл для изменения.</translation>
+        </message>
+        <message id="document.lock.heldReason">
+            <source>document.lock.heldReason</source>
+            <translation>его держит другая копия программы: %1 на %2, процесс %3</translation>
+        </message>
+        <message id="document.lock.heldUnknownReason">
+            <source>document.lock.heldUnknownReason</source>
+            <translation>его держит другая копия программы</translation>
+        </message>
     </context>
 </TS>

@@ -421,5 +421,41 @@
             <source>file.error.busy</source>
             <translation>файл зайнятий</translation>
         </message>
+        <message id="document.lock.held">
+            <source>document.lock.held</source>
+            <translation>Файл «%1» вже відкрито для змінення в іншій копії програми: користувач %2, комп’ютер %3, процес %4, з %5.</translation>
+        </message>
+        <message id="document.lock.heldUnknown">
+            <source>document.lock.heldUnknown</source>
+            <translation>Файл «%1» вже відкрито для змінення в іншій копії програми.</translation>
+        </message>
+        <message id="document.lock.readOnlyInfo">
+            <source>document.lock.readOnlyInfo</source>
+            <translation>Його можна відкрити лише для читання: зміни тоді зберігаються під іншою назвою.</translation>
+        </message>
+        <message id="document.lock.staleInfo">
+            <source>document.lock.staleInfo</source>
+            <translation>Та копія не оновлювала блокування з %1: можливо, той комп’ютер вимкнено або від’єднано від мережі. Знімайте блокування, лише якщо файл там напевно не відкрито.</translation>
+        </message>
+        <message id="document.lock.openReadOnly">
+            <source>document.lock.openReadOnly</source>
+            <translation>Відкрити лише для читання</translation>
+        </message>
+        <message id="document.lock.takeOver">
+            <source>document.lock.takeOver</source>
+            <translation>Зняти блокування й відкрити</translation>
+        </message>
+        <message id="document.lock.unavailable">
+            <source>document.lock.unavailable</source>
+            <translation>«%1» відкрито без блокування (%2): інша копія програми може водночас відкрити цей файл для змінення.</translation>
+        </message>
+        <message id="document.lock.heldReason">
+            <source>document.lock.heldReason</source>
+            <translation>його тримає інша копія програми: %1 на %2, процес %3</translation>
+        </message>
+        <message id="document.lock.heldUnknownReason">
+            <source>document.lock.heldUnknownReason</source>
+            <translation>його тримає інша копія програми</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,324 @@
+// One file, one writer: a window holds the lock beside its file, and every copy of the program
+// honours it, also where the one-process socket cannot answer (a copy stopped with SIGSTOP, a copy
+// of another runtime folder). Real processes of the program hold and meet the locks; this test
+// process opens files as a window of the program does, and answers the windows' questions.
+#include "app/DocumentWindow.h"
+#include "app/Tavix2App.h"
+#include "document/documentController.h"
+#include "document/documentLock.h"
+#include "platform/fileAccess.h"
+#include "document/lpsDoc.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "support/document_windows.h"
+#include "support/read_only_folder.h"
+#include "support/test_support.h"
+#include "support/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tavix;
+
+namespace {
+
+using test::documentWindows;
+
+class FileLocks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(runtime.isValid() && config.isValid() && files.isValid());
+        test::clearSettings();
+        settings::setString("language", "ru");
+        QSettings started(config.path() + "/Tavix/Tavix Tools.conf", QSettings::IniFormat);
+        started.setValue("language", "ru");
+        prepareApplication(*qApp);
+        prompts.install();
+        site = projectFile("a.lps");
+    }
+    void TearDown() override
+    {
+        for (auto& p : processes) {
+            ::kill(pid_t(p->processId()), SIGCONT);
+            p->kill();
+            p->waitForFinished();
+        }
+        prompts.closeEveryWindow();
+        test::clearSettings();
+    }
+
+    QString projectFile(const QString& name, const QString& folder = {}) const
+    {
+        const QString path =
+            QDir(folder.isEmpty() ? QFileInfo(files.path()).canonicalFilePath() : folder).filePath(name);
+        LpsProject project;
+        EXPECT_TRUE(project.saveProject(path));
+        return path;
+    }
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The process that the lock of a document names, or 0.
+    static qint64 holderOf(const QString& document)
+    {
+        const auto holder = DocumentLock::holderOf(DocumentLock::lockPathFor(document));
+        return holder ? holder->processId : 0;
+    }
+
+    // The program on a file, with private settings and the given runtime folder.
+    QProcess* start(const QString& file, const QString& runtimeFolder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder);
+        auto& p = processes.emplace_back(std::make_unique<QProcess>());
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), {file});
+        EXPECT_TRUE(p->waitForStarted());
+        return p.get();
+    }
+    // A copy of the program that holds the file's lock.
+    QProcess* holding(const QString& file)
+    {
+        QProcess* copy = start(file, runtime.path());
+        const qint64 pid = copy->processId();
+        EXPECT_TRUE(test::waitUntil([&] { return holderOf(file) == pid; }, 60000)) << "no lock of the copy";
+        return copy;
+    }
+
+    test::FakePrompts prompts;
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QTemporaryDir files;
+    QString site;
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+} // namespace
+
+// The fault: a copy that cannot answer on the socket (stopped with Ctrl+Z, or reached by no start
+// of another runtime folder) left every later start to open the file as a second writer, and the
+// later save won. Now a start names who holds the file and does not take it; a window of this
+// process offers to open it read-only, never writes it, and saves elsewhere only through Save As.
+TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
+{
+    QProcess* copy = holding(site);
+    const qint64 copyPid = copy->processId();
+    ASSERT_EQ(::kill(pid_t(copyPid), SIGSTOP), 0);
+    const QByteArray before = bytes(site);
+    const QString told = "ERROR: " + heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site)));
+    EXPECT_TRUE(told.contains(QString::number(copyPid)));
+
+    struct Case {
+        const char* what;
+        QString runtimeFolder;
+    };
+    QTemporaryDir otherRuntime;
+    const std::vector<Case> cases = {
+        {"a start that finds no copy on its socket", otherRuntime.path()},
+        {"a start whose copy does not answer", runtime.path()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess* later = start(site, c.runtimeFolder);
+        QString said;
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                said += QString::fromLocal8Bit(later->readAllStandardError());
+                return said.contains(told) || later->state() == QProcess::NotRunning;
+            },
+            60000));
+        EXPECT_TRUE(said.contains(told)) << said.toStdString();
+        // It waits for its user's answer, and has taken nothing.
+        EXPECT_EQ(later->state(), QProcess::Running);
+        EXPECT_EQ(holderOf(site), copyPid);
+        later->kill();
+        later->waitForFinished();
+    }
+
+    // In a window: cancel opens nothing; read-only opens a window that never writes the file.
+    prompts.heldChoice = WindowPrompts::HeldChoice::cancel;
+    EXPECT_EQ(DocumentWindow::openWindow(site), nullptr);
+    EXPECT_TRUE(documentWindows().isEmpty());
+    prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+    DocumentWindow* window = DocumentWindow::openWindow(site);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(prompts.heldQuestions.size(), 2u);
+    for (const auto& question : prompts.heldQuestions) {
+        ASSERT_TRUE(question.holder.has_value());
+        EXPECT_EQ(question.holder->processId, copyPid);
+        EXPECT_FALSE(question.mayTakeOver);
+    }
+    EXPECT_TRUE(window->isOpenedReadOnly());
+    EXPECT_TRUE(window->windowTitle().startsWith("a.lps " + localizedString("document.readOnlyMark")));
+    window->controller().doc().project().setName("edited");
+    prompts.savePath = std::nullopt;
+    EXPECT_FALSE(window->save());
+    prompts.savePath = site;
+    EXPECT_FALSE(window->save());
+    EXPECT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(bytes(site), before);
+    EXPECT_EQ(holderOf(site), copyPid);
+
+    // Saved as another file, the window holds that one and writes it.
+    const QString copyPath = QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("copy.lps");
+    prompts.savePath = copyPath;
+    EXPECT_TRUE(window->save());
+    EXPECT_FALSE(window->isOpenedReadOnly());
+    EXPECT_EQ(holderOf(copyPath), QCoreApplication::applicationPid());
+    EXPECT_EQ(bytes(site), before);
+}
+
+// A copy killed with SIGKILL (as a crash or a power cut leaves it) leaves its lock behind: the next
+// window takes it over without asking.
+TEST_F(FileLocks, ALockLeftByACopyThatWasKilledIsTakenOverSilently)
+{
+    QProcess* copy = holding(site);
+    copy->kill();
+    ASSERT_TRUE(copy->waitForFinished());
+    ASSERT_TRUE(QFileInfo::exists(DocumentLock::lockPathFor(site)));
+
+    DocumentWindow* window = DocumentWindow::openWindow(site);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(prompts.heldQuestions.empty());
+    EXPECT_FALSE(window->isOpenedReadOnly());
+    EXPECT_EQ(holderOf(site), QCoreApplication::applicationPid());
+    EXPECT_EQ(window->findChild<QStatusBar*>(), nullptr) << "no note";
+}
+
+// Where no lock can be made the file opens as before, writable, and the window says so in a note.
+TEST_F(FileLocks, AFileThatCannotBeLockedOpensWithANote)
+{
+    QTemporaryDir folder;
+    struct Case {
+        const char* what;
+        QString file;
+        QString readOnlyFolder;
+        // What the system says (root is refused by the immutable folder, others by its mode).
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only folder", projectFile("a.lps", folder.path()), folder.path(), ::geteuid() == 0 ? EPERM : EACCES},
+        {"a name too long for the lock beside it", projectFile(QString(251, 'n') + ".lps"), {}, ENAMETOOLONG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ReadOnlyFolder readOnly(c.readOnlyFolder);
+        ASSERT_TRUE(readOnly.ok());
+        DocumentWindow* window = DocumentWindow::openWindow(c.file);
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isOpenedReadOnly());
+        EXPECT_TRUE(prompts.heldQuestions.empty());
+        EXPECT_TRUE(prompts.errors.isEmpty());
+        auto* note = window->findChild<QStatusBar*>();
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->currentMessage(),
+                  localizedString("document.lock.unavailable").arg(QFileInfo(c.file).fileName(), errorReason(c.error)));
+        EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(c.file)));
+        window->close();
+    }
+}
+
+// The lock follows the window: Save As moves it to the new file, a file another holds is refused
+// before any question about replacing it, and closing lets the file go.
+TEST_F(FileLocks, TheLockFollowsTheWindowThroughSaveAsAndGoesWhenItCloses)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    DocumentWindow* window = DocumentWindow::openWindow(site);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(holderOf(site), self);
+
+    const QString moved = QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("b.lps");
+    prompts.savePath = moved;
+    ASSERT_TRUE(window->saveAs());
+    EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(site)));
+    EXPECT_EQ(holderOf(moved), self);
+
+    const QString taken = projectFile("c.lps");
+    const QByteArray before = bytes(taken);
+    DocumentLock other;
+    ASSERT_EQ(other.take(taken).result, DocumentLock::Attempt::Result::taken);
+    prompts.savePath = taken;
+    EXPECT_FALSE(window->saveAs());
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(prompts.errors.front(), heldFileMessage(taken, DocumentLock::holderOf(other.lockPath())));
+    EXPECT_EQ(prompts.replaceQuestions, 0);
+    EXPECT_EQ(bytes(taken), before);
+    EXPECT_EQ(window->controller().filePath(), moved);
+    EXPECT_EQ(holderOf(moved), self);
+
+    ASSERT_TRUE(window->close());
+    EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(moved)));
+    EXPECT_TRUE(QFileInfo::exists(other.lockPath()));
+}
+
+// Another machine's lock: while renewed it is honoured (taking over is not offered, and an answer
+// that asks for it opens nothing); left unrenewed for long, the user may take it over, and only then
+// does the window write the file.
+TEST_F(FileLocks, AnotherMachinesLockIsTakenOverOnlyWhenStaleAndWithConsent)
+{
+    using Choice = WindowPrompts::HeldChoice;
+    struct Case {
+        const char* what;
+        std::chrono::seconds age;
+        Choice choice;
+        bool offered;
+        bool opens;
+        bool writes;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"renewed lately, take over asked for",  std::chrono::seconds(60), Choice::takeOver,     false, false, false},
+        {"renewed lately, read-only",            std::chrono::seconds(60), Choice::openReadOnly, false, true,  false},
+        {"unrenewed for a day, read-only",       std::chrono::hours(24),   Choice::openReadOnly, true,  true,  false},
+        {"unrenewed for a day, taken over",      std::chrono::hours(24),   Choice::takeOver,     true,  true,  true},
+    };
+    // clang-format on
+    const QString lockFile = DocumentLock::lockPathFor(site);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile lock(lockFile);
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        lock.write("Tavix Tools document lock\nuser=colleague\nhost=elsewhere.invalid\npid=4242\n"
+                   "since=2026-01-02T03:04:05Z\n");
+        lock.close();
+        const timespec renewed{::time(nullptr) - c.age.count(), 0};
+        const timespec times[2] = {renewed, renewed};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0), 0);
+        prompts.heldQuestions.clear();
+        prompts.heldChoice = c.choice;
+        DocumentWindow* window = DocumentWindow::openWindow(site);
+        ASSERT_EQ(prompts.heldQuestions.size(), 1u);
+        EXPECT_EQ(prompts.heldQuestions.front().mayTakeOver, c.offered);
+        ASSERT_TRUE(prompts.heldQuestions.front().holder.has_value());
+        EXPECT_EQ(prompts.heldQuestions.front().holder->user, "colleague");
+        EXPECT_EQ(window != nullptr, c.opens);
+        if (window) {
+            EXPECT_EQ(window->isOpenedReadOnly(), !c.writes);
+            EXPECT_EQ(holderOf(site), c.writes ? QCoreApplication::applicationPid() : 4242);
+            window->close();
+        }
+        QFile::remove(lockFile);
+    }
+}
