@@ -4,7 +4,9 @@
 // Qt Widgets alone (bare_window, next to this program). Each iteration starts a fresh process that
 // reports on its pipe when its window is exposed; the time up to that report is the figure.
 // Run under a display, e.g.: xvfb-run -a build/bench/startup_bench
+#include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
+#include "app/launchQueue.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -44,16 +46,17 @@ int runApplication(int argc, char** argv)
 {
     QApplication app(argc, argv);
     ExposeReporter reporter;
-    QWidget* window = nullptr;
     tavix::setApplicationIdentity();
     tavix::prepareApplication(app);
-    tavix::openLaunchWindows({});
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w))
-            window = w;
-    if (!window || !window->windowHandle())
-        return 2;
-    window->windowHandle()->installEventFilter(&reporter);
+    // The program's own road: its launch queue opens the window from the event loop.
+    tavix::LaunchQueue queue;
+    QObject::connect(&queue, &tavix::LaunchQueue::shown, [&](tavix::DocumentWindow* window) {
+        if (!window->windowHandle())
+            QCoreApplication::exit(2);
+        else
+            window->windowHandle()->installEventFilter(&reporter);
+    });
+    queue.add({});
     return app.exec();
 }
 

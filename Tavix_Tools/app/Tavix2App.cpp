@@ -1,19 +1,16 @@
 #include "app/Tavix2App.h"
 
-#include "app/DocumentWindow.h"
 #include "app/commandLine.h"
 #include "app/launchQueue.h"
-#include "app/singleInstance.h"
+#include "app/sessionCopy.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
-
-#include <cstdio>
 
 namespace tavix {
 
@@ -72,42 +69,28 @@ public:
 
 // What the running copy does with the files, for whoever started this process from a terminal, in
 // the interface language.
-void tellHandOver(const QStringList& files, const SingleInstance::Answer& answer)
+void tellHandOver(const StartRequest& request, const StartAnswer& answer)
 {
     const QString program = QCoreApplication::applicationName();
     const QString pid = QString::number(answer.processId);
+    const auto items = request.launchItems();
     QString text;
     for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
+        const QString file = items.value(qsizetype(i)).value_or(QString());
         switch (answer.outcomes[i]) {
-        case SingleInstance::Outcome::newWindow:
+        case StartAnswer::Outcome::newWindow:
             text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
             break;
-        case SingleInstance::Outcome::opened:
-            text +=
-                localizedString(QStringLiteral("start.handedOver.opened")).arg(files.value(qsizetype(i)), program, pid);
+        case StartAnswer::Outcome::opened:
+            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(file, program, pid);
             break;
-        case SingleInstance::Outcome::raised:
-            text +=
-                localizedString(QStringLiteral("start.handedOver.raised")).arg(files.value(qsizetype(i)), program, pid);
+        case StartAnswer::Outcome::raised:
+            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(file, program, pid);
             break;
         }
         text += QLatin1Char('\n');
     }
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    std::fflush(stdout);
-}
-
-// The windows of a launch, as File > Open opens them: one new document without files, else one
-// window per file that can be read (a file a window shows already brings that window forward).
-QList<DocumentWindow*> launchWindows(const QStringList& files)
-{
-    QList<DocumentWindow*> windows;
-    if (files.isEmpty())
-        windows << DocumentWindow::openWindow();
-    for (const QString& file : files)
-        windows << DocumentWindow::openWindow(file);
-    windows.removeAll(nullptr);
-    return windows;
+    printText(Console::out, text);
 }
 
 } // namespace
@@ -120,27 +103,6 @@ void setApplicationIdentity()
     QGuiApplication::setDesktopFileName(QStringLiteral("tavix-tools"));
 }
 
-bool openLaunchWindows(const QStringList& files)
-{
-    return !launchWindows(files).isEmpty();
-}
-
-std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath)
-{
-    auto instance = std::make_unique<SingleInstance>(socketPath, [](const QString& file) {
-        return DocumentWindow::windowShowing(file) != nullptr;
-    });
-    auto* queue = new LaunchQueue(instance.get());
-    instance->setCapacity([queue](qsizetype items) { return queue->canTake(items); });
-    QObject::connect(instance.get(), &SingleInstance::requested, queue, &LaunchQueue::add);
-    // Handed over by a later start, the windows open in a program the user is not looking at.
-    QObject::connect(queue, &LaunchQueue::shown, queue, [](DocumentWindow* window) {
-        window->raise();
-        window->activateWindow();
-    });
-    return instance;
-}
-
 void prepareApplication(QApplication& app)
 {
     // Qt's own dialogs and menus speak the interface language too.
@@ -151,36 +113,42 @@ void prepareApplication(QApplication& app)
         QApplication::setStyle(new ApplicationStyle);
 }
 
-std::optional<int> answerCommandLine(const CommandLine& line, const QString& program)
+int runApplication(QApplication& app, const StartRequest& request)
 {
-    const auto print = [](std::FILE* stream, const QString& text) {
-        std::fputs(text.toLocal8Bit().constData(), stream);
-        std::fflush(stream);
-    };
-    switch (line.action) {
-    case CommandLine::Action::run: return std::nullopt;
-    case CommandLine::Action::help: print(stdout, CommandLine::helpText(program)); return 0;
-    case CommandLine::Action::version: print(stdout, CommandLine::versionText()); return 0;
-    case CommandLine::Action::usageError:
-        print(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
-        return usageErrorStatus;
-    }
-    return std::nullopt;
-}
-
-int runApplication(QApplication& app, const QStringList& files)
-{
-    const auto instance = makeSessionInstance(SingleInstance::sessionSocketPath());
-    if (instance->start(files) == SingleInstance::Role::handedOver) {
-        tellHandOver(files, *instance->answer());
-        return 0;
+    SessionCopy copy(SingleInstance::sessionSocketPath());
+    switch (copy.instance().start(request)) {
+    case SingleInstance::Role::handedOver: tellHandOver(request, *copy.instance().answer()); return 0;
+    case SingleInstance::Role::busy: return startRefusedStatus;
+    case SingleInstance::Role::serving:
+    case SingleInstance::Role::alone: break;
     }
     prepareApplication(app);
     // The windows open once the event loop runs, as those of later starts do: a file that cannot be
     // read is told in a box that waits in that loop, and the program ends when its last window (or
     // that box, with no window open) is closed.
-    instance->findChild<LaunchQueue*>()->add(files);
+    copy.queue().add(request);
     return app.exec();
+}
+
+int tellRefusals(int argc, char** argv, const StartRequest& request)
+{
+    {
+        QCoreApplication core(argc, argv);
+        SingleInstance copy(SingleInstance::sessionSocketPath(), {});
+        if (copy.start(request, SingleInstance::defaultAnswerWaitMs, SingleInstance::WhenNone::stayAlone)
+            != SingleInstance::Role::alone)
+            return startRefusedStatus;
+    }
+    // Without a display a box would only end the program with Qt's own complaint.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return startRefusedStatus;
+    QApplication app(argc, argv);
+    prepareApplication(app);
+    LaunchQueue queue;
+    queue.add(request);
+    app.exec();
+    return startRefusedStatus;
 }
 
 } // namespace tavix

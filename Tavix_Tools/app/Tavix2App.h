@@ -1,38 +1,31 @@
 #pragma once
+// The application as a whole: the names it is known by, the set-up its windows rely on, and its run
+// from the request of its own start to its last window. The command line is answered before any of
+// this (commandLine.h); the session's one copy is sessionCopy.h.
+
+#include "app/startRequest.h"
+
 #include <QApplication>
-#include <QStringList>
-#include <memory>
-#include <optional>
 
 namespace tavix {
-
-class SingleInstance;
-struct CommandLine;
 
 // Names under which the settings are kept.
 void setApplicationIdentity();
 
-// Sets the application up for its windows: the pages of the navigation, and quitting when the
-// last window closes.
+// Sets the application up for its windows: Qt's texts in the interface language, the style, and
+// quitting when the last window closes.
 void prepareApplication(QApplication& app);
 
-// Opens the windows of a launch: one new document without file arguments, else one window per
-// file that can be read (a file a window shows already brings that window forward). True when at
-// least one window is open.
-bool openLaunchWindows(const QStringList& files);
+// Runs the application for the request of its start (files checked by the start already, the
+// refusals, the activation token). When the session's copy runs already, the request goes to it and
+// this process ends: with 0, or with startRefusedStatus when that copy is too busy to take it.
+// Else this process becomes the session's copy, opens the request's windows (one new document when
+// it names no file), tells its refusals over them, and quits when the last window closes.
+int runApplication(QApplication& app, const StartRequest& request);
 
-// The session's one running copy on this socket, wired to the windows: what a later start hands
-// over opens as at a launch, and each of its windows comes to the front.
-std::unique_ptr<SingleInstance> makeSessionInstance(const QString& socketPath);
-
-// Starts the application with the files of its command line, checked by the start already
-// (StartFiles): one window per document; it quits when the last window closes. When the session's
-// copy runs already, the files (or the wish for a new window) go to it, and this process ends
-// with 0.
-int runApplication(QApplication& app, const QStringList& files);
-
-// What the command line asks before any window exists: the help, the version, or a usage error,
-// printed as a Linux program does; the exit status, or none when the program is to run.
-std::optional<int> answerCommandLine(const CommandLine& line, const QString& program);
+// A start that refused every file it named tells its refusals where the user sees them: in the
+// running copy when one runs, else in a box of its own when there is a display to show it on (the
+// ERROR lines are on stderr already). Its exit status: startRefusedStatus.
+int tellRefusals(int argc, char** argv, const StartRequest& request);
 
 } // namespace tavix

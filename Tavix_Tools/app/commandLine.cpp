@@ -2,35 +2,89 @@
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
+#include "platform/printError.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace tavix {
 
 namespace {
 
-// Qt's own options of a graphical program, which QApplication takes from the command line itself:
-// those that take a value, then those that do not.
-const char* const qtOptionsWithValue[] = {"platform",
-                                          "platformpluginpath",
-                                          "platformtheme",
-                                          "plugin",
-                                          "qmljsdebugger",
-                                          "qwindowgeometry",
-                                          "geometry",
-                                          "qwindowicon",
-                                          "icon",
-                                          "qwindowtitle",
-                                          "title",
-                                          "session",
-                                          "display",
-                                          "name",
-                                          "style",
-                                          "stylesheet",
-                                          "qwindowwidgetcount"};
-const char* const qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// Qt's own options of a graphical program, which QApplication takes from the command line itself.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+// clang-format off
+const QtOption qtOptions[] = {
+    {"platform",           true},
+    {"platformpluginpath", true},
+    {"platformtheme",      true},
+    {"plugin",             true},
+    {"qmljsdebugger",      true},
+    {"qwindowgeometry",    true},
+    {"geometry",           true},
+    {"qwindowicon",        true},
+    {"icon",               true},
+    {"qwindowtitle",       true},
+    {"title",              true},
+    {"session",            true},
+    {"display",            true},
+    {"name",               true},
+    {"style",              true},
+    {"stylesheet",         true},
+    {"qwindowwidgetcount", true},
+    {"reverse",            false},
+    {"widgetcount",        false},
+    {"nograb",             false},
+    {"dograb",             false},
+    {"sync",               false},
+};
+// clang-format on
+
+const QString endOfOptions = QStringLiteral("--");
+
+bool takesValue(const QString& name)
+{
+    for (const QtOption& option : qtOptions)
+        if (option.takesValue && name == QLatin1String(option.name))
+            return true;
+    return false;
+}
+
+// The parser's own message is English; the user reads the same fault in the interface language.
+// It fails for an option that wants a value and is the last argument, or one that wants none and
+// got one ("--help=x").
+QString usageFault(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != endOfOptions; ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
+            continue;
+        QString name = argument.mid(argument.startsWith(endOfOptions) ? 2 : 1);
+        const bool hasValue = name.contains(QLatin1Char('='));
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (takesValue(name) && !hasValue && i + 1 == arguments.size())
+            return localizedString(textKey("start.missingValue")).arg(argument);
+        if (!takesValue(name) && hasValue)
+            return localizedString(textKey("start.unexpectedValue")).arg(argument.section(QLatin1Char('='), 0, 0));
+    }
+    return localizedString(textKey("start.badArguments"));
+}
+
+// Whether the path names the file in every process of the user: rooted at "/", not one of this
+// process's own names in /proc (a file with no name left is reached only as /proc/<pid>/fd/N), and
+// naming the very file the start checked.
+bool namesTheFileEverywhere(const QString& given, const QString& canonical)
+{
+    return canonical.startsWith(QLatin1Char('/')) && !canonical.startsWith(QLatin1String("/proc/"))
+           && isSameFile(given, canonical);
+}
 
 } // namespace
 
@@ -43,13 +97,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
-    for (const char* name : qtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : qtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
+    for (const QtOption& qt : qtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.takesValue ? QStringLiteral("value") : QString());
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -64,7 +114,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     }
     if (!parsed) {
         line.action = Action::usageError;
-        line.error = parser.errorText();
+        line.error = usageFault(arguments);
         return line;
     }
     if (parser.isSet(help))
@@ -73,6 +123,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         line.action = Action::version;
     line.files = parser.positionalArguments();
     return line;
+}
+
+int CommandLine::qtArgumentCount(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--") == 0)
+            return i;
+    return argc;
 }
 
 QString CommandLine::usageLine(const QString& program)
@@ -90,26 +148,57 @@ QString CommandLine::versionText()
     return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QStringLiteral(TAVIX_VERSION));
 }
 
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& program)
+{
+    switch (line.action) {
+    case CommandLine::Action::run: return std::nullopt;
+    case CommandLine::Action::help: printText(Console::out, CommandLine::helpText(program)); return 0;
+    case CommandLine::Action::version: printText(Console::out, CommandLine::versionText()); return 0;
+    case CommandLine::Action::usageError:
+        printText(Console::err,
+                  QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
+        return usageErrorStatus;
+    }
+    return std::nullopt;
+}
+
 StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
-    if (files.size() > maxStartFiles) {
-        start.refusals << localizedString(textKey("start.tooManyFiles")).arg(maxStartFiles).arg(files.size());
-        return start;
-    }
-    for (const QString& file : files) {
+    constexpr qsizetype most = StartRequest::maxFiles;
+    // Beyond the limit the first files are opened and the user is told of the rest.
+    if (files.size() > most)
+        start.refusals << localizedString(textKey("start.tooManyFiles")).arg(most).arg(files.size());
+    for (const QString& file : files.first(std::min(files.size(), most))) {
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
             start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
-        } else if (canonical.toUtf8().size() > maxPathBytes) {
-            start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(maxPathBytes);
+        } else if (!namesTheFileEverywhere(file, canonical)) {
+            start.refusals << localizedString(textKey("start.noName")).arg(file);
+        } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {
+            start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(StartRequest::maxPathBytes);
         } else {
             start.accepted << canonical;
         }
     }
     return start;
+}
+
+StartRequest StartFiles::request() const
+{
+    StartRequest request;
+    request.files = accepted;
+    for (const QString& refusal : refusals)
+        request.refusals << StartRequest::fittedRefusal(refusal);
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    request.activationToken = StartRequest::fittedToken(token.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : token);
+    // A folder whose path the system cannot give is left out, as is a name too long to send.
+    const QString folder = QDir::currentPath();
+    if (folder.startsWith(QLatin1Char('/')) && folder.toUtf8().size() <= StartRequest::maxPathBytes)
+        request.workingFolder = folder;
+    return request;
 }
 
 } // namespace tavix

@@ -3,9 +3,14 @@
 // files to open, and the check the start makes of those files itself before it hands any of them
 // to the running copy. A path means something only in the process that was given it (a name
 // relative to its folder, a descriptor of its own such as /dev/fd/63), so the running copy gets
-// canonical paths of regular files that the start could open, and nothing else.
+// canonical paths of regular files that the start could open, and nothing else: a file the start
+// cannot name by such a path (its folder has no absolute name the system can give, or the file
+// has no name left, as a deleted file held open) is refused by the start.
+
+#include "app/startRequest.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace tavix {
 
@@ -24,6 +29,9 @@ struct CommandLine {
     // graphical program (-platform, -style, -display and the like) pass through to Qt; "--" ends
     // the options, so that a file whose name begins with "-" can be named after it.
     static CommandLine parse(const QStringList& arguments);
+    // How many of the arguments Qt is given: those before "--" (all when there is none), so that
+    // Qt never reads a file named after it as one of its own options.
+    static int qtArgumentCount(int argc, const char* const* argv);
 
     // The texts of the command line, in the interface language.
     static QString usageLine(const QString& program);
@@ -31,20 +39,24 @@ struct CommandLine {
     static QString versionText();
 };
 
+// What the command line asks before any window exists: the help, the version, or a usage error,
+// printed as a Linux program does; the exit status, or none when the program is to run.
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& program);
+
 // The files of a start, checked by the start before anything is handed on.
 struct StartFiles {
     // Canonical paths of regular files the start could open.
     QStringList accepted;
-    // One line for each file refused, naming it and saying why (interface language).
+    // One line for each file refused, naming it and saying why (interface language); beyond
+    // StartRequest::maxFiles files, one line saying that only the first are opened.
     QStringList refusals;
 
     static StartFiles check(const QStringList& files);
-};
 
-// What one start hands to the running copy at most: no more files than a person opens at once,
-// each path no longer than the system's own limit.
-constexpr qsizetype maxStartFiles = 64;
-constexpr qsizetype maxPathBytes = 4096;
+    // The request this start hands on: these files and refusals, the desktop's activation token
+    // (XDG_ACTIVATION_TOKEN, else DESKTOP_STARTUP_ID) and the folder the start runs in.
+    StartRequest request() const;
+};
 
 // The exit status of a start that refused something.
 constexpr int startRefusedStatus = 1;

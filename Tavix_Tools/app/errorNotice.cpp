@@ -41,6 +41,8 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
         auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                                     QMessageBox::Ok, parent);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
+        box->setTextFormat(Qt::PlainText);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
         // that open meanwhile can be used.
         box->setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);

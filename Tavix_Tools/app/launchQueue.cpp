@@ -17,14 +17,16 @@ LaunchQueue::LaunchQueue(QObject* parent)
 
 LaunchQueue::~LaunchQueue() = default;
 
-bool LaunchQueue::add(const QStringList& files)
+bool LaunchQueue::add(const StartRequest& request)
 {
-    if (!canTake(std::max<qsizetype>(files.size(), 1)))
+    const auto items = request.launchItems();
+    if (!canTake(items.size()))
         return false;
-    if (files.isEmpty())
-        waiting_.emplace_back(std::nullopt);
-    for (const QString& file : files)
-        waiting_.emplace_back(file);
+    for (const auto& file : items)
+        waiting_.push_back({file, request.activationToken, {}});
+    windowsWaiting_ += items.size();
+    if (!request.refusals.isEmpty())
+        waiting_.push_back({std::nullopt, {}, request.refusals});
     if (!keepRunning_)
         keepRunning_ = std::make_unique<QEventLoopLocker>();
     if (!timer_.isActive()) {
@@ -43,19 +45,28 @@ void LaunchQueue::step()
         || QApplication::activePopupWidget())
         return;
     while (!waiting_.empty()) {
-        const std::optional<QString>& item = waiting_.front();
+        if (!waiting_.front().refusals.isEmpty()) {
+            const QStringList refusals = waiting_.front().refusals;
+            waiting_.pop_front();
+            for (const QString& refusal : refusals)
+                windowPrompts().showError(lastShown_, refusal, {});
+            continue;
+        }
+        const std::optional<QString>& file = waiting_.front().file;
         // A file a window shows already only comes forward; anything else makes a new window.
-        const bool shownAlready = item && DocumentWindow::windowShowing(*item);
+        const bool shownAlready = file && DocumentWindow::windowShowing(*file);
         if (!shownAlready && sinceWindow_.isValid() && sinceWindow_.elapsed() < windowIntervalMs)
             return;
-        const std::optional<QString> next = item;
+        const Item next = waiting_.front();
         waiting_.pop_front();
+        --windowsWaiting_;
         // A file that cannot be read makes no window (its failure is told), and the next item
         // need not wait for it.
-        if (DocumentWindow* window = DocumentWindow::openWindow(next)) {
+        if (DocumentWindow* window = DocumentWindow::openWindow(next.file)) {
             if (!shownAlready)
                 sinceWindow_.start();
-            emit shown(window);
+            lastShown_ = window;
+            emit shown(window, next.activationToken);
         }
     }
     timer_.stop();

@@ -5,9 +5,14 @@
 // box opens inside another and no window appears under a quit that is closing every window. New
 // windows open a few a second at most, and no more items wait than the program would open anyway.
 // While items wait the program does not quit: a window handed over during a quit cancels the quit.
+// What a start refused is told once the windows of its request are open: over the last of them, or
+// in a box of its own when none opened.
+
+#include "app/startRequest.h"
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -29,21 +34,32 @@ public:
     explicit LaunchQueue(QObject* parent = nullptr);
     ~LaunchQueue() override;
 
-    // Whether this many more items fit.
-    bool canTake(qsizetype items) const { return qsizetype(waiting_.size()) + items <= maxWaiting; }
-    // The files to open, or a new document for an empty list. False, and nothing taken, when they
-    // do not fit.
-    bool add(const QStringList& files);
+    // Whether this many more launch items fit.
+    bool canTake(qsizetype items) const { return windowsWaiting_ + items <= maxWaiting; }
+    // The launch items of a request to open (StartRequest::launchItems), then its refusals to tell.
+    // False, and nothing taken, when the items do not fit.
+    bool add(const StartRequest& request);
     qsizetype waiting() const { return qsizetype(waiting_.size()); }
 
 signals:
-    // A window of an item came to the front: a new one, or the one that shows the file already.
-    void shown(DocumentWindow* window);
+    // A window of an item came to the front: a new one, or the one that shows the file already;
+    // with the activation token of the start that asked for it.
+    void shown(DocumentWindow* window, const QString& activationToken);
 
 private:
+    // A launch item, or (without `refusals` empty) the refusals of a request.
+    struct Item {
+        std::optional<QString> file;
+        QString activationToken;
+        QStringList refusals;
+    };
+
     void step();
 
-    std::deque<std::optional<QString>> waiting_;
+    std::deque<Item> waiting_;
+    qsizetype windowsWaiting_ = 0;
+    // The window that came forward last, over which refusals are told.
+    QPointer<DocumentWindow> lastShown_;
     QTimer timer_;
     QElapsedTimer sinceWindow_;
     std::unique_ptr<QEventLoopLocker> keepRunning_;

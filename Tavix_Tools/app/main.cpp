@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     tavix::setApplicationIdentity();
     // The command line and the files it names are answered before anything graphical starts:
-    // --help, --version and a refused file need no display, and reach no running copy.
+    // --help, --version and a usage error need no display, and reach no running copy.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -25,9 +25,11 @@ int main(int argc, char** argv)
     const tavix::StartFiles files = tavix::StartFiles::check(line.files);
     for (const QString& refusal : files.refusals)
         tavix::printError(refusal);
+    // Qt reads its own options from what it is given: never the file names after "--".
+    int qtArgc = tavix::CommandLine::qtArgumentCount(argc, argv);
     if (!line.files.isEmpty() && files.accepted.isEmpty())
-        return tavix::startRefusedStatus;
-    QApplication app(argc, argv);
-    const int status = tavix::runApplication(app, files.accepted);
+        return tavix::tellRefusals(qtArgc, argv, files.request());
+    QApplication app(qtArgc, argv);
+    const int status = tavix::runApplication(app, files.request());
     return status != 0 || files.refusals.isEmpty() ? status : tavix::startRefusedStatus;
 }

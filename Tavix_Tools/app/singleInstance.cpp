@@ -1,13 +1,14 @@
 #include "app/singleInstance.h"
 
-#include "app/startRequest.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
+#include "platform/repeatedErrors.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -15,17 +16,14 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
 
-#include <cstdio>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tavix {
 
 namespace {
-
-constexpr char answerMagic[] = "TVXA";
-constexpr qsizetype headerBytes = StartRequest::headerBytes;
 
 // Connecting to a live socket succeeds at once; only a copy that takes no connections makes it
 // wait.
@@ -37,54 +35,25 @@ constexpr int longestPauseMs = 500;
 // A start sends its request as soon as it is connected: a peer that sends nothing, or half a
 // request, for this long is dropped, so that quiet peers cannot keep the places taken.
 constexpr int requestWaitMs = 2000;
-// At most this many requests are read at a time (each at most StartRequest::maxBytes); more
+// At most this many requests are read at a time (each at most the codec's limit); more
 // connections are closed at once.
 constexpr int maxConnections = 8;
 
-void say(const char* key, const QStringList& values = {})
+// A folder of this user's, no link, that nobody else may enter or change.
+bool isPrivateFolder(const QString& path)
 {
-    QString line = localizedString(key);
-    for (const QString& value : values)
-        line = line.arg(value);
-    std::fputs((line + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
+    struct stat status {};
+    return path.startsWith(QLatin1Char('/')) && ::lstat(QFile::encodeName(path).constData(), &status) == 0
+           && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
 }
 
-// The length of the answer to a request of `paths` files: the header, the process id, and one
-// outcome per file (one for a new window).
-qsizetype answerBytes(qsizetype paths)
+// Whether the process at the other end of a connection runs as this user.
+bool peerIsThisUser(const QLocalSocket& socket)
 {
-    return headerBytes + 8 + std::max<qsizetype>(paths, 1);
-}
-
-std::optional<SingleInstance::Answer> decodeAnswer(QByteArrayView bytes, qsizetype paths)
-{
-    using Outcome = SingleInstance::Outcome;
-    const qsizetype items = std::max<qsizetype>(paths, 1);
-    if (bytes.size() != answerBytes(paths) || !bytes.startsWith(answerMagic)
-        || qFromBigEndian<quint32>(bytes.data() + 4) != quint32(8 + items))
-        return std::nullopt;
-    SingleInstance::Answer answer;
-    answer.processId = qFromBigEndian<qint64>(bytes.data() + headerBytes);
-    for (const char c : bytes.sliced(headerBytes + 8)) {
-        const auto outcome = Outcome(c);
-        const bool fits = paths == 0 ? outcome == Outcome::newWindow
-                                     : outcome == Outcome::opened || outcome == Outcome::raised;
-        if (!fits)
-            return std::nullopt;
-        answer.outcomes.push_back(outcome);
-    }
-    return answer;
-}
-
-QByteArray encodeAnswer(const SingleInstance::Answer& answer)
-{
-    QByteArray bytes = StartRequest::header(answerMagic, 8 + qsizetype(answer.outcomes.size()));
-    bytes.resize(headerBytes + 8);
-    qToBigEndian<qint64>(answer.processId, bytes.data() + headerBytes);
-    for (const auto outcome : answer.outcomes)
-        bytes.append(char(outcome));
-    return bytes;
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == ::geteuid();
 }
 
 } // namespace
@@ -100,34 +69,49 @@ QString SingleInstance::socketPath(const QString& runtimeFolder, const QString& 
     return QDir(runtimeFolder).filePath(name);
 }
 
+QString SingleInstance::privateFolder(const QString& runtimeFolder, const QString& cacheFolder)
+{
+    // A runtime folder that another user made, or that others may enter, would let them take the
+    // socket first or listen in: it is not used.
+    if (isPrivateFolder(runtimeFolder))
+        return runtimeFolder;
+    if (!cacheFolder.startsWith(QLatin1Char('/')) || !QDir().mkpath(cacheFolder))
+        return {};
+    const QString folder = QDir(cacheFolder).filePath(QStringLiteral("tavix-tools"));
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
 QString SingleInstance::sessionSocketPath()
 {
-    // Qt makes the runtime folder itself (mode 0700) when the session names none.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
+    const QString folder = privateFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+                                         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    if (folder.isEmpty())
         return {};
-    return socketPath(runtime, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    return socketPath(folder, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 SingleInstance::SingleInstance(QString socketPath, std::function<bool(const QString&)> isShown, QObject* parent)
     : QObject(parent)
     , socketPath_(std::move(socketPath))
     , isShown_(std::move(isShown))
+    , dropped_(std::make_unique<RepeatedErrors>())
 {
 }
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
+SingleInstance::Role SingleInstance::start(const StartRequest& request, int waitMs, WhenNone whenNone)
 {
     answer_.reset();
     if (socketPath_.isEmpty()) {
-        say(textKey("start.noRuntimeFolder"));
+        printError(localizedString(textKey("start.noRuntimeFolder")));
         return Role::alone;
     }
-    const auto request = StartRequest::encode(files);
-    if (!request) {
-        say(textKey("start.requestTooLarge"), {QString::number(StartRequest::maxFiles), QString::number(maxPathBytes)});
+    if (!request.encode()) {
+        printError(localizedString(textKey("start.requestTooLarge"))
+                       .arg(StartRequest::maxFiles)
+                       .arg(StartRequest::maxPathBytes));
         return Role::alone;
     }
     // A running copy is given the whole wait to answer, however often its socket is found busy.
@@ -138,18 +122,27 @@ SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
         // Without the lock two starts could both find no running copy and both take the socket.
         QLockFile lock(socketPath_ + QStringLiteral(".lock"));
         if (!lock.tryLock(remaining())) {
-            say(textKey("start.locked"), {lock.fileName()});
+            printError(localizedString(textKey("start.locked")).arg(lock.fileName()));
             return Role::alone;
         }
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(std::min(connectWaitMs, remaining()))) {
             lock.unlock();
-            answer_ = exchange(socket, *request, files.size(), remaining());
+            if (!peerIsThisUser(socket)) {
+                printError(localizedString(textKey("start.unreachable"))
+                               .arg(socketPath_, localizedString(textKey("request.notThisUser"))));
+                return Role::alone;
+            }
+            answer_ = exchange(socket, request, remaining());
+            if (answer_ && answer_->busy) {
+                printError(localizedString(textKey("start.busy")).arg(answer_->processId));
+                return Role::busy;
+            }
             if (answer_)
                 return Role::handedOver;
             if (socket.state() != QLocalSocket::UnconnectedState || deadline.hasExpired()) {
-                say(textKey("start.noAnswer"), {socketPath_});
+                printError(localizedString(textKey("start.noAnswer")).arg(socketPath_));
                 return Role::alone;
             }
             // Closed unanswered: every place is taken, or the copy is on its way out and its
@@ -162,9 +155,11 @@ SingleInstance::Role SingleInstance::start(const QStringList& files, int waitMs)
         // start becomes the running copy. A socket that a live copy keeps busy is left to it.
         if (socket.error() != QLocalSocket::ServerNotFoundError
             && socket.error() != QLocalSocket::ConnectionRefusedError) {
-            say(textKey("start.unreachable"), {socketPath_, socket.errorString()});
+            printError(localizedString(textKey("start.unreachable")).arg(socketPath_, socket.errorString()));
             return Role::alone;
         }
+        if (whenNone == WhenNone::stayAlone)
+            return Role::alone;
         return listen() ? Role::serving : Role::alone;
     }
 }
@@ -173,10 +168,10 @@ bool SingleInstance::listen()
 {
     QLocalServer::removeServer(socketPath_);
     server_ = new QLocalServer(this);
-    // Only this user may connect (the runtime folder is the user's alone as well).
+    // Only this user may connect (the socket's folder is the user's alone as well).
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
-        say(textKey("start.socketFailed"), {socketPath_, server_->errorString()});
+        printError(localizedString(textKey("start.socketFailed")).arg(socketPath_, server_->errorString()));
         delete server_;
         server_ = nullptr;
         return false;
@@ -188,83 +183,87 @@ bool SingleInstance::listen()
     return true;
 }
 
-std::optional<SingleInstance::Answer> SingleInstance::exchange(QLocalSocket& socket, const QByteArray& request,
-                                                               qsizetype paths, int waitMs)
+std::optional<StartAnswer> SingleInstance::exchange(QLocalSocket& socket, const StartRequest& request, int waitMs)
 {
     const QDeadlineTimer deadline(waitMs);
-    socket.write(request);
+    socket.write(*request.encode());
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
             return std::nullopt;
-    const qsizetype expected = answerBytes(paths);
-    QByteArray reply;
-    while (reply.size() < expected) {
+    MessageReader reader(MessageReader::Kind::answer);
+    while (reader.state() == MessageReader::State::incomplete) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(int(deadline.remainingTime())))
             return std::nullopt;
-        reply += socket.read(expected - reply.size());
+        reader.add(socket.read(reader.missing()));
     }
-    return decodeAnswer(reply, paths);
+    if (reader.state() != MessageReader::State::whole)
+        return std::nullopt;
+    return StartAnswer::decode(reader.message(), request);
 }
 
 void SingleInstance::accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (connections_ >= maxConnections) {
+        const auto drop = [socket] {
             socket->abort();
             socket->deleteLater();
+        };
+        // A request that is no request of ours, or beyond a limit, or from another user, is told on
+        // stderr (a bounded number of times).
+        const auto refuse = [this, drop](const QString& why) {
+            dropped_->print(localizedString(textKey("request.dropped")).arg(socketPath_, why));
+            drop();
+        };
+        if (connections_ >= maxConnections) {
+            drop();
+            continue;
+        }
+        if (!peerIsThisUser(*socket)) {
+            refuse(localizedString(textKey("request.notThisUser")));
             continue;
         }
         ++connections_;
         connect(socket, &QObject::destroyed, this, [this] { --connections_; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto drop = [socket] {
-            socket->abort();
-            socket->deleteLater();
-        };
         QTimer::singleShot(requestWaitMs, socket, drop);
-        // A request that is no request of ours, or beyond a limit, is told once on stderr.
-        const auto refuse = [this, drop](const QString& why) {
-            printError(localizedString(textKey("request.dropped")).arg(socketPath_, why));
-            drop();
-        };
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, drop, refuse] {
+        auto reader = std::make_shared<MessageReader>(MessageReader::Kind::request);
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, reader, drop, refuse] {
             // A connection carries one request and nothing after it: the answer closes it.
             if (socket->state() != QLocalSocket::ConnectedState)
                 return drop();
-            // The header first; a request longer than any we make is dropped before it is read.
-            if (socket->bytesAvailable() < headerBytes)
-                return;
-            const QByteArray head = socket->peek(headerBytes);
-            const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
-            if (!head.startsWith(StartRequest::magic))
-                return refuse(localizedString(textKey("request.malformed")));
-            if (length > quint32(StartRequest::maxBytes))
-                return refuse(localizedString(textKey("request.tooLong")).arg(length).arg(StartRequest::maxBytes));
-            const qsizetype whole = headerBytes + qsizetype(length);
-            if (socket->bytesAvailable() < whole)
-                return;
-            if (socket->bytesAvailable() > whole)
-                return refuse(localizedString(textKey("request.malformed")));
-            const QByteArray bytes = socket->readAll();
+            switch (reader->add(socket->readAll())) {
+            case MessageReader::State::incomplete: return;
+            case MessageReader::State::refused: return refuse(reader->why());
+            case MessageReader::State::whole: break;
+            }
             QString why;
-            const auto files = StartRequest::decodePaths(QByteArrayView(bytes).sliced(headerBytes), &why);
-            if (!files)
+            const auto request = StartRequest::decode(reader->message(), &why);
+            if (!request)
                 return refuse(why);
-            if (canTake_ && !canTake_(std::max<qsizetype>(files->size(), 1)))
-                return refuse(localizedString(textKey("request.busy")));
-            Answer answer;
-            answer.processId = QCoreApplication::applicationPid();
-            if (files->isEmpty())
-                answer.outcomes.push_back(Outcome::newWindow);
-            for (const QString& file : *files)
-                answer.outcomes.push_back(isShown_ && isShown_(file) ? Outcome::raised : Outcome::opened);
-            socket->write(encodeAnswer(answer));
-            socket->flush();
-            socket->disconnectFromServer();
-            // Whoever hears this opens the windows later, from the program's own event loop.
-            emit requested(*files);
+            answer(socket, *request);
         });
     }
+}
+
+void SingleInstance::answer(QLocalSocket* socket, const StartRequest& request)
+{
+    const auto items = request.launchItems();
+    StartAnswer answer;
+    answer.processId = QCoreApplication::applicationPid();
+    answer.busy = !items.isEmpty() && canTake_ && !canTake_(items.size());
+    if (!answer.busy)
+        for (const auto& item : items) {
+            using Outcome = StartAnswer::Outcome;
+            answer.outcomes.push_back(!item                         ? Outcome::newWindow
+                                      : isShown_ && isShown_(*item) ? Outcome::raised
+                                                                    : Outcome::opened);
+        }
+    socket->write(answer.encode());
+    socket->flush();
+    socket->disconnectFromServer();
+    // Whoever hears this opens the windows later, from the program's own event loop.
+    if (!answer.busy)
+        emit requested(request);
 }
 
 } // namespace tavix

@@ -22,6 +22,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/windowPlacement.h ${_d}/windowPlacement.cpp
   ${_d}/singleInstance.h ${_d}/singleInstance.cpp
   ${_d}/launchQueue.h ${_d}/launchQueue.cpp
+  ${_d}/sessionCopy.h ${_d}/sessionCopy.cpp
   ${_d}/errorNotice.h ${_d}/errorNotice.cpp
 )
 # The version a start prints.

@@ -4,11 +4,17 @@
 
 namespace tavix {
 
+void printText(Console stream, const QString& text)
+{
+    std::FILE* file = stream == Console::out ? stdout : stderr;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+    std::fflush(file);
+}
+
 void printError(const QString& message)
 {
-    const QByteArray line = "ERROR: " + message.toLocal8Bit() + '\n';
-    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
-    std::fflush(stderr);
+    printText(Console::err, QStringLiteral("ERROR: ") + message + QLatin1Char('\n'));
 }
 
 } // namespace tavix

@@ -43,8 +43,19 @@ TEST(CommandLineOptions, HelpVersionFilesAndUnknownOptions)
             EXPECT_EQ(line.files, c.files);
         EXPECT_EQ(line.error.isEmpty(), c.action != Action::usageError);
     }
-    EXPECT_EQ(CommandLine::parse({"tavix-tools", "--bogus"}).error,
-              localizedString("start.unknownOption").arg("--bogus"));
+    // The parser's faults in the interface language, never Qt's English.
+    // clang-format off
+    const std::vector<std::pair<QStringList, QString>> faults = {
+        {{"--bogus"},             localizedString("start.unknownOption").arg("--bogus")},
+        {{"-platform"},           localizedString("start.missingValue").arg("-platform")},
+        {{"a.lps", "--style"},    localizedString("start.missingValue").arg("--style")},
+        {{"--version=2"},         localizedString("start.unexpectedValue").arg("--version")},
+        {{"-reverse=yes"},        localizedString("start.unexpectedValue").arg("-reverse")},
+    };
+    // clang-format on
+    for (const auto& [arguments, error] : faults)
+        EXPECT_EQ(CommandLine::parse(QStringList{"tavix-tools"} + arguments).error, error)
+            << arguments.join(' ').toStdString();
 }
 
 // The start checks its files itself: what it passes on are canonical paths of regular files it
@@ -76,8 +87,117 @@ TEST(CommandLineOptions, TheStartPassesOnlyRegularFilesItCanOpen)
     EXPECT_EQ(start.refusals[3],
               localizedString("start.notRegular").arg("/dev/zero", localizedString("file.kind.device")));
 
-    // More files than a start hands on at once: none is taken.
-    const StartFiles many = StartFiles::check(QStringList(maxStartFiles + 1, site));
-    EXPECT_TRUE(many.accepted.isEmpty());
-    EXPECT_EQ(many.refusals.size(), 1);
+    // More files than a start hands on at once: the first are taken, and the rest are told of.
+    const qsizetype most = StartRequest::maxFiles;
+    const StartFiles many = StartFiles::check(QStringList(most, site) << "/nonexistent/beyond.lps");
+    EXPECT_EQ(many.accepted, QStringList(most, canonical));
+    EXPECT_EQ(many.refusals, QStringList{localizedString("start.tooManyFiles").arg(most).arg(most + 1)});
+}
+
+// Qt is given only what comes before "--": a file named like one of Qt's options is no option.
+TEST(CommandLineOptions, QtSeesOnlyTheArgumentsBeforeTheEndOfOptions)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        int forQt;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {{"tavix-tools"},                                     1},
+        {{"tavix-tools", "-platform", "xcb", "a.lps"},        4},
+        {{"tavix-tools", "--", "-platform", "x.lps"},         1},
+        {{"tavix-tools", "-style", "fusion", "--", "--"},     3},
+    };
+    // clang-format on
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLine::qtArgumentCount(int(c.arguments.size()), c.arguments.data()), c.forQt)
+            << c.arguments.back();
+}
+
+// The request a start hands on carries the desktop's activation token (the Wayland token first,
+// else the X11 startup id; none that could not travel) and the folder it runs in.
+TEST(CommandLineOptions, TheRequestCarriesTheDesktopsTokenAndTheFolder)
+{
+    struct Case {
+        const char* activationToken;
+        const char* startupId;
+        QString travels;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"",             "",                 ""},
+        {"wl-7f3a",      "",                 "wl-7f3a"},
+        {"",             "host-12-_TIME345", "host-12-_TIME345"},
+        {"wl-7f3a",      "host-12-_TIME345", "wl-7f3a"},
+        {"two words",    "",                 ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        qputenv("XDG_ACTIVATION_TOKEN", c.activationToken);
+        qputenv("DESKTOP_STARTUP_ID", c.startupId);
+        const StartRequest request = StartFiles{{"/a.lps"}, {"refused"}}.request();
+        EXPECT_EQ(request.activationToken, c.travels) << c.activationToken << " " << c.startupId;
+        EXPECT_EQ(request.files, QStringList{"/a.lps"});
+        EXPECT_EQ(request.refusals, QStringList{"refused"});
+        EXPECT_EQ(request.workingFolder, QDir::currentPath());
+    }
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+}
+
+// A request and its answer read whole off a connection that delivers them a byte at a time, and
+// decode to what was sent; an answer is one outcome per launch item, or busy.
+TEST(StartMessages, RequestAndAnswerTravelWhole)
+{
+    StartRequest request;
+    request.files = {"/home/u/Проект.lps", "/tmp/b.lps"};
+    request.refusals = {StartRequest::fittedRefusal("x.lps: не открывается\n(нет файла)")};
+    request.activationToken = "wl-7f3a";
+    request.workingFolder = "/home/u";
+    MessageReader reader(MessageReader::Kind::request);
+    const QByteArray sent = request.encode().value();
+    for (const char byte : sent)
+        reader.add(QByteArrayView(&byte, 1));
+    ASSERT_EQ(reader.state(), MessageReader::State::whole);
+    const auto decoded = StartRequest::decode(reader.message());
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->files, request.files);
+    EXPECT_EQ(decoded->refusals, QStringList{"x.lps: не открывается\uFFFD(нет файла)"});
+    EXPECT_EQ(decoded->activationToken, request.activationToken);
+    EXPECT_EQ(decoded->workingFolder, request.workingFolder);
+
+    using Outcome = StartAnswer::Outcome;
+    const auto answerOf = [](std::vector<Outcome> outcomes, bool busy = false) {
+        return StartAnswer{.processId = 4242, .busy = busy, .outcomes = std::move(outcomes)}.encode();
+    };
+    const StartRequest noFiles;
+    StartRequest onlyRefusals;
+    onlyRefusals.refusals = {"refused"};
+    struct Case {
+        const char* what;
+        const StartRequest& to;
+        QByteArray answer;
+        bool taken;
+        bool busy;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"one outcome a file",          request,      answerOf({Outcome::opened, Outcome::raised}), true,  false},
+        {"busy",                        request,      answerOf({}, true),                            true,  true},
+        {"an outcome short",            request,      answerOf({Outcome::opened}),                   false, false},
+        {"a new window for a file",     request,      answerOf({Outcome::opened, Outcome::newWindow}), false, false},
+        {"a new window asked for",      noFiles,      answerOf({Outcome::newWindow}),                true,  false},
+        {"nothing for refusals alone",  onlyRefusals, answerOf({}),                                  true,  false},
+        {"a window for refusals alone", onlyRefusals, answerOf({Outcome::newWindow}),                false, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto answer = StartAnswer::decode(c.answer, c.to);
+        ASSERT_EQ(answer.has_value(), c.taken);
+        if (answer) {
+            EXPECT_EQ(answer->processId, 4242);
+            EXPECT_EQ(answer->busy, c.busy);
+        }
+    }
 }

@@ -20,6 +20,7 @@
 #include "lps_classes/lpsChartView.h"
 #include "scene/sceneView.h"
 #include "risk_model/riskObject.h"
+#include "support/document_windows.h"
 #include "support/render_support.h"
 #include "support/risk_cases.h"
 #include "support/shots.h"
@@ -51,7 +52,7 @@ TEST(Screens, MainWindowCatalogueAndPreferencesInTheChosenLanguage)
     const QString lang = test::shotLanguage();
     settings::setString("language", lang);
     prepareApplication(*qApp);
-    ASSERT_TRUE(openLaunchWindows({}));
+    ASSERT_TRUE(test::launch({}));
     DocumentWindow* window = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<DocumentWindow*>(w))

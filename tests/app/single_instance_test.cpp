@@ -9,6 +9,7 @@
 #include "app/commandLine.h"
 #include "app/errorNotice.h"
 #include "app/launchQueue.h"
+#include "app/sessionCopy.h"
 #include "app/singleInstance.h"
 #include "app/startRequest.h"
 #include "document/documentController.h"
@@ -59,7 +60,20 @@ QString told(const char* key, const QStringList& values)
     return text;
 }
 
-// The bytes of a request as a peer may send them.
+// A request of these files, as a start makes it.
+StartRequest opening(const QStringList& paths)
+{
+    StartRequest request;
+    request.files = paths;
+    return request;
+}
+
+QByteArray request(const QStringList& paths)
+{
+    return opening(paths).encode().value();
+}
+
+// The bytes of a message as a peer may send them, whatever its frame says: no start makes them.
 QByteArray message(QByteArray magic, quint32 announced, const QByteArray& payload)
 {
     magic.resize(8);
@@ -67,12 +81,18 @@ QByteArray message(QByteArray magic, quint32 announced, const QByteArray& payloa
     return magic + payload;
 }
 
-QByteArray request(const QStringList& paths)
+// Fields of one kind as a peer may write them, whether or not a start would.
+QByteArray fields(char tag, const QStringList& texts)
 {
     QByteArray payload;
-    for (const QString& path : paths)
-        payload += path.toUtf8() + '\0';
-    return message("TVX1", quint32(payload.size()), payload);
+    for (const QString& text : texts)
+        payload += tag + text.toUtf8() + '\0';
+    return payload;
+}
+
+QByteArray peerMessage(const QByteArray& payload)
+{
+    return message("TVX2", quint32(payload.size()), payload);
 }
 
 // The message boxes on screen.
@@ -91,6 +111,8 @@ struct Start {
     QString program = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools");
     // A start on no display at all: only what needs no window can be answered.
     bool noDisplay = false;
+    // More of the start's environment (the desktop's activation token).
+    std::vector<std::pair<QString, QString>> environment = {};
 };
 
 class Session : public ::testing::Test {
@@ -141,6 +163,10 @@ protected:
             env.insert("DISPLAY", ":no-display");
         env.insert("XDG_CONFIG_HOME", how.configFolder.isEmpty() ? config.path() : how.configFolder);
         env.insert("XDG_RUNTIME_DIR", runtime.path());
+        env.remove("XDG_ACTIVATION_TOKEN");
+        env.remove("DESKTOP_STARTUP_ID");
+        for (const auto& [name, value] : how.environment)
+            env.insert(name, value);
         auto& p = processes.emplace_back(std::make_unique<QProcess>());
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(files.path());
@@ -294,8 +320,8 @@ TEST_F(Session, HandedOverFilesOpenOrComeForwardInTheRunningCopy)
     WindowPrompts prompts;
     prompts.showError = [&](QWidget*, const QString& message, const QString&) { shownErrors << message; };
     setWindowPrompts(prompts);
-    const auto copy = makeSessionInstance(socket());
-    ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
+    SessionCopy copy(socket());
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
     const QString hardLink = files.filePath("hard.lps");
     ASSERT_EQ(::link(QFile::encodeName(site()).constData(), QFile::encodeName(hardLink).constData()), 0);
 
@@ -329,35 +355,37 @@ TEST_F(Session, HandedOverFilesOpenOrComeForwardInTheRunningCopy)
     EXPECT_TRUE(shownErrors.front().contains("broken.lps"));
 }
 
-// The command line is answered as Linux programs answer it: --help and --version print and end
-// with 0, with no display and without a word to the running copy; an unknown option prints the
-// usage line and ends with 2; "--" ends the options.
+// The command line is answered as Linux programs answer it, in the interface language alone:
+// --help and --version print and end with 0, with no display and without a word to the running
+// copy; an unknown option, or one that lacks its value or has one it takes not, prints the usage
+// line and ends with 2 (Qt's parser once added its English sentence); "--" ends the options, and a
+// file refused after it is shown by the running copy.
 TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
 {
-    int handedOver = 0;
+    QList<StartRequest> received;
     SingleInstance copy(socket(), [](const QString&) { return false; });
-    QObject::connect(&copy, &SingleInstance::requested, [&] { ++handedOver; });
+    QObject::connect(&copy, &SingleInstance::requested, [&](const StartRequest& r) { received << r; });
     ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
     const QString usage = told("start.usage", {"tavix-tools"});
+    const QString missing = told("start.cannotOpen", {"--help", lookupText(language, "file.error.missing")});
+    const auto usageError = [&](const QString& why) { return "tavix-tools: " + why + "\n" + usage + "\n"; };
     struct Case {
         QStringList arguments;
         int status;
         QString out;
         QString err;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {{"--help"}, 0, usage + "\n" + told("start.help", {}) + "\n", {}},
-        {{"-h"}, 0, usage + "\n" + told("start.help", {}) + "\n", {}},
-        {{"--version"}, 0, CommandLine::versionText(), {}},
-        {{"--bogus", "site.lps"},
-         2,
-         {},
-         "tavix-tools: " + told("start.unknownOption", {"--bogus"}) + "\n" + usage + "\n"},
-        {{"--", "--help"},
-         1,
-         {},
-         "ERROR: " + told("start.cannotOpen", {"--help", lookupText(language, "file.error.missing")}) + "\n"},
+        {{"--help"},              0, usage + "\n" + told("start.help", {}) + "\n", {}},
+        {{"-h"},                  0, usage + "\n" + told("start.help", {}) + "\n", {}},
+        {{"--version"},           0, CommandLine::versionText(), {}},
+        {{"--bogus", "site.lps"}, 2, {}, usageError(told("start.unknownOption", {"--bogus"}))},
+        {{"-platform"},           2, {}, usageError(told("start.missingValue", {"-platform"}))},
+        {{"--help=all"},          2, {}, usageError(told("start.unexpectedValue", {"--help"}))},
+        {{"--", "--help"},        1, {}, "ERROR: " + missing + "\n"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         // Nothing here needs a window: there is no display to reach.
@@ -371,47 +399,86 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
         EXPECT_EQ(errors(later), c.err);
     }
     QCoreApplication::processEvents();
-    EXPECT_EQ(handedOver, 0);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_TRUE(received.front().launchItems().isEmpty());
+    EXPECT_EQ(received.front().refusals, QStringList{missing});
 }
 
-// A start checks its own files: a pipe, a path of its own descriptors (<(...) gives /dev/fd/63), a
-// missing file, a folder are refused by the start, with an ERROR line and status 1, and never sent.
-// Once, /dev/fd/63 was handed over, and the running copy opened its own descriptor 63. What the
-// start can open goes on as its canonical path.
-TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
+// What follows "--" is a file even when Qt would take it for one of its own options (a start with
+// the files "-platform" and "x.lps" once ended in Qt's abort for want of a platform "x.lps").
+TEST_F(Session, WhatFollowsTheEndOfOptionsIsNeverQtsOption)
 {
     QStringList received;
     SingleInstance copy(socket(), [](const QString&) { return false; });
-    QObject::connect(&copy, &SingleInstance::requested, [&](const QStringList& paths) { received += paths; });
+    QObject::connect(&copy, &SingleInstance::requested, [&](const StartRequest& r) { received << r.files; });
+    ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
+    const QDir folder(QFileInfo(files.path()).canonicalFilePath());
+    for (const char* name : {"-platform", "x.lps"})
+        ASSERT_TRUE(QFile::copy(site(), folder.filePath(name)));
+    QProcess* later = start({"--", "-platform", "x.lps"});
+    ASSERT_TRUE(ended(later));
+    EXPECT_EQ(later->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later->exitCode(), 0) << errors(later).toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, QStringList({folder.filePath("-platform"), folder.filePath("x.lps")}));
+}
+
+// A start checks its own files: a pipe, a path of its own descriptors (<(...) gives /dev/fd/63), a
+// missing file, a folder, a file with no name left (a deleted file held open, which was once handed
+// over as /proc/<pid>/fd/3), a file named relative to a folder whose path is longer than the system
+// gives (once sent as the bare name) are refused by the start, with an ERROR line and status 1;
+// none is sent as a file, and the refusals go to the running copy to be shown. Once, /dev/fd/63 was
+// handed over, and the running copy opened its own descriptor 63. What the start can open goes on
+// as its canonical path.
+TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
+{
+    QStringList received;
+    QStringList shown;
+    SingleInstance copy(socket(), [](const QString&) { return false; });
+    QObject::connect(&copy, &SingleInstance::requested, [&](const StartRequest& r) {
+        received += r.files;
+        shown += r.refusals;
+    });
     ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
     const QString pipe = files.filePath("pipe.lps");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString pipeKind = lookupText(language, "file.kind.pipe");
+    const QString noSuchFile = lookupText(language, "file.error.missing");
+    // 18 folders of 250 letters: a path beyond the 4,096 bytes the system gives.
+    const QString deepFolder =
+        "top=$PWD; d=$(printf 'd%.0s' $(seq 250)); for i in $(seq 18); do mkdir $d; cd $d; done; "
+        "cp \"$top/site.lps\" . && ";
     struct Case {
-        QStringList arguments;
+        QString script; // run by bash, with the program as $0
         QStringList refused;
         QStringList sent;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {{"pipe.lps"}, {told("start.notRegular", {"pipe.lps", pipeKind})}, {}},
-        {{"missing.lps"}, {told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")})}, {}},
-        {{files.path()}, {told("start.notRegular", {files.path(), lookupText(language, "file.kind.folder")})}, {}},
-        {{"missing.lps", "./site.lps"},
-         {told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")})},
-         {site()}},
+        {"exec \"$0\" pipe.lps",                 {told("start.notRegular", {"pipe.lps", pipeKind})}, {}},
+        {"exec \"$0\" missing.lps",              {told("start.cannotOpen", {"missing.lps", noSuchFile})}, {}},
+        {"exec \"$0\" \"$PWD\"",                 {told("start.notRegular", {files.path(), lookupText(language, "file.kind.folder")})}, {}},
+        {"exec \"$0\" missing.lps ./site.lps",   {told("start.cannotOpen", {"missing.lps", noSuchFile})}, {site()}},
+        {"cp site.lps gone.lps && exec 3<gone.lps && rm gone.lps && exec \"$0\" /dev/fd/3",
+                                                {told("start.noName", {"/dev/fd/3"})}, {}},
+        {deepFolder + "exec \"$0\" site.lps",     {told("start.noName", {"site.lps"})}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SCOPED_TRACE(c.script.toStdString());
         received.clear();
-        QProcess* later = start(c.arguments);
+        shown.clear();
+        QProcess* later = start({"-c", c.script, TAVIX_BUILD_DIR "/tavix-tools"},
+                                {.configFolder = {}, .program = "/bin/bash", .noDisplay = false});
         ASSERT_TRUE(ended(later));
         EXPECT_EQ(later->exitCode(), 1);
         QStringList lines;
         for (const QString& refusal : c.refused)
             lines << "ERROR: " + refusal;
         EXPECT_EQ(errors(later).trimmed(), lines.join('\n'));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(test::waitUntil([&] { return !shown.isEmpty(); }));
         EXPECT_EQ(received, c.sent);
+        EXPECT_EQ(shown, c.refused);
     }
 
     // A file of the shell's making: bash gives the program a pipe as /dev/fd/N of its own.
@@ -427,6 +494,25 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
     EXPECT_TRUE(received.isEmpty());
 }
 
+// More files than one start opens: the first are opened, and the running copy is told of the rest.
+TEST_F(Session, AStartOfTooManyFilesOpensTheFirstAndSaysSo)
+{
+    QList<StartRequest> received;
+    SingleInstance copy(socket(), [](const QString&) { return false; });
+    QObject::connect(&copy, &SingleInstance::requested, [&](const StartRequest& r) { received << r; });
+    ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
+    const qsizetype given = StartRequest::maxFiles + 1;
+    QProcess* later = start(QStringList(given, "site.lps"));
+    ASSERT_TRUE(ended(later));
+    EXPECT_EQ(later->exitCode(), 1);
+    const QString tooMany = told("start.tooManyFiles",
+                                 {QString::number(StartRequest::maxFiles), QString::number(given)});
+    EXPECT_EQ(errors(later).trimmed(), "ERROR: " + tooMany);
+    ASSERT_TRUE(test::waitUntil([&] { return !received.isEmpty(); }));
+    EXPECT_EQ(received.front().files, QStringList(StartRequest::maxFiles, site()));
+    EXPECT_EQ(received.front().refusals, QStringList{tooMany});
+}
+
 // Another program of the user may connect and send anything: whatever is not a request, or is
 // beyond a limit of one, is dropped unanswered with one line on stderr and opens nothing, and the
 // copy goes on serving. A path counts only as the bytes sent say: rooted at "/", no Qt resource
@@ -435,32 +521,45 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
 TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
 {
     int handedOver = 0;
-    SingleInstance copy(socket(), [](const QString&) { return false; });
-    QObject::connect(&copy, &SingleInstance::requested, [&] { ++handedOver; });
-    ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
+    const auto serve = [&] {
+        auto copy = std::make_unique<SingleInstance>(socket(), [](const QString&) { return false; });
+        QObject::connect(copy.get(), &SingleInstance::requested, [&] { ++handedOver; });
+        EXPECT_EQ(copy->start({}), SingleInstance::Role::serving);
+        return copy;
+    };
 
-    const QByteArray path = site().toUtf8();
-    const QString longPath = "/" + QString(maxPathBytes, 'a');
+    const QByteArray file = fields('F', {site()});
+    const QString longPath = "/" + QString(StartRequest::maxPathBytes, 'a');
     struct Case {
         const char* what;
         QByteArray bytes;
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {"another magic", message("TVX2", path.size() + 1, path + '\0')},
-        {"a length beyond the limit, nothing after it", message("TVX1", 0xffffffffu, {})},
-        {"a path of 1 MiB", request({"/" + QString(1 << 20, 'a')})},
-        {"more bytes than announced", message("TVX1", path.size() + 1, path + '\0' + "more")},
-        {"a relative path", request({"site.lps"})},
-        {"a Qt resource path", request({":/i18n/site.lps"})},
-        {"a byte order mark before the slash", request({QChar(0xfeff) + site()})},
-        {"a path longer than the system allows", request({longPath})},
-        {"more files than one start opens", request(QStringList(StartRequest::maxFiles + 1, site()))},
-        {"an empty path", message("TVX1", path.size() + 2, path + '\0' + '\0')},
-        {"no zero byte at the end", message("TVX1", path.size(), path)},
-        {"not UTF-8", message("TVX1", 8, QByteArray("/a\xff\xfe.lps\0", 8))},
+        {"another magic (the format before this one)", message("TVX1", file.size(), file)},
+        {"a length beyond the limit, nothing after it", message("TVX2", 0xffffffffu, {})},
+        {"a path of 1 MiB",                          peerMessage(fields('F', {"/" + QString(1 << 20, 'a')}))},
+        {"more bytes than announced",                message("TVX2", file.size(), file + "more")},
+        {"a relative path",                          peerMessage(fields('F', {"site.lps"}))},
+        {"a Qt resource path",                       peerMessage(fields('F', {":/i18n/site.lps"}))},
+        {"a byte order mark before the slash",       peerMessage(fields('F', {QChar(0xfeff) + site()}))},
+        {"a path longer than the system allows",     peerMessage(fields('F', {longPath}))},
+        {"more files than one start opens",          peerMessage(fields('F', QStringList(StartRequest::maxFiles + 1, site())))},
+        {"an empty field",                           peerMessage(file + '\0')},
+        {"no zero byte at the end",                  peerMessage(file.chopped(1))},
+        {"not UTF-8",                                peerMessage(QByteArray("F/a\xff\xfe.lps\0", 9))},
+        {"a field of no known kind",                 peerMessage(fields('X', {site()}))},
+        {"a token after the files",                  peerMessage(file + fields('T', {"token"}))},
+        {"two working folders",                      peerMessage(fields('W', {"/tmp", "/home"}))},
+        {"a token that is no printable ASCII",       peerMessage(fields('T', {"to ken"}))},
+        {"a working folder not rooted at /",         peerMessage(fields('W', {"tmp"}))},
+        {"a refusal of two lines",                   peerMessage(fields('R', {"one\ntwo"}))},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // A copy of its own: each refusal here is the first of its copy, told in full.
+        const auto copy = serve();
         testing::internal::CaptureStderr();
         EXPECT_TRUE(send(c.bytes).isEmpty());
         const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
@@ -471,9 +570,14 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
     QCoreApplication::processEvents();
     EXPECT_EQ(handedOver, 0);
 
+    const auto copy = serve();
     // The most a request may name is taken.
-    EXPECT_TRUE(send(request(QStringList(StartRequest::maxFiles - 1, site()) << "/" + QString(maxPathBytes - 1, 'a')))
-                    .startsWith("TVXA"));
+    StartRequest most = opening(QStringList(StartRequest::maxFiles - 1, site())
+                                << "/" + QString(StartRequest::maxPathBytes - 1, 'a'));
+    most.activationToken = QString(StartRequest::maxTokenBytes, 'a');
+    most.workingFolder = "/" + QString(StartRequest::maxPathBytes - 1, 'a');
+    most.refusals = QStringList(StartRequest::maxRefusals, StartRequest::fittedRefusal(QString(1 << 12, 'a')));
+    EXPECT_TRUE(send(most.encode().value()).startsWith("TVXA"));
     // A real request still gets its answer.
     QProcess* later = start({site()});
     ASSERT_TRUE(ended(later));
@@ -503,8 +607,8 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
 TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
 {
     prepareApplication(*qApp);
-    const auto copy = makeSessionInstance(socket());
-    ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
+    SessionCopy copy(socket());
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
     const QString pipe = files.filePath("pipe.lps");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
@@ -523,8 +627,7 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
         send(request({files.filePath(QStringLiteral("missing-%1.lps").arg(i))}));
         mostBoxes = std::max(mostBoxes, boxesShown());
     }
-    auto* queue = copy->findChild<LaunchQueue*>();
-    ASSERT_TRUE(test::waitUntil([&] { return queue->waiting() == 0; }));
+    ASSERT_TRUE(test::waitUntil([&] { return copy.queue().waiting() == 0; }));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_EQ(boxesShown(), 1);
@@ -543,8 +646,8 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
 TEST_F(Session, ARequestWaitsForTheDialogThatIsOpen)
 {
     prepareApplication(*qApp);
-    const auto copy = makeSessionInstance(socket());
-    ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
+    SessionCopy copy(socket());
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
     QDialog dialog;
     int windowsWhileTheDialogRan = -1;
     bool answered = false;
@@ -571,13 +674,11 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
 {
     prepareApplication(*qApp);
     // The running copy, made anew for each run of the program: the end of a run closes its socket.
-    std::unique_ptr<SingleInstance> copy;
-    LaunchQueue* queue = nullptr;
+    std::unique_ptr<SessionCopy> copy;
     const auto serve = [&] {
         copy.reset();
-        copy = makeSessionInstance(socket());
-        queue = copy->findChild<LaunchQueue*>();
-        return copy->start({}) == SingleInstance::Role::serving;
+        copy = std::make_unique<SessionCopy>(socket());
+        return copy->instance().start({}) == SingleInstance::Role::serving;
     };
     testing::internal::CaptureStderr();
 
@@ -606,7 +707,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
         int step = 0;
         QProcess* later = nullptr;
         ASSERT_TRUE(serve());
-        queue->add({files.filePath("broken.lps")});
+        copy->queue().add(opening({files.filePath("broken.lps")}));
         EXPECT_TRUE(runProgram([&] {
             switch (step) {
             case 0:
@@ -719,4 +820,158 @@ TEST_F(Session, AStartThatGetsNoAnswerOpensItsFilesItself)
     EXPECT_EQ(later->state(), QProcess::Running);
     EXPECT_TRUE(hung.isListening());
     EXPECT_TRUE(QFileInfo::exists(socket()));
+}
+
+// A copy that cannot take a request now (its queue full while File > Open waits for the user)
+// answers "busy": the start says so and ends with status 1. It was once dropped unanswered, waited
+// ten seconds, and opened the file in a second process.
+TEST_F(Session, AFullQueueAnswersBusyAndTheStartEnds)
+{
+    prepareApplication(*qApp);
+    SessionCopy copy(socket());
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
+    QDialog dialog;
+    QProcess* later = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        const QStringList many(StartRequest::maxFiles, site());
+        for (qsizetype sent = 0; sent < LaunchQueue::maxWaiting; sent += many.size())
+            EXPECT_TRUE(send(request(many)).startsWith("TVXA"));
+        later = start({site()});
+        ended(later);
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->state(), QProcess::NotRunning);
+    EXPECT_EQ(later->exitCode(), 1);
+    EXPECT_EQ(errors(later).trimmed(), "ERROR: " + told("start.busy", {self()}));
+    EXPECT_TRUE(output(later).isEmpty());
+}
+
+// The window a start asks for is brought forward with that start's activation token (the Wayland
+// token, else the X11 startup id): the hand-over once sent paths only, and the window stayed behind
+// the file manager on desktops that prevent focus stealing. What the start refused is shown in the
+// copy, over the window that came forward.
+TEST_F(Session, TheHandedOverWindowComesForwardWithTheStartsToken)
+{
+    prepareApplication(*qApp);
+    test::FakePrompts prompts;
+    prompts.install();
+    SessionCopy copy(socket());
+    std::vector<std::pair<QString, QString>> activated; // file shown, token
+    copy.setActivator([&](QWidget* window, const QString& token) {
+        const auto* shown = qobject_cast<DocumentWindow*>(window);
+        activated.emplace_back(shown ? shown->controller().filePath().value_or("(new)") : "(none)", token);
+    });
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
+    const QString missing = told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")});
+    struct Case {
+        const char* variable;
+        QString token;
+        QStringList arguments;
+        int status;
+        QString window;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"XDG_ACTIVATION_TOKEN", "wl-7f3a",          {site()},                0, site()},
+        {"DESKTOP_STARTUP_ID",   "host-12-_TIME345", {"missing.lps", site()}, 1, site()},
+        {"XDG_ACTIVATION_TOKEN", "wl-8e21",          {},                      0, "(new)"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token.toStdString());
+        activated.clear();
+        prompts.errors.clear();
+        QProcess* later = start(c.arguments, {.configFolder = {},
+                                              .program = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"),
+                                              .noDisplay = false,
+                                              .environment = {{c.variable, c.token}}});
+        ASSERT_TRUE(ended(later));
+        EXPECT_EQ(later->exitCode(), c.status);
+        ASSERT_TRUE(test::waitUntil([&] { return !activated.empty(); }));
+        EXPECT_EQ(activated, (std::vector<std::pair<QString, QString>>{{c.window, c.token}}));
+        const QStringList refused = c.arguments.contains("missing.lps") ? QStringList{missing} : QStringList{};
+        EXPECT_TRUE(test::waitUntil([&] { return prompts.errors.size() == refused.size(); }));
+        EXPECT_EQ(prompts.errors, refused);
+    }
+}
+
+// The socket lives only in a folder of the user's own that nobody else may enter: the session's
+// runtime folder when it is such, else the program's own folder in the user's cache folder, made
+// for it. A runtime folder that another user made first (there is no XDG_RUNTIME_DIR, and Qt's
+// fallback /tmp/runtime-<user> is anybody's to make) once made every start run alone.
+TEST_F(Session, TheSocketLivesOnlyInAFolderOfTheUsersOwn)
+{
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QDir root(place.path());
+    const auto folder = [&](const char* name, mode_t mode) {
+        const QString path = root.filePath(name);
+        EXPECT_EQ(::mkdir(QFile::encodeName(path).constData(), mode), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        return path;
+    };
+    const QString own = folder("own", 0700);
+    const QString open = folder("open", 0777);
+    const QString readable = folder("readable", 0750);
+    const QString link = root.filePath("link");
+    ASSERT_TRUE(QFile::link(own, link));
+    const QString cache = root.filePath("cache");
+    const QString fallback = cache + "/tavix-tools";
+    struct Case {
+        const char* what;
+        QString runtime;
+        QString used;
+    };
+    // clang-format off
+    std::vector<Case> cases = {
+        {"the user's own runtime folder",         own,      own},
+        {"none named",                            {},       fallback},
+        {"one that others may write in",          open,     fallback},
+        {"one that others may read",              readable, fallback},
+        {"a link to the user's own",              link,     fallback},
+        {"a relative name",                       "own",    fallback},
+        {"one that does not exist",               root.filePath("none"), fallback},
+    };
+    // clang-format on
+    if (::geteuid() == 0) {
+        const QString foreign = folder("foreign", 0700);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 1234, 1234), 0);
+        cases.push_back({"another user's", foreign, fallback});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SingleInstance::privateFolder(c.runtime, cache), c.used);
+    }
+    struct stat made {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0700u);
+    // The program's own folder, once opened to others, is not used either.
+    ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), 0755), 0);
+    EXPECT_EQ(SingleInstance::privateFolder({}, cache), QString());
+}
+
+// A peer that repeats a malformed message is told of a bounded number of times: the first few in
+// full, then counts. 408,000 such messages once wrote 349,795 lines to the session log.
+TEST_F(Session, ARepeatedRefusalIsToldABoundedNumberOfTimes)
+{
+    auto copy = std::make_unique<SingleInstance>(socket(), [](const QString&) { return false; });
+    ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
+    const int sent = 1000;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < sent; ++i)
+        send(message("TVX1", 0, {}));
+    copy.reset();
+    const QStringList lines =
+        QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    const QString dropped = "ERROR: "
+                            + lookupText(language, "request.dropped").arg(socket(), told("request.malformed", {}));
+    ASSERT_EQ(lines.size(), 8);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(lines[i], dropped);
+    // The count of those not told, at 10, at 100, and when the copy ends.
+    EXPECT_EQ(lines.mid(5),
+              QStringList({"ERROR: " + told("console.untold", {"10"}), "ERROR: " + told("console.untold", {"100"}),
+                           "ERROR: " + told("console.untold", {QString::number(sent - 5)})}));
 }

@@ -74,7 +74,7 @@ protected:
 TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
 {
     EXPECT_TRUE(qApp->quitOnLastWindowClosed());
-    ASSERT_TRUE(openLaunchWindows({}));
+    ASSERT_TRUE(test::launch({}));
     ASSERT_EQ(documentWindows().size(), 1);
     EXPECT_FALSE(documentWindows().front()->controller().filePath().has_value());
     documentWindows().front()->close();
@@ -83,7 +83,7 @@ TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("no archive");
     broken.close();
-    ASSERT_TRUE(openLaunchWindows({projectFile("a.lps"), broken.fileName(), projectFile("b.lps")}));
+    ASSERT_TRUE(test::launch({projectFile("a.lps"), broken.fileName(), projectFile("b.lps")}));
     QStringList opened;
     for (DocumentWindow* w : documentWindows())
         opened << w->controller().displayName();
@@ -393,7 +393,7 @@ TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
         EXPECT_EQ(documentWindows().size(), 1);
     }
     // The launch opens each file once, and a file already shown keeps its window and its edits.
-    ASSERT_TRUE(openLaunchWindows({path, projectFile("other.lps"), dir.filePath("link.lps")}));
+    ASSERT_TRUE(test::launch({path, projectFile("other.lps"), dir.filePath("link.lps")}));
     EXPECT_EQ(documentWindows().size(), 2);
     EXPECT_EQ(first->controller().doc().project().name(), "edited in the first window");
     EXPECT_TRUE(first->isWindowModified());

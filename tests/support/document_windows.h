@@ -2,8 +2,10 @@
 // The document windows on screen (a closed window waiting for deletion is not one of them), and the
 // answers a test gives to their questions.
 #include "app/DocumentWindow.h"
+#include "app/launchQueue.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -88,6 +90,21 @@ inline QList<DocumentWindow*> documentWindows()
         if (auto* d = qobject_cast<DocumentWindow*>(w); d && d->isVisible())
             list << d;
     return list;
+}
+
+// Opens the windows of a launch as the program does, through its launch queue (one new document
+// without files), and waits until the queue is done; whether a window is open.
+inline bool launch(const QStringList& files)
+{
+    LaunchQueue queue;
+    StartRequest request;
+    request.files = files;
+    queue.add(request);
+    // The limit only keeps a broken test from hanging.
+    const QDeadlineTimer deadline(30000);
+    while (queue.waiting() > 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return queue.waiting() == 0 && !documentWindows().isEmpty();
 }
 
 } // namespace tavix::test

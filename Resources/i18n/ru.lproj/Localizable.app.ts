@@ -233,7 +233,7 @@
         </message>
         <message id="start.noRuntimeFolder">
             <source>start.noRuntimeFolder</source>
-            <translation>Нет рабочей папки сеанса для сокета запущенной программы; этот запуск работает отдельно.</translation>
+            <translation>Нет папки, доступной только вам, для сокета запущенной программы; этот запуск работает отдельно.</translation>
         </message>
         <message id="start.requestTooLarge">
             <source>start.requestTooLarge</source>
@@ -275,7 +275,7 @@
         </message>
         <message id="start.tooManyFiles">
             <source>start.tooManyFiles</source>
-            <translation>Один запуск открывает не более %1 файлов; указано %2.</translation>
+            <translation>Один запуск открывает не более %1 файлов; указано %2, открываются первые %1.</translation>
         </message>
         <message id="start.notRegular">
             <source>start.notRegular</source>
@@ -456,6 +456,34 @@
         <message id="document.lock.heldUnknownReason">
             <source>document.lock.heldUnknownReason</source>
             <translation>его держит другая копия программы</translation>
+        </message>
+        <message id="start.missingValue">
+            <source>start.missingValue</source>
+            <translation>после параметра «%1» нужно значение</translation>
+        </message>
+        <message id="start.unexpectedValue">
+            <source>start.unexpectedValue</source>
+            <translation>параметр «%1» не принимает значения</translation>
+        </message>
+        <message id="start.badArguments">
+            <source>start.badArguments</source>
+            <translation>неверная командная строка</translation>
+        </message>
+        <message id="start.noName">
+            <source>start.noName</source>
+            <translation>%1: не открывается: у файла нет пути, по которому его нашла бы запущенная программа (папка без полного имени или удалённый файл)</translation>
+        </message>
+        <message id="start.busy">
+            <source>start.busy</source>
+            <translation>Запущенная программа (процесс %1) занята и сейчас не принимает файлы; повторите, когда она освободится.</translation>
+        </message>
+        <message id="request.notThisUser">
+            <source>request.notThisUser</source>
+            <translation>его прислал процесс другого пользователя</translation>
+        </message>
+        <message id="console.untold">
+            <source>console.untold</source>
+            <translation>Ещё таких сообщений, не выведенных по одному: %1</translation>
         </message>
     </context>
 </TS>

@@ -233,7 +233,7 @@
         </message>
         <message id="start.noRuntimeFolder">
             <source>start.noRuntimeFolder</source>
-            <translation>Немає робочої теки сеансу для сокета запущеної програми; цей запуск працює окремо.</translation>
+            <translation>Немає теки, доступної лише вам, для сокета запущеної програми; цей запуск працює окремо.</translation>
         </message>
         <message id="start.requestTooLarge">
             <source>start.requestTooLarge</source>
@@ -275,7 +275,7 @@
         </message>
         <message id="start.tooManyFiles">
             <source>start.tooManyFiles</source>
-            <translation>Один запуск відкриває не більше %1 файлів; вказано %2.</translation>
+            <translation>Один запуск відкриває не більше %1 файлів; вказано %2, відкриваються перші %1.</translation>
         </message>
         <message id="start.notRegular">
             <source>start.notRegular</source>
@@ -456,6 +456,34 @@
         <message id="document.lock.heldUnknownReason">
             <source>document.lock.heldUnknownReason</source>
             <translation>його тримає інша копія програми</translation>
+        </message>
+        <message id="start.missingValue">
+            <source>start.missingValue</source>
+            <translation>після параметра «%1» потрібне значення</translation>
+        </message>
+        <message id="start.unexpectedValue">
+            <source>start.unexpectedValue</source>
+            <translation>параметр «%1» не приймає значення</translation>
+        </message>
+        <message id="start.badArguments">
+            <source>start.badArguments</source>
+            <translation>неправильний командний рядок</translation>
+        </message>
+        <message id="start.noName">
+            <source>start.noName</source>
+            <translation>%1: не відкривається: файл не має шляху, за яким його знайшла б запущена програма (тека без повного імені або вилучений файл)</translation>
+        </message>
+        <message id="start.busy">
+            <source>start.busy</source>
+            <translation>Запущена програма (процес %1) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</translation>
+        </message>
+        <message id="request.notThisUser">
+            <source>request.notThisUser</source>
+            <translation>його надіслав процес іншого користувача</translation>
+        </message>
+        <message id="console.untold">
+            <source>console.untold</source>
+            <translation>Ще таких повідомлень, не виведених поодинці: %1</translation>
         </message>
     </context>
 </TS>
