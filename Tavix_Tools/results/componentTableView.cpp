@@ -1,0 +1,208 @@
+#include "results/componentTableView.h"
+
+#include "forms/helpText.h"
+#include "results/resultCellPainter.h"
+#include "results/resultDataTable.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace tavix {
+
+namespace {
+
+// The leading padding of every cell.
+constexpr int cellPadding = 5;
+// A header of several lines keeps 5 above and below.
+constexpr int wrappedTextMargin = 5;
+// The symbol is drawn as a row of its subscripted text and its question mark.
+constexpr int symbolColumn = 1;
+
+} // namespace
+
+ComponentTableView::ComponentTableView(QWidget* parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void ComponentTableView::setTable(ComponentTable table)
+{
+    table_ = std::move(table);
+    // The first two columns name the damage and the component; the others hold values.
+    header_.clear();
+    for (int i = 0; i < table_.header.size(); ++i)
+        header_ << (i >= 2 && !table_.unit.isEmpty() ? table_.header[i] + QLatin1Char('\n') + table_.unit
+                                                     : table_.header[i]);
+    // A question mark a row: those of the rows kept are given their new help.
+    while (marks_.size() > table_.rows.size()) {
+        delete marks_.back();
+        marks_.pop_back();
+    }
+    while (marks_.size() < table_.rows.size()) {
+        auto* mark = new HelpText(QString(), QString(), this);
+        mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        mark->show();
+        marks_.push_back(mark);
+    }
+    for (std::size_t r = 0; r < marks_.size(); ++r)
+        if (marks_[r]->markLabel()->toolTip() != table_.rows[r].description)
+            marks_[r]->setTexts(QString(), table_.rows[r].description);
+    layOut();
+}
+
+void ComponentTableView::layOut()
+{
+    columnWidth_ = int(std::lround(table_.columnWidth));
+    const QFontMetrics metrics(font());
+    // A header wider than its column (many zones) wraps there, and the unit makes two lines: the
+    // header row grows with them.
+    const int textWidth = columnWidth_ - cellPadding - 2;
+    headerHeight_ = int(resultCellHeight);
+    for (const QString& text : header_)
+        headerHeight_ = std::max(headerHeight_,
+                                 ResultCellPainter::wrappedHeight(metrics, text, textWidth) + 2 * wrappedTextMargin);
+    int widest = cellCount(-1) * columnWidth_;
+    for (int r = 0; r < rowCount(); ++r) {
+        widest = std::max(widest, cellCount(r) * columnWidth_);
+        const QRect group = symbolGroup(r);
+        const QSize mark = marks_[std::size_t(r)]->sizeHint();
+        const QRect at(group.right() + 1 - mark.width(), group.y(), mark.width(), group.height());
+        marks_[std::size_t(r)]->setGeometry(ResultCellPainter::place(at, mark, Qt::AlignVCenter));
+    }
+    const QSize size(widest, headerHeight_ + rowCount() * int(resultCellHeight));
+    if (size != size_) {
+        size_ = size;
+        updateGeometry();
+    }
+    update();
+}
+
+int ComponentTableView::cellCount(int row) const
+{
+    return row < 0 ? int(header_.size()) : 2 + int(table_.rows[std::size_t(row)].values.size());
+}
+
+QStringList ComponentTableView::rowTexts(int row) const
+{
+    const ComponentTableRow& r = table_.rows[std::size_t(row)];
+    return QStringList{r.damage, r.symbol} + r.values;
+}
+
+QString ComponentTableView::cellText(int row, int column) const
+{
+    return row < 0 ? header_[column] : rowTexts(row)[column];
+}
+
+QRect ComponentTableView::cellRect(int row, int column) const
+{
+    const int top = row < 0 ? 0 : headerHeight_ + row * int(resultCellHeight);
+    return {column * columnWidth_, top, columnWidth_, row < 0 ? headerHeight_ : int(resultCellHeight)};
+}
+
+QRect ComponentTableView::symbolGroup(int row) const
+{
+    const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(),
+                                                                            table_.rows[std::size_t(row)].symbol, 1);
+    const QSize symbol = shape ? shape->size() : QSize();
+    const QSize mark = marks_[std::size_t(row)]->sizeHint();
+    const QSize group(symbol.width() + mark.width(), std::max(symbol.height(), mark.height()));
+    return ResultCellPainter::place(cellRect(row, symbolColumn).adjusted(cellPadding, 0, 0, 0), group, Qt::AlignCenter);
+}
+
+QRect ComponentTableView::labelRect(int row, int column) const
+{
+    const QRect room = cellRect(row, column).adjusted(cellPadding, 0, 0, 0);
+    const QFontMetrics metrics(font());
+    if (row < 0)
+        return ResultCellPainter::placeWrapped(room, metrics, header_[column], Qt::AlignCenter);
+    if (column == symbolColumn) {
+        const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(),
+                                                                                table_.rows[std::size_t(row)].symbol,
+                                                                                1);
+        const QRect group = symbolGroup(row);
+        const QSize symbol = shape ? shape->size() : QSize();
+        return ResultCellPainter::place(QRect(group.topLeft(), QSize(symbol.width(), group.height())), symbol,
+                                        Qt::AlignVCenter);
+    }
+    return ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, cellText(row, column), false),
+                                    Qt::AlignCenter);
+}
+
+QString ComponentTableView::cellToolTip(int row, int column) const
+{
+    // A cell keeps its size whatever its text: a text cut at the edge is whole in the tooltip.
+    if (row >= 0 && column == symbolColumn)
+        return {};
+    const QString text = cellText(row, column);
+    return ResultCellPainter::cuts(QFontMetrics(font()), text, labelRect(row, column), row < 0) ? text : QString();
+}
+
+QStringList ComponentTableView::shownTexts() const
+{
+    QStringList texts = header_;
+    for (int r = 0; r < rowCount(); ++r)
+        texts += rowTexts(r);
+    return texts;
+}
+
+void ComponentTableView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    ResultCellPainter cells(painter);
+    const QRect exposed = event->rect();
+    for (int row = -1; row < rowCount(); ++row) {
+        const QRect first = cellRect(row, 0);
+        if (first.bottom() < exposed.top() || first.top() > exposed.bottom())
+            continue;
+        // White behind the cells of the row, as wide as they are.
+        painter.fillRect(QRect(first.topLeft(), QSize(cellCount(row) * columnWidth_, first.height())), Qt::white);
+        for (int column = 0; column < cellCount(row); ++column) {
+            cells.frame(cellRect(row, column), ResultCellPainter::Edge::GrayInside, false);
+            if (row < 0) {
+                cells.text(labelRect(row, column), header_[column], Qt::AlignCenter | Qt::TextWordWrap, font());
+            } else if (column == symbolColumn) {
+                if (const auto shape = ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(row)].symbol, 1))
+                    cells.symbol(labelRect(row, column), *shape);
+            } else {
+                cells.text(labelRect(row, column), cellText(row, column), Qt::AlignLeft | Qt::AlignVCenter, font());
+            }
+        }
+    }
+}
+
+bool ComponentTableView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        for (int row = -1; row < rowCount(); ++row)
+            for (int column = 0; column < cellCount(row); ++column) {
+                const QRect cell = cellRect(row, column);
+                if (!cell.contains(help->pos()))
+                    continue;
+                const QString tip = cellToolTip(row, column);
+                if (!tip.isEmpty()) {
+                    QToolTip::showText(help->globalPos(), tip, this, cell);
+                    return true;
+                }
+            }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ComponentTableView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut();
+}
+
+} // namespace tavix

@@ -1,0 +1,61 @@
+#pragma once
+// A risk component table (R1..R4) of the result page drawn by one widget: its header and its rows
+// of cells of one column width, each row's symbol with the question mark that explains it. Given
+// a new table of the same shape it keeps itself and its question marks and only changes texts.
+
+#include "results/componentTable.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace tavix {
+
+class HelpText;
+
+class ComponentTableView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ComponentTableView(QWidget* parent = nullptr);
+
+    void setTable(ComponentTable table);
+
+    // The header's texts as they read: the unit under the headers of the columns of values.
+    const QStringList& headerTexts() const { return header_; }
+    int rowCount() const { return int(table_.rows.size()); }
+    // The texts of a body row: damage, symbol, values.
+    QStringList rowTexts(int row) const;
+    // The question mark of a body row's symbol.
+    HelpText* helpMark(int row) const { return marks_[std::size_t(row)]; }
+    // A cell in the widget's coordinates; row -1 is the header.
+    QRect cellRect(int row, int column) const;
+    // The tooltip of a text cell (row -1 the header): its whole text where the cell cannot show
+    // it, else empty.
+    QString cellToolTip(int row, int column) const;
+    // Every text as it reads: the header, then each row.
+    QStringList shownTexts() const;
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void layOut();
+    int cellCount(int row) const;
+    QString cellText(int row, int column) const;
+    // Where the label of a text cell lies; for the symbol cell, where the symbol lies.
+    QRect labelRect(int row, int column) const;
+    QRect symbolGroup(int row) const;
+
+    ComponentTable table_;
+    QStringList header_;
+    std::vector<HelpText*> marks_;
+    int columnWidth_ = 0;
+    int headerHeight_ = 0;
+    QSize size_;
+};
+
+} // namespace tavix

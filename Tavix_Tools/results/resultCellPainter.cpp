@@ -1,0 +1,142 @@
+#include "results/resultCellPainter.h"
+
+#include "forms/symbolParts.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace tavix {
+
+namespace {
+
+// The height of the box of a symbol's subscript, and how far its text is lowered in it.
+constexpr int subscriptBoxHeight = 20;
+constexpr int subscriptDrop = 10;
+constexpr double subscriptPointSize = 8;
+
+// As wide as a label measures a text: room enough for any line.
+constexpr int unbounded = 2000;
+
+} // namespace
+
+QSize ResultCellPainter::labelSize(const QFontMetrics& metrics, const QString& text, bool wrap)
+{
+    if (!wrap)
+        return metrics.boundingRect(0, 0, unbounded, unbounded, Qt::AlignLeft, text).size();
+    // A wrapping label tries a width of about 80 characters, then half and a quarter of it while
+    // its text stays short.
+    const int w = metrics.averageCharWidth() * 80;
+    QRect br = metrics.boundingRect(0, 0, w, unbounded, Qt::AlignLeft | Qt::TextWordWrap, text);
+    if (br.height() < 4 * metrics.lineSpacing() && br.width() > w / 2)
+        br = metrics.boundingRect(0, 0, w / 2, unbounded, Qt::AlignLeft | Qt::TextWordWrap, text);
+    if (br.height() < 2 * metrics.lineSpacing() && br.width() > w / 4)
+        br = metrics.boundingRect(0, 0, w / 4, unbounded, Qt::AlignLeft | Qt::TextWordWrap, text);
+    return br.size();
+}
+
+int ResultCellPainter::wrappedHeight(const QFontMetrics& metrics, const QString& text, int width)
+{
+    return metrics.boundingRect(0, 0, width, unbounded, Qt::AlignLeft | Qt::TextWordWrap, text).height();
+}
+
+QRect ResultCellPainter::place(const QRect& room, QSize want, Qt::Alignment alignment)
+{
+    QSize s = room.size();
+    if (alignment & Qt::AlignHorizontal_Mask)
+        s.setWidth(std::min(s.width(), want.width()));
+    if (alignment & Qt::AlignVertical_Mask)
+        s.setHeight(std::min(s.height(), want.height()));
+    int x = room.x();
+    int y = room.y();
+    if (alignment & Qt::AlignRight)
+        x += room.width() - s.width();
+    else if (!(alignment & Qt::AlignLeft))
+        x += (room.width() - s.width()) / 2;
+    if (alignment & Qt::AlignBottom)
+        y += room.height() - s.height();
+    else if (!(alignment & Qt::AlignTop))
+        y += (room.height() - s.height()) / 2;
+    return {QPoint(x, y), s};
+}
+
+QRect ResultCellPainter::placeWrapped(const QRect& room, const QFontMetrics& metrics, const QString& text,
+                                      Qt::Alignment alignment)
+{
+    // A wrapping label takes the height its text needs at the width it is given.
+    const int width = alignment & Qt::AlignHorizontal_Mask
+                          ? std::min(room.width(), labelSize(metrics, text, true).width())
+                          : room.width();
+    return place(room, {width, wrappedHeight(metrics, text, width)}, alignment);
+}
+
+bool ResultCellPainter::cuts(const QFontMetrics& metrics, const QString& text, const QRect& label, bool wrap)
+{
+    if (text.isEmpty())
+        return false;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label.width(), 1 << 20), wrap ? Qt::TextWordWrap : 0, text);
+    return needed.width() > label.width() || (wrap && needed.height() > label.height());
+}
+
+std::optional<SymbolShape> ResultCellPainter::symbolShape(const QFont& font, const QString& symbol, int symbolStyle)
+{
+    const std::optional<SymbolParts> parts = splitSymbol(symbol, symbolStyle);
+    if (!parts)
+        return std::nullopt;
+    SymbolShape shape;
+    shape.head = parts->head;
+    shape.tail = parts->tail;
+    shape.headFont = font;
+    shape.tailFont = font;
+    shape.tailFont.setPointSizeF(subscriptPointSize);
+    shape.headSize = labelSize(QFontMetrics(shape.headFont), shape.head, false);
+    const QSize tail = labelSize(QFontMetrics(shape.tailFont), shape.tail, false);
+    shape.tailSize = QSize(tail.width(), std::max(subscriptBoxHeight, tail.height() + subscriptDrop));
+    return shape;
+}
+
+ResultCellPainter::ResultCellPainter(QPainter& painter)
+    : painter_(painter)
+{
+}
+
+void ResultCellPainter::frame(const QRect& cell, Edge edge, bool white)
+{
+    painter_.save();
+    painter_.translate(cell.topLeft());
+    const QRectF r(0, 0, cell.width(), cell.height());
+    if (white)
+        painter_.fillRect(r, Qt::white);
+    if (edge == Edge::GrayInside) {
+        painter_.setPen(QPen(Qt::gray, 1));
+        painter_.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        painter_.setPen(QPen(Qt::black, 1));
+        painter_.drawRect(r.adjusted(0, 0, -0.5, -0.5));
+    }
+    painter_.restore();
+}
+
+void ResultCellPainter::text(const QRect& label, const QString& text, int flags, const QFont& font)
+{
+    if (text.isEmpty())
+        return;
+    painter_.save();
+    painter_.setClipRect(label, Qt::IntersectClip);
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    painter_.drawText(label, flags | Qt::TextForceLeftToRight, text);
+    painter_.restore();
+}
+
+void ResultCellPainter::symbol(const QRect& at, const SymbolShape& shape)
+{
+    const QRect head = place(QRect(at.topLeft(), QSize(shape.headSize.width(), at.height())), shape.headSize,
+                             Qt::AlignVCenter);
+    text(head, shape.head, Qt::AlignLeft | Qt::AlignVCenter, shape.headFont);
+    const QRect tail = place(QRect(QPoint(at.x() + shape.headSize.width(), at.y()),
+                                   QSize(shape.tailSize.width(), at.height())),
+                             shape.tailSize, Qt::AlignVCenter);
+    text(tail.adjusted(0, subscriptDrop, 0, 0), shape.tail, Qt::AlignLeft | Qt::AlignVCenter, shape.tailFont);
+}
+
+} // namespace tavix
