@@ -1,15 +1,14 @@
 // Showing the result page after an Ng edit on the general form of a 5-case project (10 zones and 20
-// lines a case, every risk assessed), as a user does it: edit, then choose the page in the sidebar;
-// the time runs until the event loop has shown and painted the page. Beside it, in the same window,
+// lines a case, every risk assessed), as a user does it: edit, then choose the page; the time runs
+// from the navigation (which has every case recompute) until the event loop has shown and painted
+// the page in the window. Beside it, in the same window,
 // the yardstick: a plain QTableWidget with as many cells as the page's tables hold, filled and shown.
 // A third figure takes the page left open with every group open: an edit shown in place.
 #include "benchSupport.h"
 
-#include "app/ContentView.h"
 #include "app/sidebarHandler.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
-#include "document/uaDocState.h"
 #include "forms/formDoubleParam.h"
 #include "results/componentTable.h"
 #include "results/resultTables.h"
@@ -31,10 +30,13 @@ constexpr int lineCount = 20;
 constexpr int generalTag = 10;
 constexpr int resultsTag = 14;
 
+// A window of the project whose page area shows the general form; a page chosen in the sidebar takes
+// its place there, as the window's content does it.
 struct Window {
     DocumentController controller;
     QWidget window;
-    ContentView* content = nullptr;
+    QVBoxLayout* area = nullptr;
+    SidebarHandler* general = nullptr;
 
     Window()
     {
@@ -43,29 +45,35 @@ struct Window {
             cases.push_back(bench::makeAssessedCase(zoneCount, lineCount));
         controller.project().setRsk(cases);
         window.resize(1400, 900);
-        auto* layout = new QVBoxLayout(&window);
-        content = new ContentView(controller, &window);
-        layout->addWidget(content);
+        area = new QVBoxLayout(&window);
+        general = new SidebarHandler(controller, generalTag);
+        area->addWidget(general);
         window.show();
         QApplication::processEvents();
     }
 
-    void show(int tag)
+    // The page of a tag shown where the general form was, with every event it sets off handled.
+    SidebarHandler* showPage(int tag)
     {
-        controller.docState().setCurrentView(tag);
+        general->hide();
+        auto* page = new SidebarHandler(controller, tag);
+        area->addWidget(page);
         QApplication::processEvents();
+        return page;
     }
 
-    template <typename Page>
-    Page* page() const
+    // Back to the general form.
+    void leave(QWidget* page)
     {
-        return content->currentPage() ? content->currentPage()->findChild<Page*>() : nullptr;
+        delete page;
+        general->show();
+        QApplication::processEvents();
     }
 
     // As typed: a field left without typing writes nothing.
     void editNg(int i)
     {
-        QLineEdit* ng = page<GeneralView>()->ngField()->field();
+        QLineEdit* ng = general->findChild<GeneralView*>()->ngField()->field();
         ng->setText(i % 2 ? QStringLiteral("2.5") : QStringLiteral("4"));
         ng->setModified(true);
         emit ng->editingFinished();
@@ -92,8 +100,7 @@ int pageCells(RiskObject& rsk)
 void BM_ResultPageShownAfterNgEdit(benchmark::State& state)
 {
     Window w;
-    w.show(generalTag);
-    if (!w.page<GeneralView>()) {
+    if (!w.general->findChild<GeneralView*>()) {
         state.SkipWithError("no general form");
         return;
     }
@@ -102,11 +109,11 @@ void BM_ResultPageShownAfterNgEdit(benchmark::State& state)
         state.PauseTiming();
         w.editNg(i++);
         state.ResumeTiming();
-        w.show(resultsTag);
+        SidebarHandler* page = w.showPage(resultsTag);
         state.PauseTiming();
-        if (!w.page<ResultsView>())
+        if (!page->findChild<ResultsView*>())
             state.SkipWithError("no result page");
-        w.show(generalTag);
+        w.leave(page);
         state.ResumeTiming();
     }
     state.counters["cells"] = pageCells(*w.controller.project().rsk()[0]);
@@ -117,8 +124,8 @@ BENCHMARK(BM_ResultPageShownAfterNgEdit)->Unit(benchmark::kMillisecond)->MinTime
 void BM_OpenResultPageFollowsNgEdit(benchmark::State& state)
 {
     Window w;
-    w.show(resultsTag);
-    auto* page = w.page<ResultsView>();
+    SidebarHandler* handler = w.showPage(resultsTag);
+    auto* page = handler->findChild<ResultsView*>();
     if (!page) {
         state.SkipWithError("no result page");
         return;
@@ -145,28 +152,21 @@ BENCHMARK(BM_OpenResultPageFollowsNgEdit)->Unit(benchmark::kMillisecond)->MinTim
 void BM_PlainTableOfAsManyCellsShown(benchmark::State& state)
 {
     Window w;
-    w.show(resultsTag);
     const int cells = pageCells(*w.controller.project().rsk()[0]);
-    w.show(generalTag);
     constexpr int columns = 4;
     const int rows = (cells + columns - 1) / columns;
-    QLayout* area = w.window.layout();
     int i = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        w.content->hide();
-        state.ResumeTiming();
+        w.general->hide();
         auto* table = new QTableWidget(rows, columns);
         const QString text = i++ % 2 ? QStringLiteral("0.123") : QStringLiteral("4.567");
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c)
                 table->setItem(r, c, new QTableWidgetItem(text));
-        area->addWidget(table);
+        w.area->addWidget(table);
         QApplication::processEvents();
         state.PauseTiming();
-        delete table;
-        w.content->show();
-        QApplication::processEvents();
+        w.leave(table);
         state.ResumeTiming();
     }
     state.counters["cells"] = cells;

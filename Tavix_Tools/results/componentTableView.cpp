@@ -67,10 +67,13 @@ void ComponentTableView::layOut()
     for (const QString& text : header_)
         headerHeight_ = std::max(headerHeight_,
                                  ResultCellPainter::wrappedHeight(metrics, text, textWidth) + 2 * wrappedTextMargin);
+    geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
+    symbols_.clear();
     int widest = cellCount(-1) * columnWidth_;
     for (int r = 0; r < rowCount(); ++r) {
         widest = std::max(widest, cellCount(r) * columnWidth_);
-        const QRect group = symbolGroup(r);
+        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
+        const QRect group = symbolGroup(r, symbols_.back());
         const QSize mark = marks_[std::size_t(r)]->sizeHint();
         const QRect at(group.right() + 1 - mark.width(), group.y(), mark.width(), group.height());
         marks_[std::size_t(r)]->setGeometry(ResultCellPainter::place(at, mark, Qt::AlignVCenter));
@@ -105,42 +108,51 @@ QRect ComponentTableView::cellRect(int row, int column) const
     return {column * columnWidth_, top, columnWidth_, row < 0 ? headerHeight_ : int(resultCellHeight)};
 }
 
-QRect ComponentTableView::symbolGroup(int row) const
+QRect ComponentTableView::symbolGroup(int row, const std::optional<SymbolShape>& symbol) const
 {
-    const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(),
-                                                                            table_.rows[std::size_t(row)].symbol, 1);
-    const QSize symbol = shape ? shape->size() : QSize();
+    const QSize size = symbol ? symbol->size() : QSize();
     const QSize mark = marks_[std::size_t(row)]->sizeHint();
-    const QSize group(symbol.width() + mark.width(), std::max(symbol.height(), mark.height()));
+    const QSize group(size.width() + mark.width(), std::max(size.height(), mark.height()));
     return ResultCellPainter::place(cellRect(row, symbolColumn).adjusted(cellPadding, 0, 0, 0), group, Qt::AlignCenter);
 }
 
-QRect ComponentTableView::labelRect(int row, int column) const
+const ComponentTableView::Geometry& ComponentTableView::geometryOf(int row) const
 {
-    const QRect room = cellRect(row, column).adjusted(cellPadding, 0, 0, 0);
+    std::optional<Geometry>& cached = geometry_[std::size_t(row + 1)];
+    if (cached)
+        return *cached;
+    Geometry g;
     const QFontMetrics metrics(font());
-    if (row < 0)
-        return ResultCellPainter::placeWrapped(room, metrics, header_[column], Qt::AlignCenter);
-    if (column == symbolColumn) {
-        const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(),
-                                                                                table_.rows[std::size_t(row)].symbol,
-                                                                                1);
-        const QRect group = symbolGroup(row);
-        const QSize symbol = shape ? shape->size() : QSize();
-        return ResultCellPainter::place(QRect(group.topLeft(), QSize(symbol.width(), group.height())), symbol,
-                                        Qt::AlignVCenter);
+    for (int column = 0; column < cellCount(row); ++column) {
+        const QRect room = cellRect(row, column).adjusted(cellPadding, 0, 0, 0);
+        const QString text = cellText(row, column);
+        QRect label;
+        bool cut = false;
+        if (row < 0) {
+            label = ResultCellPainter::placeWrapped(room, metrics, text, Qt::AlignCenter);
+            cut = ResultCellPainter::cuts(metrics, text, label, true);
+        } else if (column == symbolColumn) {
+            // The symbol and its question mark side by side, centred in the cell.
+            const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)];
+            const QRect group = symbolGroup(row, symbol);
+            const QSize size = symbol ? symbol->size() : QSize();
+            label = ResultCellPainter::place(QRect(group.topLeft(), QSize(size.width(), group.height())), size,
+                                             Qt::AlignVCenter);
+        } else {
+            label = ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, text, false), Qt::AlignCenter);
+            cut = ResultCellPainter::cuts(metrics, text, label, false);
+        }
+        g.labels.push_back(label);
+        g.cut.push_back(cut);
     }
-    return ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, cellText(row, column), false),
-                                    Qt::AlignCenter);
+    cached = std::move(g);
+    return *cached;
 }
 
 QString ComponentTableView::cellToolTip(int row, int column) const
 {
     // A cell keeps its size whatever its text: a text cut at the edge is whole in the tooltip.
-    if (row >= 0 && column == symbolColumn)
-        return {};
-    const QString text = cellText(row, column);
-    return ResultCellPainter::cuts(QFontMetrics(font()), text, labelRect(row, column), row < 0) ? text : QString();
+    return geometryOf(row).cut[std::size_t(column)] ? cellText(row, column) : QString();
 }
 
 QStringList ComponentTableView::shownTexts() const
@@ -154,24 +166,24 @@ QStringList ComponentTableView::shownTexts() const
 void ComponentTableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    ResultCellPainter cells(painter);
+    ResultCellPainter cells(painter, font());
     const QRect exposed = event->rect();
     for (int row = -1; row < rowCount(); ++row) {
         const QRect first = cellRect(row, 0);
         if (first.bottom() < exposed.top() || first.top() > exposed.bottom())
             continue;
         // White behind the cells of the row, as wide as they are.
-        painter.fillRect(QRect(first.topLeft(), QSize(cellCount(row) * columnWidth_, first.height())), Qt::white);
+        cells.white(QRect(first.topLeft(), QSize(cellCount(row) * columnWidth_, first.height())));
+        const Geometry& g = geometryOf(row);
         for (int column = 0; column < cellCount(row); ++column) {
             cells.frame(cellRect(row, column), ResultCellPainter::Edge::GrayInside, false);
-            if (row < 0) {
-                cells.text(labelRect(row, column), header_[column], Qt::AlignCenter | Qt::TextWordWrap, font());
-            } else if (column == symbolColumn) {
-                if (const auto shape = ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(row)].symbol, 1))
-                    cells.symbol(labelRect(row, column), *shape);
-            } else {
-                cells.text(labelRect(row, column), cellText(row, column), Qt::AlignLeft | Qt::AlignVCenter, font());
-            }
+            const QRect& label = g.labels[std::size_t(column)];
+            if (row < 0)
+                cells.text(label, header_[column], Qt::AlignCenter | Qt::TextWordWrap);
+            else if (column != symbolColumn)
+                cells.text(label, cellText(row, column), Qt::AlignLeft | Qt::AlignVCenter);
+            else if (const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)])
+                cells.symbol(label, *symbol);
         }
     }
 }

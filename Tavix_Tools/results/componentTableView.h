@@ -4,8 +4,10 @@
 // a new table of the same shape it keeps itself and its question marks and only changes texts.
 
 #include "results/componentTable.h"
+#include "results/resultCellPainter.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace tavix {
@@ -46,11 +48,18 @@ private:
     void layOut();
     int cellCount(int row) const;
     QString cellText(int row, int column) const;
-    // Where the label of a text cell lies; for the symbol cell, where the symbol lies.
-    QRect labelRect(int row, int column) const;
-    QRect symbolGroup(int row) const;
+    // Where the texts of a row's cells lie (for the symbol cell, the symbol) and whether each is cut
+    // there, measured when the row is first drawn or asked for.
+    struct Geometry {
+        std::vector<QRect> labels;
+        std::vector<bool> cut;
+    };
+    const Geometry& geometryOf(int row) const;
+    QRect symbolGroup(int row, const std::optional<SymbolShape>& symbol) const;
 
     ComponentTable table_;
+    mutable std::vector<std::optional<Geometry>> geometry_; // the header first
+    std::vector<std::optional<SymbolShape>> symbols_;       // of the body rows
     QStringList header_;
     std::vector<HelpText*> marks_;
     int columnWidth_ = 0;

@@ -94,16 +94,45 @@ std::optional<SymbolShape> ResultCellPainter::symbolShape(const QFont& font, con
     return shape;
 }
 
-ResultCellPainter::ResultCellPainter(QPainter& painter)
+ResultCellPainter::ResultCellPainter(QPainter& painter, const QFont& font)
     : painter_(painter)
+    , font_(font)
 {
+    painter_.save();
+    painter_.setFont(font_);
+}
+
+ResultCellPainter::~ResultCellPainter()
+{
+    painter_.restore();
+}
+
+void ResultCellPainter::useFont(const QFont& font)
+{
+    if (font != font_) {
+        font_ = font;
+        painter_.setFont(font_);
+    }
+}
+
+void ResultCellPainter::unclip()
+{
+    if (clipped_) {
+        painter_.setClipping(false);
+        clipped_ = false;
+    }
+}
+
+void ResultCellPainter::white(const QRect& row)
+{
+    unclip();
+    painter_.fillRect(row, Qt::white);
 }
 
 void ResultCellPainter::frame(const QRect& cell, Edge edge, bool white)
 {
-    painter_.save();
-    painter_.translate(cell.topLeft());
-    const QRectF r(0, 0, cell.width(), cell.height());
+    unclip();
+    const QRectF r(cell);
     if (white)
         painter_.fillRect(r, Qt::white);
     if (edge == Edge::GrayInside) {
@@ -113,30 +142,38 @@ void ResultCellPainter::frame(const QRect& cell, Edge edge, bool white)
         painter_.setPen(QPen(Qt::black, 1));
         painter_.drawRect(r.adjusted(0, 0, -0.5, -0.5));
     }
-    painter_.restore();
 }
 
-void ResultCellPainter::text(const QRect& label, const QString& text, int flags, const QFont& font)
+void ResultCellPainter::text(const QRect& label, const QString& text, int flags)
+{
+    this->text(label, label, text, flags);
+}
+
+void ResultCellPainter::text(const QRect& label, const QRect& clip, const QString& text, int flags)
 {
     if (text.isEmpty())
         return;
-    painter_.save();
-    painter_.setClipRect(label, Qt::IntersectClip);
-    painter_.setFont(font);
+    // A label draws nothing past its own edges, not even the soft edge of a glyph.
+    painter_.setClipRect(clip);
+    clipped_ = true;
     painter_.setPen(Qt::black);
     painter_.drawText(label, flags | Qt::TextForceLeftToRight, text);
-    painter_.restore();
 }
 
 void ResultCellPainter::symbol(const QRect& at, const SymbolShape& shape)
 {
+    // The head and the subscript are labels of their own inside the symbol's view.
+    const QFont font = font_;
     const QRect head = place(QRect(at.topLeft(), QSize(shape.headSize.width(), at.height())), shape.headSize,
                              Qt::AlignVCenter);
-    text(head, shape.head, Qt::AlignLeft | Qt::AlignVCenter, shape.headFont);
+    useFont(shape.headFont);
+    text(head, head & at, shape.head, Qt::AlignLeft | Qt::AlignVCenter);
     const QRect tail = place(QRect(QPoint(at.x() + shape.headSize.width(), at.y()),
                                    QSize(shape.tailSize.width(), at.height())),
                              shape.tailSize, Qt::AlignVCenter);
-    text(tail.adjusted(0, subscriptDrop, 0, 0), shape.tail, Qt::AlignLeft | Qt::AlignVCenter, shape.tailFont);
+    useFont(shape.tailFont);
+    text(tail.adjusted(0, subscriptDrop, 0, 0), tail & at, shape.tail, Qt::AlignLeft | Qt::AlignVCenter);
+    useFont(font);
 }
 
 } // namespace tavix

@@ -46,17 +46,30 @@ public:
     // The symbol's parts and sizes; none where nothing is drawn (an empty symbol).
     static std::optional<SymbolShape> symbolShape(const QFont& font, const QString& symbol, int symbolStyle);
 
-    explicit ResultCellPainter(QPainter& painter);
+    // Draws with `painter` in `font`; the painter's state is given back when it ends.
+    ResultCellPainter(QPainter& painter, const QFont& font);
+    ~ResultCellPainter();
+    ResultCellPainter(const ResultCellPainter&) = delete;
+    ResultCellPainter& operator=(const ResultCellPainter&) = delete;
+
+    // White behind a row of cells.
+    void white(const QRect& row);
     // The background (white where asked) and the edge of a cell.
     void frame(const QRect& cell, Edge edge, bool white);
-    // A label's text in black at the label's rect, clipped to it; `flags` as QPainter::drawText
-    // takes them (alignment and wrapping).
-    void text(const QRect& label, const QString& text, int flags, const QFont& font);
+    // A label's text in black at the label's rect, cut at its edges as a label cuts it; `flags` as
+    // QPainter::drawText takes them (alignment and wrapping).
+    void text(const QRect& label, const QString& text, int flags);
     // The symbol in the rect its view has.
     void symbol(const QRect& at, const SymbolShape& shape);
 
 private:
+    void useFont(const QFont& font);
+    void unclip();
+    void text(const QRect& label, const QRect& clip, const QString& text, int flags);
+
     QPainter& painter_;
+    QFont font_;
+    bool clipped_ = false;
 };
 
 } // namespace tavix

@@ -173,36 +173,36 @@ QRect ResultTableView::cellRect(int r, int cell) const
     return {cellLefts_[cell], p.top, cellWidths_[cell], p.height};
 }
 
-QRect ResultTableView::labelRect(const Placed& p, int cell) const
+const ResultTableView::Geometry& ResultTableView::geometryOf(const Placed& p) const
 {
-    const QRect frame(cellLefts_[cell], p.top, cellWidths_[cell], p.height);
+    if (p.geometry)
+        return *p.geometry;
+    Geometry g;
+    const QFontMetrics metrics(font());
     const ResultDataTable& d = p.item.row;
-    switch (cell) {
-    case 0:
-    case 1:
-        return ResultCellPainter::placeWrapped(frame.adjusted(textLeftPadding, 0, -textRightPadding, 0),
-                                               QFontMetrics(font()), cell == 0 ? d.name : d.comment, Qt::AlignVCenter);
-    case 2: {
-        // The lowered subscript needs the cell's full height: the padding is kept at the sides only.
-        const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(), d.symbol, d.symbolStyle);
-        const QRect room = frame.adjusted(innerPadding, 0, -innerPadding, 0);
-        return shape ? ResultCellPainter::place(room, shape->size(), Qt::AlignCenter) : QRect();
+    const auto frame = [&](int cell) { return QRect(cellLefts_[cell], p.top, cellWidths_[cell], p.height); };
+    for (int cell : {0, 1}) {
+        const QString& text = cell == 0 ? d.name : d.comment;
+        g.labels[cell] = ResultCellPainter::placeWrapped(frame(cell).adjusted(textLeftPadding, 0, -textRightPadding, 0),
+                                                         metrics, text, Qt::AlignVCenter);
+        g.cut[cell] = ResultCellPainter::cuts(metrics, text, g.labels[cell], true);
     }
-    default:
-        return ResultCellPainter::place(frame.adjusted(innerPadding, innerPadding, -innerPadding, -innerPadding),
-                                        ResultCellPainter::labelSize(QFontMetrics(font()), d.value, false),
-                                        Qt::AlignCenter);
-    }
+    // The lowered subscript needs the cell's full height: the padding is kept at the sides only.
+    g.symbol = ResultCellPainter::symbolShape(font(), d.symbol, d.symbolStyle);
+    if (g.symbol)
+        g.labels[2] = ResultCellPainter::place(frame(2).adjusted(innerPadding, 0, -innerPadding, 0), g.symbol->size(),
+                                               Qt::AlignCenter);
+    g.labels[3] = ResultCellPainter::place(frame(3).adjusted(innerPadding, innerPadding, -innerPadding, -innerPadding),
+                                           ResultCellPainter::labelSize(metrics, d.value, false), Qt::AlignCenter);
+    g.cut[3] = ResultCellPainter::cuts(metrics, d.value, g.labels[3], false);
+    p.geometry = std::move(g);
+    return *p.geometry;
 }
 
 QString ResultTableView::cellToolTip(int r, int cell) const
 {
     // A cell keeps its size whatever its text: a text cut at the edge is whole in the tooltip.
-    if (cell == 2)
-        return {};
-    const Placed& p = row(r);
-    const QString text = rowTexts(r)[cell];
-    return ResultCellPainter::cuts(QFontMetrics(font()), text, labelRect(p, cell), cell < 2) ? text : QString();
+    return geometryOf(row(r)).cut[cell] ? rowTexts(r)[cell] : QString();
 }
 
 QStringList ResultTableView::shownTexts() const
@@ -227,7 +227,7 @@ const ResultTableView::Placed* ResultTableView::itemAt(int y) const
 void ResultTableView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    ResultCellPainter cells(painter);
+    ResultCellPainter cells(painter, font());
     const QRect exposed = event->rect();
     const auto first = std::upper_bound(placed_.begin(), placed_.end(), exposed.top(),
                                         [](int at, const Placed& p) { return at < p.top + p.height; });
@@ -238,6 +238,7 @@ void ResultTableView::paintEvent(QPaintEvent* event)
         if (p.item.kind != ResultTableItem::Kind::Row) {
             // Titles in the window's own text colour, as the page's other headings.
             painter.save();
+            painter.setClipping(false);
             painter.setFont(fontOf(p.item));
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(QRect(0, p.top + titleMargin, width(), p.height - 2 * titleMargin),
@@ -246,14 +247,15 @@ void ResultTableView::paintEvent(QPaintEvent* event)
             continue;
         }
         const ResultDataTable& d = p.item.row;
+        const Geometry& g = geometryOf(p);
         for (int c = 0; c < 4; ++c)
             cells.frame({cellLefts_[c], p.top, cellWidths_[c], p.height},
                         c == 0 ? ResultCellPainter::Edge::GrayInside : ResultCellPainter::Edge::BlackOnEdge, true);
-        cells.text(labelRect(p, 0), d.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, font());
-        cells.text(labelRect(p, 1), d.comment, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, font());
-        if (const std::optional<SymbolShape> shape = ResultCellPainter::symbolShape(font(), d.symbol, d.symbolStyle))
-            cells.symbol(labelRect(p, 2), *shape);
-        cells.text(labelRect(p, 3), d.value, Qt::AlignLeft | Qt::AlignVCenter, font());
+        cells.text(g.labels[0], d.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+        cells.text(g.labels[1], d.comment, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+        if (g.symbol)
+            cells.symbol(g.labels[2], *g.symbol);
+        cells.text(g.labels[3], d.value, Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 

@@ -46,6 +46,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Where the texts of a row's cells lie and whether each is cut there, measured when the row is
+    // first drawn or asked for.
+    struct Geometry {
+        QRect labels[4];
+        bool cut[4] = {};
+        std::optional<SymbolShape> symbol;
+    };
     // An item placed: its top and height; a row also keeps what measuring its texts gave.
     struct Placed {
         ResultTableItem item;
@@ -53,10 +60,11 @@ private:
         int height = 0;
         double nameNeed = 0;
         double commentNeed = 0;
+        mutable std::optional<Geometry> geometry;
     };
     void layOut();
     const Placed& row(int row) const { return placed_[rows_[std::size_t(row)]]; }
-    QRect labelRect(const Placed& placed, int cell) const;
+    const Geometry& geometryOf(const Placed& placed) const;
     QFont fontOf(const ResultTableItem& item) const;
     // The item at a point, or none.
     const Placed* itemAt(int y) const;
