@@ -194,6 +194,48 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     EXPECT_EQ(mark->markLabel()->toolTip(), L("risk.R4"));
 }
 
+// The cells are black on white with their edges whatever the window's colours: gray inside the name
+// cells and the cells of the risk tables, black on the edge of the others.
+TEST_F(ResultsViewTest, CellsAreWhiteWithTheirEdgesOnADarkWindow)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    ResultDataTable row;
+    row.name = "name";
+    row.comment = "comment";
+    row.symbol = "Cd";
+    row.value = "0.5000";
+    ResultTableView rows;
+    rows.setPalette(dark);
+    rows.setItems({ResultTableItem::of(row)}, 700);
+    ComponentTable table;
+    table.columnWidth = 150;
+    table.header = QStringList({"D", "C", "Z1", "T"});
+    table.rows.push_back({"D1", "Ra", L("risk.ComponentRa"), {"0.100", "0.100"}});
+    ComponentTableView risks;
+    risks.setPalette(dark);
+    risks.setTable(table);
+    const QColor white(Qt::white), gray(Qt::gray), black(Qt::black);
+    const auto pixel = [](QWidget& w, QPoint at) { return w.grab().toImage().pixelColor(at); };
+    const auto rightOf = [](const QRect& cell) { return QPoint(cell.right() - 2, cell.top() + 3); };
+    // clang-format off
+    const struct { QWidget* view; QRect cell; QColor edge; } cells[] = {
+        {&rows,  rows.cellRect(0, 0),  gray},
+        {&rows,  rows.cellRect(0, 1),  black},
+        {&rows,  rows.cellRect(0, 3),  black},
+        {&risks, risks.cellRect(-1, 2), gray},
+        {&risks, risks.cellRect(0, 0),  gray},
+        {&risks, risks.cellRect(0, 3),  gray},
+    };
+    // clang-format on
+    for (const auto& c : cells) {
+        SCOPED_TRACE(rectText(c.cell).toStdString());
+        EXPECT_EQ(pixel(*c.view, rightOf(c.cell)), white) << "a white cell";
+        EXPECT_EQ(pixel(*c.view, QPoint(c.cell.left(), c.cell.center().y())), c.edge) << "its edge";
+    }
+}
+
 TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
 {
     DocumentController doc;
