@@ -27,9 +27,12 @@ constexpr int symbolColumn = 1;
 
 ComponentTableView::ComponentTableView(QWidget* parent)
     : QWidget(parent)
+    , mark_(std::make_unique<HelpText>(QString(), QString()))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
+
+ComponentTableView::~ComponentTableView() = default;
 
 void ComponentTableView::setTable(ComponentTable table)
 {
@@ -39,20 +42,6 @@ void ComponentTableView::setTable(ComponentTable table)
     for (int i = 0; i < table_.header.size(); ++i)
         header_ << (i >= 2 && !table_.unit.isEmpty() ? table_.header[i] + QLatin1Char('\n') + table_.unit
                                                      : table_.header[i]);
-    // A question mark a row: those of the rows kept are given their new help.
-    while (marks_.size() > table_.rows.size()) {
-        delete marks_.back();
-        marks_.pop_back();
-    }
-    while (marks_.size() < table_.rows.size()) {
-        auto* mark = new HelpText(QString(), QString(), this);
-        mark->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        mark->show();
-        marks_.push_back(mark);
-    }
-    for (std::size_t r = 0; r < marks_.size(); ++r)
-        if (marks_[r]->markLabel()->toolTip() != table_.rows[r].description)
-            marks_[r]->setTexts(QString(), table_.rows[r].description);
     layOut();
 }
 
@@ -69,14 +58,17 @@ void ComponentTableView::layOut()
                                  ResultCellPainter::wrappedHeight(metrics, text, textWidth) + 2 * wrappedTextMargin);
     geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
     symbols_.clear();
+    marks_.clear();
+    const QSize mark = mark_->sizeHint();
+    const QSize markLabel = mark_->markLabel()->sizeHint();
     int widest = cellCount(-1) * columnWidth_;
     for (int r = 0; r < rowCount(); ++r) {
         widest = std::max(widest, cellCount(r) * columnWidth_);
         symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
         const QRect group = symbolGroup(r, symbols_.back());
-        const QSize mark = marks_[std::size_t(r)]->sizeHint();
         const QRect at(group.right() + 1 - mark.width(), group.y(), mark.width(), group.height());
-        marks_[std::size_t(r)]->setGeometry(ResultCellPainter::place(at, mark, Qt::AlignVCenter));
+        const QRect help = ResultCellPainter::place(at, mark, Qt::AlignVCenter);
+        marks_.push_back(ResultCellPainter::place(help, markLabel, Qt::AlignLeft | Qt::AlignVCenter));
     }
     const QSize size(widest, headerHeight_ + rowCount() * int(resultCellHeight));
     if (size != size_) {
@@ -111,7 +103,7 @@ QRect ComponentTableView::cellRect(int row, int column) const
 QRect ComponentTableView::symbolGroup(int row, const std::optional<SymbolShape>& symbol) const
 {
     const QSize size = symbol ? symbol->size() : QSize();
-    const QSize mark = marks_[std::size_t(row)]->sizeHint();
+    const QSize mark = mark_->sizeHint();
     const QSize group(size.width() + mark.width(), std::max(size.height(), mark.height()));
     return ResultCellPainter::place(cellRect(row, symbolColumn).adjusted(cellPadding, 0, 0, 0), group, Qt::AlignCenter);
 }
@@ -182,8 +174,11 @@ void ComponentTableView::paintEvent(QPaintEvent* event)
                 cells.text(label, header_[column], Qt::AlignCenter | Qt::TextWordWrap);
             else if (column != symbolColumn)
                 cells.text(label, cellText(row, column), Qt::AlignLeft | Qt::AlignVCenter);
-            else if (const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)])
-                cells.symbol(label, *symbol);
+            else {
+                if (const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)])
+                    cells.symbol(label, *symbol);
+                cells.pixmap(marks_[std::size_t(row)], mark_->markLabel()->pixmap());
+            }
         }
     }
 }
@@ -192,6 +187,12 @@ bool ComponentTableView::event(QEvent* event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
+        // Only the question mark explains the symbol.
+        for (int row = 0; row < rowCount(); ++row)
+            if (marks_[std::size_t(row)].contains(help->pos())) {
+                QToolTip::showText(help->globalPos(), helpText(row), this, marks_[std::size_t(row)]);
+                return true;
+            }
         for (int row = -1; row < rowCount(); ++row)
             for (int column = 0; column < cellCount(row); ++column) {
                 const QRect cell = cellRect(row, column);

@@ -1,12 +1,13 @@
 #pragma once
 // A risk component table (R1..R4) of the result page drawn by one widget: its header and its rows
-// of cells of one column width, each row's symbol with the question mark that explains it. Given
-// a new table of the same shape it keeps itself and its question marks and only changes texts.
+// of cells of one column width, each row's symbol with the question mark that explains it in its
+// tooltip. Given a new table it keeps itself and only measures and draws again.
 
 #include "results/componentTable.h"
 #include "results/resultCellPainter.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ class ComponentTableView : public QWidget {
     Q_OBJECT
 public:
     explicit ComponentTableView(QWidget* parent = nullptr);
+    ~ComponentTableView() override;
 
     void setTable(ComponentTable table);
 
@@ -26,8 +28,9 @@ public:
     int rowCount() const { return int(table_.rows.size()); }
     // The texts of a body row: damage, symbol, values.
     QStringList rowTexts(int row) const;
-    // The question mark of a body row's symbol.
-    HelpText* helpMark(int row) const { return marks_[std::size_t(row)]; }
+    // The question mark of a body row's symbol and the help its tooltip gives.
+    QRect helpMarkRect(int row) const { return marks_[std::size_t(row)]; }
+    QString helpText(int row) const { return table_.rows[std::size_t(row)].description; }
     // A cell in the widget's coordinates; row -1 is the header.
     QRect cellRect(int row, int column) const;
     // The tooltip of a text cell (row -1 the header): its whole text where the cell cannot show
@@ -61,7 +64,10 @@ private:
     mutable std::vector<std::optional<Geometry>> geometry_; // the header first
     std::vector<std::optional<SymbolShape>> symbols_;       // of the body rows
     QStringList header_;
-    std::vector<HelpText*> marks_;
+    // The question mark is drawn as the forms' help text draws it: one, never shown, gives its
+    // picture and size.
+    std::unique_ptr<HelpText> mark_;
+    std::vector<QRect> marks_;
     int columnWidth_ = 0;
     int headerHeight_ = 0;
     QSize size_;

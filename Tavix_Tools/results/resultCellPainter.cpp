@@ -160,6 +160,12 @@ void ResultCellPainter::text(const QRect& label, const QRect& clip, const QStrin
     painter_.drawText(label, flags | Qt::TextForceLeftToRight, text);
 }
 
+void ResultCellPainter::pixmap(const QRect& label, const QPixmap& pixmap)
+{
+    unclip();
+    painter_.drawPixmap(label.topLeft(), pixmap);
+}
+
 void ResultCellPainter::symbol(const QRect& at, const SymbolShape& shape)
 {
     // The head and the subscript are labels of their own inside the symbol's view.

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QPainter;
+class QPixmap;
 
 namespace tavix {
 
@@ -59,6 +60,8 @@ public:
     // A label's text in black at the label's rect, cut at its edges as a label cuts it; `flags` as
     // QPainter::drawText takes them (alignment and wrapping).
     void text(const QRect& label, const QString& text, int flags);
+    // A picture at the rect of the label that shows it.
+    void pixmap(const QRect& label, const QPixmap& pixmap);
     // The symbol in the rect its view has.
     void symbol(const QRect& at, const SymbolShape& shape);
 

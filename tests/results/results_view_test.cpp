@@ -5,7 +5,6 @@
 #include "app/sidebarHandler.h"
 #include "case_analysis/caseComparisonView.h"
 #include "document/uaDocState.h"
-#include "forms/helpText.h"
 #include "results/resultsView.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
@@ -63,7 +62,7 @@ QStringList shownOn(const ResultsView& page)
             for (int c = 0; c < cells; ++c)
                 shown << rectText(table->cellRect(r, c)) << table->cellToolTip(r, c);
             if (r >= 0)
-                shown << table->helpMark(r)->markLabel()->toolTip() << rectText(table->helpMark(r)->geometry());
+                shown << table->helpText(r) << rectText(table->helpMarkRect(r));
         }
     }
     shown << page.comparison()->shownLines();
@@ -182,16 +181,22 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     EXPECT_EQ(view.rowTexts(0), QStringList({"Total", "CL", "-", "0.320", "0.320"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(view.cellRect(0, i), QRect(220 * i, 30, 220, 30));
-    ASSERT_TRUE(view.helpMark(0));
-    EXPECT_EQ(view.helpMark(0)->markLabel()->toolTip(), L("risk.Cl"));
-    EXPECT_TRUE(view.cellRect(0, 1).contains(view.helpMark(0)->geometry())) << "the mark is in the symbol's cell";
+    EXPECT_EQ(view.helpText(0), L("risk.Cl"));
+    const QRect mark = view.helpMarkRect(0);
+    EXPECT_TRUE(view.cellRect(0, 1).contains(mark)) << "the mark is in the symbol's cell";
+    // Hovering the mark shows the help of the component; the rest of the cell shows none.
+    QHelpEvent onMark(QEvent::ToolTip, mark.center(), view.mapToGlobal(mark.center()));
+    QApplication::sendEvent(&view, &onMark);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), L("risk.Cl"));
+    QToolTip::hideText();
+    const QPoint beside(view.cellRect(0, 1).left() + 2, mark.center().y());
+    QHelpEvent offMark(QEvent::ToolTip, beside, view.mapToGlobal(beside));
+    QApplication::sendEvent(&view, &offMark);
+    EXPECT_FALSE(offMark.isAccepted()) << "no tooltip beside the mark";
 
-    // A table of the same shape keeps its question marks and gives them their new help.
-    QPointer<HelpText> mark = view.helpMark(0);
     table.rows[0] = {"Total", "R4", L("risk.R4"), {"-", "0.100", "0.100"}};
     view.setTable(table);
-    EXPECT_EQ(view.helpMark(0), mark.data());
-    EXPECT_EQ(mark->markLabel()->toolTip(), L("risk.R4"));
+    EXPECT_EQ(view.helpText(0), L("risk.R4"));
 }
 
 // The cells are black on white with their edges whatever the window's colours: gray inside the name
@@ -358,14 +363,14 @@ TEST_F(ResultsViewTest, AfterEveryEditThePageShowsWhatAFreshPageShows)
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.what);
-        const QPointer<HelpText> mark = page.riskTable(RiskLoses::L1)->helpMark(0);
+        const QPointer<ComponentTableView> r1 = page.riskTable(RiskLoses::L1);
         const QStringList before = shownOn(page);
         e.change();
         QApplication::processEvents();
         const QStringList after = shownOn(page);
         EXPECT_EQ(after, shownFresh(doc, page));
         if (e.sameShape)
-            EXPECT_EQ(page.riskTable(RiskLoses::L1)->helpMark(0), mark.data()) << "the table keeps its widgets";
+            EXPECT_EQ(page.riskTable(RiskLoses::L1), r1.data()) << "the table keeps its widget";
         EXPECT_NE(after, before) << "the edit shows";
     }
 }
