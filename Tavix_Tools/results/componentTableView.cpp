@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -185,30 +184,23 @@ void ComponentTableView::paintEvent(QPaintEvent* event)
 
 bool ComponentTableView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        // Only the question mark explains the symbol.
-        for (int row = 0; row < rowCount(); ++row)
-            if (marks_[std::size_t(row)].contains(help->pos())) {
-                QToolTip::showText(help->globalPos(), helpText(row), this, marks_[std::size_t(row)]);
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    // Only the question mark explains the symbol.
+    for (int row = 0; row < rowCount(); ++row)
+        if (marks_[std::size_t(row)].contains(at)) {
+            ResultCellPainter::answerToolTip(this, event, marks_[std::size_t(row)], helpText(row));
+            return true;
+        }
+    for (int row = -1; row < rowCount(); ++row)
+        for (int column = 0; column < cellCount(row); ++column)
+            if (cellRect(row, column).contains(at)) {
+                ResultCellPainter::answerToolTip(this, event, cellRect(row, column), cellToolTip(row, column));
                 return true;
             }
-        for (int row = -1; row < rowCount(); ++row)
-            for (int column = 0; column < cellCount(row); ++column) {
-                const QRect cell = cellRect(row, column);
-                if (!cell.contains(help->pos()))
-                    continue;
-                const QString tip = cellToolTip(row, column);
-                if (!tip.isEmpty()) {
-                    QToolTip::showText(help->globalPos(), tip, this, cell);
-                    return true;
-                }
-            }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
-    }
-    return QWidget::event(event);
+    ResultCellPainter::answerToolTip(this, event, {}, {});
+    return true;
 }
 
 void ComponentTableView::changeEvent(QEvent* event)

@@ -2,7 +2,9 @@
 
 #include "forms/symbolParts.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tavix {
@@ -75,6 +77,16 @@ bool ResultCellPainter::cuts(const QFontMetrics& metrics, const QString& text, c
         return false;
     const QRect needed = metrics.boundingRect(QRect(0, 0, label.width(), 1 << 20), wrap ? Qt::TextWordWrap : 0, text);
     return needed.width() > label.width() || (wrap && needed.height() > label.height());
+}
+
+void ResultCellPainter::answerToolTip(QWidget* table, QEvent* event, const QRect& cell, const QString& tip)
+{
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return;
+    }
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, table, cell);
 }
 
 std::optional<SymbolShape> ResultCellPainter::symbolShape(const QFont& font, const QString& symbol, int symbolStyle)

@@ -10,8 +10,10 @@
 #include <QString>
 #include <optional>
 
+class QEvent;
 class QPainter;
 class QPixmap;
+class QWidget;
 
 namespace tavix {
 
@@ -44,6 +46,9 @@ public:
     // Whether a label at `label` cuts its text (a wrapping one: a word wider than it, or lines
     // taller): then its tooltip names the text whole.
     static bool cuts(const QFontMetrics& metrics, const QString& text, const QRect& label, bool wrap);
+    // Answers a tooltip event over a table: the whole text of the cell under the pointer where that
+    // cell cuts it (`tip`, over `cell`), else no tooltip.
+    static void answerToolTip(QWidget* table, QEvent* event, const QRect& cell, const QString& tip);
     // The symbol's parts and sizes; none where nothing is drawn (an empty symbol).
     static std::optional<SymbolShape> symbolShape(const QFont& font, const QString& symbol, int symbolStyle);
 

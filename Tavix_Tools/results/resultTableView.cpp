@@ -5,7 +5,6 @@
 #include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -261,27 +260,20 @@ void ResultTableView::paintEvent(QPaintEvent* event)
 
 bool ResultTableView::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const Placed* p = itemAt(help->pos().y());
-        if (p && p->item.kind == ResultTableItem::Kind::Row) {
-            const int r = int(std::find(rows_.begin(), rows_.end(), std::size_t(p - placed_.data())) - rows_.begin());
-            for (int c = 0; c < 4; ++c) {
-                const QRect cell = cellRect(r, c);
-                if (cell.contains(help->pos())) {
-                    const QString tip = cellToolTip(r, c);
-                    if (!tip.isEmpty()) {
-                        QToolTip::showText(help->globalPos(), tip, this, cell);
-                        return true;
-                    }
-                }
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const Placed* p = itemAt(at.y());
+    if (p && p->item.kind == ResultTableItem::Kind::Row) {
+        const int r = int(std::find(rows_.begin(), rows_.end(), std::size_t(p - placed_.data())) - rows_.begin());
+        for (int c = 0; c < 4; ++c)
+            if (cellRect(r, c).contains(at)) {
+                ResultCellPainter::answerToolTip(this, event, cellRect(r, c), cellToolTip(r, c));
+                return true;
             }
-        }
-        QToolTip::hideText();
-        event->ignore();
-        return true;
     }
-    return QWidget::event(event);
+    ResultCellPainter::answerToolTip(this, event, {}, {});
+    return true;
 }
 
 void ResultTableView::changeEvent(QEvent* event)
