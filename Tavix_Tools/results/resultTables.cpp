@@ -147,6 +147,12 @@ ResultTableItems resultSourceTable(const RiskObject& rsk)
 ResultTableItems resultSourceLines(const RiskObject& rsk)
 {
     ResultTableItems items;
+    // Texts of the interface language, looked up once for all lines.
+    const QString ks4 = L(textKey("risk.Ks4"));
+    const QString pld = L(textKey("risk.Pld"));
+    const QString pldSymbol = L(textKey("risk.Pld.symbol"));
+    const QString customAd = L(textKey("result.comment.customAd"));
+    const QString dimension = L(textKey("result.text.dimension"));
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
@@ -159,23 +165,21 @@ ResultTableItems resultSourceLines(const RiskObject& rsk)
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cld(), s)));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cli(), s)));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Uw(), s)));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ks4")), QStringLiteral("1/Uw"),
-                                                QStringLiteral("Ks4") + s, formatFixedNonZero(line.Ks4(), 4))));
+        items.push_back(ResultTableItem::of(
+            row(ks4, QStringLiteral("1/Uw"), QStringLiteral("Ks4") + s, formatFixedNonZero(line.Ks4(), 4))));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.LRs(), s)));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Pld")), QStringLiteral(" "),
-                                                L(textKey("risk.Pld.symbol")) + s, formatFixedNonZero(line.Pld(), 4))));
+        items.push_back(
+            ResultTableItem::of(row(pld, QStringLiteral(" "), pldSymbol + s, formatFixedNonZero(line.Pld(), 4))));
 
         const BuildingConfig config = line.djBuilding();
         if (config == BuildingConfig::none)
             continue;
         // As for the structure: the given area only where the line computes Adj from it.
         if (config == BuildingConfig::complex)
-            items.push_back(
-                ResultTableItem::of(resultTextParamRow(*line.customAdj(), L(textKey("result.comment.customAd")))));
+            items.push_back(ResultTableItem::of(resultTextParamRow(*line.customAdj(), customAd)));
         else
-            items.push_back(
-                ResultTableItem::of(row(L(textKey("result.text.dimension")), QStringLiteral("Ldj x Wdj x Hdj"),
-                                        QStringLiteral(" "), dimensions(line.Ldj(), line.Wdj(), line.Hdj()))));
+            items.push_back(ResultTableItem::of(row(dimension, QStringLiteral("Ldj x Wdj x Hdj"), QStringLiteral(" "),
+                                                    dimensions(line.Ldj(), line.Wdj(), line.Hdj()))));
         items.push_back(ResultTableItem::of(resultListParamRow(*line.Cdj(), s)));
     }
     return items;
@@ -184,13 +188,14 @@ ResultTableItems resultSourceLines(const RiskObject& rsk)
 ResultTableItems resultSourceZones(const RiskObject& rsk)
 {
     ResultTableItems items;
+    const QString zoneTitle = L(textKey("result.zone"));
     const auto& zones = rsk.zones();
     const auto& lines = rsk.lines();
     for (std::size_t m = 0; m < zones.size(); ++m) {
         const RiskZone& zone = *zones[m];
         const QString s = suffixOf(m);
-        items.push_back(ResultTableItem::subtitle(L(textKey("result.zone")) + QStringLiteral(" Z")
-                                                  + QString::number(m + 1) + QStringLiteral(" - ") + zone.name()));
+        items.push_back(ResultTableItem::subtitle(zoneTitle + QStringLiteral(" Z") + QString::number(m + 1)
+                                                  + QStringLiteral(" - ") + zone.name()));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.nz())));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.tz())));
         items.push_back(ResultTableItem::of(resultListParamRow(*zone.rt(), s)));
@@ -230,17 +235,20 @@ ResultTableItems resultCalcBasicAd(const RiskObject& rsk)
         row(L(textKey("risk.Ad")), blank, L(textKey("risk.Ad.symbol")), formatFixedNonZero(rsk.Ad(), 1))));
     items.push_back(ResultTableItem::of(
         row(L(textKey("risk.Am")), blank, L(textKey("risk.Am.symbol")), formatFixedNonZero(rsk.Am(), 1))));
+    const QString al = L(textKey("risk.Al"));
+    const QString ai = L(textKey("risk.Ai"));
+    const QString adj = L(textKey("risk.Adj"));
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
         const QString named = QStringLiteral(" '") + line.name() + QStringLiteral("'");
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Al")) + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
-        items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Ai")) + named, blank, QStringLiteral("AI") + s, formatFixedNonZero(line.Ai(), 1))));
-        items.push_back(ResultTableItem::of(
-            row(L(textKey("risk.Adj")) + named, blank, QStringLiteral("ADJ") + s, formatFixedNonZero(line.Adj(), 1))));
+        items.push_back(
+            ResultTableItem::of(row(al + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
+        items.push_back(
+            ResultTableItem::of(row(ai + named, blank, QStringLiteral("AI") + s, formatFixedNonZero(line.Ai(), 1))));
+        items.push_back(
+            ResultTableItem::of(row(adj + named, blank, QStringLiteral("ADJ") + s, formatFixedNonZero(line.Adj(), 1))));
     }
     return items;
 }
@@ -255,16 +263,18 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
         row(L(textKey("risk.Nm")), annual, L(textKey("risk.Nm.symbol")), formatFixedNonZero(rsk.Nm(), 4))));
     const double ng = flashDensityInForce(rsk);
     const double ce = rsk.Ce()->value();
+    const QString forLine = L(textKey("resulf.forLine"));
+    const QString nl = L(textKey("risk.Nl"));
+    const QString nlSymbol = L(textKey("risk.Nl.symbol"));
+    const QString ndj = L(textKey("risk.Ndj"));
+    const QString ndjSymbol = L(textKey("risk.Ndj.symbol"));
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
-        const QString comment = L(textKey("resulf.forLine")) + QStringLiteral(" '") + line.name()
-                                + QStringLiteral("', ") + annual;
+        const QString comment = forLine + QStringLiteral(" '") + line.name() + QStringLiteral("', ") + annual;
         const QString s = suffixOf(n);
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Nl")), comment, L(textKey("risk.Nl.symbol")) + s,
-                                                formatFixedNonZero(line.Nl(ng, ce), 4))));
-        items.push_back(ResultTableItem::of(row(L(textKey("risk.Ndj")), comment, L(textKey("risk.Ndj.symbol")) + s,
-                                                formatFixedNonZero(line.Ndj(ng), 4))));
+        items.push_back(ResultTableItem::of(row(nl, comment, nlSymbol + s, formatFixedNonZero(line.Nl(ng, ce), 4))));
+        items.push_back(ResultTableItem::of(row(ndj, comment, ndjSymbol + s, formatFixedNonZero(line.Ndj(ng), 4))));
     }
     return items;
 }

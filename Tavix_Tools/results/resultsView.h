@@ -1,17 +1,16 @@
 #pragma once
-// The widgets of the result page: framed cells, the four-cell result row, the rows of the
-// component tables, the collapsible groups and the page itself. They draw what the tables
-// (resultTables.h), rows (resultDataTable.h), component tables (componentTable.h) and page model
-// (resultsPageModel.h) give and hold no rule of their own.
+// The result page: its collapsible groups of tables and its risk sections. The tables are drawn by
+// ResultTableView and ComponentTableView; what they show comes from the tables (resultTables.h),
+// component tables (componentTable.h) and page model (resultsPageModel.h), and the page holds no
+// rule of its own.
 
-#include "forms/clearLayout.h"
-#include "results/componentTable.h"
-#include "results/resultDataTable.h"
-#include "results/resultTableItem.h"
+#include "results/componentTableView.h"
+#include "results/resultTableView.h"
 #include "results/resultsPageModel.h"
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QScrollArea;
@@ -27,70 +26,22 @@ class HelpText;
 class LpsProject;
 class UADocState;
 
-// A cell of fixed size: its content with the given padding and alignment, an optional white
-// background, black text, and an outline of width 1, drawn inside the frame or centred on its edge.
-class FramedCell : public QWidget {
-    Q_OBJECT
-public:
-    enum class Edge { GrayInside, BlackOnEdge };
-    FramedCell(QWidget* content, QSizeF size, QMargins padding, Qt::Alignment alignment, Edge edge,
-               bool whiteBackground, QWidget* parent = nullptr);
-
-    QWidget* content() const { return content_; }
-    // The label of a text cell; null for other content.
-    QLabel* label() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QWidget* content_;
-    Edge edge_;
-    bool white_;
-};
-
-// One row of the input-data and computed-value tables: name, comment, symbol, value. A name or
-// comment longer than its cell wraps, and the row grows to show it whole.
-class ResultRowView : public QWidget {
-    Q_OBJECT
-public:
-    explicit ResultRowView(const ResultDataTable& row, double width = 1100, QWidget* parent = nullptr);
-    ResultRowView(const ResultDataTable& row, const ResultRowWidths& widths, QWidget* parent = nullptr);
-    FramedCell* cell(int i) const { return cells_[i]; }
-
-private:
-    FramedCell* cells_[4] = {};
-};
-
-// The header row or one body row of a component table: cells of the column width, gray outlines.
-class ComponentRowView : public QWidget {
-    Q_OBJECT
-public:
-    // The header: texts only; the unit, where given, under the headers of the columns of values.
-    ComponentRowView(const QStringList& header, double columnWidth, const QString& unit = {},
-                     QWidget* parent = nullptr);
-    // A body row: damage, symbol with its question mark, values.
-    ComponentRowView(const ComponentTableRow& row, double columnWidth, QWidget* parent = nullptr);
-
-    // The texts as they read, cell by cell (the symbol cell as its symbol text).
-    QStringList cellTexts() const { return texts_; }
-    HelpText* helpMark() const { return help_; }
-
-private:
-    FramedCell* addCell(QWidget* content, double columnWidth);
-    QStringList texts_;
-    HelpText* help_ = nullptr;
-};
-
-// A group with a disclosure button: starts closed and keeps its state while it lives.
+// A group with a disclosure button: starts closed and keeps its state while it lives. What it holds
+// is out of sight while it is closed: a change of its content fills it at once only while it is
+// open, otherwise when it opens.
 class CollapsibleGroup : public QWidget {
     Q_OBJECT
 public:
     explicit CollapsibleGroup(const QString& label, QWidget* parent = nullptr);
     bool isOpen() const;
     void setOpen(bool open);
+    // How the content is filled; the group is filled when it next opens or changes while open.
+    void setFill(std::function<void()> fill);
+    const std::function<void()>& fill() const { return fill_; }
+    // What the content shows changed.
+    void contentChanged();
     QToolButton* button() const { return button_; }
-    // The content: cleared and refilled by the page.
+    // The content, filled by the page.
     QVBoxLayout* body() const { return body_; }
     QWidget* bodyWidget() const { return bodyWidget_; }
 
@@ -98,16 +49,9 @@ private:
     QToolButton* button_;
     QWidget* bodyWidget_;
     QVBoxLayout* body_;
+    std::function<void()> fill_;
+    bool stale_ = false;
 };
-
-// Adds the items of an input-data or computed-value table to a column; the name and comment cells
-// of its rows share their room after the texts of the table (resultRowWidths).
-void addResultItems(QVBoxLayout* column, const ResultTableItems& items, double width);
-// Adds the header and body rows of a component table to a column.
-void addComponentTable(QVBoxLayout* column, const ComponentTable& table);
-// Fonts of the page's titles.
-QFont titleFont(const QFont& base);
-QFont title3Font(const QFont& base);
 
 // The result page of the current case (sidebar tag 14).
 class ResultsView : public QWidget {
@@ -122,11 +66,21 @@ public:
     CollapsibleGroup* linesGroup() const { return lines_; }
     CollapsibleGroup* zonesGroup() const { return zones_; }
     CollapsibleGroup* calculatedGroup() const { return calculated_; }
+    // The tables of the groups: the structure, the lines, the zones, and the areas and events of the
+    // computed values. A table in a closed group is filled when the group opens.
+    ResultTableView* sourceTable() const { return sourceTable_; }
+    ResultTableView* linesTable() const { return linesTable_; }
+    ResultTableView* zonesTable() const { return zonesTable_; }
+    ResultTableView* areasTable() const { return areasTable_; }
+    ResultTableView* eventsTable() const { return eventsTable_; }
+    // The component table of a risk's section; shown with its section only.
+    ComponentTableView* riskTable(RiskLoses loss) const { return section(loss).table; }
     // The headings of the risk sections shown, as they read.
     QStringList sectionHeadings() const;
-    // The widget that holds the risk sections and the comparison of the cases.
+    // The widget that holds the risk sections and the comparison of the cases (made when the page is
+    // first shown).
     QWidget* sectionsWidget() const { return sectionsWidget_; }
-    CaseComparisonView* comparison() const;
+    CaseComparisonView* comparison() const { return comparison_; }
 
     void refresh();
 
@@ -134,6 +88,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The items of a risk section, made once and shown while the case assesses the risk.
+    struct Section {
+        QWidget* heading = nullptr;
+        QLabel* text = nullptr;
+        HelpText* help = nullptr;
+        QLabel* caseText = nullptr;
+        ComponentTableView* table = nullptr;
+    };
+    const Section& section(RiskLoses loss) const { return sections_[std::size_t(loss)]; }
+    // A table of a group, filled from the shown case at the table width while the group is open.
+    ResultTableView* addGroupTable(CollapsibleGroup* group, std::function<ResultTableItems(const RiskObject&)> items);
+    // Puts the sections of these risks into the column, in order, and hides the others.
+    void showSections(const std::vector<RiskLoses>& losses);
+
     DocumentController& document_;
     ResultsPageModel* model_;
     ShownRefresh* refreshWhenShown_;
@@ -144,8 +112,16 @@ private:
     CollapsibleGroup* zones_;
     CollapsibleGroup* calculated_;
     QLabel* calculatedHeading_;
+    ResultTableView* sourceTable_;
+    ResultTableView* linesTable_;
+    ResultTableView* zonesTable_;
+    ResultTableView* areasTable_;
+    ResultTableView* eventsTable_;
     QWidget* sectionsWidget_;
-    QVBoxLayout* sections_;
+    QVBoxLayout* sectionsColumn_;
+    Section sections_[4];
+    std::vector<RiskLoses> shownSections_;
+    CaseComparisonView* comparison_ = nullptr;
 };
 
 } // namespace tavix

@@ -321,7 +321,7 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
 
     QScrollArea* scroll = results->scrollArea();
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
-    QList<QWidget*> rows = widgetsOf<ResultRowView>(results) + widgetsOf<ComponentRowView>(results);
+    QList<QWidget*> rows = widgetsOf<ResultTableView>(results) + widgetsOf<ComponentTableView>(results);
     ASSERT_NE(results->comparison(), nullptr);
     rows << results->comparison() << widgetsOf<QLabel>(results->comparison());
     EXPECT_EQ(pastTheRightEdge(scroll, rows), QStringList());
@@ -329,12 +329,12 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     // The names and comments of the source and computed tables read whole, on as many lines as
     // they need: no text is cut, so none needs its tooltip.
     results->grab();
-    for (ResultRowView* row : results->findChildren<ResultRowView*>())
-        for (int i : {0, 1}) {
-            QLabel* text = row->cell(i)->label();
-            EXPECT_LE(text->heightForWidth(text->width()), text->height()) << text->text().toStdString();
-            EXPECT_EQ(text->toolTip(), QString()) << text->text().toStdString();
-        }
+    for (ResultTableView* table : results->findChildren<ResultTableView*>())
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int i : {0, 1}) {
+                const QString text = table->rowTexts(r)[i];
+                EXPECT_EQ(table->cellToolTip(r, i), QString()) << text.toStdString();
+            }
     EXPECT_FALSE(results->comparison()->shownLines().isEmpty());
 
     QScrollBar* bar = scroll->verticalScrollBar();
@@ -365,20 +365,14 @@ TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
     w.window->grab();
 
     int headers = 0;
-    for (ComponentRowView* row : results->findChildren<ComponentRowView*>()) {
-        if (row->helpMark())
-            continue; // a body row
+    for (ComponentTableView* table : results->findChildren<ComponentTableView*>()) {
+        if (!table->isVisibleTo(results))
+            continue;
         ++headers;
-        const QList<QLabel*> cells = row->findChildren<QLabel*>();
-        EXPECT_EQ(cells.size(), 13);
-        for (QLabel* label : cells) {
-            SCOPED_TRACE(label->text().toStdString());
-            EXPECT_EQ(label->toolTip(), QString());
-            const QRect room = label->contentsRect();
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap,
-                                                                   label->text());
-            EXPECT_LE(needed.width(), room.width());
-            EXPECT_LE(needed.height(), room.height());
+        EXPECT_EQ(table->headerTexts().size(), 13);
+        for (int column = 0; column < table->headerTexts().size(); ++column) {
+            SCOPED_TRACE(table->headerTexts()[column].toStdString());
+            EXPECT_EQ(table->cellToolTip(-1, column), QString()) << "read whole within its cell";
         }
     }
     EXPECT_GE(headers, 4) << "R1 to R4";

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -210,18 +211,25 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     results->sourceGroup()->setOpen(true);
     QTest::qWait(100);
     window->grab();
-    QLabel* cut = nullptr;
-    for (FramedCell* cell : results->sectionsWidget()->findChildren<FramedCell*>())
-        if (cell->label() && !cell->label()->toolTip().isEmpty() && !cut)
-            cut = cell->label();
+    ComponentTableView* cut = nullptr;
+    int cutColumn = -1;
+    for (ComponentTableView* table : results->sectionsWidget()->findChildren<ComponentTableView*>())
+        for (int column = 0; column < table->headerTexts().size() && !cut; ++column)
+            if (!table->cellToolTip(-1, column).isEmpty()) {
+                cut = table;
+                cutColumn = column;
+            }
     ASSERT_NE(cut, nullptr) << "a component table of twenty zones has a cut header";
-    EXPECT_EQ(cut->toolTip(), cut->text());
-    results->scrollArea()->ensureWidgetVisible(cut);
+    EXPECT_EQ(cut->cellToolTip(-1, cutColumn), cut->headerTexts()[cutColumn]);
+    const QRect cell = cut->cellRect(-1, cutColumn);
+    results->scrollArea()->ensureVisible(cut->mapTo(results->scrollArea()->widget(), cell.center()).x(),
+                                         cut->mapTo(results->scrollArea()->widget(), cell.center()).y());
     QTest::qWait(100);
-    const QPoint at = cut->mapToGlobal(cut->rect().center());
-    QTest::mouseMove(cut, cut->rect().center());
-    QToolTip::showText(at, cut->toolTip(), cut);
+    QTest::mouseMove(cut, cell.center());
+    QHelpEvent hover(QEvent::ToolTip, cell.center(), cut->mapToGlobal(cell.center()));
+    QApplication::sendEvent(cut, &hover);
     EXPECT_TRUE(test::waitUntil([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), cut->headerTexts()[cutColumn]);
     QTest::qWait(200);
     window->screen()->grabWindow(0).save(shotPath("result-tooltip"));
     QToolTip::hideText();

@@ -143,11 +143,15 @@ TEST_F(CaseAnalysisViews, ResultPageShowsTheComparisonUnderR1)
     addVariants(doc.project(), 1);
     doc.project().rsk()[0]->Rt3()->setBoolField(true);
     ResultsView page(doc);
+    page.show();
     ASSERT_TRUE(page.comparison());
     const auto* column = static_cast<QVBoxLayout*>(page.sectionsWidget()->layout());
     const int at = column->indexOf(page.comparison());
     // Under the last row of the R1 table, before the R3 section.
-    EXPECT_EQ(qobject_cast<ComponentRowView*>(column->itemAt(at - 1)->widget())->cellTexts().front(), "Total");
+    const auto* r1 = qobject_cast<ComponentTableView*>(column->itemAt(at - 1)->widget());
+    ASSERT_TRUE(r1);
+    EXPECT_EQ(r1, page.riskTable(RiskLoses::L1));
+    EXPECT_EQ(r1->rowTexts(r1->rowCount() - 1).front(), "Total");
     EXPECT_EQ(page.sectionsWidget()->findChildren<CaseComparisonView*>().size(), 1);
     EXPECT_EQ(page.comparison()->badges().size(), 1);
 }

@@ -3,18 +3,21 @@
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
-#include "forms/formattedSymbolView.h"
-#include "forms/helpText.h"
+#include "case_analysis/caseComparisonView.h"
+#include "document/uaDocState.h"
 #include "results/resultsView.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -24,18 +27,65 @@ namespace {
 
 class ResultsViewTest : public test::RussianTextsTest {};
 
-QStringList labelTexts(const QWidget* w)
-{
-    QStringList texts;
-    for (const QLabel* label : w->findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            texts << label->text();
-    return texts;
-}
-
 bool visibleOnPage(const QWidget* w)
 {
     return w->isVisibleTo(w->window());
+}
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Everything a page shows, as text: every cell of every table in sight (in an open group) with its
+// place and its tooltip, the headings of the risk sections and the comparison of the cases.
+QStringList shownOn(const ResultsView& page)
+{
+    QStringList shown{QString::number(page.tableWidth())};
+    for (const ResultTableView* table :
+         {page.sourceTable(), page.linesTable(), page.zonesTable(), page.areasTable(), page.eventsTable()}) {
+        if (!table->isVisibleTo(&page))
+            continue;
+        shown << QStringLiteral("table") << table->shownTexts();
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                shown << rectText(table->cellRect(r, c)) << table->cellToolTip(r, c);
+    }
+    shown << page.sectionHeadings();
+    for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {
+        const ComponentTableView* table = page.riskTable(loss);
+        if (!table->isVisibleTo(&page))
+            continue;
+        shown << QStringLiteral("risk table") << table->shownTexts();
+        for (int r = -1; r < table->rowCount(); ++r) {
+            const int cells = r < 0 ? int(table->headerTexts().size()) : int(table->rowTexts(r).size());
+            for (int c = 0; c < cells; ++c)
+                shown << rectText(table->cellRect(r, c)) << table->cellToolTip(r, c);
+            if (r >= 0)
+                shown << table->helpText(r) << rectText(table->helpMarkRect(r));
+        }
+    }
+    shown << page.comparison()->shownLines();
+    return shown;
+}
+
+std::vector<CollapsibleGroup*> groupsOf(const ResultsView& page)
+{
+    return {page.sourceGroup(), page.linesGroup(), page.zonesGroup(), page.calculatedGroup()};
+}
+
+// What a page of the document shows when it is built afresh, at the same size and with the same
+// groups open.
+QStringList shownFresh(DocumentController& doc, const ResultsView& like)
+{
+    ResultsView fresh(doc);
+    fresh.resize(like.size());
+    fresh.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    for (std::size_t g = 0; g < 4; ++g)
+        groupsOf(fresh)[g]->setOpen(groupsOf(like)[g]->isOpen());
+    QApplication::processEvents();
+    return shownOn(fresh);
 }
 
 } // namespace
@@ -48,27 +98,31 @@ TEST_F(ResultsViewTest, RowCellsSpanTheWidth)
     row.symbol = "Cd_2";
     row.value = "0.5000";
     for (auto [width, shared] : {std::pair{700, 225}, {1100, 425}}) {
-        ResultRowView view(row, width);
+        ResultTableView view;
+        view.setItems({ResultTableItem::of(row)}, width);
         const int widths[] = {shared, shared, 100, 150};
+        int left = 0;
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(view.cell(i)->width(), widths[i]);
-            EXPECT_EQ(view.cell(i)->height(), 30);
+            EXPECT_EQ(view.cellRect(0, i), QRect(left, 0, widths[i], 30));
+            left += widths[i];
         }
     }
-    ResultRowView view(row, 700);
-    EXPECT_EQ(view.cell(0)->label()->text(), "name");
-    EXPECT_EQ(view.cell(3)->label()->text(), "0.5000");
-    auto* symbol = qobject_cast<FormattedSymbolView*>(view.cell(2)->content());
+    ResultTableView view;
+    view.setItems({ResultTableItem::of(row)}, 700);
+    EXPECT_EQ(view.rowTexts(0), QStringList({"name", "comment", "Cd_2", "0.5000"}));
+    const auto symbol = view.symbolOf(0);
     ASSERT_TRUE(symbol);
-    EXPECT_EQ(symbol->headText(), "C");
-    EXPECT_EQ(symbol->subscriptText(), "d_2");
+    EXPECT_EQ(symbol->head, "C");
+    EXPECT_EQ(symbol->tail, "d_2");
 
     row.symbol.clear();
-    ResultRowView empty(row, 700);
-    EXPECT_EQ(empty.cell(2)->width(), 100) << "an empty symbol keeps its cell";
+    ResultTableView empty;
+    empty.setItems({ResultTableItem::of(row)}, 700);
+    EXPECT_FALSE(empty.symbolOf(0));
+    EXPECT_EQ(empty.cellRect(0, 2).width(), 100) << "an empty symbol keeps its cell";
 }
 
-// The cells keep their widths; a name or comment longer than its cell wraps and the row grows to
+// The cells keep the row's width; a name or comment longer than its cell wraps and the row grows to
 // show it whole. Only a text that still cannot fit (a word wider than the cell) is cut, and its
 // tooltip holds it whole; a text that fits carries none.
 TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
@@ -94,36 +148,97 @@ TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
         row.comment = c.comment;
         row.symbol = "PEB";
         row.value = "0.0100";
-        ResultRowView view(row, 700);
+        ResultTableView view;
+        view.setItems({ResultTableItem::of(row)}, 700);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
         view.grab(); // drawn once, as the user sees it
-        EXPECT_EQ(view.cell(0)->width(), 225);
-        EXPECT_EQ(view.cell(1)->width(), 225);
-        EXPECT_EQ(view.cell(0)->height() > 30, c.grows);
+        // The name and comment share their room after their texts; the row keeps its width.
+        EXPECT_EQ(view.cellRect(0, 0).width() + view.cellRect(0, 1).width(), 450);
+        EXPECT_EQ(view.cellRect(0, 0).height() > 30, c.grows);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(view.cell(i)->height(), view.cell(0)->height()) << "one height for the whole row";
-        for (int i : {0, 1}) {
-            QLabel* label = view.cell(i)->label();
-            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "every line shows";
-        }
-        EXPECT_EQ(view.cell(0)->label()->toolTip(), QString());
-        EXPECT_EQ(view.cell(1)->label()->toolTip(), c.commentCut ? row.comment : QString());
-        EXPECT_EQ(view.cell(3)->label()->toolTip(), QString());
+            EXPECT_EQ(view.cellRect(0, i).height(), view.cellRect(0, 0).height()) << "one height for the whole row";
+        EXPECT_EQ(view.cellToolTip(0, 0), QString());
+        EXPECT_EQ(view.cellToolTip(0, 1), c.commentCut ? row.comment : QString());
+        EXPECT_EQ(view.cellToolTip(0, 3), QString());
+        // What the user sees on hovering the comment.
+        const QPoint at = view.cellRect(0, 1).center();
+        QHelpEvent hover(QEvent::ToolTip, at, view.mapToGlobal(at));
+        QApplication::sendEvent(&view, &hover);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.commentCut ? row.comment : QString());
+        QToolTip::hideText();
     }
 }
 
 TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
 {
-    ComponentTableRow row{"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}};
-    ComponentRowView view(row, 220);
-    EXPECT_EQ(view.cellTexts(), QStringList({"Total", "CL", "-", "0.320", "0.320"}));
-    const auto cells = view.findChildren<FramedCell*>();
-    ASSERT_EQ(cells.size(), 5);
-    for (const FramedCell* cell : cells)
-        EXPECT_EQ(cell->size(), QSize(220, 30));
-    ASSERT_TRUE(view.helpMark());
-    EXPECT_EQ(view.helpMark()->markLabel()->toolTip(), L("risk.Cl"));
+    ComponentTable table;
+    table.columnWidth = 220;
+    table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
+    table.rows.push_back({"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}});
+    ComponentTableView view;
+    view.setTable(table);
+    EXPECT_EQ(view.rowTexts(0), QStringList({"Total", "CL", "-", "0.320", "0.320"}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(view.cellRect(0, i), QRect(220 * i, 30, 220, 30));
+    EXPECT_EQ(view.helpText(0), L("risk.Cl"));
+    const QRect mark = view.helpMarkRect(0);
+    EXPECT_TRUE(view.cellRect(0, 1).contains(mark)) << "the mark is in the symbol's cell";
+    // Hovering the mark shows the help of the component; the rest of the cell shows none.
+    QHelpEvent onMark(QEvent::ToolTip, mark.center(), view.mapToGlobal(mark.center()));
+    QApplication::sendEvent(&view, &onMark);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), L("risk.Cl"));
+    QToolTip::hideText();
+    const QPoint beside(view.cellRect(0, 1).left() + 2, mark.center().y());
+    QHelpEvent offMark(QEvent::ToolTip, beside, view.mapToGlobal(beside));
+    QApplication::sendEvent(&view, &offMark);
+    EXPECT_FALSE(offMark.isAccepted()) << "no tooltip beside the mark";
+
+    table.rows[0] = {"Total", "R4", L("risk.R4"), {"-", "0.100", "0.100"}};
+    view.setTable(table);
+    EXPECT_EQ(view.helpText(0), L("risk.R4"));
+}
+
+// The cells are black on white with their edges whatever the window's colours: gray inside the name
+// cells and the cells of the risk tables, black on the edge of the others.
+TEST_F(ResultsViewTest, CellsAreWhiteWithTheirEdgesOnADarkWindow)
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    ResultDataTable row;
+    row.name = "name";
+    row.comment = "comment";
+    row.symbol = "Cd";
+    row.value = "0.5000";
+    ResultTableView rows;
+    rows.setPalette(dark);
+    rows.setItems({ResultTableItem::of(row)}, 700);
+    ComponentTable table;
+    table.columnWidth = 150;
+    table.header = QStringList({"D", "C", "Z1", "T"});
+    table.rows.push_back({"D1", "Ra", L("risk.ComponentRa"), {"0.100", "0.100"}});
+    ComponentTableView risks;
+    risks.setPalette(dark);
+    risks.setTable(table);
+    const QColor white(Qt::white), gray(Qt::gray), black(Qt::black);
+    const auto pixel = [](QWidget& w, QPoint at) { return w.grab().toImage().pixelColor(at); };
+    const auto rightOf = [](const QRect& cell) { return QPoint(cell.right() - 2, cell.top() + 3); };
+    // clang-format off
+    const struct { QWidget* view; QRect cell; QColor edge; } cells[] = {
+        {&rows,  rows.cellRect(0, 0),  gray},
+        {&rows,  rows.cellRect(0, 1),  black},
+        {&rows,  rows.cellRect(0, 3),  black},
+        {&risks, risks.cellRect(-1, 2), gray},
+        {&risks, risks.cellRect(0, 0),  gray},
+        {&risks, risks.cellRect(0, 3),  gray},
+    };
+    // clang-format on
+    for (const auto& c : cells) {
+        SCOPED_TRACE(rectText(c.cell).toStdString());
+        EXPECT_EQ(pixel(*c.view, rightOf(c.cell)), white) << "a white cell";
+        EXPECT_EQ(pixel(*c.view, QPoint(c.cell.left(), c.cell.center().y())), c.edge) << "its edge";
+    }
 }
 
 TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
@@ -149,7 +264,7 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_EQ(page.sourceGroup()->button()->text(), L("result.sourceData"));
     EXPECT_EQ(page.calculatedGroup()->button()->text(), L("result.calculated"));
     EXPECT_EQ(page.sectionHeadings(), QStringList({L("result.tableR1") + " - " + L("case.basicCase")}));
-    EXPECT_TRUE(labelTexts(page.sectionsWidget()).contains("Z2\n" + L("result.riskUnit")));
+    EXPECT_TRUE(page.riskTable(RiskLoses::L1)->headerTexts().contains("Z2\n" + L("result.riskUnit")));
     EXPECT_FALSE(basic.riskR1().back().values.empty()) << "the R1 table has the case computed";
 
     // A wider page makes every table anew with the new width; the groups keep their state.
@@ -159,13 +274,9 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_EQ(page.tableWidth(), 1000);
     EXPECT_TRUE(page.zonesGroup()->isOpen());
     EXPECT_FALSE(page.sourceGroup()->isOpen());
-    const auto rows = page.zonesGroup()->bodyWidget()->findChildren<ResultRowView*>();
-    ASSERT_FALSE(rows.empty());
-    int rowWidth = 0;
-    for (int i = 0; i < 4; ++i)
-        rowWidth += rows.front()->cell(i)->width();
-    EXPECT_EQ(rowWidth, 1000) << "the rows span the new width";
-    EXPECT_EQ(page.sectionsWidget()->findChildren<FramedCell*>().front()->width(), 200);
+    ASSERT_GT(page.zonesTable()->rowCount(), 0);
+    EXPECT_EQ(page.zonesTable()->cellRect(0, 3).right() + 1, 1000) << "the rows span the new width";
+    EXPECT_EQ(page.riskTable(RiskLoses::L1)->cellRect(-1, 0).width(), 200);
 
     // The switches of R2..R4 decide the sections; R1 stays even when its own switch is off.
     basic.Rt1()->setBoolField(false);
@@ -185,6 +296,7 @@ TEST_F(ResultsViewTest, HeadingNamesTheVariant)
     doc.project().setRsk(cases);
     doc.docState().setCurrentCase(3);
     ResultsView page(doc);
+    page.show();
     EXPECT_EQ(page.sectionHeadings(), QStringList({L("result.tableR1") + " - " + L("case.caseTitle") + " c)"}));
 }
 
@@ -198,6 +310,105 @@ TEST_F(ResultsViewTest, NavigationOpensTheResultPage)
     EXPECT_TRUE(qobject_cast<ResultsView*>(handler.page()));
     EXPECT_FALSE(doc.project().rsk()[0]->riskR1().back().values.empty()) << "every case is computed";
     EXPECT_FALSE(variant->riskR1().back().values.empty());
+}
+
+// A page that follows edits while it is shown keeps its tables and shows, after each edit, exactly
+// what a page built afresh for the document shows. Edits that keep a table's shape change its texts
+// only: the table keeps its question marks.
+TEST_F(ResultsViewTest, AfterEveryEditThePageShowsWhatAFreshPageShows)
+{
+    DocumentController doc;
+    RiskObject& basic = *doc.project().rsk()[0];
+    test::addVariant(doc.project());
+    basic.Rt2()->setBoolField(true);
+    ResultsView page(doc);
+    page.resize(1200, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    for (CollapsibleGroup* group : {page.sourceGroup(), page.zonesGroup(), page.calculatedGroup()})
+        group->setOpen(true);
+    QApplication::processEvents();
+
+    const auto edit = [&](RiskObject& rsk, const std::function<void()>& write) { doc.editCase(&rsk, write); };
+    const auto setNg = [&](double ng) {
+        edit(basic, [&] {
+            RiskParamPtr p = basic.Ng();
+            p->setRawDouble(ng);
+            basic.setNg(p);
+        });
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool sameShape;
+    } edits[] = {
+        // clang-format off
+        {"Ng",                        [&] { setNg(7.5); },                                                      true},
+        {"a zone added",              [&] { edit(basic, [&] { test::addZone(basic, "Z new"); }); },            false},
+        {"a line renamed",            [&] { edit(basic, [&] { basic.lines()[0]->setName("Renamed line"); }); }, true},
+        {"a line added",              [&] { edit(basic, [&] { test::addLine(basic, "Line 3"); }); },           false},
+        {"R3 on, R2 off",             [&] { edit(basic, [&] { basic.Rt3()->setBoolField(true);
+                                                              basic.Rt2()->setBoolField(false); }); },         false},
+        {"the lines group opened",    [&] { page.linesGroup()->setOpen(true); },                                true},
+        {"all lines removed",         [&] { edit(basic, [&] { test::removeAllLines(basic); }); },              false},
+        {"the variant shown",         [&] { doc.docState().setCurrentCase(1); },                                false},
+        {"a wider page",              [&] { page.resize(1500, 900); },                                          false},
+        {"the zones group closed",    [&] { page.zonesGroup()->setOpen(false); },                               true},
+        {"the variant's Ng",          [&] { edit(*doc.project().rsk()[1], [&] {
+                                                RiskObject& v = *doc.project().rsk()[1];
+                                                RiskParamPtr p = v.Ng();
+                                                p->setRawDouble(1.5);
+                                                v.setNg(p); }); },                                              true},
+        // clang-format on
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        const QPointer<ComponentTableView> r1 = page.riskTable(RiskLoses::L1);
+        const QStringList before = shownOn(page);
+        e.change();
+        QApplication::processEvents();
+        const QStringList after = shownOn(page);
+        EXPECT_EQ(after, shownFresh(doc, page));
+        if (e.sameShape)
+            EXPECT_EQ(page.riskTable(RiskLoses::L1), r1.data()) << "the table keeps its widget";
+        EXPECT_NE(after, before) << "the edit shows";
+    }
+}
+
+// A page out of sight does no work for an edit, nor does a closed group: each is brought up to date
+// when it is shown.
+TEST_F(ResultsViewTest, WhatIsOutOfSightIsFilledWhenShown)
+{
+    DocumentController doc;
+    RiskObject& basic = *doc.project().rsk()[0];
+    ResultsView page(doc);
+    page.resize(1200, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.zonesGroup()->setOpen(true);
+    QApplication::processEvents();
+    EXPECT_EQ(page.sourceTable()->rowCount(), 0) << "a closed group's table waits";
+    ASSERT_GT(page.zonesTable()->rowCount(), 0);
+
+    page.hide();
+    const QStringList hidden = shownOn(page);
+    doc.editCase(&basic, [&] {
+        RiskParamPtr p = basic.Ng();
+        p->setRawDouble(9);
+        basic.setNg(p);
+        test::addZone(basic, "Z new");
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(shownOn(page), hidden) << "nothing done while out of sight";
+
+    page.show();
+    QApplication::processEvents();
+    EXPECT_EQ(shownOn(page), shownFresh(doc, page));
+    EXPECT_EQ(page.sourceTable()->rowCount(), 0);
+    page.sourceGroup()->setOpen(true);
+    QApplication::processEvents();
+    EXPECT_GT(page.sourceTable()->rowCount(), 0);
+    EXPECT_EQ(shownOn(page), shownFresh(doc, page));
 }
 
 TEST_F(ResultsViewTest, PictureOfTheResultPage)

@@ -1,0 +1,213 @@
+#include "results/componentTableView.h"
+
+#include "forms/helpText.h"
+#include "results/resultCellPainter.h"
+#include "results/resultDataTable.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace tavix {
+
+namespace {
+
+// The leading padding of every cell.
+constexpr int cellPadding = 5;
+// A header of several lines keeps 5 above and below.
+constexpr int wrappedTextMargin = 5;
+// The symbol is drawn as a row of its subscripted text and its question mark.
+constexpr int symbolColumn = 1;
+
+} // namespace
+
+ComponentTableView::ComponentTableView(QWidget* parent)
+    : QWidget(parent)
+    , mark_(std::make_unique<HelpText>(QString(), QString()))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+ComponentTableView::~ComponentTableView() = default;
+
+void ComponentTableView::setTable(ComponentTable table)
+{
+    table_ = std::move(table);
+    // The first two columns name the damage and the component; the others hold values.
+    header_.clear();
+    for (int i = 0; i < table_.header.size(); ++i)
+        header_ << (i >= 2 && !table_.unit.isEmpty() ? table_.header[i] + QLatin1Char('\n') + table_.unit
+                                                     : table_.header[i]);
+    layOut();
+}
+
+void ComponentTableView::layOut()
+{
+    columnWidth_ = int(std::lround(table_.columnWidth));
+    const QFontMetrics metrics(font());
+    // A header wider than its column (many zones) wraps there, and the unit makes two lines: the
+    // header row grows with them.
+    const int textWidth = columnWidth_ - cellPadding - 2;
+    headerHeight_ = int(resultCellHeight);
+    for (const QString& text : header_)
+        headerHeight_ = std::max(headerHeight_,
+                                 ResultCellPainter::wrappedHeight(metrics, text, textWidth) + 2 * wrappedTextMargin);
+    geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
+    symbols_.clear();
+    marks_.clear();
+    const QSize mark = mark_->sizeHint();
+    const QSize markLabel = mark_->markLabel()->sizeHint();
+    int widest = cellCount(-1) * columnWidth_;
+    for (int r = 0; r < rowCount(); ++r) {
+        widest = std::max(widest, cellCount(r) * columnWidth_);
+        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
+        const QRect group = symbolGroup(r, symbols_.back());
+        const QRect at(group.right() + 1 - mark.width(), group.y(), mark.width(), group.height());
+        const QRect help = ResultCellPainter::place(at, mark, Qt::AlignVCenter);
+        marks_.push_back(ResultCellPainter::place(help, markLabel, Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    const QSize size(widest, headerHeight_ + rowCount() * int(resultCellHeight));
+    if (size != size_) {
+        size_ = size;
+        updateGeometry();
+    }
+    update();
+}
+
+int ComponentTableView::cellCount(int row) const
+{
+    return row < 0 ? int(header_.size()) : 2 + int(table_.rows[std::size_t(row)].values.size());
+}
+
+QStringList ComponentTableView::rowTexts(int row) const
+{
+    const ComponentTableRow& r = table_.rows[std::size_t(row)];
+    return QStringList{r.damage, r.symbol} + r.values;
+}
+
+QString ComponentTableView::cellText(int row, int column) const
+{
+    return row < 0 ? header_[column] : rowTexts(row)[column];
+}
+
+QRect ComponentTableView::cellRect(int row, int column) const
+{
+    const int top = row < 0 ? 0 : headerHeight_ + row * int(resultCellHeight);
+    return {column * columnWidth_, top, columnWidth_, row < 0 ? headerHeight_ : int(resultCellHeight)};
+}
+
+QRect ComponentTableView::symbolGroup(int row, const std::optional<SymbolShape>& symbol) const
+{
+    const QSize size = symbol ? symbol->size() : QSize();
+    const QSize mark = mark_->sizeHint();
+    const QSize group(size.width() + mark.width(), std::max(size.height(), mark.height()));
+    return ResultCellPainter::place(cellRect(row, symbolColumn).adjusted(cellPadding, 0, 0, 0), group, Qt::AlignCenter);
+}
+
+const ComponentTableView::Geometry& ComponentTableView::geometryOf(int row) const
+{
+    std::optional<Geometry>& cached = geometry_[std::size_t(row + 1)];
+    if (cached)
+        return *cached;
+    Geometry g;
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < cellCount(row); ++column) {
+        const QRect room = cellRect(row, column).adjusted(cellPadding, 0, 0, 0);
+        const QString text = cellText(row, column);
+        QRect label;
+        bool cut = false;
+        if (row < 0) {
+            label = ResultCellPainter::placeWrapped(room, metrics, text, Qt::AlignCenter);
+            cut = ResultCellPainter::cuts(metrics, text, label, true);
+        } else if (column == symbolColumn) {
+            // The symbol and its question mark side by side, centred in the cell.
+            const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)];
+            const QRect group = symbolGroup(row, symbol);
+            const QSize size = symbol ? symbol->size() : QSize();
+            label = ResultCellPainter::place(QRect(group.topLeft(), QSize(size.width(), group.height())), size,
+                                             Qt::AlignVCenter);
+        } else {
+            label = ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, text, false), Qt::AlignCenter);
+            cut = ResultCellPainter::cuts(metrics, text, label, false);
+        }
+        g.labels.push_back(label);
+        g.cut.push_back(cut);
+    }
+    cached = std::move(g);
+    return *cached;
+}
+
+QString ComponentTableView::cellToolTip(int row, int column) const
+{
+    // A cell keeps its size whatever its text: a text cut at the edge is whole in the tooltip.
+    return geometryOf(row).cut[std::size_t(column)] ? cellText(row, column) : QString();
+}
+
+QStringList ComponentTableView::shownTexts() const
+{
+    QStringList texts = header_;
+    for (int r = 0; r < rowCount(); ++r)
+        texts += rowTexts(r);
+    return texts;
+}
+
+void ComponentTableView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    ResultCellPainter cells(painter, font());
+    const QRect exposed = event->rect();
+    for (int row = -1; row < rowCount(); ++row) {
+        const QRect first = cellRect(row, 0);
+        if (first.bottom() < exposed.top() || first.top() > exposed.bottom())
+            continue;
+        // White behind the cells of the row, as wide as they are.
+        cells.white(QRect(first.topLeft(), QSize(cellCount(row) * columnWidth_, first.height())));
+        const Geometry& g = geometryOf(row);
+        for (int column = 0; column < cellCount(row); ++column) {
+            cells.frame(cellRect(row, column), ResultCellPainter::Edge::GrayInside, false);
+            const QRect& label = g.labels[std::size_t(column)];
+            if (row < 0)
+                cells.text(label, header_[column], Qt::AlignCenter | Qt::TextWordWrap);
+            else if (column != symbolColumn)
+                cells.text(label, cellText(row, column), Qt::AlignLeft | Qt::AlignVCenter);
+            else {
+                if (const std::optional<SymbolShape>& symbol = symbols_[std::size_t(row)])
+                    cells.symbol(label, *symbol);
+                cells.pixmap(marks_[std::size_t(row)], mark_->markLabel()->pixmap());
+            }
+        }
+    }
+}
+
+bool ComponentTableView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    // Only the question mark explains the symbol.
+    for (int row = 0; row < rowCount(); ++row)
+        if (marks_[std::size_t(row)].contains(at)) {
+            ResultCellPainter::answerToolTip(this, event, marks_[std::size_t(row)], helpText(row));
+            return true;
+        }
+    for (int row = -1; row < rowCount(); ++row)
+        for (int column = 0; column < cellCount(row); ++column)
+            if (cellRect(row, column).contains(at)) {
+                ResultCellPainter::answerToolTip(this, event, cellRect(row, column), cellToolTip(row, column));
+                return true;
+            }
+    ResultCellPainter::answerToolTip(this, event, {}, {});
+    return true;
+}
+
+void ComponentTableView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layOut();
+}
+
+} // namespace tavix
