@@ -101,9 +101,10 @@ public:
     // The same, asked afresh at each call.
     CaseAccessor shownCaseAccessor() const;
 
-    // What an edit of a case asks of the case once it is written: the update without
-    // recomputation and a fresh someId (every input of the risks), the update alone (the free text
-    // of a parameter), or nothing (a name).
+    // What an edit of a case asks of the case once it is written: `full`, the update without
+    // recomputation and a fresh someId, which the pages that show risks follow (any input of the
+    // risks, the default); `updateOnly`, the update alone (the free text of a parameter, which no
+    // risk reads); `none`, nothing (the name of a zone or a line).
     enum class Renewal { full, updateOnly, none };
 
     // The one path of a user's edit of a case: runs `write`, keeps the per-line lists of every zone
