@@ -344,7 +344,7 @@ bool DocumentWindow::saveAs()
     // Two windows bound to one file would each save over the other's work: refused before any
     // question about replacing it.
     if (DocumentWindow* other = windowShowing(*path); other && other != this) {
-        tellFailure(this, {false, QStringLiteral("document.saveFailed.openElsewhere"), {}}, *path);
+        tellFailure(this, {false, QStringLiteral("document.saveFailed.openElsewhere"), {}, {}}, *path);
         return false;
     }
     // A file the window may not write is refused with the reason at once: a question about
