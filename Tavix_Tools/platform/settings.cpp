@@ -1,10 +1,14 @@
 #include "platform/settings.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
+#include <QFile>
 #include <QPointer>
 #include <QSettings>
+
+#include <cstdint>
+#include <optional>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace tavix::settings {
 
@@ -17,19 +21,23 @@ namespace {
 QSettings& reader()
 {
     static QPointer<QSettings> settings;
-    static QDateTime seenTime;
-    static qint64 seenSize = -1;
+    static QByteArray fileName;
+    static std::optional<std::tuple<std::int64_t, std::int64_t, std::int64_t>> seen;
     if (!settings) {
         settings = new QSettings(QCoreApplication::instance());
-        seenSize = -1;
+        fileName = QFile::encodeName(settings->fileName());
+        seen.reset();
     }
-    const QFileInfo file(settings->fileName());
-    const QDateTime time = file.lastModified();
-    const qint64 size = file.size();
-    if (time != seenTime || size != seenSize) {
+    // The file's own stamp, as the system gives it: a QDateTime of it would be made in local time,
+    // which reads the time zone again at every text looked up.
+    struct stat file {};
+    const auto stamp = ::stat(fileName.constData(), &file) == 0
+                           ? std::make_tuple(std::int64_t(file.st_mtim.tv_sec), std::int64_t(file.st_mtim.tv_nsec),
+                                             std::int64_t(file.st_size))
+                           : std::make_tuple(std::int64_t(-1), std::int64_t(-1), std::int64_t(-1));
+    if (stamp != seen) {
         settings->sync();
-        seenTime = time;
-        seenSize = size;
+        seen = stamp;
     }
     return *settings;
 }
