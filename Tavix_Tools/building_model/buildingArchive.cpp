@@ -7,6 +7,7 @@
 #include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "platform/numbers.h"
 #include "platform/printError.h"
 #include "platform/quantity.h"
@@ -31,15 +32,14 @@ double decodeLength(KeyedUnarchiver& coder, const QString& key)
     switch (length.repair) {
     case KeyedUnarchiver::StoredQuantity::none: break;
     case KeyedUnarchiver::StoredQuantity::noNumber:
-        printError(QStringLiteral("building archive: \"%1\" holds no number; read as 0").arg(key));
+        printError(localizedString("reader.building.noNumber").arg(key));
         break;
     case KeyedUnarchiver::StoredQuantity::notFinite:
-        printError(QStringLiteral("building archive: \"%1\" is not a finite number; read as 0").arg(key));
+        printError(localizedString("reader.building.notFinite").arg(key));
         break;
     case KeyedUnarchiver::StoredQuantity::beyondBound:
-        printError(
-            QStringLiteral("building archive: \"%1\" holds %2, beyond %3, the largest value of its kind; read as 0")
-                .arg(key, formatG(length.stored), formatG(largestValue(Quantity::length))));
+        printError(localizedString("reader.building.beyondBound")
+                       .arg(key, formatG(length.stored), formatG(largestValue(Quantity::length))));
         break;
     }
     return length.value;
@@ -69,7 +69,7 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     if (type) {
         roof->setType(*type);
     } else {
-        printError(QStringLiteral("building archive: roof type %1 is not one of 0 to 3; read as flat").arg(raw));
+        printError(localizedString("reader.building.roofType").arg(raw));
         roof->setType(BuildingRoofType::flat);
     }
     return roof;
@@ -105,9 +105,7 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        printError(
-            QStringLiteral("building archive: \"roof\" of block \"%1\" holds no roof; the block keeps a flat roof")
-                .arg(block->name_));
+        printError(localizedString("reader.building.noRoof").arg(block->name_));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
     return block;
 }
@@ -149,9 +147,7 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     if (coder.failed())
         return nullptr;
     if (leftOut > 0)
-        printError(QStringLiteral("building archive: \"blocks\" names stored blocks again more often than a file may; "
-                                  "%1 of its entries are left out")
-                       .arg(leftOut));
+        printError(localizedString("reader.building.blocksAgain").arg(leftOut));
     building->setBlocks(std::move(blocks));
     return building;
 }
@@ -160,11 +156,11 @@ void BuildingObject::saveToFile(const QString& path) const
 {
     const QByteArray data = KeyedArchiver::archivedData(*this);
     if (data.isEmpty()) {
-        printError(QStringLiteral("the building could not be archived"));
+        printError(localizedString("reader.building.cannotArchive"));
         return;
     }
     if (const FileWriting written = writeFileSafely(path, data); !written.ok())
-        printError(QStringLiteral("cannot write the building file %1: %2").arg(path, written.reason()));
+        printError(localizedString("reader.building.cannotWrite").arg(path, written.reason()));
 }
 
 void BuildingObject::loadFromFile(const QString& path)
@@ -172,13 +168,13 @@ void BuildingObject::loadFromFile(const QString& path)
     // Only a regular file, and never more than the reader would take: a huge file is no building.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(QStringLiteral("cannot read the building file %1: %2").arg(path, file.reason()));
+        printError(localizedString("reader.building.cannotRead").arg(path, file.reason()));
         return;
     }
     const QByteArray& data = file.bytes;
     const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data);
     if (!result.ok()) {
-        printError(QStringLiteral("the building file %1 cannot be read: %2").arg(path, result.error));
+        printError(localizedString("reader.building.unreadable").arg(path, result.error));
         return;
     }
     // No root, or a root of another class: nothing to take, the building stays as it is.

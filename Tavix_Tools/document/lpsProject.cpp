@@ -44,7 +44,7 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
 // A value of the stored project that the reader could not take and replaced by its default.
 void reportRepair(const QString& key, const QString& what)
 {
-    printError(QStringLiteral("project: \"%1\" %2").arg(key, what));
+    printError(localizedString("reader.project.line").arg(key, what));
 }
 
 } // namespace
@@ -76,34 +76,30 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
     // A project without cases stays new, whatever else the file holds.
     if (count < 1) {
-        const QString stored = !coder.containsKey(casesKey) ? QStringLiteral("is missing")
-                               : countable                  ? QStringLiteral("holds %1").arg(count)
-                                                            : QStringLiteral("holds no number");
-        reportRepair(casesKey,
-                     stored
-                         + QStringLiteral(
-                             ", no count of cases; the file's content is ignored and the project starts new"));
+        reportRepair(casesKey, !coder.containsKey(casesKey) ? localizedString("reader.project.casesMissing")
+                               : countable                  ? localizedString("reader.project.casesNotCount").arg(count)
+                                                            : localizedString("reader.project.casesNoNumber"));
         return project;
     }
     const QString nameKey = QStringLiteral("name");
     if (coder.holdsNoString(nameKey))
-        reportRepair(nameKey, QStringLiteral("holds no text; the name stays empty"));
+        reportRepair(nameKey, localizedString("reader.project.noName"));
     project->name_ = coder.decodeString(nameKey).value_or(QString());
     const QString idKey = QStringLiteral("projectId");
     if (const auto stored = coder.decodeUuid(idKey))
         project->projectId_ = *stored;
     else if (coder.containsKey(idKey))
-        reportRepair(idKey, QStringLiteral("holds no identifier; a new one is used"));
+        reportRepair(idKey, localizedString("reader.project.noIdentifier"));
     const QString createdKey = QStringLiteral("projectCreated");
     if (const auto stored = coder.decodeArchiveDate(createdKey))
         project->projectCreated_ = *stored;
     else if (coder.containsKey(createdKey))
-        reportRepair(createdKey, QStringLiteral("holds no date; the moment of opening is used"));
+        reportRepair(createdKey, localizedString("reader.project.noDate"));
     const QString buildingKey = QStringLiteral("building");
     if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
         project->building_->copyBuilding(*stored);
     else if (coder.containsKey(buildingKey) && !coder.failed())
-        reportRepair(buildingKey, QStringLiteral("holds no building; the sample building is used"));
+        reportRepair(buildingKey, localizedString("reader.project.noBuilding"));
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
@@ -123,25 +119,17 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         }
     }
     if (beyond == 1)
-        reportRepair(*firstBeyond, QStringLiteral("lies beyond the %1 cases of \"cases\"; it is ignored").arg(count));
+        reportRepair(*firstBeyond, localizedString("reader.project.caseBeyond").arg(count));
     else if (beyond > 1)
-        reportRepair(*firstBeyond,
-                     QStringLiteral("and %1 more case keys lie beyond the %2 cases of \"cases\"; they are "
-                                    "ignored")
-                         .arg(beyond - 1)
-                         .arg(count));
+        reportRepair(*firstBeyond, localizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
     if (std::uint64_t(count) > present.size())
-        reportRepair(casesKey, QStringLiteral("holds %1, but only %2 of the keys case_0 to case_%3 are present; the "
-                                              "missing cases are left out")
-                                   .arg(count)
-                                   .arg(present.size())
-                                   .arg(count - 1));
+        reportRepair(casesKey,
+                     localizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
     // The case list holds five cases in all; a window with more would not fit the screen, and
     // hundreds of them end the program.
     if (present.size() > maxCases) {
         const auto first = std::next(present.begin(), std::ptrdiff_t(maxCases));
-        reportRepair(casesKey, QStringLiteral("names %1 cases; a project holds at most %2, so the cases from %3 on "
-                                              "are left out")
+        reportRepair(casesKey, localizedString("reader.project.tooManyCases")
                                    .arg(present.size())
                                    .arg(maxCases)
                                    .arg(first->second));
@@ -152,7 +140,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
-                reportRepair(key, QStringLiteral("holds no case; it is left out"));
+                reportRepair(key, localizedString("reader.project.noCase"));
             continue;
         }
         // Two keys may name one stored case (our writer never does): each key gets a case of its
@@ -161,13 +149,13 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         if (auto owned = coder.own(std::move(stored), cost, copiedCase))
             cases.push_back(std::move(owned));
         else if (!coder.failed())
-            reportRepair(key, QStringLiteral("names a stored case again more often than a file may; it is left out"));
+            reportRepair(key, localizedString("reader.project.caseAgain"));
     }
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())
         project->rsk_ = std::move(cases);
     else if (!coder.failed())
-        reportRepair(casesKey, QStringLiteral("names no readable case; the project keeps one new case"));
+        reportRepair(casesKey, localizedString("reader.project.noReadableCase"));
     return project;
 }
 
@@ -198,7 +186,7 @@ ProjectReading readProject(const QByteArray& bytes)
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
     } else {
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
-        printError(QStringLiteral("the archive's root object is no project"));
+        printError(localizedString("reader.project.rootNotProject"));
     }
     return reading;
 }

@@ -2,6 +2,7 @@
 // the helpers below.
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 
 #include <cstdlib>
 
@@ -112,7 +113,7 @@ public:
     QString run()
     {
         if (size_ < 8 + 32 || std::memcmp(data_, "bplist00", 8) != 0)
-            return QStringLiteral("it is not a binary property list");
+            return localizedString("reader.archive.notPropertyList");
         const unsigned char* trailer = data_ + size_ - 32;
         offsetSize_ = trailer[6];
         refSize_ = trailer[7];
@@ -124,7 +125,7 @@ public:
         if (count == 0 || top >= count)
             return damaged();
         if (count > KeyedUnarchiver::maxObjects)
-            return QStringLiteral("it holds more than %1 objects").arg(KeyedUnarchiver::maxObjects);
+            return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
         const std::uint64_t end = size_ - 32;
         if (tableOffset_ < 8 || tableOffset_ > end || count * offsetSize_ > end - tableOffset_)
             return damaged();
@@ -152,10 +153,10 @@ private:
             v = (v << 8) | p[i];
         return v;
     }
-    static QString damaged() { return QStringLiteral("the property list is damaged"); }
+    static QString damaged() { return localizedString("reader.archive.damaged"); }
     static QString tooLarge()
     {
-        return QStringLiteral("reading it would make more than %1 values or %2 MiB of text")
+        return localizedString("reader.archive.tooMuchText")
             .arg(KeyedUnarchiver::maxExpandedNodes)
             .arg(KeyedUnarchiver::maxExpandedBytes / (1024 * 1024));
     }
@@ -199,13 +200,13 @@ private:
     Size visit(std::uint64_t index, int depth)
     {
         if (depth > KeyedUnarchiver::maxDepth * 2) {
-            reason_ = QStringLiteral("its values are nested too deeply");
+            reason_ = localizedString("reader.archive.nestedTooDeeply");
             return {};
         }
         if (state_[index] == 2)
             return sizes_[index];
         if (state_[index] == 1) {
-            reason_ = QStringLiteral("its values contain themselves");
+            reason_ = localizedString("reader.archive.containsItself");
             return {};
         }
         state_[index] = 1;
@@ -223,7 +224,7 @@ private:
             // libplist stops the process on a text with a NUL character in it (an assertion
             // that its length matches strlen), so such a text never reaches it.
             if (type != 0x4 && containsNul(data_ + p, n, unit)) {
-                reason_ = QStringLiteral("a text holds a NUL character");
+                reason_ = localizedString("reader.archive.textWithNul");
                 return {};
             }
             // UTF-16 text becomes UTF-8 of up to three bytes a unit.
@@ -494,11 +495,11 @@ QByteArray KeyedArchiver::finish(std::uint64_t rootUid)
 KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
 {
     if (data.isEmpty()) {
-        fail(QStringLiteral("it is empty"));
+        fail(localizedString("reader.archive.empty"));
         return;
     }
     if (data.size() > maxFileSize) {
-        fail(QStringLiteral("it is larger than %1 MiB").arg(maxFileSize / (1024 * 1024)));
+        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
         return;
     }
     if (const QString reason = BinaryPlistCheck(data.constData(), static_cast<std::size_t>(data.size())).run();
@@ -510,13 +511,13 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
     plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
     plist_ = root;
     if (!root) {
-        fail(QStringLiteral("the property list is damaged"));
+        fail(localizedString("reader.archive.damaged"));
         return;
     }
     const auto archiver = stringValue(typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$archiver") : nullptr);
     plist_t objects = typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$objects") : nullptr;
     if (!archiver || *archiver != "NSKeyedArchiver" || typeOf(objects) != PLIST_ARRAY) {
-        fail(QStringLiteral("it is not a keyed archive"));
+        fail(localizedString("reader.archive.notKeyed"));
         return;
     }
     const uint32_t count = plist_array_get_size(objects);
@@ -543,7 +544,7 @@ KeyedUnarchiver::~KeyedUnarchiver()
 void KeyedUnarchiver::fail(const QString& reason)
 {
     if (error_.isEmpty())
-        error_ = QStringLiteral("The data is not a readable keyed archive: %1.").arg(reason);
+        error_ = localizedString("reader.archive.unreadable").arg(reason);
 }
 
 bool KeyedUnarchiver::spend(std::uint64_t units)
@@ -552,7 +553,7 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
         return false;
     work_ += units;
     if (work_ > maxWork) {
-        fail(QStringLiteral("reading it would build more than %1 objects").arg(maxWork));
+        fail(localizedString("reader.archive.tooMuchWork").arg(maxWork));
         return false;
     }
     return true;
@@ -576,7 +577,7 @@ void* KeyedUnarchiver::objectAt(std::uint64_t uid)
     if (failed())
         return nullptr;
     if (uid >= objects_.size()) {
-        fail(QStringLiteral("a reference points past the end of its objects"));
+        fail(localizedString("reader.archive.referencePastEnd"));
         return nullptr;
     }
     return objects_[uid];
@@ -751,7 +752,7 @@ std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QStr
         return std::nullopt;
     const uint32_t count = plist_array_get_size(items);
     if (count > maxListLength) {
-        fail(QStringLiteral("a list holds more than %1 elements").arg(maxListLength));
+        fail(localizedString("reader.archive.listTooLong").arg(maxListLength));
         return std::nullopt;
     }
     if (!spend(count))
@@ -797,11 +798,11 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
     if (!node || !instanceOf(node, className))
         return false;
     if (inProgress_[uid]) {
-        fail(QStringLiteral("its objects refer to each other in a cycle"));
+        fail(localizedString("reader.archive.cycle"));
         return false;
     }
     if (static_cast<int>(current_.size()) >= maxDepth) {
-        fail(QStringLiteral("its objects are nested more than %1 deep").arg(maxDepth));
+        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth));
         return false;
     }
     if (!spend(1))

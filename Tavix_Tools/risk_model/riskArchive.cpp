@@ -2,6 +2,7 @@
 
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "platform/numbers.h"
 #include "platform/printError.h"
 
@@ -44,7 +45,7 @@ constexpr std::uint64_t caseCost = 100;
 constexpr std::uint64_t lineCost = 20;
 constexpr std::uint64_t zoneCost = 30;
 
-// What is being read, for the messages: `case "Basic"`, `zone "Zone 1"`.
+// What is being read, for the messages: `case "Basic"`, `zone "Zone 1"`; the kind is a text key.
 struct Source {
     const char* kind;
     QString name;
@@ -52,7 +53,7 @@ struct Source {
 
 void report(const Source& source, const QString& key, const QString& what)
 {
-    printError(QStringLiteral("%1 \"%2\": \"%3\" %4").arg(QLatin1String(source.kind), source.name, key, what));
+    printError(QStringLiteral("%1 \"%2\": \"%3\" %4").arg(localizedString(source.kind), source.name, key, what));
 }
 
 // A stored number of a free value. One that is not finite, or one beyond the largest value of its
@@ -63,15 +64,13 @@ double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& k
     const KeyedUnarchiver::StoredQuantity number = coder.decodeQuantity(key, quantity);
     switch (number.repair) {
     case KeyedUnarchiver::StoredQuantity::none: break;
-    case KeyedUnarchiver::StoredQuantity::noNumber:
-        report(source, key, QStringLiteral("holds no number; 0 is used instead"));
-        break;
+    case KeyedUnarchiver::StoredQuantity::noNumber: report(source, key, localizedString("reader.risk.noNumber")); break;
     case KeyedUnarchiver::StoredQuantity::notFinite:
-        report(source, key, QStringLiteral("holds a number that is not finite; 0 is used instead"));
+        report(source, key, localizedString("reader.risk.notFinite"));
         break;
     case KeyedUnarchiver::StoredQuantity::beyondBound:
         report(source, key,
-               QStringLiteral("holds %1, beyond %2, the largest value of its kind; 0 is used instead")
+               localizedString("reader.risk.beyondBound")
                    .arg(formatG(number.stored), formatG(largestValue(*quantity))));
         break;
     }
@@ -84,11 +83,7 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
     const auto count = static_cast<std::int64_t>(entry.list.size());
     if (stored >= 0 && stored < count)
         return static_cast<int>(stored);
-    report(source, key,
-           QStringLiteral("holds the choice %1, outside 0..%2; the default choice %3 is used instead")
-               .arg(stored)
-               .arg(count - 1)
-               .arg(entry.index));
+    report(source, key, localizedString("reader.risk.choiceOutside").arg(stored).arg(count - 1).arg(entry.index));
     return entry.index;
 }
 
@@ -96,7 +91,7 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
 std::int64_t readInteger(KeyedUnarchiver& coder, const Source& source, const QString& key)
 {
     if (coder.holdsNoNumber(key)) {
-        report(source, key, QStringLiteral("holds no number; 0 is used instead"));
+        report(source, key, localizedString("reader.risk.noNumber"));
         return 0;
     }
     return coder.decodeInteger(key);
@@ -117,10 +112,7 @@ BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, 
         if (const auto config = buildingConfigFromRawValue(static_cast<int>(stored)))
             return *config;
     }
-    report(source, key,
-           QStringLiteral("holds %1, no collection-area configuration (0..4); %2 is used instead")
-               .arg(stored)
-               .arg(rawValue(fallback)));
+    report(source, key, localizedString("reader.risk.configurationOutside").arg(stored).arg(rawValue(fallback)));
     return fallback;
 }
 
@@ -158,7 +150,7 @@ std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source
 {
     const auto stored = coder.decodeIntegerList(key);
     if (!stored) {
-        report(source, key, QStringLiteral("holds no list of choices; the zone starts without entries"));
+        report(source, key, localizedString("reader.risk.noChoices"));
         return {};
     }
     std::vector<int> indexes;
@@ -176,16 +168,15 @@ bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t lineCou
     const std::size_t have = std::min(zone.Pspd().size(), zone.Ks3().size());
     if (have < lineCount && !coder.spend(2 * (lineCount - have)))
         return false;
-    const Source source{"zone", zone.name()};
+    const Source source{textKey("reader.risk.zone"), zone.name()};
     auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry, const char* key) {
         if (list.size() == lineCount)
             return list;
         report(source, QLatin1String(key),
-               QStringLiteral("holds %1 entries for %2 lines; %3")
+               localizedString(list.size() < lineCount ? textKey("reader.risk.fewerEntries")
+                                                       : textKey("reader.risk.moreEntries"))
                    .arg(list.size())
-                   .arg(lineCount)
-                   .arg(list.size() < lineCount ? QStringLiteral("the missing ones take the default choice")
-                                                : QStringLiteral("the extra ones are dropped")));
+                   .arg(lineCount));
         std::vector<RiskParamPtr> fitted(list.begin(), list.begin() + std::ptrdiff_t(std::min(list.size(), lineCount)));
         while (fitted.size() < lineCount)
             fitted.push_back(newPerLineEntry(entry, 0));
@@ -218,8 +209,8 @@ std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder
     // The placeholder definition has no choices to check against; only an index that an int
     // cannot hold is refused.
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        report(Source{"value", QString()}, QStringLiteral("index"),
-               QStringLiteral("holds %1, no index; 0 is used instead").arg(index));
+        report(Source{textKey("reader.risk.value"), QString()}, QStringLiteral("index"),
+               localizedString("reader.risk.noIndex").arg(index));
     else
         value->setIndex(static_cast<int>(index));
     value->setTextField(coder.decodeString(QStringLiteral("textField")).value_or(QString()));
@@ -253,7 +244,7 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(lineCost))
         return nullptr;
-    const Source source{"line", coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    const Source source{textKey("reader.risk.line"), coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto line = std::make_shared<RiskLine>(source.name);
     line->setLL(readNumberParam(coder, source, QStringLiteral("LL"), paramLineLength()));
     readIndexInto(coder, source, QStringLiteral("LRs"), line->LRs());
@@ -308,7 +299,7 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(zoneCost))
         return nullptr;
-    const Source source{"zone", coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    const Source source{textKey("reader.risk.zone"), coder.decodeString(QStringLiteral("name")).value_or(QString())};
     auto zone = std::make_shared<RiskZone>(source.name);
     zone->setNz(readNumberParam(coder, source, QStringLiteral("nz"), paramnz()));
     zone->setTz(readNumberParam(coder, source, QStringLiteral("tz"), paramtz()));
@@ -335,10 +326,7 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     const std::vector<int> pspd = readPerLineIndexes(coder, source, QStringLiteral("pspd"), paramPspd());
     const std::vector<int> ks3 = readPerLineIndexes(coder, source, QStringLiteral("ks3"), paramKs3());
     if (ks3.size() < pspd.size())
-        report(source, QStringLiteral("ks3"),
-               QStringLiteral("holds %1 entries for %2 in \"pspd\"; the missing ones take the default choice")
-                   .arg(ks3.size())
-                   .arg(pspd.size()));
+        report(source, QStringLiteral("ks3"), localizedString("reader.risk.fewerKs3").arg(ks3.size()).arg(pspd.size()));
     std::vector<RiskParamPtr> pspdEntries;
     std::vector<RiskParamPtr> ks3Entries;
     for (std::size_t i = 0; i < pspd.size(); ++i) {
@@ -374,9 +362,7 @@ RiskZonePtr copiedZone(const RiskZone& stored)
 void reportLeftOut(const Source& source, const QString& key, std::size_t leftOut)
 {
     if (leftOut > 0)
-        report(source, key,
-               QStringLiteral("names stored objects again more often than a file may; %1 of its entries are left out")
-                   .arg(leftOut));
+        report(source, key, localizedString("reader.risk.namedAgain").arg(leftOut));
 }
 
 const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)
@@ -432,19 +418,17 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
 {
     const auto name = coder.decodeString(QStringLiteral("name"));
     if (!name) {
-        printError(QStringLiteral("a stored case without a name is left out"));
+        printError(localizedString("reader.risk.unnamedCase"));
         return nullptr;
     }
     if (!coder.spend(caseCost))
         return nullptr;
-    const Source source{"case", *name};
+    const Source source{textKey("reader.risk.case"), *name};
     auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"));
     auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones")) : std::nullopt;
     if (!lines || !zones) {
         if (!coder.failed())
-            report(source, QLatin1String(lines ? "zones" : "lines"),
-                   QStringLiteral("holds no list of %1; the case is left out")
-                       .arg(QLatin1String(lines ? "zones" : "lines")));
+            report(source, QLatin1String(lines ? "zones" : "lines"), localizedString("reader.risk.noList"));
         return nullptr;
     }
 

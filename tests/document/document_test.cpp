@@ -10,10 +10,12 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/settings.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/keyed_archive_support.h"
 #include "support/scoped_tmpfs.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -1193,5 +1195,36 @@ TEST_F(Document, AFileGivesAtMostFiveCasesEachItsOwn)
         p.rsk()[1]->zones()[0]->nz()->setRawDouble(42);
         EXPECT_EQ(p.rsk()[0]->name(), r.names[0]);
         EXPECT_NE(p.rsk()[0]->zones()[0]->nz()->value(), 42);
+    }
+}
+
+// The reader tells what it repaired in the interface language: the key, the numbers and the key
+// left out stay as stored, the sentence around them is Russian or Ukrainian.
+using ReaderConsoleLines = test::RussianTextsTest;
+
+TEST_F(ReaderConsoleLines, SpeakTheInterfaceLanguage)
+{
+    struct Row {
+        const char* file;
+        const char* language;
+        const char* key; // picks the line among those the reading printed
+        const char* line;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"numbers_beyond_bounds.lps", "ru", "\"Ng\"",    "ERROR: случай \"Beyond\": \"Ng\" содержит 1e+300, больше 1000, наибольшего значения этой величины; вместо него взято 0"},
+        {"numbers_beyond_bounds.lps", "uk", "\"Ng\"",    "ERROR: випадок \"Beyond\": \"Ng\" містить 1e+300, більше за 1000, найбільше значення цієї величини; замість нього взято 0"},
+        {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет случаев: 6; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
+        {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає випадків: 6; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.file) + " " + r.language);
+        settings::setString("language", QString::fromLatin1(r.language));
+        const ReadWithLines read = readCapturing(fixture(r.file));
+        ASSERT_TRUE(read.project);
+        const QStringList named = read.lines.filter(QString::fromUtf8(r.key));
+        ASSERT_EQ(named.size(), 1) << read.lines.join('\n').toStdString();
+        EXPECT_EQ(named[0], QString::fromUtf8(r.line));
     }
 }

@@ -2,6 +2,7 @@
 // checks, and archives that are damaged or hostile.
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "support/keyed_archive_support.h"
 
 #include <QDir>
@@ -503,7 +504,7 @@ TEST(KeyedArchive, MalformedArchives)
         switch (c.outcome) {
         case Error:
             EXPECT_FALSE(result.ok());
-            EXPECT_TRUE(result.error.startsWith(QStringLiteral("The data is not a readable keyed archive: ")))
+            EXPECT_TRUE(result.error.startsWith(localizedString("reader.archive.unreadable").section("%1", 0, 0)))
                 << result.error.toStdString();
             EXPECT_FALSE(result.root);
             break;
@@ -541,7 +542,8 @@ TEST(KeyedArchive, TotalWorkIsCapped)
         Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more)));
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.root);
-    EXPECT_TRUE(result.error.contains(QStringLiteral("more than"))) << result.error.toStdString();
+    EXPECT_EQ(result.error, localizedString("reader.archive.unreadable")
+                                .arg(localizedString("reader.archive.tooMuchWork").arg(KeyedUnarchiver::maxWork)));
 }
 
 // Every prefix of a good archive is read without a crash, and none passes for the whole.

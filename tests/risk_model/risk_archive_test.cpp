@@ -2,6 +2,7 @@
 // files our writer never makes), the repairs of the reader, and the deep copy of a case.
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "risk_model/riskArchive.h"
 #include "support/keyed_archive_support.h"
 #include "support/risk_values.h"
@@ -846,7 +847,9 @@ TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
         EXPECT_GT(entries.size(), 1u);
         EXPECT_LT(entries.size(), std::size_t(named));
         EXPECT_EQ(std::set<const void*>(entries.begin(), entries.end()).size(), entries.size());
-        const QString leftOut = QStringLiteral("\"%1\" names stored objects again").arg(QLatin1String(r.key));
+        const QString leftOut = QStringLiteral("\"%1\" %2")
+                                    .arg(QLatin1String(r.key),
+                                         localizedString("reader.risk.namedAgain").arg(named - int(entries.size())));
         EXPECT_EQ(err.count(leftOut), 1) << err.left(2000).toStdString();
         EXPECT_TRUE(err.contains(QString::number(named - int(entries.size())))) << err.left(2000).toStdString();
     }

@@ -1,0 +1,271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name />
+        <message id="reader.archive.unreadable">
+            <source>reader.archive.unreadable</source>
+            <translation>Данные не читаются как архив с ключами: %1.</translation>
+        </message>
+        <message id="reader.archive.empty">
+            <source>reader.archive.empty</source>
+            <translation>данных нет</translation>
+        </message>
+        <message id="reader.archive.tooLarge">
+            <source>reader.archive.tooLarge</source>
+            <translation>их объём больше %1 МиБ</translation>
+        </message>
+        <message id="reader.archive.notPropertyList">
+            <source>reader.archive.notPropertyList</source>
+            <translation>это не двоичный список свойств</translation>
+        </message>
+        <message id="reader.archive.tooManyObjects">
+            <source>reader.archive.tooManyObjects</source>
+            <translation>в нём больше %1 объектов</translation>
+        </message>
+        <message id="reader.archive.damaged">
+            <source>reader.archive.damaged</source>
+            <translation>список свойств повреждён</translation>
+        </message>
+        <message id="reader.archive.tooMuchText">
+            <source>reader.archive.tooMuchText</source>
+            <translation>при чтении получилось бы больше %1 значений или %2 МиБ текста</translation>
+        </message>
+        <message id="reader.archive.nestedTooDeeply">
+            <source>reader.archive.nestedTooDeeply</source>
+            <translation>его значения вложены слишком глубоко</translation>
+        </message>
+        <message id="reader.archive.containsItself">
+            <source>reader.archive.containsItself</source>
+            <translation>его значения содержат сами себя</translation>
+        </message>
+        <message id="reader.archive.textWithNul">
+            <source>reader.archive.textWithNul</source>
+            <translation>текст в нём содержит символ NUL</translation>
+        </message>
+        <message id="reader.archive.notKeyed">
+            <source>reader.archive.notKeyed</source>
+            <translation>это не архив с ключами</translation>
+        </message>
+        <message id="reader.archive.tooMuchWork">
+            <source>reader.archive.tooMuchWork</source>
+            <translation>при чтении было бы создано больше %1 объектов</translation>
+        </message>
+        <message id="reader.archive.referencePastEnd">
+            <source>reader.archive.referencePastEnd</source>
+            <translation>ссылка указывает за конец списка его объектов</translation>
+        </message>
+        <message id="reader.archive.listTooLong">
+            <source>reader.archive.listTooLong</source>
+            <translation>список в нём содержит больше %1 элементов</translation>
+        </message>
+        <message id="reader.archive.cycle">
+            <source>reader.archive.cycle</source>
+            <translation>его объекты ссылаются друг на друга по кругу</translation>
+        </message>
+        <message id="reader.archive.nestedDeeperThan">
+            <source>reader.archive.nestedDeeperThan</source>
+            <translation>его объекты вложены глубже %1 уровней</translation>
+        </message>
+        <message id="reader.risk.case">
+            <source>reader.risk.case</source>
+            <translation>случай</translation>
+        </message>
+        <message id="reader.risk.zone">
+            <source>reader.risk.zone</source>
+            <translation>зона</translation>
+        </message>
+        <message id="reader.risk.line">
+            <source>reader.risk.line</source>
+            <translation>линия</translation>
+        </message>
+        <message id="reader.risk.value">
+            <source>reader.risk.value</source>
+            <translation>значение</translation>
+        </message>
+        <message id="reader.risk.noNumber">
+            <source>reader.risk.noNumber</source>
+            <translation>не содержит числа; вместо него взято 0</translation>
+        </message>
+        <message id="reader.risk.notFinite">
+            <source>reader.risk.notFinite</source>
+            <translation>содержит число, которое не является конечным; вместо него взято 0</translation>
+        </message>
+        <message id="reader.risk.beyondBound">
+            <source>reader.risk.beyondBound</source>
+            <translation>содержит %1, больше %2, наибольшего значения этой величины; вместо него взято 0</translation>
+        </message>
+        <message id="reader.risk.choiceOutside">
+            <source>reader.risk.choiceOutside</source>
+            <translation>содержит выбор %1 вне 0..%2; вместо него взят выбор по умолчанию %3</translation>
+        </message>
+        <message id="reader.risk.configurationOutside">
+            <source>reader.risk.configurationOutside</source>
+            <translation>содержит %1, а это не вариант расчёта площадей сбора (0..4); вместо него взято %2</translation>
+        </message>
+        <message id="reader.risk.noChoices">
+            <source>reader.risk.noChoices</source>
+            <translation>не содержит списка выборов; зона начинается без записей</translation>
+        </message>
+        <message id="reader.risk.fewerEntries">
+            <source>reader.risk.fewerEntries</source>
+            <translation>содержит %1 записей на %2 линий; недостающие получают выбор по умолчанию</translation>
+        </message>
+        <message id="reader.risk.moreEntries">
+            <source>reader.risk.moreEntries</source>
+            <translation>содержит %1 записей на %2 линий; лишние отброшены</translation>
+        </message>
+        <message id="reader.risk.noIndex">
+            <source>reader.risk.noIndex</source>
+            <translation>содержит %1, а это не индекс; вместо него взято 0</translation>
+        </message>
+        <message id="reader.risk.fewerKs3">
+            <source>reader.risk.fewerKs3</source>
+            <translation>содержит %1 записей на %2 в "pspd"; недостающие получают выбор по умолчанию</translation>
+        </message>
+        <message id="reader.risk.namedAgain">
+            <source>reader.risk.namedAgain</source>
+            <translation>называет сохранённые объекты повторно чаще, чем допустимо в файле; пропущено записей: %1</translation>
+        </message>
+        <message id="reader.risk.noList">
+            <source>reader.risk.noList</source>
+            <translation>не содержит списка; случай пропущен</translation>
+        </message>
+        <message id="reader.risk.unnamedCase">
+            <source>reader.risk.unnamedCase</source>
+            <translation>сохранённый случай без имени пропущен</translation>
+        </message>
+        <message id="reader.project.line">
+            <source>reader.project.line</source>
+            <translation>проект: "%1" %2</translation>
+        </message>
+        <message id="reader.project.casesMissing">
+            <source>reader.project.casesMissing</source>
+            <translation>отсутствует, а значит, числа случаев нет; содержимое файла не учитывается, проект начинается как новый</translation>
+        </message>
+        <message id="reader.project.casesNotCount">
+            <source>reader.project.casesNotCount</source>
+            <translation>содержит %1, а это не число случаев; содержимое файла не учитывается, проект начинается как новый</translation>
+        </message>
+        <message id="reader.project.casesNoNumber">
+            <source>reader.project.casesNoNumber</source>
+            <translation>не содержит числа, а значит, и числа случаев; содержимое файла не учитывается, проект начинается как новый</translation>
+        </message>
+        <message id="reader.project.noName">
+            <source>reader.project.noName</source>
+            <translation>не содержит текста; название остаётся пустым</translation>
+        </message>
+        <message id="reader.project.noIdentifier">
+            <source>reader.project.noIdentifier</source>
+            <translation>не содержит идентификатора; взят новый</translation>
+        </message>
+        <message id="reader.project.noDate">
+            <source>reader.project.noDate</source>
+            <translation>не содержит даты; взят момент открытия</translation>
+        </message>
+        <message id="reader.project.noBuilding">
+            <source>reader.project.noBuilding</source>
+            <translation>не содержит здания; взято здание-образец</translation>
+        </message>
+        <message id="reader.project.caseBeyond">
+            <source>reader.project.caseBeyond</source>
+            <translation>лежит за пределами %1 случаев из "cases"; он не учитывается</translation>
+        </message>
+        <message id="reader.project.casesBeyond">
+            <source>reader.project.casesBeyond</source>
+            <translation>и ещё ключей случаев: %1 — лежат за пределами %2 случаев из "cases"; они не учитываются</translation>
+        </message>
+        <message id="reader.project.keysMissing">
+            <source>reader.project.keysMissing</source>
+            <translation>содержит %1, но из ключей от case_0 до case_%3 есть только %2; недостающие случаи пропущены</translation>
+        </message>
+        <message id="reader.project.tooManyCases">
+            <source>reader.project.tooManyCases</source>
+            <translation>называет случаев: %1; проект содержит не больше %2, поэтому случаи начиная с %3 пропущены</translation>
+        </message>
+        <message id="reader.project.noCase">
+            <source>reader.project.noCase</source>
+            <translation>не содержит случая; он пропущен</translation>
+        </message>
+        <message id="reader.project.caseAgain">
+            <source>reader.project.caseAgain</source>
+            <translation>называет сохранённый случай повторно чаще, чем допустимо в файле; он пропущен</translation>
+        </message>
+        <message id="reader.project.noReadableCase">
+            <source>reader.project.noReadableCase</source>
+            <translation>не называет ни одного читаемого случая; в проекте остаётся один новый случай</translation>
+        </message>
+        <message id="reader.project.rootNotProject">
+            <source>reader.project.rootNotProject</source>
+            <translation>корневой объект архива не является проектом</translation>
+        </message>
+        <message id="reader.building.noNumber">
+            <source>reader.building.noNumber</source>
+            <translation>архив здания: "%1" не содержит числа; прочитано как 0</translation>
+        </message>
+        <message id="reader.building.notFinite">
+            <source>reader.building.notFinite</source>
+            <translation>архив здания: "%1" не является конечным числом; прочитано как 0</translation>
+        </message>
+        <message id="reader.building.beyondBound">
+            <source>reader.building.beyondBound</source>
+            <translation>архив здания: "%1" содержит %2, больше %3, наибольшего значения этой величины; прочитано как 0</translation>
+        </message>
+        <message id="reader.building.roofType">
+            <source>reader.building.roofType</source>
+            <translation>архив здания: тип крыши %1 не входит в 0..3; прочитано как плоская крыша</translation>
+        </message>
+        <message id="reader.building.noRoof">
+            <source>reader.building.noRoof</source>
+            <translation>архив здания: "roof" блока "%1" не содержит крыши; у блока остаётся плоская крыша</translation>
+        </message>
+        <message id="reader.building.blocksAgain">
+            <source>reader.building.blocksAgain</source>
+            <translation>архив здания: "blocks" называет сохранённые блоки повторно чаще, чем допустимо в файле; пропущено записей: %1</translation>
+        </message>
+        <message id="reader.building.cannotArchive">
+            <source>reader.building.cannotArchive</source>
+            <translation>здание не удалось записать в архив</translation>
+        </message>
+        <message id="reader.building.cannotWrite">
+            <source>reader.building.cannotWrite</source>
+            <translation>не удаётся записать файл здания %1: %2</translation>
+        </message>
+        <message id="reader.building.cannotRead">
+            <source>reader.building.cannotRead</source>
+            <translation>не удаётся прочитать файл здания %1: %2</translation>
+        </message>
+        <message id="reader.building.unreadable">
+            <source>reader.building.unreadable</source>
+            <translation>файл здания %1 не читается: %2</translation>
+        </message>
+        <message id="console.areasNotComputed">
+            <source>console.areasNotComputed</source>
+            <translation>площади сбора не удаётся рассчитать по модели здания; Ad и Am сохраняют свои значения</translation>
+        </message>
+        <message id="console.meshSceneWithoutBuilding">
+            <source>console.meshSceneWithoutBuilding</source>
+            <translation>в сцене инструмента сетки нет узла здания; добавлен пустой</translation>
+        </message>
+        <message id="console.noImageToExport">
+            <source>console.noImageToExport</source>
+            <translation>3D-вид не выдал изображения для экспорта</translation>
+        </message>
+        <message id="console.imageNotMade">
+            <source>console.imageNotMade</source>
+            <translation>изображение вида не удалось создать в формате %1</translation>
+        </message>
+        <message id="console.imageNotWritten">
+            <source>console.imageNotWritten</source>
+            <translation>не удалось записать изображение в %1: %2</translation>
+        </message>
+        <message id="console.sceneModuleUnusable">
+            <source>console.sceneModuleUnusable</source>
+            <translation>вид сцены: 3D-модуль %1 не удалось использовать, 3D-виды показать нельзя: %2</translation>
+        </message>
+        <message id="console.sceneNoOpenGL">
+            <source>console.sceneNoOpenGL</source>
+            <translation>вид сцены: OpenGL не удалось запустить, 3D-виды показать нельзя: %1</translation>
+        </message>
+    </context>
+</TS>

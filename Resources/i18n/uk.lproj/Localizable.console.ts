@@ -1,0 +1,271 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name />
+        <message id="reader.archive.unreadable">
+            <source>reader.archive.unreadable</source>
+            <translation>Дані не читаються як архів із ключами: %1.</translation>
+        </message>
+        <message id="reader.archive.empty">
+            <source>reader.archive.empty</source>
+            <translation>даних немає</translation>
+        </message>
+        <message id="reader.archive.tooLarge">
+            <source>reader.archive.tooLarge</source>
+            <translation>їхній обсяг більший за %1 МіБ</translation>
+        </message>
+        <message id="reader.archive.notPropertyList">
+            <source>reader.archive.notPropertyList</source>
+            <translation>це не двійковий список властивостей</translation>
+        </message>
+        <message id="reader.archive.tooManyObjects">
+            <source>reader.archive.tooManyObjects</source>
+            <translation>у ньому більше за %1 об’єктів</translation>
+        </message>
+        <message id="reader.archive.damaged">
+            <source>reader.archive.damaged</source>
+            <translation>список властивостей пошкоджено</translation>
+        </message>
+        <message id="reader.archive.tooMuchText">
+            <source>reader.archive.tooMuchText</source>
+            <translation>під час читання вийшло б більше за %1 значень або %2 МіБ тексту</translation>
+        </message>
+        <message id="reader.archive.nestedTooDeeply">
+            <source>reader.archive.nestedTooDeeply</source>
+            <translation>його значення вкладено надто глибоко</translation>
+        </message>
+        <message id="reader.archive.containsItself">
+            <source>reader.archive.containsItself</source>
+            <translation>його значення містять самі себе</translation>
+        </message>
+        <message id="reader.archive.textWithNul">
+            <source>reader.archive.textWithNul</source>
+            <translation>текст у ньому містить символ NUL</translation>
+        </message>
+        <message id="reader.archive.notKeyed">
+            <source>reader.archive.notKeyed</source>
+            <translation>це не архів із ключами</translation>
+        </message>
+        <message id="reader.archive.tooMuchWork">
+            <source>reader.archive.tooMuchWork</source>
+            <translation>під час читання було б створено більше за %1 об’єктів</translation>
+        </message>
+        <message id="reader.archive.referencePastEnd">
+            <source>reader.archive.referencePastEnd</source>
+            <translation>посилання вказує за кінець списку його об’єктів</translation>
+        </message>
+        <message id="reader.archive.listTooLong">
+            <source>reader.archive.listTooLong</source>
+            <translation>список у ньому містить більше за %1 елементів</translation>
+        </message>
+        <message id="reader.archive.cycle">
+            <source>reader.archive.cycle</source>
+            <translation>його об’єкти посилаються один на одного по колу</translation>
+        </message>
+        <message id="reader.archive.nestedDeeperThan">
+            <source>reader.archive.nestedDeeperThan</source>
+            <translation>його об’єкти вкладено глибше за %1 рівнів</translation>
+        </message>
+        <message id="reader.risk.case">
+            <source>reader.risk.case</source>
+            <translation>випадок</translation>
+        </message>
+        <message id="reader.risk.zone">
+            <source>reader.risk.zone</source>
+            <translation>зона</translation>
+        </message>
+        <message id="reader.risk.line">
+            <source>reader.risk.line</source>
+            <translation>лінія</translation>
+        </message>
+        <message id="reader.risk.value">
+            <source>reader.risk.value</source>
+            <translation>значення</translation>
+        </message>
+        <message id="reader.risk.noNumber">
+            <source>reader.risk.noNumber</source>
+            <translation>не містить числа; замість нього взято 0</translation>
+        </message>
+        <message id="reader.risk.notFinite">
+            <source>reader.risk.notFinite</source>
+            <translation>містить число, яке не є скінченним; замість нього взято 0</translation>
+        </message>
+        <message id="reader.risk.beyondBound">
+            <source>reader.risk.beyondBound</source>
+            <translation>містить %1, більше за %2, найбільше значення цієї величини; замість нього взято 0</translation>
+        </message>
+        <message id="reader.risk.choiceOutside">
+            <source>reader.risk.choiceOutside</source>
+            <translation>містить вибір %1 поза 0..%2; замість нього взято типовий вибір %3</translation>
+        </message>
+        <message id="reader.risk.configurationOutside">
+            <source>reader.risk.configurationOutside</source>
+            <translation>містить %1, а це не варіант розрахунку площ збирання (0..4); замість нього взято %2</translation>
+        </message>
+        <message id="reader.risk.noChoices">
+            <source>reader.risk.noChoices</source>
+            <translation>не містить списку виборів; зона починається без записів</translation>
+        </message>
+        <message id="reader.risk.fewerEntries">
+            <source>reader.risk.fewerEntries</source>
+            <translation>містить %1 записів на %2 ліній; відсутні отримують типовий вибір</translation>
+        </message>
+        <message id="reader.risk.moreEntries">
+            <source>reader.risk.moreEntries</source>
+            <translation>містить %1 записів на %2 ліній; зайві відкинуто</translation>
+        </message>
+        <message id="reader.risk.noIndex">
+            <source>reader.risk.noIndex</source>
+            <translation>містить %1, а це не індекс; замість нього взято 0</translation>
+        </message>
+        <message id="reader.risk.fewerKs3">
+            <source>reader.risk.fewerKs3</source>
+            <translation>містить %1 записів на %2 у "pspd"; відсутні отримують типовий вибір</translation>
+        </message>
+        <message id="reader.risk.namedAgain">
+            <source>reader.risk.namedAgain</source>
+            <translation>називає збережені об’єкти повторно частіше, ніж допустимо у файлі; пропущено записів: %1</translation>
+        </message>
+        <message id="reader.risk.noList">
+            <source>reader.risk.noList</source>
+            <translation>не містить списку; випадок пропущено</translation>
+        </message>
+        <message id="reader.risk.unnamedCase">
+            <source>reader.risk.unnamedCase</source>
+            <translation>збережений випадок без імені пропущено</translation>
+        </message>
+        <message id="reader.project.line">
+            <source>reader.project.line</source>
+            <translation>проєкт: "%1" %2</translation>
+        </message>
+        <message id="reader.project.casesMissing">
+            <source>reader.project.casesMissing</source>
+            <translation>відсутній, а отже, числа випадків немає; вміст файлу не враховується, проєкт починається як новий</translation>
+        </message>
+        <message id="reader.project.casesNotCount">
+            <source>reader.project.casesNotCount</source>
+            <translation>містить %1, а це не число випадків; вміст файлу не враховується, проєкт починається як новий</translation>
+        </message>
+        <message id="reader.project.casesNoNumber">
+            <source>reader.project.casesNoNumber</source>
+            <translation>не містить числа, а отже, й числа випадків; вміст файлу не враховується, проєкт починається як новий</translation>
+        </message>
+        <message id="reader.project.noName">
+            <source>reader.project.noName</source>
+            <translation>не містить тексту; назва залишається порожньою</translation>
+        </message>
+        <message id="reader.project.noIdentifier">
+            <source>reader.project.noIdentifier</source>
+            <translation>не містить ідентифікатора; взято новий</translation>
+        </message>
+        <message id="reader.project.noDate">
+            <source>reader.project.noDate</source>
+            <translation>не містить дати; взято момент відкриття</translation>
+        </message>
+        <message id="reader.project.noBuilding">
+            <source>reader.project.noBuilding</source>
+            <translation>не містить будівлі; взято будівлю-зразок</translation>
+        </message>
+        <message id="reader.project.caseBeyond">
+            <source>reader.project.caseBeyond</source>
+            <translation>лежить поза межами %1 випадків із "cases"; його не враховано</translation>
+        </message>
+        <message id="reader.project.casesBeyond">
+            <source>reader.project.casesBeyond</source>
+            <translation>і ще ключів випадків: %1 — лежать поза межами %2 випадків із "cases"; їх не враховано</translation>
+        </message>
+        <message id="reader.project.keysMissing">
+            <source>reader.project.keysMissing</source>
+            <translation>містить %1, але з ключів від case_0 до case_%3 є лише %2; відсутні випадки пропущено</translation>
+        </message>
+        <message id="reader.project.tooManyCases">
+            <source>reader.project.tooManyCases</source>
+            <translation>називає випадків: %1; проєкт містить не більше ніж %2, тому випадки починаючи з %3 пропущено</translation>
+        </message>
+        <message id="reader.project.noCase">
+            <source>reader.project.noCase</source>
+            <translation>не містить випадку; його пропущено</translation>
+        </message>
+        <message id="reader.project.caseAgain">
+            <source>reader.project.caseAgain</source>
+            <translation>називає збережений випадок повторно частіше, ніж допустимо у файлі; його пропущено</translation>
+        </message>
+        <message id="reader.project.noReadableCase">
+            <source>reader.project.noReadableCase</source>
+            <translation>не називає жодного придатного до читання випадку; у проєкті залишається один новий випадок</translation>
+        </message>
+        <message id="reader.project.rootNotProject">
+            <source>reader.project.rootNotProject</source>
+            <translation>кореневий об’єкт архіву не є проєктом</translation>
+        </message>
+        <message id="reader.building.noNumber">
+            <source>reader.building.noNumber</source>
+            <translation>архів будівлі: "%1" не містить числа; прочитано як 0</translation>
+        </message>
+        <message id="reader.building.notFinite">
+            <source>reader.building.notFinite</source>
+            <translation>архів будівлі: "%1" не є скінченним числом; прочитано як 0</translation>
+        </message>
+        <message id="reader.building.beyondBound">
+            <source>reader.building.beyondBound</source>
+            <translation>архів будівлі: "%1" містить %2, більше за %3, найбільше значення цієї величини; прочитано як 0</translation>
+        </message>
+        <message id="reader.building.roofType">
+            <source>reader.building.roofType</source>
+            <translation>архів будівлі: тип даху %1 не входить до 0..3; прочитано як плаский дах</translation>
+        </message>
+        <message id="reader.building.noRoof">
+            <source>reader.building.noRoof</source>
+            <translation>архів будівлі: "roof" блока "%1" не містить даху; у блока залишається плаский дах</translation>
+        </message>
+        <message id="reader.building.blocksAgain">
+            <source>reader.building.blocksAgain</source>
+            <translation>архів будівлі: "blocks" називає збережені блоки повторно частіше, ніж допустимо у файлі; пропущено записів: %1</translation>
+        </message>
+        <message id="reader.building.cannotArchive">
+            <source>reader.building.cannotArchive</source>
+            <translation>будівлю не вдалося записати в архів</translation>
+        </message>
+        <message id="reader.building.cannotWrite">
+            <source>reader.building.cannotWrite</source>
+            <translation>не вдається записати файл будівлі %1: %2</translation>
+        </message>
+        <message id="reader.building.cannotRead">
+            <source>reader.building.cannotRead</source>
+            <translation>не вдається прочитати файл будівлі %1: %2</translation>
+        </message>
+        <message id="reader.building.unreadable">
+            <source>reader.building.unreadable</source>
+            <translation>файл будівлі %1 не читається: %2</translation>
+        </message>
+        <message id="console.areasNotComputed">
+            <source>console.areasNotComputed</source>
+            <translation>площі збирання не вдається розрахувати за моделлю будівлі; Ad та Am зберігають свої значення</translation>
+        </message>
+        <message id="console.meshSceneWithoutBuilding">
+            <source>console.meshSceneWithoutBuilding</source>
+            <translation>у сцені інструмента сітки немає вузла будівлі; додано порожній</translation>
+        </message>
+        <message id="console.noImageToExport">
+            <source>console.noImageToExport</source>
+            <translation>3D-вигляд не видав зображення для експорту</translation>
+        </message>
+        <message id="console.imageNotMade">
+            <source>console.imageNotMade</source>
+            <translation>зображення вигляду не вдалося створити у форматі %1</translation>
+        </message>
+        <message id="console.imageNotWritten">
+            <source>console.imageNotWritten</source>
+            <translation>не вдалося записати зображення в %1: %2</translation>
+        </message>
+        <message id="console.sceneModuleUnusable">
+            <source>console.sceneModuleUnusable</source>
+            <translation>вигляд сцени: 3D-модуль %1 не вдалося використати, 3D-види показати не можна: %2</translation>
+        </message>
+        <message id="console.sceneNoOpenGL">
+            <source>console.sceneNoOpenGL</source>
+            <translation>вигляд сцени: OpenGL не вдалося запустити, 3D-види показати не можна: %1</translation>
+        </message>
+    </context>
+</TS>
