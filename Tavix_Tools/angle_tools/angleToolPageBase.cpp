@@ -34,11 +34,11 @@ bool writeImageFile(const QImage& image, const QString& path, const char* format
             data.clear();
     }
     if (data.isEmpty()) {
-        printError(QStringLiteral("the view's image could not be made as %1").arg(QLatin1String(format)));
+        printError(localizedString("console.imageNotMade").arg(QLatin1String(format)));
         return false;
     }
     if (const FileWriting written = writeFileSafely(path, data); !written.ok()) {
-        printError(QStringLiteral("%1 could not be written: %2").arg(path, written.reason()));
+        printError(localizedString("console.imageNotWritten").arg(path, written.reason()));
         return false;
     }
     return true;

@@ -186,8 +186,7 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
     progressCalc_ = false;
     if (!ad || (hasAm() && !am)) {
         // Keep both areas as they were: half a result would pair a new Ad with an old Am.
-        printError(QStringLiteral("the collection areas cannot be computed from the building model; "
-                                  "Ad and Am keep their values"));
+        printError(localizedString("console.areasNotComputed"));
         emit changed();
         return Outcome::Failed;
     }

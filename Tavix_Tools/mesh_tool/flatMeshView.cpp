@@ -4,6 +4,7 @@
 #include "mesh_tool/meshSceneView.h"
 #include "platform/fileAccess.h"
 #include "platform/imageutil.h"
+#include "platform/localization.h"
 #include "platform/printError.h"
 
 #include <QComboBox>
@@ -199,7 +200,7 @@ void FlatMeshView::saveModelImage()
 {
     const QByteArray jpeg = modelImageJpeg();
     if (jpeg.isEmpty()) {
-        printError(QStringLiteral("the 3D view gave no image to export"));
+        printError(localizedString("console.noImageToExport"));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Choose a file"), QString(),
@@ -214,7 +215,7 @@ bool FlatMeshView::writeModelImage(const QString& path, const QByteArray& jpeg)
     const FileWriting written = writeFileSafely(path, jpeg);
     if (written.ok())
         return true;
-    printError(QStringLiteral("could not write the image to %1: %2").arg(path, written.reason()));
+    printError(localizedString("console.imageNotWritten").arg(path, written.reason()));
     return false;
 }
 

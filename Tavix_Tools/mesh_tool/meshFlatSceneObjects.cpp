@@ -1,6 +1,7 @@
 #include "mesh_tool/meshFlatSceneObjects.h"
 
 #include "mesh_tool/meshAssets.h"
+#include "platform/localization.h"
 #include "platform/printError.h"
 #include "tool_parts/toolAssets.h"
 
@@ -74,7 +75,7 @@ MeshFlatSceneObjects::MeshFlatSceneObjects(std::shared_ptr<Scene> scene, int /*r
     // A scene without a building node gets one, so that the tool still shows its mesh.
     const auto& root = scene_->rootNode();
     if (root->childNodes().empty()) {
-        printError(QStringLiteral("the mesh tool's scene has no building node; an empty one is added"));
+        printError(localizedString("console.meshSceneWithoutBuilding"));
         root->addChildNode(SceneNode::make(QStringLiteral("building")));
     }
     buildingNode_ = root->childNodes().front();

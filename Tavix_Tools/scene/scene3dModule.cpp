@@ -53,7 +53,7 @@ const Scene3DParts* scene3DParts()
     const QString place = scene3DModulePlace();
     QString why;
     if (!QFileInfo::exists(place)) {
-        why = QStringLiteral("there is no such file");
+        why = localizedString("file.error.missing");
         s.trouble = Trouble::moduleMissing;
     } else if (const std::optional<QString> damage = moduleFileDamage(place)) {
         // Loading a file cut short would take the whole program down: such a file is refused
@@ -71,8 +71,7 @@ const Scene3DParts* scene3DParts()
             s.trouble = Trouble::moduleUnusable;
     }
     if (!s.parts) {
-        printError(QStringLiteral("scene view: the 3D module %1 could not be used, the 3D views cannot be shown: %2")
-                       .arg(QDir::toNativeSeparators(place), why));
+        printError(localizedString("console.sceneModuleUnusable").arg(QDir::toNativeSeparators(place), why));
     }
     return s.parts;
 }
@@ -83,7 +82,7 @@ void noteNoOpenGL(const QString& reason)
     if (s.trouble == Trouble::noOpenGL)
         return;
     s.trouble = Trouble::noOpenGL;
-    printError(QStringLiteral("scene view: OpenGL could not start, the 3D views cannot be shown: %1").arg(reason));
+    printError(localizedString("console.sceneNoOpenGL").arg(reason));
 }
 
 bool openGLMissing()

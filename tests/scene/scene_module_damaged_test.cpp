@@ -73,7 +73,9 @@ bool oneErrorLineNaming(const std::string& printed, const QString& place)
         if (line.rfind("ERROR:", 0) != 0)
             continue;
         ++errors;
-        named = line.find("the 3D module " + QDir::toNativeSeparators(place).toStdString() + " could not be used")
+        named = line.find(localizedString("console.sceneModuleUnusable")
+                              .arg(QDir::toNativeSeparators(place), QString())
+                              .toStdString())
                 != std::string::npos;
     }
     return errors == 1 && named;

@@ -29,15 +29,17 @@ TEST(SceneModuleInterface, AModuleOfAnotherInterfaceIsRefusedWithTheReason)
     QCoreApplication::processEvents();
     const std::string err = testing::internal::GetCapturedStderr();
 
-    const auto message = err.find("ERROR: scene view: the 3D module " + QDir::toNativeSeparators(other).toStdString()
-                                  + " could not be used");
+    const std::string head =
+        ("ERROR: " + localizedString("console.sceneModuleUnusable").arg(QDir::toNativeSeparators(other), QString()))
+            .toStdString();
+    const auto message = err.find(head);
     ASSERT_NE(message, std::string::npos) << err;
     const std::string reason = QStringLiteral("the module serves interface %1, the program needs interface %2")
                                    .arg(scene3DInterfaceVersion + 1)
                                    .arg(scene3DInterfaceVersion)
                                    .toStdString();
     EXPECT_NE(err.find(reason, message), std::string::npos) << err;
-    EXPECT_EQ(err.find("ERROR: scene view", message + 1), std::string::npos) << "printed once: " << err;
+    EXPECT_EQ(err.find(head, message + 1), std::string::npos) << "printed once: " << err;
 
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));

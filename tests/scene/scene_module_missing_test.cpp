@@ -67,7 +67,12 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
     }
     const std::string err = testing::internal::GetCapturedStderr();
 
-    const auto message = err.find("ERROR: scene view: the 3D module " + expected.toStdString() + " could not be used");
+    // The line is printed when the first view finds the module missing, in that view's language.
+    const std::string told =
+        ("ERROR: "
+         + lookupText("ru", "console.sceneModuleUnusable").arg(expected, lookupText("ru", "file.error.missing")))
+            .toStdString();
+    const auto message = err.find(told);
     ASSERT_NE(message, std::string::npos) << err;
-    EXPECT_EQ(err.find("ERROR: scene view", message + 1), std::string::npos) << "printed once: " << err;
+    EXPECT_EQ(err.find(told, message + 1), std::string::npos) << "printed once: " << err;
 }

@@ -26,9 +26,10 @@ TEST(SceneWithoutOpenGL, TheViewsSaySoAndTheReasonIsPrintedOnce)
     QCoreApplication::processEvents();
     const std::string err = testing::internal::GetCapturedStderr();
 
-    const auto message = err.find("ERROR: scene view: OpenGL could not start");
+    const std::string head = ("ERROR: " + localizedString("console.sceneNoOpenGL").arg(QString())).toStdString();
+    const auto message = err.find(head);
     ASSERT_NE(message, std::string::npos) << err;
-    EXPECT_EQ(err.find("ERROR: scene view", message + 1), std::string::npos) << "printed once: " << err;
+    EXPECT_EQ(err.find(head, message + 1), std::string::npos) << "printed once: " << err;
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));
         ASSERT_NE(notice, nullptr);
