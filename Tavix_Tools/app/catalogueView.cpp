@@ -2,6 +2,7 @@
 
 #include "forms/filePanel.h"
 #include "platform/fileAccess.h"
+#include "platform/localization.h"
 #include "platform/printError.h"
 
 #include <QFile>
@@ -44,11 +45,11 @@ void CatalogueView::saveCatalogue()
     // Qt's PDF document does not write itself out; the file it was opened from is that document.
     QFile source(*filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        printError(QStringLiteral("the catalogue could not be written to %1: cannot read %2").arg(*path, *filePath_));
+        printError(localizedString(QStringLiteral("console.catalogueSourceUnreadable")).arg(*path, *filePath_));
         return;
     }
     if (const FileWriting written = writeFileSafely(*path, source.readAll()); !written.ok())
-        printError(QStringLiteral("the catalogue could not be written to %1: %2").arg(*path, written.reason()));
+        printError(localizedString(QStringLiteral("console.catalogueNotWritten")).arg(*path, written.reason()));
 }
 
 } // namespace tavix

@@ -267,5 +267,17 @@
             <source>console.sceneNoOpenGL</source>
             <translation>вид сцены: OpenGL не удалось запустить, 3D-виды показать нельзя: %1</translation>
         </message>
+        <message id="console.oldContentsKept">
+            <source>console.oldContentsKept</source>
+            <translation>%1: %2; прежнее содержимое файла сохранено в %3</translation>
+        </message>
+        <message id="console.catalogueNotWritten">
+            <source>console.catalogueNotWritten</source>
+            <translation>каталог не удалось записать в %1: %2</translation>
+        </message>
+        <message id="console.catalogueSourceUnreadable">
+            <source>console.catalogueSourceUnreadable</source>
+            <translation>каталог не удалось записать в %1: не читается %2</translation>
+        </message>
     </context>
 </TS>

@@ -267,5 +267,17 @@
             <source>console.sceneNoOpenGL</source>
             <translation>вигляд сцени: OpenGL не вдалося запустити, 3D-види показати не можна: %1</translation>
         </message>
+        <message id="console.oldContentsKept">
+            <source>console.oldContentsKept</source>
+            <translation>%1: %2; попередній вміст файлу збережено в %3</translation>
+        </message>
+        <message id="console.catalogueNotWritten">
+            <source>console.catalogueNotWritten</source>
+            <translation>каталог не вдалося записати в %1: %2</translation>
+        </message>
+        <message id="console.catalogueSourceUnreadable">
+            <source>console.catalogueSourceUnreadable</source>
+            <translation>каталог не вдалося записати в %1: не читається %2</translation>
+        </message>
     </context>
 </TS>
