@@ -177,6 +177,15 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
              holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
+// Why a window opened read-only on a file that another process holds: the holder, in a few words.
+static QString heldFileReason(const std::optional<LockHolder>& holder)
+{
+    if (!holder)
+        return localizedString("document.lock.heldUnknownReason");
+    return localizedString("document.lock.heldReason")
+        .arg(holder->user, holder->host, QString::number(holder->processId));
+}
+
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
@@ -479,12 +488,8 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
     }
     auto* window = new DocumentWindow(std::move(controller));
     window->lock_ = std::move(lock);
-    if (readOnly && locked.holder)
-        window->controller_->setReadOnly(true, localizedString("document.lock.heldReason")
-                                                   .arg(locked.holder->user, locked.holder->host,
-                                                        QString::number(locked.holder->processId)));
-    else if (readOnly)
-        window->controller_->setReadOnly(true, localizedString("document.lock.heldUnknownReason"));
+    if (readOnly)
+        window->controller_->setReadOnly(true, heldFileReason(locked.holder));
     if (!readOnly && locked.result == DocumentLock::Attempt::Result::unavailable)
         window->noteUnlocked(locked.reason);
     window->show();

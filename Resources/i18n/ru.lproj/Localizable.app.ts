@@ -317,10 +317,6 @@
             <source>request.notUtf8</source>
             <translation>в нём путь не в кодировке UTF-8</translation>
         </message>
-        <message id="request.busy">
-            <source>request.busy</source>
-            <translation>программа ещё открывает файлы прежних запросов</translation>
-        </message>
         <message id="file.kind.folder">
             <source>file.kind.folder</source>
             <translation>папка</translation>

@@ -317,10 +317,6 @@
             <source>request.notUtf8</source>
             <translation>у ньому шлях не в кодуванні UTF-8</translation>
         </message>
-        <message id="request.busy">
-            <source>request.busy</source>
-            <translation>програма ще відкриває файли попередніх запитів</translation>
-        </message>
         <message id="file.kind.folder">
             <source>file.kind.folder</source>
             <translation>тека</translation>
