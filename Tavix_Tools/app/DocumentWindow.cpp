@@ -2,6 +2,7 @@
 
 #include "app/ContentView.h"
 #include "app/errorNotice.h"
+#include "app/interruptedSaveOffer.h"
 #include "document/documentController.h"
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
@@ -479,6 +480,9 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
             }
         }
     }
+    // A save of the file cut short may have left a copy of its old bytes, to put back before reading.
+    if (path && !readOnly && !offerInterruptedSave(*path, messageParent))
+        return nullptr;
     if (path) {
         const auto outcome = controller->open(*path);
         if (!outcome.ok) {

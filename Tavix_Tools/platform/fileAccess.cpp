@@ -4,14 +4,20 @@
 #include "platform/localization.h"
 #include "platform/printError.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace tavix {
@@ -148,14 +154,45 @@ QString canonicalPathOf(const QString& path)
     return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
 }
 
+// The path with its folder as the system reaches it (every link and ".." of the folder resolved on
+// the disk, not by the letters of the path), its last name kept as it is; the path unchanged where
+// its folder is not there.
+QByteArray physicalPath(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return path;
+    QByteArray resolved(real);
+    std::free(real);
+    if (!resolved.endsWith('/'))
+        resolved += '/';
+    return resolved + path.mid(slash + 1);
+}
+
 // The file a write goes to: a symbolic link leads to its file, link after link, whether that file
-// exists yet or not, so that the link itself stays.
+// exists yet or not, so that the link itself stays. A link's text is read as the system reads it,
+// from the folder the link really lies in: a ".." in it leaves that folder, not the folder of the
+// name by which a linked folder was reached.
 QString writtenPath(const QString& path)
 {
-    QFileInfo info(path);
-    for (int links = 0; links < 40 && info.isSymLink(); ++links)
-        info = QFileInfo(info.symLinkTarget());
-    return info.absoluteFilePath();
+    QByteArray name = QFile::encodeName(path);
+    if (!name.startsWith('/'))
+        name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+    name = physicalPath(name);
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), text, sizeof text);
+        if (length <= 0 || length == ssize_t(sizeof text))
+            break;
+        const QByteArray target(text, qsizetype(length));
+        name = physicalPath(target.startsWith('/') ? target : name.left(name.lastIndexOf('/') + 1) + target);
+    }
+    return QFile::decodeName(name);
 }
 
 // Writes all the bytes at the offset; false with errno set when the system takes no more.
@@ -197,22 +234,232 @@ bool readAll(int fd, qint64 size, QByteArray& bytes)
     return true;
 }
 
-// A new file of a free name in the folder, opened for writing; -1 with errno set when the folder
-// takes none. The name starts with a point, so that a file manager does not show it in passing.
-int createBeside(const QString& folder, const QString& fileName, mode_t mode, QByteArray& createdName)
+void (*saveStepHook)(SaveStep) = nullptr;
+
+void reachStep(SaveStep step)
 {
-    // The name's own bytes may be as long as a name may be: then a short name of our own.
-    const QString base = QFile::encodeName(fileName).size() > 200 ? QStringLiteral("tavix") : fileName;
+    if (saveStepHook)
+        saveStepHook(step);
+}
+
+// Puts the folder's names on disk, so that a file renamed into it is found there after a power
+// cut. A folder the process may not open, or a file system that syncs no folder, keeps its names
+// by its own means; false with errno set when the disk could not take them.
+bool syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const Descriptor opened(fd);
+    return ::fsync(fd) == 0 || errno == EINVAL;
+}
+
+// A folder where a save leaves what it writes for a while, and the stem of those names: a
+// temporary is `<stem><eight hex digits>.tmp~`; the copy of the old bytes that a save in place
+// keeps while it writes is `<stem>before-save~`.
+struct SavePlace {
+    QByteArray folder;
+    QByteArray stem;
+    // A folder of the user's own, made when first needed.
+    bool own = false;
+    QByteArray copy() const { return folder + '/' + stem + "before-save~"; }
+};
+
+constexpr qsizetype longestStemName = 200;
+
+// Beside the file: ".<name>.", so that a file manager does not show it in passing. The name's own
+// bytes may be as long as a name may be: then ".tavix.", and no copy is left there.
+SavePlace besidePlace(const QByteArray& target)
+{
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = target.mid(slash + 1);
+    return {slash <= 0 ? QByteArray("/") : target.left(slash),
+            '.' + (name.size() > longestStemName ? QByteArray("tavix") : name) + '.', false};
+}
+
+// The folders of the user's own for the copy of a file whose folder takes none: in the user's data
+// folder, which outlives a restart, else in one of the temporary folder that only the user may
+// enter. There the stem is made of the file's path, so that one folder serves every file.
+QList<SavePlace> ownPlaces(const QByteArray& target)
+{
+    const QByteArray stem = QCryptographicHash::hash(target, QCryptographicHash::Sha1).toHex().left(16) + '.';
+    QList<SavePlace> places;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty())
+        places.append({QFile::encodeName(data + QStringLiteral("/tavix-tools/interrupted-saves")), stem, true});
+    places.append(
+        {QFile::encodeName(QDir::tempPath()) + "/tavix-tools-" + QByteArray::number(::geteuid()), stem, true});
+    return places;
+}
+
+// Where the copy of a file's old bytes goes: beside the file, else (its folder takes no new file,
+// the disk is full, the name is too long) in a folder of the user's own.
+QList<SavePlace> copyPlaces(const QByteArray& target)
+{
+    QList<SavePlace> places = ownPlaces(target);
+    if (target.size() - target.lastIndexOf('/') - 1 <= longestStemName)
+        places.prepend(besidePlace(target));
+    return places;
+}
+
+// Makes a folder of the user's own unless it is there; false with errno set when it cannot be made,
+// or when what is there is no folder that only the user may enter.
+bool makeOwnFolder(const QByteArray& folder)
+{
+    QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/'))));
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat status {};
+    if (::lstat(folder.constData(), &status) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) {
+        errno = EACCES;
+        return false;
+    }
+    return true;
+}
+
+// A new temporary of a free name in the place, opened for writing; -1 with errno set when the
+// folder takes none. It is locked for as long as it is open, so that no one takes it for what a
+// save cut short left (a file system without locks goes without).
+int createTemporary(const SavePlace& place, mode_t mode, QByteArray& createdName)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint32 random = QRandomGenerator::global()->generate();
-        createdName = QFile::encodeName(
-            QDir(folder).filePath(QStringLiteral(".%1.%2~").arg(base).arg(random, 8, 16, QLatin1Char('0'))));
+        createdName = place.folder + '/' + place.stem + QByteArray::number(random, 16).rightJustified(8, '0') + ".tmp~";
         const int fd = ::open(createdName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        // A remover of leftovers that looked between the making and the lock may hold it or have
+        // taken its name away: then another name.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        struct stat status {};
+        if ((locked || errno != EWOULDBLOCK) && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
             return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
+}
+
+// Opens what a save left at the name when it is a regular file that no save holds now, and takes
+// its lock, so that no save takes it up while it is judged. False with errno set otherwise (EBUSY
+// for one that a save holds).
+bool openLeftover(const QByteArray& name, std::optional<Descriptor>& opened)
+{
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    opened.emplace(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return false;
+    if (!S_ISREG(status.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    // A file system without locks cannot say; only a save of the same file could hold it, which the
+    // document's lock forbids.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        errno = EBUSY;
+        return false;
+    }
+    return true;
+}
+
+// Removes the name when it still names the opened file, not one made since it was opened.
+void removeOpened(const QByteArray& name, int fd)
+{
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino)
+        ::unlink(name.constData());
+}
+
+// Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
+// file is saved, they are no one's way back any more.
+void removeLeftCopies(const QByteArray& target)
+{
+    for (const SavePlace& place : copyPlaces(target)) {
+        std::optional<Descriptor> copy;
+        if (openLeftover(place.copy(), copy))
+            removeOpened(place.copy(), copy->fd());
+    }
+}
+
+// The whole answer of a call that fills a buffer of the size it is given (a list of attribute
+// names, an attribute's value), asked again while the answer grows; false with errno set.
+template <typename Call>
+bool askWhole(const Call& call, QByteArray& answer)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        answer.resize(qsizetype(size));
+        if (size == 0)
+            return true;
+        const ssize_t got = call(answer.data(), std::size_t(size));
+        if (got >= 0) {
+            answer.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+QByteArrayList attributeNames(const QByteArray& list)
+{
+    QByteArrayList names = list.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// Gives the open file `to` exactly the extended attributes of the file at `from`, its access
+// control list among them (the attribute system.posix_acl_access, which also sets the permission
+// bits it speaks for): those `to` lacks or holds otherwise are set, those `from` lacks (a list
+// inherited from the folder's default) are removed. False with errno set when one cannot be.
+bool giveAttributes(const QByteArray& from, int to)
+{
+    QByteArray fromList;
+    QByteArray toList;
+    if (!askWhole([&](char* buffer, std::size_t size) { return ::listxattr(from.constData(), buffer, size); },
+                  fromList))
+        return errno == ENOTSUP;
+    if (!askWhole([&](char* buffer, std::size_t size) { return ::flistxattr(to, buffer, size); }, toList))
+        return fromList.isEmpty() && errno == ENOTSUP;
+    const QByteArrayList fromNames = attributeNames(fromList);
+    const QByteArrayList toNames = attributeNames(toList);
+    for (const QByteArray& attribute : toNames)
+        if (!fromNames.contains(attribute) && ::fremovexattr(to, attribute.constData()) != 0)
+            return false;
+    for (const QByteArray& attribute : fromNames) {
+        QByteArray value;
+        if (!askWhole([&](char* buffer,
+                          std::size_t
+                              size) { return ::getxattr(from.constData(), attribute.constData(), buffer, size); },
+                      value)) {
+            if (errno == ENODATA)
+                continue;
+            return false;
+        }
+        QByteArray present;
+        if (toNames.contains(attribute)
+            && askWhole([&](char* buffer,
+                            std::size_t size) { return ::fgetxattr(to, attribute.constData(), buffer, size); },
+                        present)
+            && present == value)
+            continue;
+        if (::fsetxattr(to, attribute.constData(), value.constData(), std::size_t(value.size()), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 // The errors of a rename or a new name in the folder for which writing in place keeps the file:
@@ -224,15 +471,16 @@ bool inPlaceMayDo(int error)
 }
 
 // Writes a temporary beside the file and renames it over the file. For a file that exists, the
-// temporary first takes its owner and group, and after the bytes its mode. None where this way
-// cannot keep the file as it is (see inPlaceMayDo, or an owner or group that cannot be given):
-// nothing is written then, and the caller writes in place.
+// temporary first takes its owner and group, and after the bytes its extended attributes and mode.
+// None where this way cannot keep the file as it is (see inPlaceMayDo, or an owner, group or
+// attribute that cannot be given): nothing is written then, and the caller writes in place.
 std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old)
 {
-    const QFileInfo info(target);
+    const QByteArray name = QFile::encodeName(target);
+    const SavePlace place = besidePlace(name);
     QByteArray tempName;
     // A new file gets the mode every new file gets (0666 less the umask).
-    const int fd = createBeside(info.absolutePath(), info.fileName(), old ? 0600 : 0666, tempName);
+    const int fd = createTemporary(place, old ? 0600 : 0666, tempName);
     if (fd < 0) {
         if (old && inPlaceMayDo(errno))
             return std::nullopt;
@@ -259,48 +507,89 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     }
     if (!writeAll(fd, bytes, 0))
         return drop(errno);
-    // The mode after the bytes: a write by a user other than root clears the set-id bits.
+    // Until here only its owner may open the temporary (its mode, or the mask of a list inherited
+    // from the folder). Then the file's attributes, and the mode after the bytes: a write by a user
+    // other than root clears the set-id bits.
+    if (old && !giveAttributes(name, fd)) {
+        drop(errno);
+        return std::nullopt;
+    }
     if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
         return drop(errno);
     struct stat written {};
     if (::fsync(fd) != 0 || ::fstat(fd, &written) != 0)
         return drop(errno);
+    // Its lock stays until it is the file, so that no one takes it for a leftover meanwhile.
+    const Descriptor held(::dup(fd));
     if (const int error = temp.close())
         return drop(error);
-    if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0) {
+    reachStep(SaveStep::beforeRename);
+    if (::rename(tempName.constData(), name.constData()) != 0) {
         const int error = errno;
         ::unlink(tempName.constData());
         if (old && inPlaceMayDo(error))
             return std::nullopt;
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
+    // The new bytes are the file now; only the disk's word that the name holds them is missing.
+    if (!syncFolder(place.folder))
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     FileWriting writing;
     writing.stamp = stampOf(written);
     return writing;
 }
 
-// A whole copy of the old bytes, on disk, for as long as the file is written in place: beside the
-// file where its folder takes one, else in the temporary folder. Gone when it goes, unless kept.
+// Lets the copy of the old bytes be read by no one but those who may read the file: the file's
+// group where the user may give it, the file's read bits and its access control list; the user
+// alone where they cannot be given.
+void shareLike(int fd, const struct stat& old, const QByteArray& target)
+{
+    struct stat made {};
+    const bool sameGroup = ::fstat(fd, &made) == 0
+                           && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    const mode_t mode = 0600 | (old.st_mode & (sameGroup ? 0044 : 0004));
+    if (::fchmod(fd, mode) != 0 || (sameGroup && !giveAttributes(target, fd)))
+        ::fchmod(fd, 0600);
+}
+
+// A whole copy of the old bytes, on disk under the name the program knows (SavePlace::copy) for as
+// long as the file is written in place, and locked, so that no one takes it for the copy of a save
+// cut short. Beside the file where its folder takes one, else in a folder of the user's own. Gone
+// when it goes, unless kept.
 class Backup {
 public:
-    Backup(const QString& target, const QByteArray& bytes)
+    Backup(const QByteArray& target, const QByteArray& bytes, const struct stat& old)
     {
-        const QFileInfo info(target);
-        for (const QString& folder : {info.absolutePath(), QDir::tempPath()}) {
-            const int fd = createBeside(folder, info.fileName(), 0600, name_);
+        for (const SavePlace& place : copyPlaces(target)) {
+            if (place.own && !makeOwnFolder(place.folder)) {
+                error_ = errno;
+                continue;
+            }
+            QByteArray tempName;
+            const int fd = createTemporary(place, 0600, tempName);
             if (fd < 0) {
                 error_ = errno;
                 continue;
             }
-            Descriptor copy(fd);
-            if (writeAll(fd, bytes, 0) && ::fsync(fd) == 0 && copy.close() == 0) {
-                error_ = 0;
-                return;
+            copy_.emplace(fd);
+            // Under its name only once it is whole, and that name on disk before any old byte is
+            // touched.
+            const bool written = writeAll(fd, bytes, 0);
+            if (written)
+                shareLike(fd, old, target);
+            if (written && ::fsync(fd) == 0 && ::rename(tempName.constData(), place.copy().constData()) == 0) {
+                name_ = place.copy();
+                if (syncFolder(place.folder)) {
+                    error_ = 0;
+                    return;
+                }
+                tempName = name_;
+                name_.clear();
             }
             error_ = errno;
-            ::unlink(name_.constData());
+            ::unlink(tempName.constData());
+            copy_.reset();
         }
-        name_.clear();
     }
     ~Backup()
     {
@@ -319,14 +608,16 @@ public:
 
 private:
     QByteArray name_;
+    std::optional<Descriptor> copy_;
     int error_ = 0;
     bool kept_ = false;
 };
 
-// Writes the new bytes over the old ones of the same file, which keeps its owner, group, mode and
-// other names. A whole copy of the old bytes is on disk first; room for the new bytes is taken
-// before any old byte is touched; a write that fails all the same puts the old bytes back.
-FileWriting writeInPlace(const QString& target, const QByteArray& bytes)
+// Writes the new bytes over the old ones of the same file, which keeps its owner, group, mode,
+// attributes and other names. A whole copy of the old bytes is on disk first (or, as `copyAtHand`,
+// is there already); room for the new bytes is taken before any old byte is touched; a write that
+// fails all the same puts the old bytes back.
+FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const QString* copyAtHand)
 {
     const QByteArray name = QFile::encodeName(target);
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -341,17 +632,23 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes)
     QByteArray old;
     if (!readAll(fd, status.st_size, old))
         return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
-    Backup backup(target, old);
-    if (backup.error())
-        return failed<FileWriting>(FileAccess::Status::cannotWrite, backup.error());
+    std::optional<Backup> backup;
+    if (!copyAtHand) {
+        backup.emplace(name, old, status);
+        if (backup->error())
+            return failed<FileWriting>(FileAccess::Status::cannotWrite, backup->error());
+    }
     if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
         && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
         return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-    if (!writeAll(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+    bool done = writeAll(fd, bytes, 0);
+    if (done)
+        reachStep(SaveStep::beforeTrim);
+    if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (!writeAll(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
             printError(localizedString(QStringLiteral("console.oldContentsKept"))
-                           .arg(target, errorReason(errno), backup.keep()));
+                           .arg(target, errorReason(errno), copyAtHand ? *copyAtHand : backup->keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
     struct stat written {};
@@ -362,6 +659,34 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes)
     writing.way = FileWriting::Way::inPlace;
     writing.stamp = stampOf(written);
     return writing;
+}
+
+// Writes the whole file as writeFileSafely says; `copyAtHand`, the copy of the old bytes that a save
+// in place needs, when one is on disk already.
+FileWriting writeFile(const QString& path, const QByteArray& bytes, const QString* copyAtHand)
+{
+    const QString target = writtenPath(path);
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    if (::stat(name.constData(), &old) != 0) {
+        if (errno != ENOENT)
+            return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+        return *replaceFile(target, bytes, nullptr);
+    }
+    if (!S_ISREG(old.st_mode))
+        return notRegular<FileWriting>(old.st_mode);
+    // A file the process may not write is refused as it is, whatever its folder allows.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    // A file of several names is one file: replacing it under one name would part it from the others.
+    std::optional<FileWriting> written;
+    if (old.st_nlink == 1)
+        written = replaceFile(target, bytes, &old);
+    if (!written)
+        written = writeInPlace(target, bytes, copyAtHand);
+    if (written->ok())
+        removeLeftCopies(name);
+    return *written;
 }
 
 } // namespace
@@ -455,24 +780,63 @@ FileAccess checkWritable(const QString& path)
 
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
 {
-    const QString target = writtenPath(path);
-    const QByteArray name = QFile::encodeName(target);
-    struct stat old {};
-    if (::stat(name.constData(), &old) != 0) {
-        if (errno != ENOENT)
-            return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-        return *replaceFile(target, bytes, nullptr);
+    return writeFile(path, bytes, nullptr);
+}
+
+std::optional<InterruptedSave> findInterruptedSave(const QString& path)
+{
+    for (const SavePlace& place : copyPlaces(QFile::encodeName(writtenPath(path)))) {
+        std::optional<Descriptor> copy;
+        if (openLeftover(place.copy(), copy))
+            return InterruptedSave{QFile::decodeName(place.copy())};
     }
-    if (!S_ISREG(old.st_mode))
-        return notRegular<FileWriting>(old.st_mode);
-    // A file the process may not write is refused as it is, whatever its folder allows.
-    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
-        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-    // A file of several names is one file: replacing it under one name would part it from the others.
-    if (old.st_nlink == 1)
-        if (std::optional<FileWriting> replaced = replaceFile(target, bytes, &old))
-            return *replaced;
-    return writeInPlace(target, bytes);
+    return std::nullopt;
+}
+
+FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left)
+{
+    const QByteArray name = QFile::encodeName(left.copyPath);
+    std::optional<Descriptor> copy;
+    if (!openLeftover(name, copy))
+        return failed<FileWriting>(FileAccess::Status::cannotOpen, errno);
+    struct stat status {};
+    QByteArray bytes;
+    if (::fstat(copy->fd(), &status) != 0 || !readAll(copy->fd(), status.st_size, bytes))
+        return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
+    // The copy itself is the way back while its bytes go into the file: no other is made.
+    const FileWriting written = writeFile(path, bytes, &left.copyPath);
+    if (written.ok())
+        removeOpened(name, copy->fd());
+    return written;
+}
+
+void removeSaveLeftovers(const QString& path)
+{
+    const QByteArray target = QFile::encodeName(writtenPath(path));
+    QList<SavePlace> places = ownPlaces(target);
+    places.prepend(besidePlace(target));
+    for (const SavePlace& place : places) {
+        const QDir folder(QFile::decodeName(place.folder));
+        const QStringList names = folder.entryList({QStringLiteral("*.tmp~")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& entry : names) {
+            const QByteArray leftover = QFile::encodeName(entry);
+            const QByteArray random = leftover.mid(place.stem.size(), 8);
+            bool hex = false;
+            random.toUInt(&hex, 16);
+            if (!leftover.startsWith(place.stem) || leftover.size() != place.stem.size() + 8 + 5 || !hex)
+                continue;
+            const QByteArray name = place.folder + '/' + leftover;
+            std::optional<Descriptor> opened;
+            if (openLeftover(name, opened))
+                removeOpened(name, opened->fd());
+        }
+    }
+}
+
+void setSaveStepHookForTesting(void (*hook)(SaveStep))
+{
+    saveStepHook = hook;
 }
 
 bool isSameFile(const QString& a, const QString& b)

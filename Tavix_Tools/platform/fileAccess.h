@@ -10,7 +10,16 @@
 // mode, owner and group. Where that would lose something (the file has other names, its folder
 // takes no new file, or the owner or group cannot be given to the temporary) it writes in place:
 // a whole copy of the old bytes first, then the new bytes over the old, and the copy back on a
-// failure. A symbolic link stays a link: the file it leads to is written.
+// failure. A symbolic link stays a link: the file it leads to, as the system reaches it, is
+// written. The temporary takes the file's extended attributes too, its access control list among
+// them; where it cannot, the file is written in place, so that no one gains or loses a right.
+//
+// Every byte and the file's name are on disk when a save returns, so that a power cut loses
+// nothing saved. A save that is cut short (the program killed, the power gone) leaves the file as
+// it was or, while it wrote in place, a copy of the old bytes under a name the program knows
+// (findInterruptedSave), which the next opening of the file offers back. Temporaries a save left
+// that no save uses any more are removed when the file is opened, and the copy once a later save
+// of the file is done.
 //
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.
@@ -117,6 +126,31 @@ struct FileWriting : FileAccess {
 // Writes the whole file as the opening prose says: on success every byte is on disk; on a
 // failure the old file is whole (or, for a new file, none is left) and the result says why.
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
+
+// The copy of a file's old bytes that a save writing in place left when it was cut short: the file
+// may then hold the new bytes over the old ones, cut short or whole. A copy that a save running
+// now holds is none.
+struct InterruptedSave {
+    QString copyPath;
+};
+
+// The copy an interrupted save of the file at the path left, beside the file or, where its folder
+// took none, in a folder of the user's own; none when there is no such copy.
+std::optional<InterruptedSave> findInterruptedSave(const QString& path);
+// Writes the copy's bytes back into the file as a save does, keeping the file's owner, group,
+// mode, attributes and names, and removes the copy once they are on disk. On a failure the copy
+// stays, for another try.
+FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left);
+// Removes the temporaries that interrupted saves of the file left beside it and in the user's own
+// folders: bytes that never became the file. A save running now keeps its own.
+void removeSaveLeftovers(const QString& path);
+
+// The steps of a save at which a test stops the process, as a crash or a power cut would: the
+// new bytes on disk under the temporary's name, not yet renamed over the file; the new bytes
+// written over the old ones in place, the file not yet cut to their length.
+enum class SaveStep { beforeRename, beforeTrim };
+// Called at each of these steps of every save; none by default.
+void setSaveStepHookForTesting(void (*hook)(SaveStep));
 
 // Whether two paths name one file: the same file on disk (device and inode) when both exist, which
 // a hard link or another symbolic link does not hide; else the same canonical path (a file not yet

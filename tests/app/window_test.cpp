@@ -3,6 +3,7 @@
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
+#include "app/interruptedSaveOffer.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -12,6 +13,7 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/document_windows.h"
+#include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 #include "support/wait.h"
@@ -544,6 +546,59 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
 
 // The system speaks one language and the interface another: the refusal of what is no regular file
 // names its kind in the language of its sentence (it once read "... не обычный файл, а тека").
+// A save cut short at the trim left the file unreadable (the new bytes over the old ones) and a copy
+// of the old bytes: opening the file says so, naming both, before reading it. Restoring opens the
+// old project and leaves no copy; opening the file as it is tells that it does not read and keeps
+// the copy for another try; cancelling opens nothing and keeps both.
+TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
+{
+    using Choice = InterruptedSaveChoice;
+    struct Row {
+        const char* what;
+        Choice choice;
+        bool opens;
+        int errors;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"restored",        Choice::restore,    true,  0},
+        {"opened as it is", Choice::openAsItIs, false, 1},
+        {"cancelled",       Choice::cancel,     false, 0},
+    };
+    // clang-format on
+    const InterruptedSaveQuestion boxes = interruptedSaveQuestion();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = projectFile(QString::fromLatin1(row.what) + ".lps");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray old = file.readAll();
+        file.close();
+        // A second name makes the save write in place.
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".other").constData()), 0);
+        ASSERT_TRUE(test::saveKilledAt(path, "cut short", SaveStep::beforeTrim));
+        const std::optional<InterruptedSave> left = findInterruptedSave(path);
+        ASSERT_TRUE(left);
+        QStringList asked;
+        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const QString& copy) {
+            asked << file << copy;
+            return row.choice;
+        };
+        prompts.errors.clear();
+
+        DocumentWindow* window = DocumentWindow::openWindow(path);
+        EXPECT_EQ(asked, (QStringList{path, left->copyPath}));
+        EXPECT_EQ(window != nullptr, row.opens);
+        EXPECT_EQ(prompts.errors.size(), row.errors) << prompts.errors.join('\n').toStdString();
+        EXPECT_EQ(QFileInfo::exists(left->copyPath), !row.opens);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() == old, row.opens);
+        file.close();
+        prompts.closeEveryWindow();
+    }
+    interruptedSaveQuestion() = boxes;
+}
+
 TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 {
     struct Case {

@@ -1,9 +1,12 @@
-// A file's way out: a save keeps the file's owner, group, mode, other names and symbolic link,
-// writes in place where a replace could not keep them, never leaves a file cut short, and says why
-// it failed in the words of one language.
+// A file's way out: a save keeps the file's owner, group, mode, access control list, extended
+// attributes, other names and symbolic link, writes in place where a replace could not keep them,
+// never leaves a file cut short or its user without a way back, and says why it failed in the words
+// of one language.
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "support/interrupted_save.h"
+#include "support/read_only_folder.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 
@@ -15,6 +18,7 @@
 #include <cerrno>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,7 +92,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // The children of other users must reach the folders below.
         ASSERT_EQ(::chmod(name(dir.path()).constData(), 0755), 0);
+        // The user's own folder of copies, for every user the test plays.
+        const QString data = folder(QStringLiteral("data"), 01777);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
     // A fresh folder of the given mode, owner and group.
     QString folder(const QString& folderName, mode_t mode, uid_t uid = 0, gid_t gid = 0)
     {
@@ -209,6 +217,274 @@ TEST_F(FileAccessTest, ASaveByAnotherUserKeepsTheFileTheOwners)
         EXPECT_EQ(after.st_gid, row.fileGroup);
         EXPECT_EQ(after.st_mode & 07777, row.fileMode);
         EXPECT_EQ(entries(at), QStringList{"shared.lps"});
+    }
+}
+
+// A link whose text climbs out of a folder that a linked folder showed under another name: the save
+// writes the file the system reaches through it, existing or not, and leaves every link a link.
+TEST_F(FileAccessTest, ASaveThroughALinkedFolderWritesTheFileTheSystemReaches)
+{
+    struct Row {
+        const char* linkText;
+        const char* reached; // below the shared folder
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"../x.lps",           "real/x.lps"},
+        {"../new.lps",         "real/new.lps"},
+        {"../../real/y.lps",   "real/y.lps"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.linkText);
+        const QString at = folder(QString::fromLatin1(row.linkText).replace('/', '_'), 0755);
+        ASSERT_TRUE(QDir().mkpath(at + "/real/sub"));
+        put(at + "/real/x.lps", "old bytes");
+        put(at + "/real/y.lps", "old bytes");
+        ASSERT_EQ(::symlink("real/sub", name(at + "/via").constData()), 0);
+        ASSERT_EQ(::symlink(row.linkText, name(at + "/real/sub/a.lps").constData()), 0);
+
+        const FileWriting written = writeFileSafely(at + "/via/a.lps", "the new bytes");
+        ASSERT_TRUE(written.ok()) << written.error;
+        EXPECT_EQ(contents(at + "/" + row.reached), "the new bytes");
+        EXPECT_EQ(contents(at + "/via/a.lps"), "the new bytes");
+        EXPECT_EQ(entries(at), (QStringList{"real", "via"}));
+        EXPECT_TRUE(QFileInfo(at + "/real/sub/a.lps").isSymLink());
+        EXPECT_TRUE(QFileInfo(at + "/via").isSymLink());
+    }
+}
+
+namespace {
+
+// A list of access entries as the system stores it in the attribute system.posix_acl_access.
+struct AccessEntry {
+    quint16 tag;
+    quint16 rights;
+    quint32 id;
+};
+
+QByteArray accessList(std::initializer_list<AccessEntry> entries)
+{
+    QByteArray list;
+    const auto append = [&list](auto value) { list.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    append(quint32(2));
+    for (const AccessEntry& entry : entries) {
+        append(entry.tag);
+        append(entry.rights);
+        append(entry.id);
+    }
+    return list;
+}
+
+QByteArray attribute(const QString& path, const char* attributeName)
+{
+    char value[1024];
+    const ssize_t size = ::getxattr(name(path).constData(), attributeName, value, sizeof value);
+    return size < 0 ? QByteArray("<none>") : QByteArray(value, size);
+}
+
+} // namespace
+
+// A file the team shares through an access control list: user B may write it, the owning group only
+// read it, and a note is kept in an attribute of its own. A save by the owner, by B or refused to a
+// member of the group leaves the list, the note, the mode and the rights of each as they were.
+TEST_F(FileAccessTest, ASaveKeepsTheAccessListAndTheAttributes)
+{
+    const uid_t owner = 1234;
+    const uid_t userB = 1235;
+    const gid_t team = 2345;
+    constexpr quint32 none = quint32(-1);
+    // clang-format off
+    const QByteArray list = accessList({
+        {0x01, 6, none},   // the owner: rw-
+        {0x02, 6, userB},  // user B: rw-
+        {0x04, 4, none},   // the owning group: r--
+        {0x10, 6, none},   // the mask: rw-, shown as the group's bits of the mode
+        {0x20, 0, none},   // others: ---
+    });
+    struct Row {
+        const char* what;
+        uid_t user;
+        std::vector<gid_t> groups;
+        bool ok;
+        Way way;
+    };
+    const Row rows[] = {
+        {"the owner saves",                   owner,  {owner, team},  true,  Way::replaced},
+        {"user B, whom the list lets write",  userB,  {userB},        true,  Way::inPlace},
+        {"a member of the group that reads",  1236,   {1236, team},   false, Way::replaced},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), 0777);
+        const QString file = ownedFile(at + "/shared.lps", "the team's project", 0660, owner, team);
+        ASSERT_EQ(::setxattr(name(file).constData(), "system.posix_acl_access", list.constData(), list.size(), 0), 0)
+            << std::strerror(errno);
+        ASSERT_EQ(::setxattr(name(file).constData(), "user.note", "checked", 7, 0), 0) << std::strerror(errno);
+        const QByteArray listBefore = attribute(file, "system.posix_acl_access");
+
+        const ChildWriting written = writeAsUser(row.user, row.groups, file, "saved");
+        EXPECT_EQ(written.ok, row.ok);
+        if (row.ok)
+            EXPECT_EQ(written.way, row.way);
+        EXPECT_EQ(contents(file), row.ok ? QByteArray("saved") : QByteArray("the team's project"));
+        EXPECT_EQ(attribute(file, "system.posix_acl_access"), listBefore);
+        EXPECT_EQ(attribute(file, "user.note"), "checked");
+        const struct stat after = statOf(file);
+        EXPECT_EQ(after.st_mode & 07777, 0660);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, team);
+        EXPECT_EQ(entries(at), QStringList{"shared.lps"});
+        // B may still write it, and the group may still not.
+        EXPECT_TRUE(writeAsUser(userB, {userB}, file, "B's save").ok);
+        EXPECT_EQ(writeAsUser(1236, {1236, team}, file, "the group's save").error, EACCES);
+    }
+}
+
+// A save killed halfway: written in place (a file of two names, or a file in a folder that takes no
+// new file) and killed at the trim, the file holds the new bytes over the old ones and reads as
+// nothing; the copy of the old bytes it left is found, under the name the program knows, and
+// restoring it gives the old bytes back and leaves nothing behind; a later save removes it as well.
+// Killed before its rename, the file is whole and the temporary it left is removed.
+TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
+{
+    const QByteArray old = "the old project, longer than the new bytes";
+    const QByteArray newer = "the new bytes";
+    enum class Then { restore, saveAgain };
+    struct Row {
+        const char* what;
+        bool twoNames;
+        bool readOnlyFolder;
+        SaveStep step;
+        QByteArray fileLeft;
+        Then then;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"two names, restored",          true,  false, SaveStep::beforeTrim,   newer + old.mid(newer.size()), Then::restore},
+        {"two names, saved again",       true,  false, SaveStep::beforeTrim,   newer + old.mid(newer.size()), Then::saveAgain},
+        {"a read-only folder, restored", false, true,  SaveStep::beforeTrim,   newer + old.mid(newer.size()), Then::restore},
+        {"one name, before the rename",  false, false, SaveStep::beforeRename, old,                           Then::restore},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), 0755);
+        const QString file = at + "/site.lps";
+        put(file, old);
+        if (row.twoNames)
+            ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+        const QStringList before = entries(at);
+        test::ReadOnlyFolder readOnly(row.readOnlyFolder ? at : QString());
+        ASSERT_TRUE(readOnly.ok());
+
+        ASSERT_TRUE(test::saveKilledAt(file, newer, row.step));
+        EXPECT_EQ(contents(file), row.fileLeft);
+        const std::optional<InterruptedSave> left = findInterruptedSave(file);
+        if (row.step == SaveStep::beforeRename) {
+            // The file is whole: the new bytes that never became it are no one's any more.
+            EXPECT_FALSE(left);
+            EXPECT_EQ(entries(at).size(), before.size() + 1);
+            removeSaveLeftovers(file);
+            EXPECT_EQ(entries(at), before);
+            continue;
+        }
+        ASSERT_TRUE(left);
+        EXPECT_EQ(contents(left->copyPath), old);
+        EXPECT_EQ(QFileInfo(left->copyPath).dir().path() == at, !row.readOnlyFolder) << left->copyPath.toStdString();
+        if (row.then == Then::restore) {
+            const FileWriting restored = restoreInterruptedSave(file, *left);
+            ASSERT_TRUE(restored.ok()) << restored.error;
+            EXPECT_EQ(contents(file), old);
+        } else {
+            ASSERT_TRUE(writeFileSafely(file, "saved again").ok());
+            EXPECT_EQ(contents(file), "saved again");
+        }
+        EXPECT_FALSE(QFileInfo::exists(left->copyPath));
+        EXPECT_FALSE(findInterruptedSave(file));
+        readOnly.restore();
+        EXPECT_EQ(entries(at), before);
+    }
+}
+
+namespace {
+
+// A save of another process held at a step until the test lets it go on.
+class PausedSave {
+public:
+    PausedSave(const QString& path, const QByteArray& bytes, SaveStep step)
+    {
+        int reached[2];
+        int goOn[2];
+        if (::pipe(reached) != 0 || ::pipe(goOn) != 0)
+            return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(reached[0]);
+            ::close(goOn[1]);
+            pipes() = {reached[1], goOn[0]};
+            test::stepToDieAt() = step;
+            setSaveStepHookForTesting([](SaveStep at) {
+                char byte = 0;
+                if (at == test::stepToDieAt() && ::write(pipes().first, &byte, 1) == 1)
+                    (void)::read(pipes().second, &byte, 1);
+            });
+            ::_exit(writeFileSafely(path, bytes).ok() ? 0 : 1);
+        }
+        ::close(reached[1]);
+        ::close(goOn[0]);
+        goOn_ = goOn[1];
+        char byte = 0;
+        paused_ = ::read(reached[0], &byte, 1) == 1;
+        ::close(reached[0]);
+    }
+    bool paused() const { return paused_; }
+    // Lets the save go on; whether it then ended well.
+    bool finish()
+    {
+        ::close(goOn_);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    static std::pair<int, int>& pipes()
+    {
+        static std::pair<int, int> fds;
+        return fds;
+    }
+    pid_t child_ = -1;
+    int goOn_ = -1;
+    bool paused_ = false;
+};
+
+} // namespace
+
+// What a save running now in another process holds is no leftover: its copy is not offered and
+// nothing of it is removed, whichever way it writes.
+TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
+{
+    for (const bool twoNames : {false, true}) {
+        SCOPED_TRACE(twoNames ? "in place" : "replaced");
+        const QString at = folder(twoNames ? "in place" : "replaced", 0755);
+        const QString file = at + "/site.lps";
+        put(file, "the old project");
+        if (twoNames)
+            ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+        const QStringList before = entries(at);
+        PausedSave running(file, "the new bytes", twoNames ? SaveStep::beforeTrim : SaveStep::beforeRename);
+        ASSERT_TRUE(running.paused());
+        const QStringList during = entries(at);
+        EXPECT_EQ(during.size(), before.size() + 1);
+
+        EXPECT_FALSE(findInterruptedSave(file));
+        removeSaveLeftovers(file);
+        EXPECT_EQ(entries(at), during);
+        EXPECT_TRUE(running.finish());
+        EXPECT_EQ(contents(file), "the new bytes");
+        EXPECT_EQ(entries(at), before);
     }
 }
 

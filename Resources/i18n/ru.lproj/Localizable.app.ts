@@ -481,5 +481,25 @@
             <source>console.untold</source>
             <translation>Ещё таких сообщений, не выведенных по одному: %1</translation>
         </message>
+        <message id="document.interruptedSave.found">
+            <source>document.interruptedSave.found</source>
+            <translation>Сохранение файла «%1» было прервано. Копия файла, каким он был до этого сохранения, лежит в «%2».</translation>
+        </message>
+        <message id="document.interruptedSave.info">
+            <source>document.interruptedSave.info</source>
+            <translation>Файл может быть неполным и не открываться. Восстановить его из копии? Если открыть файл как есть, копия останется, пока файл не будет сохранён.</translation>
+        </message>
+        <message id="document.interruptedSave.restore">
+            <source>document.interruptedSave.restore</source>
+            <translation>Восстановить из копии</translation>
+        </message>
+        <message id="document.interruptedSave.openAsItIs">
+            <source>document.interruptedSave.openAsItIs</source>
+            <translation>Открыть как есть</translation>
+        </message>
+        <message id="document.interruptedSave.restoreFailed">
+            <source>document.interruptedSave.restoreFailed</source>
+            <translation>Не удалось восстановить файл «%1» из копии: %2. Копия осталась на месте.</translation>
+        </message>
     </context>
 </TS>

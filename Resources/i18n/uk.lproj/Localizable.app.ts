@@ -481,5 +481,25 @@
             <source>console.untold</source>
             <translation>Ще таких повідомлень, не виведених поодинці: %1</translation>
         </message>
+        <message id="document.interruptedSave.found">
+            <source>document.interruptedSave.found</source>
+            <translation>Збереження файлу «%1» було перервано. Копія файлу, яким він був до цього збереження, лежить у «%2».</translation>
+        </message>
+        <message id="document.interruptedSave.info">
+            <source>document.interruptedSave.info</source>
+            <translation>Файл може бути неповним і не відкриватися. Відновити його з копії? Якщо відкрити файл як є, копія залишиться, доки файл не буде збережено.</translation>
+        </message>
+        <message id="document.interruptedSave.restore">
+            <source>document.interruptedSave.restore</source>
+            <translation>Відновити з копії</translation>
+        </message>
+        <message id="document.interruptedSave.openAsItIs">
+            <source>document.interruptedSave.openAsItIs</source>
+            <translation>Відкрити як є</translation>
+        </message>
+        <message id="document.interruptedSave.restoreFailed">
+            <source>document.interruptedSave.restoreFailed</source>
+            <translation>Не вдалося відновити файл «%1» з копії: %2. Копія залишилася на місці.</translation>
+        </message>
     </context>
 </TS>
