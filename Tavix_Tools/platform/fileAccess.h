@@ -4,8 +4,8 @@
 // Reading takes only regular files, checked on the opened descriptor, so that no pipe or device
 // can hold the program up and nothing can be swapped in between the check and the read.
 //
-// Writing is as careful as the best editors are: the file is never left cut short, and a save
-// keeps what makes the file the user's. Where it can, it writes a temporary beside the file and
+// Writing is as careful as the best editors are: a failed save never leaves the file cut short,
+// and a save keeps what makes the file the user's. Where it can, it writes a temporary beside the file and
 // renames it over the file once every byte is on disk, after giving the temporary the file's
 // mode, owner and group. Where that would lose something (the file has other names, its folder
 // takes no new file, or the owner or group cannot be given to the temporary) it writes in place:
@@ -124,7 +124,9 @@ struct FileWriting : FileAccess {
 };
 
 // Writes the whole file as the opening prose says: on success every byte is on disk; on a
-// failure the old file is whole (or, for a new file, none is left) and the result says why.
+// failure the old file is whole (or, for a new file, none is left) and the result says why. The
+// one failure after which the file holds the new bytes is the disk's refusal to sync the folder
+// after the rename: then the system could not promise that the new name outlives a power cut.
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
 
 // The copy of a file's old bytes that a save writing in place left when it was cut short: the file
