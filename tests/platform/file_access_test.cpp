@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <cerrno>
 #include <grp.h>
@@ -65,21 +66,30 @@ struct ChildWriting {
     int error = 0;
 };
 
-ChildWriting writeAsUser(uid_t uid, const std::vector<gid_t>& groups, const QString& path, const QByteArray& bytes)
+// Runs `work` in a child process with the user's ids (the first group is the user's own); the
+// status it ends with, or 255 when the child could not take the ids.
+int asUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<int()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(groups[0], groups[0], groups[0]) != 0
             || ::setresuid(uid, uid, uid) != 0)
             ::_exit(255);
-        const FileWriting written = writeFileSafely(path, bytes);
-        ::_exit(written.ok() ? 200 + int(written.way) : std::min(written.error, 199));
+        ::_exit(work());
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status));
-    const int code = WEXITSTATUS(status);
-    EXPECT_NE(code, 255) << "the child could not take the user's ids";
+    EXPECT_NE(WEXITSTATUS(status), 255) << "the child could not take the user's ids";
+    return WEXITSTATUS(status);
+}
+
+ChildWriting writeAsUser(uid_t uid, const std::vector<gid_t>& groups, const QString& path, const QByteArray& bytes)
+{
+    const int code = asUser(uid, groups, [&] {
+        const FileWriting written = writeFileSafely(path, bytes);
+        return written.ok() ? 200 + int(written.way) : std::min(written.error, 199);
+    });
     if (code >= 200)
         return {true, Way(code - 200), 0};
     return {false, Way::replaced, code};
@@ -406,6 +416,37 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
         readOnly.restore();
         EXPECT_EQ(entries(at), before);
     }
+}
+
+// A member of the team saves the owner's file in place and is killed at the trim: the copy it left
+// is the team's as the file is (its group, no more rights than the file gives), and the owner
+// finds it and restores the old bytes from it.
+TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
+{
+    const uid_t owner = 1234;
+    const uid_t member = 1235;
+    const gid_t team = 2345;
+    const QString at = folder(QStringLiteral("team"), 02775, owner, team);
+    const QByteArray old = "the team's project as it was";
+    const QString file = ownedFile(at + "/shared.lps", old, 0660, owner, team);
+
+    EXPECT_EQ(asUser(member, {member, team},
+                     [&] { return test::saveKilledAt(file, "cut", SaveStep::beforeTrim) ? 0 : 1; }),
+              0);
+    const std::optional<InterruptedSave> left = findInterruptedSave(file);
+    ASSERT_TRUE(left);
+    const struct stat copy = statOf(left->copyPath);
+    EXPECT_EQ(copy.st_uid, member);
+    EXPECT_EQ(copy.st_gid, team);
+    EXPECT_EQ(copy.st_mode & 07777, 0640);
+    EXPECT_EQ(asUser(owner, {owner, team},
+                     [&] {
+                         const std::optional<InterruptedSave> found = findInterruptedSave(file);
+                         return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
+                     }),
+              0);
+    EXPECT_EQ(contents(file), old);
+    EXPECT_EQ(entries(at), QStringList{"shared.lps"});
 }
 
 namespace {
