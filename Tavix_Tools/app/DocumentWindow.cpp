@@ -493,6 +493,8 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
     if (!readOnly && locked.result == DocumentLock::Attempt::Result::unavailable)
         window->noteUnlocked(locked.reason);
     window->show();
+    if (path)
+        tellRepairs(window, *path, window->controller_->doc().repairs());
     return window;
 }
 

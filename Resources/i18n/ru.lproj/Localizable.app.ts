@@ -481,5 +481,13 @@
             <source>console.untold</source>
             <translation>Ещё таких сообщений, не выведенных по одному: %1</translation>
         </message>
+        <message id="notice.repaired">
+            <source>notice.repaired</source>
+            <translation>Файл «%1» прочитан с исправлениями: некоторые значения в нём программа не могла взять как есть. Проверьте их, прежде чем полагаться на результаты.</translation>
+        </message>
+        <message id="notice.repairedMore">
+            <source>notice.repairedMore</source>
+            <translation>…и ещё исправлений: %1 (все они выведены в консоль)</translation>
+        </message>
     </context>
 </TS>

@@ -481,5 +481,13 @@
             <source>console.untold</source>
             <translation>Ще таких повідомлень, не виведених поодинці: %1</translation>
         </message>
+        <message id="notice.repaired">
+            <source>notice.repaired</source>
+            <translation>Файл «%1» прочитано з виправленнями: деякі значення в ньому програма не могла взяти як є. Перевірте їх, перш ніж покладатися на результати.</translation>
+        </message>
+        <message id="notice.repairedMore">
+            <source>notice.repairedMore</source>
+            <translation>…і ще виправлень: %1 (усі вони виведені в консоль)</translation>
+        </message>
     </context>
 </TS>
