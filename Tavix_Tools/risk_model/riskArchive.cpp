@@ -85,7 +85,7 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
 std::int64_t readInteger(const Source& source, const QString& key)
 {
     if (source.coder.holdsNoNumber(key)) {
-        report(source, key, localizedString("reader.risk.noNumber"));
+        report(source, key, localizedString("reader.number.noNumber"));
         return 0;
     }
     return source.coder.decodeInteger(key);

@@ -83,10 +83,6 @@
             <source>reader.risk.value</source>
             <translation>значение</translation>
         </message>
-        <message id="reader.risk.noNumber">
-            <source>reader.risk.noNumber</source>
-            <translation>не содержит числа; вместо него взято 0</translation>
-        </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
             <translation>содержит выбор %1 вне 0..%2; вместо него взят выбор по умолчанию %3</translation>

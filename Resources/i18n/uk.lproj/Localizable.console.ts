@@ -83,10 +83,6 @@
             <source>reader.risk.value</source>
             <translation>значення</translation>
         </message>
-        <message id="reader.risk.noNumber">
-            <source>reader.risk.noNumber</source>
-            <translation>не містить числа; замість нього взято 0</translation>
-        </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
             <translation>містить вибір %1 поза 0..%2; замість нього взято типовий вибір %3</translation>
