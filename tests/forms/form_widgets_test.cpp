@@ -92,6 +92,19 @@ void chooseInPopup(QComboBox* combo, int row)
     QApplication::processEvents();
 }
 
+// The general form's Ng and Td fields over a case, shown.
+struct CoupledFields {
+    FormDoubleParam ng;
+    FormDoubleParam td;
+    CoupledFields(DocumentController& document, const CaseAccessor& acc)
+        : ng(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc)
+        , td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc)
+    {
+        ng.show();
+        td.show();
+    }
+};
+
 class FormControls : public test::RussianInterfaceTest {
 protected:
     DocumentController document;
@@ -564,10 +577,9 @@ TEST_F(FormControls, TdEnteredAgainSetsNgFromIt)
 // the program writes reads back as it was saved, with nothing to repair.
 TEST_F(FormControls, NgAtItsBoundWithTdEnteredAgainIsSavedAndReadBackAsShown)
 {
-    FormDoubleParam ng(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
-    FormDoubleParam td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
-    ng.show();
-    td.show();
+    CoupledFields fields(document, acc);
+    FormDoubleParam& ng = fields.ng;
+    FormDoubleParam& td = fields.td;
     typeAndReturn(ng.field(), "1000");
     EXPECT_EQ(td.field()->text(), "365");
     td.field()->setFocus();
@@ -590,10 +602,9 @@ TEST_F(FormControls, NgAtItsBoundWithTdEnteredAgainIsSavedAndReadBackAsShown)
 // reason go, as they do when the user types in the field.
 TEST_F(FormControls, ARefusalMarkGoesWhenItsValueIsReplacedByAnotherRoad)
 {
-    FormDoubleParam ng(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc);
-    FormDoubleParam td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc);
-    ng.show();
-    td.show();
+    CoupledFields fields(document, acc);
+    FormDoubleParam& ng = fields.ng;
+    FormDoubleParam& td = fields.td;
     typeAndReturn(td.field(), "400");
     ASSERT_EQ(rsk.Td()->rawDouble(), 40.0);
     ASSERT_FALSE(td.field()->refusal().isEmpty());
