@@ -180,7 +180,8 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 {
     const QString name = elidedPath(QFileInfo(path).fileName());
     const QString since = [&found] {
-        return found.holder ? found.holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+        return found.holder ? found.holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                            : QString();
     }();
     if (found.result == DocumentLock::Attempt::Result::blocked)
         return localizedString("document.lock.blocked").arg(name, DocumentAccess::lockReason(found));
@@ -394,7 +395,8 @@ bool DocumentWindow::saveAs()
             return false;
         }
     }
-    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path)) {
+    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace
+        && !windowPrompts().askReplace(this, *path)) {
         controller_->dropOther();
         return false;
     }

@@ -318,7 +318,7 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
 }
 
 DocumentController::Outcome DocumentController::openToEdit(const QString& givenPath,
-                                                        const DocumentAccess::AskHeld& askHeld)
+                                                           const DocumentAccess::AskHeld& askHeld)
 {
     claimsFile_ = true;
     const QString path = QFileInfo(givenPath).absoluteFilePath();
@@ -402,8 +402,8 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
         const DocumentLock::Attempt& found = access_.claimOther(path);
         if (!access_.otherClaimed()) {
             access_.dropOther();
-            return refuse({false, QString::fromUtf8(textKey("document.saveFailed.held")),
-                           DocumentAccess::lockReason(found), {}});
+            return refuse(
+                {false, QString::fromUtf8(textKey("document.saveFailed.held")), DocumentAccess::lockReason(found), {}});
         }
     }
     const FileWriting written = writeFileSafely(path, doc_->project().archivedData());

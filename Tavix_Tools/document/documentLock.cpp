@@ -269,7 +269,8 @@ int DocumentLock::make(const QByteArray& name, QDateTime& folderNow)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
     for (int attempt = 0; attempt < 10; ++attempt) {
         // A short name of its own, whatever the length of the document's name.
-        const QByteArray made = folder + "/.tavix-lock." + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const QByteArray made = folder + "/.tavix-lock."
+                                + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         Descriptor file(::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
         if (file.fd() < 0) {
             if (errno == EEXIST)
@@ -375,8 +376,8 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
             return blocked(strayOf(found.status.st_mode));
         const std::optional<LockHolder> holder = parseHolder(found.text, found.renewed);
         // Another clock's time, measured against the folder's; one ahead of it is no younger for that.
-        const qint64 age = std::abs(found.renewed.secsTo(folderNow.isValid() ? folderNow
-                                                                             : QDateTime::currentDateTimeUtc()));
+        const qint64 age = std::abs(
+            found.renewed.secsTo(folderNow.isValid() ? folderNow : QDateTime::currentDateTimeUtc()));
         bool live = false;
         bool stale = false;
         if (!holder) {
@@ -430,9 +431,7 @@ void DocumentLock::release()
         Registry& r = registry();
         const std::lock_guard guard(r.mutex);
         removeOwn(name, device_, inode_);
-        std::erase_if(r.held, [this](const HeldLock& held) {
-            return held.device == device_ && held.inode == inode_;
-        });
+        std::erase_if(r.held, [this](const HeldLock& held) { return held.device == device_ && held.inode == inode_; });
     }
     ::close(fd_);
     fd_ = -1;

@@ -21,8 +21,8 @@ void onSignal(int signal)
 {
     const int saved = errno;
     const unsigned char number = static_cast<unsigned char>(signal);
-    if (signalPipe >= 0)
-        [[maybe_unused]] const ssize_t n = ::write(signalPipe, &number, 1);
+    if (signalPipe >= 0) [[maybe_unused]]
+        const ssize_t n = ::write(signalPipe, &number, 1);
     errno = saved;
 }
 
