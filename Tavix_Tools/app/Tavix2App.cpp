@@ -1,6 +1,6 @@
 #include "app/Tavix2App.h"
 
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "app/launchQueue.h"
 #include "app/sessionCopy.h"
 #include "platform/imageutil.h"

@@ -1,5 +1,5 @@
 #include "app/Tavix2App.h"
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "platform/keepFrameMemory.h"
 #include "platform/printError.h"
 

@@ -1,4 +1,4 @@
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"

@@ -1,4 +1,4 @@
-#include "app/singleInstance.h"
+#include "app/process_edge/singleInstance.h"
 
 #include "platform/localization.h"
 #include "platform/printError.h"

@@ -1,4 +1,4 @@
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include "platform/localization.h"
 
