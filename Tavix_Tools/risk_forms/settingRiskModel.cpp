@@ -4,7 +4,7 @@
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "document/caseNames.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskArchive.h"
@@ -102,7 +102,7 @@ void SettingRiskModel::remove()
 
 bool SettingRiskModel::tolerableRisksLocked() const
 {
-    return locks::tolerableRisksLocked(caseCount());
+    return frozenInputs::tolerableRisksFrozen(caseCount());
 }
 
 QString SettingRiskModel::riskGroupTitle(RiskLoses loss) const

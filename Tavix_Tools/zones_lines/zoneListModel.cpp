@@ -2,7 +2,7 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"

@@ -3,7 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"
@@ -73,8 +73,8 @@ bool ZonePanelModel::showsShielding() const
 bool ZonePanelModel::enabled(Control control) const
 {
     const int cases = int(project().rsk().size());
-    const bool several = locks::severalCases(cases);
-    const bool basicWithVariants = locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
+    const bool several = frozenInputs::severalCases(cases);
+    const bool basicWithVariants = frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
     switch (control) {
     case Control::Name:
     case Control::LfL1:

@@ -1,16 +1,16 @@
-// What the document locks while more than the basic case exists.
-#include "document/lockPolicy.h"
+// What a project holds frozen while more than the basic case exists.
+#include "document/frozenInputs.h"
 
 #include <gtest/gtest.h>
 
 using namespace tavix;
 
-TEST(Locks, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
+TEST(FrozenInputs, DimensionPanelOnlyWhileTheBasicCaseIsAlone)
 {
     const struct {
         int cases;
-        bool locked;
+        bool frozen;
     } cases[] = {{1, false}, {2, true}, {5, true}};
     for (const auto& c : cases)
-        EXPECT_EQ(locks::dimensionPanelLocked(c.cases), c.locked) << c.cases;
+        EXPECT_EQ(frozenInputs::dimensionPanelFrozen(c.cases), c.frozen) << c.cases;
 }
