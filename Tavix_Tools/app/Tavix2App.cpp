@@ -79,13 +79,13 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
         const QString file = items.value(qsizetype(i)).value_or(QString());
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
-            text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
+            text += localizedString("start.handedOver.newWindow").arg(program, pid);
             break;
         case StartAnswer::Outcome::opened:
-            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(file, program, pid);
+            text += localizedString("start.handedOver.opened").arg(file, program, pid);
             break;
         case StartAnswer::Outcome::raised:
-            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(file, program, pid);
+            text += localizedString("start.handedOver.raised").arg(file, program, pid);
             break;
         }
         text += QLatin1Char('\n');

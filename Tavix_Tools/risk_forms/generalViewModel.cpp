@@ -67,12 +67,12 @@ QString GeneralViewModel::dimensionLabelKey() const
 
 QString GeneralViewModel::environmentTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.enviropment"));
+    return localizedString("riskForm.enviropment");
 }
 
 QString GeneralViewModel::lpsTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.lps"));
+    return localizedString("riskForm.lps");
 }
 
 QString GeneralViewModel::ngHeading() const

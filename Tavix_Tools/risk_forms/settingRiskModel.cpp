@@ -39,7 +39,7 @@ void SettingRiskModel::projectChanged()
 
 QString SettingRiskModel::casesTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.settingCases"));
+    return localizedString("riskForm.settingCases");
 }
 
 int SettingRiskModel::caseCount() const
@@ -115,18 +115,18 @@ QString SettingRiskModel::riskGroupTitle(RiskLoses loss) const
 
 QString SettingRiskModel::riskSwitchText(RiskLoses loss) const
 {
-    return localizedString(QStringLiteral("riskForm.riskCalc")) + QStringLiteral(" ") + riskName(loss);
+    return localizedString("riskForm.riskCalc") + QStringLiteral(" ") + riskName(loss);
 }
 
 QString SettingRiskModel::riskHelpText(RiskLoses loss) const
 {
     switch (loss) {
-    case RiskLoses::L1: return localizedString(QStringLiteral("risk.Rt1Help"));
-    case RiskLoses::L2: return localizedString(QStringLiteral("risk.Rt2Help"));
-    case RiskLoses::L3: return localizedString(QStringLiteral("risk.Rt3Help"));
+    case RiskLoses::L1: return localizedString("risk.Rt1Help");
+    case RiskLoses::L2: return localizedString("risk.Rt2Help");
+    case RiskLoses::L3: return localizedString("risk.Rt3Help");
     case RiskLoses::L4: break;
     }
-    return localizedString(QStringLiteral("risk.Rt4Help"));
+    return localizedString("risk.Rt4Help");
 }
 
 bool SettingRiskModel::assessed(RiskLoses loss) const
@@ -169,7 +169,7 @@ ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
 
 QString SettingRiskModel::description() const
 {
-    return localizedString(QStringLiteral("riskForm.settingCasesDescription"));
+    return localizedString("riskForm.settingCasesDescription");
 }
 
 } // namespace tavix

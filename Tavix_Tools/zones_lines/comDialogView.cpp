@@ -38,9 +38,9 @@ void ComDialogView::build()
     const CaseAccessor rsk = model_->caseAccessor();
     auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(localizedString(textKey("text.name"))));
+    layout->addWidget(new QLabel(localizedString("text.name")));
     name_ = new QLineEdit();
-    name_->setPlaceholderText(localizedString(textKey("text.name")));
+    name_->setPlaceholderText(localizedString("text.name"));
     layout->addWidget(name_);
     controls_[Control::Name] = name_;
     connect(name_, &QLineEdit::textEdited, model_, &LineDialogModel::setName);
@@ -56,7 +56,7 @@ void ComDialogView::build()
     divider->setFrameShadow(QFrame::Sunken);
     layout->addWidget(divider);
 
-    auto* detail = new QGroupBox(localizedString(textKey("riskForm.lineDetail")));
+    auto* detail = new QGroupBox(localizedString("riskForm.lineDetail"));
     auto* detailLayout = new QVBoxLayout(detail);
     using Getter = const RiskParamPtr& (RiskLine::*)() const;
     using Setter = void (RiskLine::*)(RiskParamPtr);

@@ -66,7 +66,7 @@ void LineListModel::addEntry(RiskObject& rsk)
         zone->setKs3(std::move(ks3));
     }
     std::vector<RiskLinePtr> lines = rsk.lines();
-    lines.push_back(std::make_shared<RiskLine>(localizedString(textKey("comView.newLine"))));
+    lines.push_back(std::make_shared<RiskLine>(localizedString("comView.newLine")));
     rsk.setLines(std::move(lines));
 }
 

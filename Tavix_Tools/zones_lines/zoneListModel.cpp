@@ -30,7 +30,7 @@ QStringList ZoneListModel::entryNames(const RiskObject& rsk) const
 
 void ZoneListModel::addEntry(RiskObject& rsk)
 {
-    auto zone = std::make_shared<RiskZone>(localizedString(textKey("zoneView.newZone")));
+    auto zone = std::make_shared<RiskZone>(localizedString("zoneView.newZone"));
     std::vector<RiskParamPtr> pspd;
     std::vector<RiskParamPtr> ks3;
     for (std::size_t i = 0; i < rsk.lines().size(); ++i) {

@@ -144,10 +144,10 @@ std::vector<RiskLoses> ZonePanelModel::lossTabs() const
 QString ZonePanelModel::lossTabLabel(RiskLoses loss)
 {
     switch (loss) {
-    case RiskLoses::L1: return localizedString(textKey("riskForm.L1"));
-    case RiskLoses::L2: return localizedString(textKey("riskForm.L2"));
-    case RiskLoses::L3: return localizedString(textKey("riskForm.L3"));
-    case RiskLoses::L4: return localizedString(textKey("riskForm.L4"));
+    case RiskLoses::L1: return localizedString("riskForm.L1");
+    case RiskLoses::L2: return localizedString("riskForm.L2");
+    case RiskLoses::L3: return localizedString("riskForm.L3");
+    case RiskLoses::L4: return localizedString("riskForm.L4");
     }
     return {};
 }
