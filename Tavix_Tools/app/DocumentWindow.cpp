@@ -33,7 +33,7 @@ namespace {
 // gives them every text of its own, and Qt's buttons follow the translations loaded for it.
 QString fileFilter()
 {
-    return localizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
+    return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
 }
 
 WindowPrompts dialogPrompts()
@@ -50,7 +50,7 @@ WindowPrompts dialogPrompts()
         return WindowPrompts::SaveChoice::cancel;
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString title = localizedString(QStringLiteral("menu.open"));
+        const QString title = localizedString("menu.open");
         const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
         if (path.isEmpty())
             return std::nullopt;
@@ -64,14 +64,11 @@ WindowPrompts dialogPrompts()
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(QStringLiteral("document.replaceQuestion"))
-                            .arg(elidedPath(QFileInfo(path).fileName())),
+                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
                         QMessageBox::NoButton, parent);
         box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
-        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")),
-                                             QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
+        QPushButton* replace = box.addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
         return box.clickedButton() == replace;
@@ -79,17 +76,15 @@ WindowPrompts dialogPrompts()
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
         const QString name = elidedPath(QFileInfo(path).fileName());
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
-                                             : QStringLiteral("document.changedOnDisk.changed"))
+                        localizedString(gone ? textKey("document.changedOnDisk.gone")
+                                             : textKey("document.changedOnDisk.changed"))
                             .arg(name),
                         QMessageBox::NoButton, parent);
-        box.setInformativeText(localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
-                                                    : QStringLiteral("document.changedOnDisk.changedInfo")));
-        QPushButton* overwrite = box.addButton(localizedString(QStringLiteral("document.overwrite")),
-                                               QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
+        box.setInformativeText(localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
+                                                    : textKey("document.changedOnDisk.changedInfo")));
+        QPushButton* overwrite = box.addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
         if (box.clickedButton() == overwrite)
@@ -197,19 +192,19 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
+                                localizedString("document.saveChangesQuestion").arg(documentName),
                                 QMessageBox::NoButton, parent);
-    box->setInformativeText(localizedString(QStringLiteral("document.saveChangesInfo")));
-    QPushButton* save = box->addButton(localizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
-    box->addButton(localizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
-    box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+    box->setInformativeText(localizedString("document.saveChangesInfo"));
+    QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
+    box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
     return box;
 }
 
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
-    auto* dialog = new QFileDialog(parent, localizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
+    auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about
@@ -314,7 +309,7 @@ void DocumentWindow::updateTitle()
 {
     QString name = controller_->displayName();
     if (controller_->isReadOnly())
-        name += QLatin1Char(' ') + localizedString(QStringLiteral("document.readOnlyMark"));
+        name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
 }

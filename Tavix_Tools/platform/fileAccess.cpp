@@ -350,8 +350,7 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes)
     if (!writeAll(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (!writeAll(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
-            printError(localizedString(QStringLiteral("console.oldContentsKept"))
-                           .arg(target, errorReason(errno), backup.keep()));
+            printError(localizedString("console.oldContentsKept").arg(target, errorReason(errno), backup.keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
     struct stat written {};
