@@ -481,5 +481,9 @@
             <source>console.untold</source>
             <translation>Ещё таких сообщений, не выведенных по одному: %1</translation>
         </message>
+        <message id="start.refusalsUntold">
+            <source>start.refusalsUntold</source>
+            <translation>Ещё отказов при запуске, не перечисленных по одному: %1</translation>
+        </message>
     </context>
 </TS>

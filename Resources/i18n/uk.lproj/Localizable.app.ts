@@ -481,5 +481,9 @@
             <source>console.untold</source>
             <translation>Ще таких повідомлень, не виведених поодинці: %1</translation>
         </message>
+        <message id="start.refusalsUntold">
+            <source>start.refusalsUntold</source>
+            <translation>Ще відмов під час запуску, не перелічених поодинці: %1</translation>
+        </message>
     </context>
 </TS>
