@@ -529,7 +529,7 @@ TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
     const struct {
         const char* language;
         const char* costUnit;
-    } languages[] = {{"ru", "в валюте стоимостей зон, за год"}, {"uk", "у валюті вартостей зон, за рік"}};
+    } languages[] = {{"ru", "валюта/год"}, {"uk", "валюта/рік"}};
     for (const auto& [language, costUnit] : languages) {
         settings::setString("language", language);
         for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {

@@ -197,7 +197,7 @@
         </message>
         <message id="result.costUnit">
             <source>result.costUnit</source>
-            <translation>в валюте стоимостей зон, за год</translation>
+            <translation>валюта/год</translation>
         </message>
     </context>
 </TS>

@@ -197,7 +197,7 @@
         </message>
         <message id="result.costUnit">
             <source>result.costUnit</source>
-            <translation>у валюті вартостей зон, за рік</translation>
+            <translation>валюта/рік</translation>
         </message>
     </context>
 </TS>
