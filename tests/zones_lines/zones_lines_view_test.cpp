@@ -496,13 +496,14 @@ TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
         std::function<FormDoubleParam*(QWidget&)> field;
         std::function<RiskParamPtr(RiskObject&)> param;
         const char* named;
+        const char* placeholder; // the number the computation takes, greyed in the emptied field
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0"},
-        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0"},
-        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 0"},
-        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0"},
+        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0", "0"},
+        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0", "0"},
+        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 1000", "1000"},
+        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0", "0"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -532,7 +533,7 @@ TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
 
         EXPECT_EQ(c.param(*fresh)->rawDouble(), std::nullopt);
         EXPECT_EQ(field->field()->text(), QString());
-        EXPECT_EQ(field->field()->placeholderText(), QStringLiteral("0"));
+        EXPECT_EQ(field->field()->placeholderText(), QString::fromLatin1(c.placeholder));
         auto* side = qobject_cast<RiskSidePanel*>(page->findChild<ListEditorFrame*>()->sidePanel());
         ASSERT_NE(side, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return side->emptiedInputsNote()->isVisible(); }));
