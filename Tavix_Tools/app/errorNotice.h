@@ -8,6 +8,8 @@
 // hundred. While it shows, the program does not quit for want of a document window; once it is
 // closed with no window left, the program ends.
 
+#include "platform/fileRepairs.h"
+
 #include <QPointer>
 #include <QStringList>
 
@@ -38,6 +40,12 @@ private:
     int told_ = 0;
     QStringList listed_;
 };
+
+// Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
+// repairs as the console does: the first few in the box, all that were kept in its details. The
+// box waits for no answer and keeps nothing from the window, which shows the repaired values
+// meanwhile. None when the reading repaired nothing.
+QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs);
 
 // A file name short enough for one line of a message: the start of its folder, an ellipsis and the
 // end of the path, the file's own name whole where it fits.

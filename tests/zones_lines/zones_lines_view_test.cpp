@@ -8,6 +8,7 @@
 #include "forms/dimensionView.h"
 #include "forms/formPickerView.h"
 #include "forms/formDoubleParam.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/numberFieldFormatter.h"
 #include "risk_forms/riskSidePanel.h"
@@ -549,4 +550,24 @@ TEST_F(EditorPages, SidebarBuildsBothEditors)
     std::unique_ptr<QWidget> zones(routeFor(12)->factory(context));
     EXPECT_NE(qobject_cast<CommunicationView*>(lines.get()), nullptr);
     EXPECT_NE(qobject_cast<ZonesView*>(zones.get()), nullptr);
+}
+
+// A zone's name keeps to the length names are read with: typing on past it adds nothing, and the
+// saved name reads back as shown, with nothing to repair.
+TEST_F(EditorPages, ATypedZoneNameKeepsToTheBoundOfNames)
+{
+    ZonesView page(document);
+    showPage(page);
+    QLineEdit* name = page.panel()->nameField();
+    const qsizetype bound = KeyedUnarchiver::maxNameLength;
+    name->selectAll();
+    typeText(name, QString(bound + 20, 'n'));
+    const RiskZone& zone = *basic().zones()[0];
+    EXPECT_EQ(zone.name(), QString(bound, 'n'));
+    EXPECT_EQ(page.frame()->list()->item(0)->text(), zone.name());
+
+    const ProjectReading back = readProject(doc.project().archivedData());
+    ASSERT_TRUE(back.project);
+    EXPECT_EQ(back.project->rsk()[0]->zones()[0]->name(), zone.name());
+    EXPECT_TRUE(back.repairs.isEmpty()) << back.repairs.lines().join('\n').toStdString();
 }
