@@ -7,7 +7,7 @@
 
 #include "app/errorNotice.h"
 #include "app/launchQueue.h"
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QApplication>
 #include <QMessageBox>
