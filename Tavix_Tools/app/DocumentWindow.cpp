@@ -2,7 +2,7 @@
 
 #include "app/ContentView.h"
 #include "app/errorNotice.h"
-#include "app/interruptedSaveOffer.h"
+#include "app/interruptedSaveQuestion.h"
 #include "document/documentController.h"
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
@@ -34,7 +34,7 @@ namespace {
 // gives them every text of its own, and Qt's buttons follow the translations loaded for it.
 QString fileFilter()
 {
-    return localizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
+    return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
 }
 
 WindowPrompts dialogPrompts()
@@ -51,7 +51,7 @@ WindowPrompts dialogPrompts()
         return WindowPrompts::SaveChoice::cancel;
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString title = localizedString(QStringLiteral("menu.open"));
+        const QString title = localizedString("menu.open");
         const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
         if (path.isEmpty())
             return std::nullopt;
@@ -65,14 +65,11 @@ WindowPrompts dialogPrompts()
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(QStringLiteral("document.replaceQuestion"))
-                            .arg(elidedPath(QFileInfo(path).fileName())),
+                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
                         QMessageBox::NoButton, parent);
         box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
-        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")),
-                                             QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
+        QPushButton* replace = box.addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
         return box.clickedButton() == replace;
@@ -80,17 +77,15 @@ WindowPrompts dialogPrompts()
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
         const QString name = elidedPath(QFileInfo(path).fileName());
         QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
-                                             : QStringLiteral("document.changedOnDisk.changed"))
+                        localizedString(gone ? textKey("document.changedOnDisk.gone")
+                                             : textKey("document.changedOnDisk.changed"))
                             .arg(name),
                         QMessageBox::NoButton, parent);
-        box.setInformativeText(localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
-                                                    : QStringLiteral("document.changedOnDisk.changedInfo")));
-        QPushButton* overwrite = box.addButton(localizedString(QStringLiteral("document.overwrite")),
-                                               QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
+        box.setInformativeText(localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
+                                                    : textKey("document.changedOnDisk.changedInfo")));
+        QPushButton* overwrite = box.addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
+        QPushButton* saveAs = box.addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(cancel);
         box.exec();
         if (box.clickedButton() == overwrite)
@@ -102,14 +97,13 @@ WindowPrompts dialogPrompts()
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
     };
-    p.askHeldFile = [](QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
-                       bool mayTakeOver) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), heldFileMessage(path, holder),
+    p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
+        const bool mayTakeOver = found.stale && found.holder;
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), heldFileMessage(path, found),
                         QMessageBox::NoButton, parent);
-        box.setInformativeText(mayTakeOver && holder
-                                   ? localizedString("document.lock.staleInfo")
-                                         .arg(holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
-                                   : localizedString("document.lock.readOnlyInfo"));
+        box.setInformativeText(mayTakeOver ? localizedString("document.lock.staleInfo")
+                                                 .arg(found.holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
+                                           : localizedString("document.lock.readOnlyInfo"));
         QPushButton* readOnly = box.addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole);
         QPushButton* takeOver = mayTakeOver ? box.addButton(localizedString("document.lock.takeOver"),
                                                             QMessageBox::DestructiveRole)
@@ -178,31 +172,40 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
              holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
-// Why a window opened read-only on a file that another process holds: the holder, in a few words.
-static QString heldFileReason(const std::optional<LockHolder>& holder)
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 {
-    if (!holder)
-        return localizedString("document.lock.heldUnknownReason");
-    return localizedString("document.lock.heldReason")
-        .arg(holder->user, holder->host, QString::number(holder->processId));
+    const QString name = elidedPath(QFileInfo(path).fileName());
+    const QString since = [&found] {
+        return found.holder ? found.holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                            : QString();
+    }();
+    if (found.result == DocumentLock::Attempt::Result::blocked)
+        return localizedString("document.lock.blocked").arg(name, DocumentAccess::lockReason(found));
+    if (found.left && found.holder)
+        return localizedString("document.lock.left")
+            .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId), since,
+                 elidedPath(found.lockPath), found.reason);
+    if (found.left)
+        return localizedString("document.lock.leftUnknown").arg(name, elidedPath(found.lockPath), found.reason);
+    return heldFileMessage(path, found.holder);
 }
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
+                                localizedString("document.saveChangesQuestion").arg(documentName),
                                 QMessageBox::NoButton, parent);
-    box->setInformativeText(localizedString(QStringLiteral("document.saveChangesInfo")));
-    QPushButton* save = box->addButton(localizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
-    box->addButton(localizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
-    box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+    box->setInformativeText(localizedString("document.saveChangesInfo"));
+    QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
+    box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
     return box;
 }
 
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
-    auto* dialog = new QFileDialog(parent, localizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
+    auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about
@@ -235,9 +238,11 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
-    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] { updateTitle(); });
-    // A program that quits with windows still open lets their files go as well.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lock_->release(); });
+    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] {
+        updateTitle();
+        noteLock();
+    });
+    controller_->setClaimsFile(true);
     updateTitle();
     keepOnScreen(this, QSize(1200, 800));
 }
@@ -305,7 +310,7 @@ void DocumentWindow::updateTitle()
 {
     QString name = controller_->displayName();
     if (controller_->isReadOnly())
-        name += QLatin1Char(' ') + localizedString(QStringLiteral("document.readOnlyMark"));
+        name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
 }
@@ -325,6 +330,14 @@ bool DocumentWindow::isOpenedReadOnly() const
 bool DocumentWindow::save()
 {
     finishTyping();
+    // Whether the window may write its file is asked again now, not kept from the open: a holder
+    // that has gone leaves the file to this window, one that took it over keeps it.
+    const bool wasReadOnly = controller_->isReadOnly();
+    controller_->recheckAccess();
+    if (controller_->filePath() && controller_->isReadOnly() && !wasReadOnly) {
+        tellFailure(this, controller_->mayWrite(*controller_->filePath()), *controller_->filePath());
+        return false;
+    }
     // A read-only document keeps its file as it is: it can only be saved under another name.
     if (!controller_->filePath() || controller_->isReadOnly())
         return saveAs();
@@ -368,34 +381,38 @@ bool DocumentWindow::saveAs()
                          && controller_->diskState() == DocumentController::DiskState::unchanged;
     // The window moves to the new file with its lock; a file another process holds is refused,
     // naming who holds it, before any question about replacing it.
-    auto lock = std::make_unique<DocumentLock>();
-    const bool keepLock = controller_->filePath() && isSameFile(*controller_->filePath(), *path) && lock_->isHeld();
-    const DocumentLock::Attempt locked = keepLock ? DocumentLock::Attempt{} : lock->take(*path);
-    if (!keepLock && locked.result == DocumentLock::Attempt::Result::heldElsewhere) {
-        const QString shown = elidedPath(*path);
-        windowPrompts().showError(this, heldFileMessage(*path, locked.holder), shown == *path ? QString() : *path);
+    if (!controller_->filePath() || !isSameFile(*controller_->filePath(), *path)) {
+        const DocumentLock::Attempt& found = controller_->claimOther(*path);
+        using Result = DocumentLock::Attempt::Result;
+        if (found.result == Result::heldElsewhere || found.result == Result::blocked) {
+            const QString shown = elidedPath(*path);
+            windowPrompts().showError(this, heldFileMessage(*path, found), shown == *path ? QString() : *path);
+            controller_->dropOther();
+            return false;
+        }
+    }
+    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace
+        && !windowPrompts().askReplace(this, *path)) {
+        controller_->dropOther();
         return false;
     }
-    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path))
-        return false;
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
         tellFailure(this, outcome, *path);
-    if (!outcome.ok || keepLock)
-        return outcome.ok;
-    lock_ = std::move(lock);
-    if (locked.result == DocumentLock::Attempt::Result::unavailable)
-        noteUnlocked(locked.reason);
-    else if (auto* note = findChild<QStatusBar*>())
-        note->clearMessage();
-    return true;
+    noteLock();
+    return outcome.ok;
 }
 
-void DocumentWindow::noteUnlocked(const QString& reason)
+void DocumentWindow::noteLock()
 {
     // A note in the window, not a box: a start of many such files must not raise a box for each.
+    if (controller_->lockNote().isEmpty()) {
+        if (auto* note = findChild<QStatusBar*>())
+            note->clearMessage();
+        return;
+    }
     const QString name = controller_->displayName();
-    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, reason));
+    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, controller_->lockNote()));
 }
 
 bool DocumentWindow::maySaveChanges()
@@ -414,7 +431,7 @@ bool DocumentWindow::maySaveChanges()
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (maySaveChanges()) {
-        lock_->release();
+        controller_->releaseFile();
         event->accept();
     } else
         event->ignore();
@@ -455,48 +472,30 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto controller = std::make_unique<DocumentController>();
-    auto lock = std::make_unique<DocumentLock>();
-    DocumentLock::Attempt locked{DocumentLock::Attempt::Result::taken, std::nullopt, false, {}};
-    bool readOnly = false;
-    // The lock comes before the reading, so that what the window reads is what it alone may write.
-    // What is no file to read is left to the reading, which tells why.
-    if (path && checkRegularFile(*path, nullptr).ok()) {
-        locked = lock->take(*path);
-        while (locked.result == DocumentLock::Attempt::Result::heldElsewhere && !readOnly) {
-            const QString absolute = QFileInfo(*path).absoluteFilePath();
-            printError(heldFileMessage(absolute, locked.holder));
-            const auto choice = windowPrompts().askHeldFile
-                                    ? windowPrompts().askHeldFile(messageParent, absolute, locked.holder, locked.stale)
-                                    : WindowPrompts::HeldChoice::cancel;
-            switch (choice) {
-            case WindowPrompts::HeldChoice::openReadOnly: readOnly = true; break;
-            case WindowPrompts::HeldChoice::takeOver:
-                // Only a stale lock may be taken over; a live holder keeps its file.
-                if (!locked.stale)
-                    return nullptr;
-                locked = lock->take(*path, true);
-                break;
-            case WindowPrompts::HeldChoice::cancel: return nullptr;
-            }
-        }
-    }
-    // A save of the file cut short may have left a copy of its old bytes, to put back before reading.
-    if (path && !readOnly && !offerInterruptedSave(*path, messageParent))
-        return nullptr;
     if (path) {
-        const auto outcome = controller->open(*path);
+        // The document claims its file before it reads it; the questions about a lock in the way
+        // are the window's to ask.
+        const auto askHeld = [messageParent](const QString& absolute, const DocumentLock::Attempt& found) {
+            printError(heldFileMessage(absolute, found));
+            return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(messageParent, absolute, found)
+                                               : WindowPrompts::HeldChoice::cancel;
+        };
+        const auto askInterrupted = [messageParent](const QString& absolute, const QString& copyPath) {
+            return interruptedSaveQuestion()(messageParent, absolute, copyPath);
+        };
+        const auto outcome = controller->openToEdit(*path, askHeld, askInterrupted);
         if (!outcome.ok) {
-            tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
+            // No error key: the user chose to open nothing.
+            if (!outcome.errorKey.isEmpty())
+                tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
             return nullptr;
         }
     }
     auto* window = new DocumentWindow(std::move(controller));
-    window->lock_ = std::move(lock);
-    if (readOnly)
-        window->controller_->setReadOnly(true, heldFileReason(locked.holder));
-    if (!readOnly && locked.result == DocumentLock::Attempt::Result::unavailable)
-        window->noteUnlocked(locked.reason);
+    window->noteLock();
     window->show();
+    if (path)
+        tellRepairs(window, *path, window->controller_->doc().repairs());
     return window;
 }
 

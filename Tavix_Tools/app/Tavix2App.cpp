@@ -1,8 +1,10 @@
 #include "app/Tavix2App.h"
 
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "app/launchQueue.h"
 #include "app/sessionCopy.h"
+#include "document/documentLock.h"
+#include "platform/endingSignals.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 #include "platform/printError.h"
@@ -79,13 +81,13 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
         const QString file = items.value(qsizetype(i)).value_or(QString());
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
-            text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
+            text += localizedString("start.handedOver.newWindow").arg(program, pid);
             break;
         case StartAnswer::Outcome::opened:
-            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(file, program, pid);
+            text += localizedString("start.handedOver.opened").arg(file, program, pid);
             break;
         case StartAnswer::Outcome::raised:
-            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(file, program, pid);
+            text += localizedString("start.handedOver.raised").arg(file, program, pid);
             break;
         }
         text += QLatin1Char('\n');
@@ -123,6 +125,14 @@ int runApplication(QApplication& app, const StartRequest& request)
     case SingleInstance::Role::alone: break;
     }
     prepareApplication(app);
+    // A logout or Ctrl+C ends the program in order, on its event loop, and lets every file it holds
+    // go at once: a colleague on another machine must not find them held for an hour.
+    EndingSignals ending;
+    QObject::connect(&ending, &EndingSignals::received, &app, [](int signal) {
+        DocumentLock::releaseEvery();
+        QCoreApplication::exit(128 + signal);
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { DocumentLock::releaseEvery(); });
     // The windows open once the event loop runs, as those of later starts do: a file that cannot be
     // read is told in a box that waits in that loop, and the program ends when its last window (or
     // that box, with no window open) is closed.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoopLocker>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace tavix {
@@ -27,8 +28,10 @@ ErrorNotice& ErrorNotice::instance()
     return notice;
 }
 
-QMessageBox* ErrorNotice::box() const
+QMessageBox* ErrorNotice::box()
 {
+    if (updatePending_)
+        update();
     return box_;
 }
 
@@ -38,6 +41,7 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (!box_) {
         told_ = 0;
         listed_.clear();
+        updatePending_ = false;
         auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                                     QMessageBox::Ok, parent);
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -52,24 +56,66 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     ++told_;
     if (listed_.size() < maxListed)
         listed_ << entry;
-    if (told_ == 1 && !detail.isEmpty() && detail != message)
-        box_->setDetailedText(detail);
-    update();
-    box_->show();
-    box_->raise();
+    if (told_ == 1) {
+        if (!detail.isEmpty() && detail != message)
+            box_->setDetailedText(detail);
+        box_->show();
+        box_->raise();
+        return;
+    }
+    if (!updatePending_) {
+        updatePending_ = true;
+        QMetaObject::invokeMethod(
+            box_, [this] { update(); }, Qt::QueuedConnection);
+    }
 }
 
 void ErrorNotice::update()
 {
-    // In the language of the messages it counts (see DocumentController::message).
-    if (told_ < 2)
+    if (!updatePending_ || !box_)
         return;
-    box_->setInformativeText(systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
+    updatePending_ = false;
+    box_->raise();
+    // In the language of the messages it counts (see DocumentController::message).
+    box_->setInformativeText(systemLocalizedString("notice.more").arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
-        details += QLatin1Char('\n')
-                   + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
+        details += QLatin1Char('\n') + systemLocalizedString("notice.notListed").arg(told_ - listed_.size());
     box_->setDetailedText(details);
+}
+
+QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs)
+{
+    if (repairs.isEmpty())
+        return nullptr;
+    // The box stays of a size to read: the first lines, each of one line's length, and the rest
+    // in the details, whole.
+    constexpr int shownLines = 8;
+    constexpr int shownChars = 160;
+    const QString more = repairs.notKept() > 0 ? localizedString("notice.repairedMore").arg(repairs.notKept())
+                                               : QString();
+    QStringList shown;
+    for (const QString& line : repairs.lines().mid(0, shownLines))
+        shown << (line.size() > shownChars ? line.left(shownChars - 1) + QChar(0x2026) : line);
+    const qsizetype untold = repairs.lines().size() - shown.size() + repairs.notKept();
+    if (untold > 0)
+        shown << localizedString("notice.repairedMore").arg(untold);
+    const QString text = localizedString("notice.repaired").arg(elidedPath(QFileInfo(path).fileName()))
+                         + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                                window);
+    box->setObjectName(QStringLiteral("repairNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Names and keys from the file are shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    QStringList details = repairs.lines();
+    if (!more.isEmpty())
+        details << more;
+    box->setDetailedText(details.join(QLatin1Char('\n')));
+    box->show();
+    box->raise();
+    return box;
 }
 
 QString elidedPath(const QString& path, int maxChars)

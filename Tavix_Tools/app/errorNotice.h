@@ -3,8 +3,12 @@
 // box at a time that never runs an event loop of its own. A box shown with exec() would take every
 // later request and failure into its loop, one box inside another, until the stack runs out; and a
 // start-up that waited in such a box could end the program under a window that opened meanwhile.
-// Failures that come while the box shows are added to it. While it shows, the program does not quit
-// for want of a document window; once it is closed with no window left, the program ends.
+// Failures that come while the box shows are added to it; the box takes them in once per turn of
+// the event loop, so that a hundred failures told at once cost one layout of its texts, not a
+// hundred. While it shows, the program does not quit for want of a document window; once it is
+// closed with no window left, the program ends.
+
+#include "platform/fileRepairs.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -21,8 +25,8 @@ public:
     // Tells `message`; `detail` holds in whole what the message may shorten (a long file name).
     void tell(QWidget* parent, const QString& message, const QString& detail = {});
 
-    // The box on screen, or none.
-    QMessageBox* box() const;
+    // The box on screen with every failure told so far, or none.
+    QMessageBox* box();
 
     // At most this many failures are listed in the box's details; the rest are counted.
     static constexpr int maxListed = 100;
@@ -31,9 +35,17 @@ private:
     void update();
 
     QPointer<QMessageBox> box_;
+    // Failures told that the box's texts do not show yet.
+    bool updatePending_ = false;
     int told_ = 0;
     QStringList listed_;
 };
+
+// Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
+// repairs as the console does: the first few in the box, all that were kept in its details. The
+// box waits for no answer and keeps nothing from the window, which shows the repaired values
+// meanwhile. None when the reading repaired nothing.
+QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs);
 
 // A file name short enough for one line of a message: the start of its folder, an ellipsis and the
 // end of the path, the file's own name whole where it fits.

@@ -21,14 +21,19 @@ QString fieldText(std::optional<double> number, const NumberFieldFormatter& form
 
 double fallbackNumber(const RiskParam& param)
 {
-    if (!param.rawDouble())
-        return param.value();
-    // What value() reads once the number is gone.
-    if (param.fieldTextType())
-        return readLeadingDouble(param.textField());
-    const std::vector<PcType>& choices = param.param().list;
-    const int at = param.index();
-    return at >= 0 && std::size_t(at) < choices.size() ? choices[std::size_t(at)].value : 0.0;
+    double held = 0;
+    if (!param.rawDouble()) {
+        held = param.value();
+    } else if (param.fieldTextType()) {
+        // What value() reads once the number is gone.
+        held = readLeadingDouble(param.textField());
+    } else {
+        const std::vector<PcType>& choices = param.param().list;
+        const int at = param.index();
+        held = at >= 0 && std::size_t(at) < choices.size() ? choices[std::size_t(at)].value : 0.0;
+    }
+    // As the computation takes it: an emptied line length is 1000 m, not the 0 it holds.
+    return param.param().takenAs ? param.param().takenAs(held) : held;
 }
 
 QString fallbackText(const RiskParam& param, const NumberFieldFormatter& formatter)
@@ -104,14 +109,14 @@ QString refusalText(const FieldEntry& entry, const QString& text)
         shown = shown.left(shownLength - 1) + QChar(0x2026);
     switch (entry.kind) {
     case FieldEntry::Number: return {};
-    case FieldEntry::Empty: return localizedString(QStringLiteral("numberField.refused.empty"));
-    case FieldEntry::Unreadable: return localizedString(QStringLiteral("numberField.refused.notNumber")).arg(shown);
+    case FieldEntry::Empty: return localizedString("numberField.refused.empty");
+    case FieldEntry::Unreadable: return localizedString("numberField.refused.notNumber").arg(shown);
     case FieldEntry::TooLarge:
         if (entry.quantity)
             return localizedString(QString::fromLatin1(tooLargeKey(*entry.quantity)))
                 .arg(shown, groupedWhole(largestValue(*entry.quantity)));
-        return localizedString(QStringLiteral("numberField.refused.tooLarge")).arg(shown);
-    case FieldEntry::Negative: return localizedString(QStringLiteral("numberField.refused.negative")).arg(shown);
+        return localizedString("numberField.refused.tooLarge").arg(shown);
+    case FieldEntry::Negative: return localizedString("numberField.refused.negative").arg(shown);
     }
     return {};
 }

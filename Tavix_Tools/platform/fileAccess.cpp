@@ -647,7 +647,7 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (!writeAll(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
-            printError(localizedString(QStringLiteral("console.oldContentsKept"))
+            printError(localizedString("console.oldContentsKept")
                            .arg(target, errorReason(errno), copyAtHand ? *copyAtHand : backup->keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
@@ -848,6 +848,20 @@ bool isSameFile(const QString& a, const QString& b)
     if (idA || idB)
         return false;
     return canonicalPathOf(a) == canonicalPathOf(b);
+}
+
+} // namespace tavix
+
+namespace tavix {
+
+bool writeWhole(int fd, const QByteArray& bytes, off_t offset)
+{
+    return writeAll(fd, bytes, offset);
+}
+
+QString canonicalFilePathOf(const QString& path)
+{
+    return canonicalPathOf(path);
 }
 
 } // namespace tavix

@@ -24,16 +24,14 @@
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.
 
+#include "platform/localization.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <sys/types.h>
 
 namespace tavix {
-
-// The lookup a text is made with (platform/localization.h): the interface language chosen in the
-// preferences, or the system's language.
-enum class TextLookup { interfaceLanguage, systemLanguage };
 
 // What became of one access to a file: reading it, checking it or writing it.
 struct FileAccess {
@@ -158,5 +156,15 @@ void setSaveStepHookForTesting(void (*hook)(SaveStep));
 // a hard link or another symbolic link does not hide; else the same canonical path (a file not yet
 // written, in a folder reached by any way).
 bool isSameFile(const QString& a, const QString& b);
+
+} // namespace tavix
+
+namespace tavix {
+
+// Writes all the bytes at the offset of an open file; false with errno set when the system takes
+// no more.
+bool writeWhole(int fd, const QByteArray& bytes, off_t offset = 0);
+// The canonical path of a file that may not exist yet: its folder's canonical path and its name.
+QString canonicalFilePathOf(const QString& path);
 
 } // namespace tavix

@@ -3,7 +3,7 @@
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
-#include "app/interruptedSaveOffer.h"
+#include "app/interruptedSaveQuestion.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -378,6 +379,34 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
     useQtTranslations({});
 }
 
+// A file whose reading repaired what it held opens with a notice over its window, in plain text,
+// naming the file and the repairs with the lines the console got; the window is not held up by it.
+// A file read as stored opens without one.
+TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
+{
+    const QString repaired = dir.filePath("beyond <b>.lps");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps"), repaired));
+    testing::internal::CaptureStderr();
+    DocumentWindow* window = DocumentWindow::openWindow(repaired);
+    QStringList told = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_NE(window, nullptr);
+    told = told.filter(QRegularExpression("^ERROR: ")).replaceInStrings(QRegularExpression("^ERROR: "), QString());
+    ASSERT_GT(told.size(), 10);
+    auto* notice = window->findChild<QMessageBox*>("repairNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(notice->text().contains("beyond <b>.lps")) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(told[0])) << notice->text().toStdString();
+    EXPECT_EQ(notice->detailedText().split('\n'), told);
+
+    DocumentWindow* clean = DocumentWindow::openWindow(projectFile("clean.lps"));
+    ASSERT_NE(clean, nullptr);
+    EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -552,7 +581,7 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
 // the copy for another try; cancelling opens nothing and keeps both.
 TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
 {
-    using Choice = InterruptedSaveChoice;
+    using Choice = DocumentController::InterruptedSaveChoice;
     struct Row {
         const char* what;
         Choice choice;

@@ -5,6 +5,7 @@
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "support/as_user.h"
 #include "support/interrupted_save.h"
 #include "support/read_only_folder.h"
 #include "support/scoped_tmpfs.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <functional>
 
 #include <cerrno>
 #include <grp.h>
@@ -66,30 +66,14 @@ struct ChildWriting {
     int error = 0;
 };
 
-// Runs `work` in a child process with the user's ids (the first group is the user's own); the
-// status it ends with, or 255 when the child could not take the ids.
-int asUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<int()>& work)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(groups[0], groups[0], groups[0]) != 0
-            || ::setresuid(uid, uid, uid) != 0)
-            ::_exit(255);
-        ::_exit(work());
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 255) << "the child could not take the user's ids";
-    return WEXITSTATUS(status);
-}
-
 ChildWriting writeAsUser(uid_t uid, const std::vector<gid_t>& groups, const QString& path, const QByteArray& bytes)
 {
-    const int code = asUser(uid, groups, [&] {
+    const int code = test::runAs({uid, groups}, [&] {
         const FileWriting written = writeFileSafely(path, bytes);
         return written.ok() ? 200 + int(written.way) : std::min(written.error, 199);
     });
+    EXPECT_NE(code, 254) << "the child did not end";
+    EXPECT_NE(code, 255) << "the child could not take the user's ids";
     if (code >= 200)
         return {true, Way(code - 200), 0};
     return {false, Way::replaced, code};
@@ -430,8 +414,8 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     const QByteArray old = "the team's project as it was";
     const QString file = ownedFile(at + "/shared.lps", old, 0660, owner, team);
 
-    EXPECT_EQ(asUser(member, {member, team},
-                     [&] { return test::saveKilledAt(file, "cut", SaveStep::beforeTrim) ? 0 : 1; }),
+    EXPECT_EQ(test::runAs({member, {member, team}},
+                          [&] { return test::saveKilledAt(file, "cut", SaveStep::beforeTrim) ? 0 : 1; }),
               0);
     const std::optional<InterruptedSave> left = findInterruptedSave(file);
     ASSERT_TRUE(left);
@@ -439,11 +423,11 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(copy.st_uid, member);
     EXPECT_EQ(copy.st_gid, team);
     EXPECT_EQ(copy.st_mode & 07777, 0640);
-    EXPECT_EQ(asUser(owner, {owner, team},
-                     [&] {
-                         const std::optional<InterruptedSave> found = findInterruptedSave(file);
-                         return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
-                     }),
+    EXPECT_EQ(test::runAs({owner, {owner, team}},
+                          [&] {
+                              const std::optional<InterruptedSave> found = findInterruptedSave(file);
+                              return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
+                          }),
               0);
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(entries(at), QStringList{"shared.lps"});

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ using namespace tavix;
 
 namespace {
 
-class TextLookup : public ::testing::Test {
+class Localization : public ::testing::Test {
 protected:
     void SetUp() override { test::clearSettings(); }
     void TearDown() override
@@ -24,7 +25,7 @@ protected:
 
 } // namespace
 
-TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
+TEST_F(Localization, FirstLookupStoresTheSystemLanguage)
 {
     const struct {
         std::optional<QString> system;
@@ -46,7 +47,7 @@ TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
     }
 }
 
-TEST_F(TextLookup, TableOrder)
+TEST_F(Localization, TableOrder)
 {
     settings::setString("language", "ru");
     const struct {
@@ -68,7 +69,7 @@ TEST_F(TextLookup, TableOrder)
     }
 }
 
-TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
+TEST_F(Localization, SettingChangeAppliesToTheNextLookupOnly)
 {
     settings::setString("language", "uk");
     const QString kept = localizedString("test.lang");
@@ -78,28 +79,32 @@ TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
 }
 
 // The language chosen in another running copy of the application reaches the file, not this
-// process's memory: the next lookup reads it from there.
-TEST_F(TextLookup, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
+// process's memory: the lookups of the loop's next turn read it from there. Within one turn the
+// file is looked at once, not for every text (a page shown once asked the disk thousands of times).
+TEST_F(Localization, ASettingWrittenByAnotherProcessCountsFromTheLoopsNextTurn)
 {
     settings::setString("language", "ru");
     ASSERT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
     const struct {
         const char* contents;
-        const char* text;
+        const char* before;
+        const char* after;
     } cases[] = {
-        {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "українська"},
-        {"[General]\nlanguage=ru\n", "русский"},
+        {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "русский", "українська"},
+        {"[General]\nlanguage=ru\n", "українська", "русский"},
     };
     for (const auto& c : cases) {
         QFile file(QSettings().fileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.contents);
         file.close();
-        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.text)) << c.contents;
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.before)) << "the same turn: " << c.contents;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.after)) << "the next turn: " << c.contents;
     }
 }
 
-TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
+TEST_F(Localization, ForeignLanguageSettingIsTreatedAsAbsent)
 {
     // A value written from outside never names a folder or file.
     for (const char* bad : {"en", "../uk", ":/i18n/uk", "uk.lproj", "", "RU"}) {
@@ -110,7 +115,7 @@ TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
     }
 }
 
-TEST_F(TextLookup, SystemLookupFollowsTheSystemNotTheSetting)
+TEST_F(Localization, SystemLookupFollowsTheSystemNotTheSetting)
 {
     settings::setString("language", "ru");
     const struct {

@@ -4,6 +4,7 @@
 #include "support/printers.h"
 
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -55,5 +56,9 @@ protected:
 
 // The text of a key in the interface language.
 QString L(const char* key);
+
+// How often `printed` holds the text that `text` gives for either interface language ("ru", "uk"):
+// a line told once is told in one language only, never again in the other.
+int timesInEitherLanguage(const std::string& printed, const std::function<QString(const QString& language)>& text);
 
 } // namespace tavix::test

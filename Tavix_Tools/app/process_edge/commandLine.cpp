@@ -1,4 +1,4 @@
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
@@ -70,11 +70,11 @@ QString usageFault(const QStringList& arguments)
         const bool hasValue = name.contains(QLatin1Char('='));
         name = name.section(QLatin1Char('='), 0, 0);
         if (takesValue(name) && !hasValue && i + 1 == arguments.size())
-            return localizedString(textKey("start.missingValue")).arg(argument);
+            return localizedString("start.missingValue").arg(argument);
         if (!takesValue(name) && hasValue)
-            return localizedString(textKey("start.unexpectedValue")).arg(argument.section(QLatin1Char('='), 0, 0));
+            return localizedString("start.unexpectedValue").arg(argument.section(QLatin1Char('='), 0, 0));
     }
-    return localizedString(textKey("start.badArguments"));
+    return localizedString("start.badArguments");
 }
 
 // Whether the path names the file in every process of the user: rooted at "/", not one of this
@@ -109,7 +109,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString name = parser.unknownOptionNames().constFirst();
         const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         line.action = Action::usageError;
-        line.error = localizedString(textKey("start.unknownOption")).arg(shown);
+        line.error = localizedString("start.unknownOption").arg(shown);
         return line;
     }
     if (!parsed) {
@@ -135,12 +135,12 @@ int CommandLine::qtArgumentCount(int argc, const char* const* argv)
 
 QString CommandLine::usageLine(const QString& program)
 {
-    return localizedString(textKey("start.usage")).arg(program);
+    return localizedString("start.usage").arg(program);
 }
 
 QString CommandLine::helpText(const QString& program)
 {
-    return usageLine(program) + QLatin1Char('\n') + localizedString(textKey("start.help")) + QLatin1Char('\n');
+    return usageLine(program) + QLatin1Char('\n') + localizedString("start.help") + QLatin1Char('\n');
 }
 
 QString CommandLine::versionText()
@@ -168,7 +168,7 @@ StartFiles StartFiles::check(const QStringList& files)
     constexpr qsizetype most = StartRequest::maxFiles;
     // Beyond the limit the first files are opened and the user is told of the rest.
     if (files.size() > most)
-        start.refusals << localizedString(textKey("start.tooManyFiles")).arg(most).arg(files.size());
+        start.refusals << localizedString("start.tooManyFiles").arg(most).arg(files.size());
     for (const QString& file : files.first(std::min(files.size(), most))) {
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
@@ -176,9 +176,9 @@ StartFiles StartFiles::check(const QStringList& files)
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
             start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
         } else if (!namesTheFileEverywhere(file, canonical)) {
-            start.refusals << localizedString(textKey("start.noName")).arg(file);
+            start.refusals << localizedString("start.noName").arg(file);
         } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {
-            start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(StartRequest::maxPathBytes);
+            start.refusals << localizedString("start.pathTooLong").arg(file).arg(StartRequest::maxPathBytes);
         } else {
             start.accepted << canonical;
         }
