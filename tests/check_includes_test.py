@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The include check fails where it must: a circle of folders, a header named after none of its
-classes, a page that includes another page's folder (its models as well as its widgets); and passes a
-tree that keeps the rules, with the one pair of pages allowed."""
+classes (an enum of its name defined there counts), a page that includes another page's folder (its
+models as well as its widgets); and passes a tree that keeps the rules, with the one pair of pages
+allowed."""
 import pathlib
 import subprocess
 import sys
@@ -50,6 +51,11 @@ CASES = [
     ("a header named after none of its classes",
      {"zones_lines/comView.h": "class ComDialogView {\n};\nclass CommunicationView {\n};\n"},
      1, ["Tavix_Tools/zones_lines/comView.h: holds ComDialogView, CommunicationView, none named after the file"]),
+    ("a header named after its enum, a class beside it",
+     {"platform/console.h": "enum class Console { out, err };\nclass RepeatedErrors {\n};\n"}, 0, []),
+    ("a header whose enum of the file's name is only declared",
+     {"platform/console.h": "enum class Console : int;\nclass RepeatedErrors {\n};\n"},
+     1, ["Tavix_Tools/platform/console.h: holds RepeatedErrors, none named after the file"]),
     ("a page that includes another page's models",
      {**PAGE_FOLDERS, "mesh_tool/meshLpsClass.h": '#include "lps_classes/lpsLevel.h"\n'},
      1, ['Tavix_Tools/mesh_tool/meshLpsClass.h:1: mesh_tool/ includes #include "lps_classes/lpsLevel.h"']),

@@ -10,7 +10,7 @@
 #include "app/windowPlacement.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QAction>
 #include <QApplication>

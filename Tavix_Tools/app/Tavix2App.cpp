@@ -5,7 +5,7 @@
 #include "app/sessionCopy.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

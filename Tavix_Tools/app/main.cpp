@@ -1,7 +1,7 @@
 #include "app/Tavix2App.h"
 #include "app/commandLine.h"
 #include "platform/keepFrameMemory.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QFileInfo>
 

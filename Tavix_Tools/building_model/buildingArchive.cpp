@@ -9,7 +9,7 @@
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "platform/quantity.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QDir>
 #include <QFileInfo>

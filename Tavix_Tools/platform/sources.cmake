@@ -8,8 +8,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileAccess.h ${CMAKE_CURRENT_LIST_DIR}/fileAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
-  ${CMAKE_CURRENT_LIST_DIR}/printError.h ${CMAKE_CURRENT_LIST_DIR}/printError.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/repeatedErrors.h ${CMAKE_CURRENT_LIST_DIR}/repeatedErrors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/console.h ${CMAKE_CURRENT_LIST_DIR}/console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h

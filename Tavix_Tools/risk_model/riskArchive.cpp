@@ -4,7 +4,7 @@
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QString>
 

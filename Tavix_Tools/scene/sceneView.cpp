@@ -1,5 +1,6 @@
 #include "scene/sceneView.h"
 
+#include "platform/console.h"
 #include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
 #include "scene/flatScene.h"
@@ -133,7 +134,7 @@ SceneView::SceneView(QWidget* parent)
 {
     if (const Scene3DParts* parts = scene3DParts(); parts && !openGLMissing()) {
         QString why;
-        surface_ = parts->newSurface(this, this, &why);
+        surface_ = parts->newSurface(this, this, &printError, &why);
         if (surface_)
             connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
         else
