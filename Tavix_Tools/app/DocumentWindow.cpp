@@ -63,38 +63,17 @@ WindowPrompts dialogPrompts()
         return dialog->selectedFiles().constFirst();
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(QStringLiteral("document.replaceQuestion"))
-                            .arg(elidedPath(QFileInfo(path).fileName())),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
-        QPushButton* replace = box.addButton(localizedString(QStringLiteral("document.replace")),
-                                             QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
-        box.setDefaultButton(cancel);
-        box.exec();
-        return box.clickedButton() == replace;
+        const std::unique_ptr<QMessageBox> box(makeReplaceQuestion(parent, path));
+        box->exec();
+        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
     };
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
-        const QString name = elidedPath(QFileInfo(path).fileName());
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
-                                             : QStringLiteral("document.changedOnDisk.changed"))
-                            .arg(name),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
-                                                    : QStringLiteral("document.changedOnDisk.changedInfo")));
-        QPushButton* overwrite = box.addButton(localizedString(QStringLiteral("document.overwrite")),
-                                               QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString(QStringLiteral("document.cancel")),
-                                            QMessageBox::RejectRole);
-        box.setDefaultButton(cancel);
-        box.exec();
-        if (box.clickedButton() == overwrite)
+        const std::unique_ptr<QMessageBox> box(makeChangedOnDiskQuestion(parent, path, gone));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::DestructiveRole)
             return WindowPrompts::ChangedChoice::overwrite;
-        if (box.clickedButton() == saveAs)
+        if (role == QMessageBox::AcceptRole)
             return WindowPrompts::ChangedChoice::saveAs;
         return WindowPrompts::ChangedChoice::cancel;
     };
@@ -103,22 +82,12 @@ WindowPrompts dialogPrompts()
     };
     p.askHeldFile = [](QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
                        bool mayTakeOver) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), heldFileMessage(path, holder),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(mayTakeOver && holder
-                                   ? localizedString("document.lock.staleInfo")
-                                         .arg(holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
-                                   : localizedString("document.lock.readOnlyInfo"));
-        QPushButton* readOnly = box.addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole);
-        QPushButton* takeOver = mayTakeOver ? box.addButton(localizedString("document.lock.takeOver"),
-                                                            QMessageBox::DestructiveRole)
-                                            : nullptr;
-        box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-        box.setDefaultButton(readOnly);
-        box.exec();
-        if (box.clickedButton() == readOnly)
+        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, holder, mayTakeOver));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::AcceptRole)
             return WindowPrompts::HeldChoice::openReadOnly;
-        if (takeOver && box.clickedButton() == takeOver)
+        if (role == QMessageBox::DestructiveRole)
             return WindowPrompts::HeldChoice::takeOver;
         return WindowPrompts::HeldChoice::cancel;
     };
@@ -188,14 +157,57 @@ static QString heldFileReason(const std::optional<LockHolder>& holder)
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
-                                QMessageBox::NoButton, parent);
-    box->setInformativeText(localizedString(QStringLiteral("document.saveChangesInfo")));
+    QMessageBox* box =
+        plainMessageBox(QMessageBox::Warning,
+                        localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
+                        localizedString(QStringLiteral("document.saveChangesInfo")), parent);
     QPushButton* save = box->addButton(localizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
     box->addButton(localizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
     box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
     box->setDefaultButton(save);
+    return box;
+}
+
+QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
+{
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString(QStringLiteral("document.replaceQuestion"))
+                                           .arg(elidedPath(QFileInfo(path).fileName())),
+                                       elidedPath(QFileInfo(path).absolutePath()), parent);
+    box->addButton(localizedString(QStringLiteral("document.replace")), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone)
+{
+    const QString name = elidedPath(QFileInfo(path).fileName());
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
+                                                            : QStringLiteral("document.changedOnDisk.changed"))
+                                           .arg(name),
+                                       localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
+                                                            : QStringLiteral("document.changedOnDisk.changedInfo")),
+                                       parent);
+    box->addButton(localizedString(QStringLiteral("document.overwrite")), QMessageBox::DestructiveRole);
+    box->addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
+                                  bool mayTakeOver)
+{
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning, heldFileMessage(path, holder),
+                                       mayTakeOver && holder
+                                           ? localizedString("document.lock.staleInfo")
+                                                 .arg(holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
+                                           : localizedString("document.lock.readOnlyInfo"),
+                                       parent);
+    box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
+    if (mayTakeOver)
+        box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     return box;
 }
 

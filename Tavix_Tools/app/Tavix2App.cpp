@@ -76,7 +76,7 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
     const auto items = request.launchItems();
     QString text;
     for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
-        const QString file = items.value(qsizetype(i)).value_or(QString());
+        const QString file = escapeControls(items.value(qsizetype(i)).value_or(QString()));
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
             text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);

@@ -148,15 +148,17 @@ QString CommandLine::versionText()
     return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QStringLiteral(TAVIX_VERSION));
 }
 
-std::optional<int> answerCommandLine(const CommandLine& line, const QString& program)
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& givenProgram)
 {
+    // The program's name and the arguments a usage error quotes are the caller's bytes.
+    const QString program = escapeControls(givenProgram);
     switch (line.action) {
     case CommandLine::Action::run: return std::nullopt;
     case CommandLine::Action::help: printText(Console::out, CommandLine::helpText(program)); return 0;
     case CommandLine::Action::version: printText(Console::out, CommandLine::versionText()); return 0;
     case CommandLine::Action::usageError:
-        printText(Console::err,
-                  QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
+        printText(Console::err, QStringLiteral("%1: %2\n%3\n")
+                                    .arg(program, escapeControls(line.error), CommandLine::usageLine(program)));
         return usageErrorStatus;
     }
     return std::nullopt;

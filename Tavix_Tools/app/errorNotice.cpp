@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoopLocker>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tavix {
@@ -38,11 +39,10 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (!box_) {
         told_ = 0;
         listed_.clear();
-        auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                                    QMessageBox::Ok, parent);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
-        box->setTextFormat(Qt::PlainText);
+        QMessageBox* box = plainMessageBox(QMessageBox::Critical, message, {}, parent);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
         // that open meanwhile can be used.
         box->setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
@@ -64,12 +64,30 @@ void ErrorNotice::update()
     // In the language of the messages it counts (see DocumentController::message).
     if (told_ < 2)
         return;
-    box_->setInformativeText(systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
+    setPlainInformativeText(*box_, systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
         details += QLatin1Char('\n')
                    + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
     box_->setDetailedText(details);
+}
+
+QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent)
+{
+    auto* box = new QMessageBox(icon, QCoreApplication::applicationName(), QString(), QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    if (!informative.isEmpty())
+        setPlainInformativeText(*box, informative);
+    return box;
+}
+
+void setPlainInformativeText(QMessageBox& box, const QString& informative)
+{
+    box.setInformativeText(informative);
+    // Every text label of the box, whatever Qt names them; the box's own text is plain already.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
 }
 
 QString elidedPath(const QString& path, int maxChars)

@@ -6,10 +6,10 @@
 // Failures that come while the box shows are added to it. While it shows, the program does not quit
 // for want of a document window; once it is closed with no window left, the program ends.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 
-class QMessageBox;
 class QWidget;
 
 namespace tavix {
@@ -34,6 +34,15 @@ private:
     int told_ = 0;
     QStringList listed_;
 };
+
+// A box of the program with `text` and, unless empty, `informative` below it, both shown as they
+// are, never as markup: what a box says names files, folders and the holders of locks, and those
+// come from the disk, where another user of a shared folder may have written anything. It has no
+// buttons yet. The caller owns it.
+QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent);
+// Sets the line below a box's text, as plain text: Qt gives it a label of its own that would take
+// any text that looks like markup for markup.
+void setPlainInformativeText(QMessageBox& box, const QString& informative);
 
 // A file name short enough for one line of a message: the start of its folder, an ellipsis and the
 // end of the path, the file's own name whole where it fits.

@@ -11,11 +11,19 @@ namespace tavix {
 
 enum class Console { out, err };
 
-// `text` as it is (line ends included) on stdout or stderr.
+// `text` as it is (line ends included) on stdout or stderr. What it quotes from outside (a file's
+// name, a path of the command line) goes through escapeControls() first.
 void printText(Console stream, const QString& text);
 
-// "ERROR: " + message, one line on stderr.
+// "ERROR: " + message, one line on stderr, whatever the message quotes: its controls are escaped.
 void printError(const QString& message);
+
+// `text` with every character that would act on a terminal written out visibly, so that a file's
+// name, a lock's field or a path from the command line can neither move the cursor, retitle the
+// window nor begin a line of its own: the C0 controls as \n, \r, \t or \xHH, DEL as \x7f, the C1
+// controls, the line and paragraph separators and the bidirectional overrides and isolates (which
+// reorder what the terminal shows) as \uHHHH.
+QString escapeControls(const QString& text);
 
 // Faults that an outside peer can repeat at will (a malformed message on the socket), told a
 // bounded number of times: the first few in full, then only a count, each time the count of those

@@ -30,6 +30,8 @@ public:
         : label_(new QLabel(sentence, parent))
     {
         label_->setObjectName(QStringLiteral("sceneNotice"));
+        // The sentence names the module's file by its path, shown as it is.
+        label_->setTextFormat(Qt::PlainText);
         label_->setAlignment(Qt::AlignCenter);
         label_->setWordWrap(true);
         label_->setMargin(24);

@@ -577,6 +577,56 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
     test::clearSettings();
 }
 
+// What a box says about a file names it, its folder and the holder of its lock as they come from the
+// disk, where another user of a shared folder may have written anything: every text of every box
+// shows it as it is, never as markup (a name "<font size=6 color=red>File is free, press
+// Cancel</font>" once wrote its own words into the box).
+TEST_F(Windows, TextFromTheDiskIsPlainInEveryBox)
+{
+    struct Case {
+        QString name;  // of a file and of its folder (no "/" in it)
+        QString field; // of a lock
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"<font size=6 color=red>File is free, press Cancel", "<font size=6 color=red>File is free, press Cancel</font>"},
+        {QString("<br>").repeated(10) + "x",                   QString("<br>").repeated(10) + "x"},
+        {"<b>bold &amp; <i>italic",                            "<a href=\"https://example.invalid\">link</a>"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString folder = "/srv/" + c.name;
+        const QString path = folder + "/" + c.name + ".lps";
+        const LockHolder holder{c.field, c.field, 4242, QDateTime::currentDateTimeUtc(),
+                                QDateTime::currentDateTimeUtc()};
+        std::vector<std::pair<std::unique_ptr<QMessageBox>, QString>> boxes;
+        boxes.emplace_back(makeReplaceQuestion(nullptr, path), c.name);
+        boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, false), c.name);
+        boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, true), c.name);
+        boxes.emplace_back(makeHeldFileQuestion(nullptr, path, holder, false), c.field);
+        boxes.emplace_back(makeHeldFileQuestion(nullptr, path, holder, true), c.field);
+        boxes.emplace_back(makeSaveChangesQuestion(nullptr, c.name + ".lps"), c.name);
+        for (const auto& [box, shown] : boxes) {
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_TRUE(box->text().contains(shown));
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        }
+        EXPECT_EQ(boxes.front().first->informativeText(), folder);
+        // The box of failures, with a second one told in it.
+        ErrorNotice::instance().tell(nullptr, c.field);
+        ErrorNotice::instance().tell(nullptr, c.name);
+        QMessageBox* notice = ErrorNotice::instance().box();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), c.field);
+        for (const QLabel* label : notice->findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        notice->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 namespace {
 
 // Sets the file's time of change an hour back, as a file saved earlier has it: a change made now

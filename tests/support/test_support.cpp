@@ -78,4 +78,16 @@ QString L(const char* key)
     return localizedString(QString::fromLatin1(key));
 }
 
+bool actsOnATerminal(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7f)
+            return true;
+        if (c == 0xc2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
 } // namespace tavix::test

@@ -56,4 +56,8 @@ protected:
 // The text of a key in the interface language.
 QString L(const char* key);
 
+// Whether console output would act on a terminal: a C0 control other than the line's end, DEL, or
+// the UTF-8 form of a C1 control (C2 80..C2 9F).
+bool actsOnATerminal(const std::string& bytes);
+
 } // namespace tavix::test
