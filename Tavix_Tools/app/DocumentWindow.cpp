@@ -146,12 +146,13 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
              holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
-// Why a window opened read-only on a file that another process holds: the holder, in a few words.
+// Why a window opened read-only on a file that another process holds: the holder, in a few words,
+// in the language of the messages that give it (a refused save).
 static QString heldFileReason(const std::optional<LockHolder>& holder)
 {
     if (!holder)
-        return localizedString("document.lock.heldUnknownReason");
-    return localizedString("document.lock.heldReason")
+        return systemLocalizedString(QStringLiteral("document.lock.heldUnknownReason"));
+    return systemLocalizedString(QStringLiteral("document.lock.heldReason"))
         .arg(holder->user, holder->host, QString::number(holder->processId));
 }
 

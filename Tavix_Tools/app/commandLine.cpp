@@ -167,20 +167,26 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& giv
 StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
+    // Each refusal in the words of the console and in those of the box that shows it.
+    const auto refuse = [&start](const char* key, const QString& file, const QString& reason) {
+        start.refusals << sentenceText(key, file, reason, TextLookup::interfaceLanguage);
+        start.shownRefusals << sentenceText(key, file, reason, TextLookup::systemLanguage);
+    };
     constexpr qsizetype most = StartRequest::maxFiles;
     // Beyond the limit the first files are opened and the user is told of the rest.
     if (files.size() > most)
-        start.refusals << localizedString(textKey("start.tooManyFiles")).arg(most).arg(files.size());
+        refuse(textKey("start.tooManyFiles"), QString::number(most), QString::number(files.size()));
     for (const QString& file : files.first(std::min(files.size(), most))) {
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
             start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
+            start.shownRefusals << failureText(key, file, check, TextLookup::systemLanguage);
         } else if (!namesTheFileEverywhere(file, canonical)) {
-            start.refusals << localizedString(textKey("start.noName")).arg(file);
+            refuse(textKey("start.noName"), file, {});
         } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {
-            start.refusals << localizedString(textKey("start.pathTooLong")).arg(file).arg(StartRequest::maxPathBytes);
+            refuse(textKey("start.pathTooLong"), file, QString::number(StartRequest::maxPathBytes));
         } else {
             start.accepted << canonical;
         }
@@ -192,7 +198,7 @@ StartRequest StartFiles::request() const
 {
     StartRequest request;
     request.files = accepted;
-    for (const QString& refusal : refusals)
+    for (const QString& refusal : shownRefusals)
         request.refusals << StartRequest::fittedRefusal(refusal);
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     request.activationToken = StartRequest::fittedToken(token.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : token);

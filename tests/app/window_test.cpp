@@ -1,6 +1,7 @@
 // Document windows: launching, the title with the modified mark, saving, closing with unsaved
 // changes, the sidebar command and the preferences shortcut.
 #include "app/ContentView.h"
+#include "app/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
 #include "app/Tavix2App.h"
@@ -572,6 +573,77 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
         const QString system = QString::fromLatin1(c.system);
         EXPECT_EQ(prompts.errors.front(),
                   lookupText(system, "document.openFailed.notRegular").arg(c.path, lookupText(system, c.kind)));
+    }
+    setSystemLanguageForTesting(std::nullopt);
+    test::clearSettings();
+}
+
+// The system speaks one language and the interface another: a message in a box speaks one language,
+// its reason and the box's own line of how many more there are with it. Once a read-only window's
+// refusal of Save As onto its held file gave the holder in the interface language inside a sentence
+// of the system's, and the running copy showed a start's refusals in the interface language under a
+// count in the system's.
+TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
+{
+    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart };
+    struct Case {
+        const char* system;
+        const char* chosen;
+        Road road;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"ru", "uk", Road::saveAsOntoTheHeldFile},
+        {"uk", "ru", Road::saveAsOntoTheHeldFile},
+        {"ru", "uk", Road::refusedFilesOfAStart},
+        {"uk", "ru", Road::refusedFilesOfAStart},
+    };
+    // clang-format on
+    const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
+    const QString missing = dir.filePath("missing.lps");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(int(c.road)));
+        const QString system = QString::fromLatin1(c.system);
+        const QString chosen = QString::fromLatin1(c.chosen);
+        setSystemLanguageForTesting(system);
+        settings::setString("language", chosen);
+        prompts.errors.clear();
+        testing::internal::CaptureStderr();
+        if (c.road == Road::saveAsOntoTheHeldFile) {
+            DocumentLock other;
+            ASSERT_EQ(other.take(site).result, DocumentLock::Attempt::Result::taken);
+            const std::optional<LockHolder> holder = DocumentLock::holderOf(other.lockPath());
+            ASSERT_TRUE(holder.has_value());
+            prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+            DocumentWindow* window = DocumentWindow::openWindow(site);
+            ASSERT_NE(window, nullptr);
+            prompts.savePath = site;
+            EXPECT_FALSE(window->saveAs());
+            window->close();
+            ASSERT_EQ(prompts.errors.size(), 1);
+            const QString reason = lookupText(system, "document.lock.heldReason")
+                                       .arg(holder->user, holder->host, QString::number(holder->processId));
+            EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.saveFailed.readOnly").arg(site, reason));
+        } else {
+            const StartFiles start = StartFiles::check({missing, dir.path()});
+            const QString folder = lookupText(system, "file.kind.folder");
+            ASSERT_EQ(start.request().refusals.size(), 2);
+            EXPECT_EQ(start.request().refusals[0],
+                      lookupText(system, "start.cannotOpen").arg(missing, lookupText(system, "file.error.missing")));
+            EXPECT_EQ(start.request().refusals[1], lookupText(system, "start.notRegular").arg(dir.path(), folder));
+            // The start's own console speaks the interface language.
+            EXPECT_EQ(start.refusals[1],
+                      lookupText(chosen, "start.notRegular").arg(dir.path(), lookupText(chosen, "file.kind.folder")));
+            for (const QString& refusal : start.request().refusals)
+                ErrorNotice::instance().tell(nullptr, refusal);
+            QMessageBox* box = ErrorNotice::instance().box();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), start.request().refusals[0]);
+            EXPECT_EQ(box->informativeText(), lookupText(system, "notice.more").arg(1));
+            box->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        testing::internal::GetCapturedStderr();
     }
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
