@@ -3,22 +3,12 @@
 stderr in any of the usual ways; and passes the console unit itself and a tree that only speaks of the
 streams in comments and texts."""
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "support"))
+import source_check_cases  # noqa: E402
 
 SCRIPT = pathlib.Path(sys.argv[1])
-
-
-def check(files: dict):
-    root = pathlib.Path(tempfile.mkdtemp())
-    for name, text in files.items():
-        path = root / "Tavix_Tools" / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-    done = subprocess.run([sys.executable, str(SCRIPT), str(root)], capture_output=True, text=True)
-    return done.returncode, done.stdout
-
 
 SOUND = {
     "platform/console.cpp": "void printText(Console s, const QString& t) { std::fwrite(b, 1, n, stderr); }\n",
@@ -36,10 +26,4 @@ CASES = [
     ("a writer after a string holding a quote", {"app/q.cpp": 'auto s = "\\"";\nqDebug() << s;\n'}, 1, ["Tavix_Tools/app/q.cpp:2:"]),
 ]
 
-failed = False
-for what, extra, code, lines in CASES:
-    got_code, out = check({**SOUND, **extra})
-    if got_code != code or any(line not in out for line in lines):
-        failed = True
-        print(f"{what}: exit {got_code}, wanted {code}\n{out}")
-sys.exit(1 if failed else 0)
+sys.exit(source_check_cases.run(SCRIPT, SOUND, CASES))

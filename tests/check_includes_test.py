@@ -4,26 +4,12 @@ classes (an enum of its name defined there counts), a page that includes another
 models as well as its widgets); and passes a tree that keeps the rules, with the one pair of pages
 allowed."""
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "support"))
+import source_check_cases  # noqa: E402
 
 SCRIPT = pathlib.Path(sys.argv[1])
-
-
-def tree(files: dict) -> pathlib.Path:
-    root = pathlib.Path(tempfile.mkdtemp())
-    for name, text in files.items():
-        path = root / "Tavix_Tools" / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-    return root
-
-
-def check(files: dict):
-    done = subprocess.run([sys.executable, str(SCRIPT), str(tree(files))], capture_output=True, text=True)
-    return done.returncode, done.stdout
-
 
 SOUND = {
     "platform/numbers.h": "double readLeadingDouble();\n",
@@ -69,10 +55,4 @@ CASES = [
      0, []),
 ]
 
-failed = False
-for what, extra, code, lines in CASES:
-    got_code, out = check({**SOUND, **extra})
-    if got_code != code or any(line not in out for line in lines):
-        failed = True
-        print(f"{what}: exit {got_code}, wanted {code}\n{out}")
-sys.exit(1 if failed else 0)
+sys.exit(source_check_cases.run(SCRIPT, SOUND, CASES))
