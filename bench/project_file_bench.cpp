@@ -84,12 +84,14 @@ void BM_SaveProject(benchmark::State& state)
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
 
-// Ctrl+S as the window does it: the file on disk compared with the one last written, then the save.
+// Ctrl+S as the window does it: whether the file may be written and its lock is still the
+// window's asked again, the file on disk compared with the one last written, then the save.
 // With `names` 2 the file has a second name, so that the save writes in place (a copy first).
 void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
 {
     QTemporaryDir dir;
     DocumentController controller;
+    controller.setClaimsFile(true);
     fill(controller.doc().project());
     const QString path = dir.filePath("large.lps");
     if (!controller.saveAs(path).ok) {
@@ -102,7 +104,9 @@ void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (controller.diskState() != DocumentController::DiskState::unchanged || !controller.save().ok)
+        controller.recheckAccess();
+        if (controller.isReadOnly() || controller.diskState() != DocumentController::DiskState::unchanged
+            || !controller.save().ok)
             state.SkipWithError("save failed");
     }
 }

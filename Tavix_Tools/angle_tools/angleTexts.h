@@ -19,8 +19,10 @@ QString lengthText(double metres, int fractionDigits);
 // A stepper's value: "%g" with a point, no unit.
 QString stepperText(double value);
 
-// The rod height slider: whole metres.
+// The rod height slider: whole metres from 1 to 10, held in half metres so that a height between
+// whole metres (the models' initial 3.5 m) sits where it is.
 inline constexpr int rodHeightSliderMin = 1;
 inline constexpr int rodHeightSliderMax = 10;
+inline constexpr int rodHeightSliderUnitsPerMetre = 2;
 
 } // namespace tavix

@@ -31,9 +31,10 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     row->addWidget(height_);
     row->addWidget(new QLabel(localizedString(QStringLiteral("angle.minHeight")), this));
     slider_ = new QSlider(Qt::Horizontal, this);
-    slider_->setRange(rodHeightSliderMin, rodHeightSliderMax);
-    slider_->setSingleStep(1);
-    slider_->setPageStep(1);
+    constexpr int metre = rodHeightSliderUnitsPerMetre;
+    slider_->setRange(rodHeightSliderMin * metre, rodHeightSliderMax * metre);
+    slider_->setSingleStep(metre);
+    slider_->setPageStep(metre);
     // The height decides the verdict: a wheel passing over the bar must not change it.
     takeWheelOnlyWithFocus(slider_);
     row->addWidget(slider_, 1);
@@ -50,16 +51,24 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
         if (auto level = LpsLevel::fromRawValue(classChoice_->itemData(index).toInt()))
             emit classChosen(*level);
     });
-    connect(slider_, &QSlider::valueChanged, this, [this](int v) { emit rodHeightMoved(double(v)); });
-    // A height between whole metres (the models' initial 3.5 m) shows at the nearest mark. Letting
-    // go of the handle after dragging it there sets that whole height; a click that never moved it
-    // leaves the height as it is.
+    // Every move (a key, the wheel, a click in the groove, a drag) starts from the height shown and
+    // ends on a whole metre: from 3.5 m a step goes to 4.0 m or 3.0 m, never over a mark.
+    connect(slider_, &QSlider::actionTriggered, this, [this] {
+        const int position = slider_->sliderPosition();
+        if (position % metre == 0)
+            return;
+        const int from = slider_->value();
+        slider_->setSliderPosition(position > from ? position - position % metre : position + metre - position % metre);
+    });
+    connect(slider_, &QSlider::valueChanged, this, [this](int v) { emit rodHeightMoved(double(v) / metre); });
+    // A click on the handle that never moved it leaves the height as it is; letting go of it after
+    // dragging it within the half metre it showed sets the whole height nearest to the handle.
     slider_->installEventFilter(this);
     connect(slider_, &QSlider::sliderPressed, this, [this] { dragged_ = false; });
     connect(slider_, &QSlider::sliderMoved, this, [this] { dragged_ = true; });
     connect(slider_, &QSlider::sliderReleased, this, [this] {
         if (std::exchange(dragged_, false))
-            emit rodHeightMoved(double(slider_->value()));
+            emit rodHeightMoved(std::round(double(slider_->value()) / metre));
     });
 }
 
@@ -77,7 +86,7 @@ void AngleTopBar::showValues(LpsLevel level, double rodHeight, const std::vector
     classChoice_->setCurrentIndex(classChoice_->findData(level.rawValue()));
     height_->setText(lengthText(rodHeight, 1));
     if (std::isfinite(rodHeight))
-        slider_->setValue(int(std::lround(rodHeight)));
+        slider_->setValue(int(std::lround(rodHeight * rodHeightSliderUnitsPerMetre)));
     for (std::size_t i = 0; i < angles_.size() && i < angles.size(); ++i)
         angles_[i]->setText((i > 0 ? QStringLiteral(" ") : QString()) + angleText(angles[i]));
 }

@@ -80,9 +80,8 @@ WindowPrompts dialogPrompts()
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
     };
-    p.askHeldFile = [](QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
-                       bool mayTakeOver) {
-        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, holder, mayTakeOver));
+    p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
+        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
         box->exec();
         const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
         if (role == QMessageBox::AcceptRole)
@@ -146,14 +145,23 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
              holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
 }
 
-// Why a window opened read-only on a file that another process holds: the holder, in a few words,
-// in the language of the messages that give it (a refused save).
-static QString heldFileReason(const std::optional<LockHolder>& holder)
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 {
-    if (!holder)
-        return systemLocalizedString(QStringLiteral("document.lock.heldUnknownReason"));
-    return systemLocalizedString(QStringLiteral("document.lock.heldReason"))
-        .arg(holder->user, holder->host, QString::number(holder->processId));
+    const QString name = elidedPath(QFileInfo(path).fileName());
+    const QString since = [&found] {
+        return found.holder ? found.holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
+                            : QString();
+    }();
+    if (found.result == DocumentLock::Attempt::Result::blocked)
+        return localizedString("document.lock.blocked")
+            .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
+    if (found.left && found.holder)
+        return localizedString("document.lock.left")
+            .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId), since,
+                 elidedPath(found.lockPath), found.reason);
+    if (found.left)
+        return localizedString("document.lock.leftUnknown").arg(name, elidedPath(found.lockPath), found.reason);
+    return heldFileMessage(path, found.holder);
 }
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
@@ -196,13 +204,13 @@ QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, boo
     return box;
 }
 
-QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
-                                  bool mayTakeOver)
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)
 {
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning, heldFileMessage(path, holder),
-                                       mayTakeOver && holder
+    const bool mayTakeOver = found.stale && found.holder;
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
+                                       mayTakeOver
                                            ? localizedString("document.lock.staleInfo")
-                                                 .arg(holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
+                                                 .arg(found.holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
                                            : localizedString("document.lock.readOnlyInfo"),
                                        parent);
     box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
@@ -247,9 +255,11 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
     connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
-    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] { updateTitle(); });
-    // A program that quits with windows still open lets their files go as well.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { lock_->release(); });
+    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] {
+        updateTitle();
+        noteLock();
+    });
+    controller_->setClaimsFile(true);
     updateTitle();
     keepOnScreen(this, QSize(1200, 800));
 }
@@ -337,6 +347,14 @@ bool DocumentWindow::isOpenedReadOnly() const
 bool DocumentWindow::save()
 {
     finishTyping();
+    // Whether the window may write its file is asked again now, not kept from the open: a holder
+    // that has gone leaves the file to this window, one that took it over keeps it.
+    const bool wasReadOnly = controller_->isReadOnly();
+    controller_->recheckAccess();
+    if (controller_->filePath() && controller_->isReadOnly() && !wasReadOnly) {
+        tellFailure(this, controller_->mayWrite(*controller_->filePath()), *controller_->filePath());
+        return false;
+    }
     // A read-only document keeps its file as it is: it can only be saved under another name.
     if (!controller_->filePath() || controller_->isReadOnly())
         return saveAs();
@@ -380,34 +398,38 @@ bool DocumentWindow::saveAs()
                          && controller_->diskState() == DocumentController::DiskState::unchanged;
     // The window moves to the new file with its lock; a file another process holds is refused,
     // naming who holds it, before any question about replacing it.
-    auto lock = std::make_unique<DocumentLock>();
-    const bool keepLock = controller_->filePath() && isSameFile(*controller_->filePath(), *path) && lock_->isHeld();
-    const DocumentLock::Attempt locked = keepLock ? DocumentLock::Attempt{} : lock->take(*path);
-    if (!keepLock && locked.result == DocumentLock::Attempt::Result::heldElsewhere) {
-        const QString shown = elidedPath(*path);
-        windowPrompts().showError(this, heldFileMessage(*path, locked.holder), shown == *path ? QString() : *path);
+    if (!controller_->filePath() || !isSameFile(*controller_->filePath(), *path)) {
+        const DocumentLock::Attempt& found = controller_->claimOther(*path);
+        using Result = DocumentLock::Attempt::Result;
+        if (found.result == Result::heldElsewhere || found.result == Result::blocked) {
+            const QString shown = elidedPath(*path);
+            windowPrompts().showError(this, heldFileMessage(*path, found), shown == *path ? QString() : *path);
+            controller_->dropOther();
+            return false;
+        }
+    }
+    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace
+        && !windowPrompts().askReplace(this, *path)) {
+        controller_->dropOther();
         return false;
     }
-    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace && !windowPrompts().askReplace(this, *path))
-        return false;
     const auto outcome = controller_->saveAs(*path);
     if (!outcome.ok)
         tellFailure(this, outcome, *path);
-    if (!outcome.ok || keepLock)
-        return outcome.ok;
-    lock_ = std::move(lock);
-    if (locked.result == DocumentLock::Attempt::Result::unavailable)
-        noteUnlocked(locked.reason);
-    else if (auto* note = findChild<QStatusBar*>())
-        note->clearMessage();
-    return true;
+    noteLock();
+    return outcome.ok;
 }
 
-void DocumentWindow::noteUnlocked(const QString& reason)
+void DocumentWindow::noteLock()
 {
     // A note in the window, not a box: a start of many such files must not raise a box for each.
+    if (controller_->lockNote().isEmpty()) {
+        if (auto* note = findChild<QStatusBar*>())
+            note->clearMessage();
+        return;
+    }
     const QString name = controller_->displayName();
-    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, reason));
+    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, controller_->lockNote()));
 }
 
 bool DocumentWindow::maySaveChanges()
@@ -426,7 +448,7 @@ bool DocumentWindow::maySaveChanges()
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (maySaveChanges()) {
-        lock_->release();
+        controller_->releaseFile();
         event->accept();
     } else
         event->ignore();
@@ -467,45 +489,27 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto controller = std::make_unique<DocumentController>();
-    auto lock = std::make_unique<DocumentLock>();
-    DocumentLock::Attempt locked{DocumentLock::Attempt::Result::taken, std::nullopt, false, {}};
-    bool readOnly = false;
-    // The lock comes before the reading, so that what the window reads is what it alone may write.
-    // What is no file to read is left to the reading, which tells why.
-    if (path && checkRegularFile(*path, nullptr).ok()) {
-        locked = lock->take(*path);
-        while (locked.result == DocumentLock::Attempt::Result::heldElsewhere && !readOnly) {
-            const QString absolute = QFileInfo(*path).absoluteFilePath();
-            printError(heldFileMessage(absolute, locked.holder));
-            const auto choice = windowPrompts().askHeldFile
-                                    ? windowPrompts().askHeldFile(messageParent, absolute, locked.holder, locked.stale)
-                                    : WindowPrompts::HeldChoice::cancel;
-            switch (choice) {
-            case WindowPrompts::HeldChoice::openReadOnly: readOnly = true; break;
-            case WindowPrompts::HeldChoice::takeOver:
-                // Only a stale lock may be taken over; a live holder keeps its file.
-                if (!locked.stale)
-                    return nullptr;
-                locked = lock->take(*path, true);
-                break;
-            case WindowPrompts::HeldChoice::cancel: return nullptr;
-            }
-        }
-    }
     if (path) {
-        const auto outcome = controller->open(*path);
+        // The document claims its file before it reads it; the questions about a lock in the way
+        // are the window's to ask.
+        const auto askHeld = [messageParent](const QString& absolute, const DocumentLock::Attempt& found) {
+            printError(heldFileMessage(absolute, found));
+            return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(messageParent, absolute, found)
+                                               : WindowPrompts::HeldChoice::cancel;
+        };
+        const auto outcome = controller->openToEdit(*path, askHeld);
         if (!outcome.ok) {
-            tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
+            // No error key: the user chose to open nothing.
+            if (!outcome.errorKey.isEmpty())
+                tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
             return nullptr;
         }
     }
     auto* window = new DocumentWindow(std::move(controller));
-    window->lock_ = std::move(lock);
-    if (readOnly)
-        window->controller_->setReadOnly(true, heldFileReason(locked.holder));
-    if (!readOnly && locked.result == DocumentLock::Attempt::Result::unavailable)
-        window->noteUnlocked(locked.reason);
+    window->noteLock();
     window->show();
+    if (path)
+        tellRepairs(window, *path, window->controller_->doc().repairs());
     return window;
 }
 

@@ -4,7 +4,7 @@
 // closing a modified document asks whether to save it. A save never writes over a file that
 // changed on disk since the window read or wrote it without asking first.
 
-#include "document/documentLock.h"
+#include "document/documentAccess.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -34,18 +34,22 @@ struct WindowPrompts {
     std::function<ChangedChoice(QWidget* parent, const QString& path, bool gone)> askChangedOnDisk;
     // `detail`: the whole of what the message shortens (a long file name), or empty.
     std::function<void(QWidget* parent, const QString& message, const QString& detail)> showError;
-    // What to do with a file that another process holds for writing: open it read-only, or not
-    // at all; `mayTakeOver` when its holder is another machine that has long stopped renewing
-    // the lock, which the user may then take over. Unset, the file is not opened.
-    enum class HeldChoice { openReadOnly, takeOver, cancel };
-    std::function<HeldChoice(QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
-                             bool mayTakeOver)>
-        askHeldFile;
+    // What to do with a file whose lock stands in the way (`found`: another process holds it, a
+    // copy that has ended left it where this user may not remove it, or something that is no lock
+    // stands at its name): open it read-only, or not at all; `found.stale` when its holder is
+    // another machine that has long stopped renewing the lock, which the user may then take over.
+    // Unset, the file is not opened.
+    using HeldChoice = DocumentAccess::Choice;
+    std::function<HeldChoice(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)> askHeldFile;
 };
 
 // The sentence that names who holds a file (user, host, process, since when), in the interface
 // language; `holder` none when its lock names nobody readable.
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder);
+// The same for whatever stands at the lock's name: a holder, a lock left by a copy that has ended
+// that this user may not remove (who left it, since when, and why it stays), or what is no lock
+// (what stands there, and where).
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found);
 
 // The dialog that Save As shows: a save dialog over project files that completes a name without
 // suffix to ".lps". It asks nothing about an existing file: the window first refuses a file that
@@ -61,10 +65,9 @@ QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path);
 // The window's file changed on disk (or is `gone`): overwrite (destructive role), save as (accept
 // role) or cancel (reject role, the default).
 QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone);
-// Another process holds the file: open read-only (accept role, the default), take over (destructive
-// role, only when `mayTakeOver`) or cancel (reject role).
-QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const std::optional<LockHolder>& holder,
-                                  bool mayTakeOver);
+// The file's lock stands in the way (`found`): open read-only (accept role, the default), take over
+// (destructive role, only for a stale lock of another host) or cancel (reject role).
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found);
 
 // The prompts every window uses (dialogs unless a test set others).
 WindowPrompts& windowPrompts();
@@ -90,7 +93,7 @@ public:
 
     // Opens a new window; with a path, the file's document in it. A file that a window already
     // shows is not opened again: that window comes to the front and is returned. A file that
-    // cannot be read opens nothing and tells the user. The window holds the file's lock; a file
+    // cannot be read opens nothing and tells the user. Its document holds the file's lock; a file
     // that another process holds is opened read-only or not at all, as the user answers, and one
     // that cannot be locked opens with a note that says so. Returns the window, or none.
     static DocumentWindow* openWindow(const std::optional<QString>& path = std::nullopt,
@@ -111,14 +114,11 @@ private:
     void updateTitle();
     // Asks about unsaved changes; true when the window may close.
     bool maySaveChanges();
-    // Says in the window that its file is not locked, and why.
-    void noteUnlocked(const QString& reason);
+    // Says in the window why its file is not locked, or nothing when it is.
+    void noteLock();
 
     std::unique_ptr<DocumentController> controller_;
     ContentView* content_ = nullptr;
-    // The lock of the file the window writes; none held for a new document, a window opened
-    // read-only, or a file that cannot be locked.
-    std::unique_ptr<DocumentLock> lock_ = std::make_unique<DocumentLock>();
 };
 
 // Shows or hides the sidebar of the active document window; nothing without one.

@@ -3,6 +3,8 @@
 #include "app/commandLine.h"
 #include "app/launchQueue.h"
 #include "app/sessionCopy.h"
+#include "document/documentLock.h"
+#include "platform/endingSignals.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 #include "platform/console.h"
@@ -123,6 +125,14 @@ int runApplication(QApplication& app, const StartRequest& request)
     case SingleInstance::Role::alone: break;
     }
     prepareApplication(app);
+    // A logout or Ctrl+C ends the program in order, on its event loop, and lets every file it holds
+    // go at once: a colleague on another machine must not find them held for an hour.
+    EndingSignals ending;
+    QObject::connect(&ending, &EndingSignals::received, &app, [](int signal) {
+        DocumentLock::releaseEvery();
+        QCoreApplication::exit(128 + signal);
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [] { DocumentLock::releaseEvery(); });
     // The windows open once the event loop runs, as those of later starts do: a file that cannot be
     // read is told in a box that waits in that loop, and the program ends when its last window (or
     // that box, with no window open) is closed.

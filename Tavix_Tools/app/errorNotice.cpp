@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoopLocker>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -88,6 +89,41 @@ void setPlainInformativeText(QMessageBox& box, const QString& informative)
     // Every text label of the box, whatever Qt names them; the box's own text is plain already.
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+}
+
+
+QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs)
+{
+    if (repairs.isEmpty())
+        return nullptr;
+    // The box stays of a size to read: the first lines, each of one line's length, and the rest
+    // in the details, whole.
+    constexpr int shownLines = 8;
+    constexpr int shownChars = 160;
+    const QString more = repairs.notKept() > 0 ? localizedString("notice.repairedMore").arg(repairs.notKept())
+                                               : QString();
+    QStringList shown;
+    for (const QString& line : repairs.lines().mid(0, shownLines))
+        shown << (line.size() > shownChars ? line.left(shownChars - 1) + QChar(0x2026) : line);
+    const qsizetype untold = repairs.lines().size() - shown.size() + repairs.notKept();
+    if (untold > 0)
+        shown << localizedString("notice.repairedMore").arg(untold);
+    const QString text = localizedString("notice.repaired").arg(elidedPath(QFileInfo(path).fileName()))
+                         + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok,
+                                window);
+    box->setObjectName(QStringLiteral("repairNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Names and keys from the file are shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    QStringList details = repairs.lines();
+    if (!more.isEmpty())
+        details << more;
+    box->setDetailedText(details.join(QLatin1Char('\n')));
+    box->show();
+    box->raise();
+    return box;
 }
 
 QString elidedPath(const QString& path, int maxChars)

@@ -6,6 +6,8 @@
 // Failures that come while the box shows are added to it. While it shows, the program does not quit
 // for want of a document window; once it is closed with no window left, the program ends.
 
+#include "platform/fileRepairs.h"
+
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -43,6 +45,12 @@ QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const 
 // Sets the line below a box's text, as plain text: Qt gives it a label of its own that would take
 // any text that looks like markup for markup.
 void setPlainInformativeText(QMessageBox& box, const QString& informative);
+
+// Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
+// repairs as the console does: the first few in the box, all that were kept in its details. The
+// box waits for no answer and keeps nothing from the window, which shows the repaired values
+// meanwhile. None when the reading repaired nothing.
+QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs);
 
 // A file name short enough for one line of a message: the start of its folder, an ellipsis and the
 // end of the path, the file's own name whole where it fits.

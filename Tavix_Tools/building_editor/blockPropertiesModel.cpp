@@ -18,8 +18,11 @@ BlockPropertiesModel::BlockPropertiesModel(DocumentController& document, std::sh
     // The panel shows its block alone: an edit of that block, or of the building's list (a file read
     // into the building), reaches it.
     connect(&document_, &DocumentController::buildingEdited, this, [this](BuildingBlock* edited) {
-        if (!edited || edited == block_.get())
-            emit changed();
+        if (edited && edited != block_.get())
+            return;
+        // A refusal goes once the value it kept is replaced, by whatever road.
+        std::erase_if(refusals_, [this](const auto& r) { return !block_ || value(r.first) != r.second.kept; });
+        emit changed();
     });
 }
 
@@ -124,7 +127,7 @@ void BlockPropertiesModel::type(Field field, const QString& text)
 QString BlockPropertiesModel::refusal(Field field) const
 {
     const auto it = refusals_.find(field);
-    return it == refusals_.end() ? QString() : it->second;
+    return it == refusals_.end() ? QString() : it->second.reason;
 }
 
 void BlockPropertiesModel::finishTyping()
@@ -148,7 +151,7 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
     if (entry.kind != FieldEntry::Number) {
         const QString reason = refusalText(entry, text);
         if (block == block_)
-            refusals_[field] = reason;
+            refusals_[field] = Refusal{reason, valueOf(*block, field)};
         emit changed();
         return reason;
     }
@@ -158,14 +161,14 @@ std::optional<QString> BlockPropertiesModel::commit(Field field, const QString& 
         emit changed();
         return std::nullopt;
     }
-    const bool round = block->isRound();
+    const BuildingRoofType body = block->isRound() ? BuildingRoofType::cone : BuildingRoofType::gabled;
     document_.editBuilding(block.get(), [&] {
         write(*block, field, v);
-        // The roof height decides the kind of a rectangular block's roof; a round block keeps the
-        // type it has. Both are one edit: the views see the new roof whole.
-        if (field == Field::gableHeight && !round)
-            block->editRoof(
-                [v](BuildingRoof& roof) { roof.setType(v == 0 ? BuildingRoofType::flat : BuildingRoofType::gabled); });
+        // The roof height decides the kind of the roof: a gable on a rectangular block, a cone on a
+        // round one, as the views draw it and the areas count it (a file says so too). Both are one
+        // edit: the views see the new roof whole.
+        if (field == Field::gableHeight)
+            block->editRoof([v, body](BuildingRoof& roof) { roof.setType(v == 0 ? BuildingRoofType::flat : body); });
     });
     if (state_)
         state_->renewSomeId();

@@ -51,13 +51,15 @@ public:
     void type(Field field, const QString& text);
     // A committed entry, written to the block its typing began on. An entry the field does not take
     // changes nothing (the field shows the value held again) and the reason is returned. A value
-    // that differs from the one held is written and renews someId; the roof height of a rectangular
-    // block first sets the roof's type (flat for 0, gabled otherwise). Nothing while disabled.
+    // that differs from the one held is written and renews someId; the roof height first sets the
+    // roof's type (flat for 0, else gabled on a rectangular block and a cone on a round one).
+    // Nothing while disabled.
     std::optional<QString> commit(Field field, const QString& text);
     // Writes an entry still being typed to its block; nothing without one.
     void finishTyping();
     // Why the field's last entry was refused; empty once the user types in it again, an entry of it
-    // is taken, or the panel shows another block.
+    // is taken, the value it kept changes by another road (a block moved on the plan), or the panel
+    // shows another block.
     QString refusal(Field field) const;
 
     bool roofRotate90() const;
@@ -85,7 +87,11 @@ private:
     QPointer<BuildingBlockControlData> state_;
     bool disabled_;
     std::optional<Typing> typing_;
-    std::map<Field, QString> refusals_; // of the block shown
+    struct Refusal {
+        QString reason;
+        double kept; // the value held when the entry was refused
+    };
+    std::map<Field, Refusal> refusals_; // of the block shown
 };
 
 } // namespace tavix

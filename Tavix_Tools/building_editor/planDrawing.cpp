@@ -80,8 +80,8 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
             const double px = s * (X - R) + ox, py = s * (Y - R) + oy;
             outline.rect = QRectF(px, py, 2 * s * R, 2 * s * R);
             outline.cornerRadius = s * R;
-            // A round block's zone counts its roof: a cone adds to the height, it has no ridge.
-            const double m = 3 * s * T;
+            // A round block's zone counts the cone drawn on it (roofKind()); it has no ridge.
+            const double m = 3 * s * (H + block.roofHeight());
             zone.rect = QRectF(px - m, py - m, 2 * s * R + 2 * m, 2 * s * R + 2 * m);
             zone.cornerRadius = m;
         }

@@ -1,14 +1,13 @@
 // Keyed coding of the building classes and the building file. The readers never reject an
 // archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
-// the default with a line on stderr. Every number of a block and of its roof is a length (or an
-// angle, which the block's fields bound as they bound lengths).
+// the default, each repair told (KeyedUnarchiver::repair()). Every number of a block and of its
+// roof is a length (or an angle, which the block's fields bound as they bound lengths).
 
 #include "building_model/buildingObject.h"
 #include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
-#include "platform/numbers.h"
 #include "platform/console.h"
 #include "platform/quantity.h"
 
@@ -23,25 +22,17 @@ namespace {
 // What a copy of a block costs the reading's budget: about one unit per value it holds.
 constexpr std::uint64_t blockCost = 12;
 
-// A stored length that is not a finite number, or one beyond the largest length the block's
-// fields take (a 49 km high block sends the area computation to its work limit), would reach the
-// areas and the 3D node; it reads 0, as a missing one does.
-double decodeLength(KeyedUnarchiver& coder, const QString& key)
+// Whether a length may lie below zero: a position, the ridge off the middle to either side, a
+// turn either way. Every other length is a size.
+enum class Sign { nonNegative, any };
+
+// A stored length within what the block's fields take (decodeQuantity(): a 49 km high block, which
+// would send the area computation to its work limit, reads as 10 km; a negative height as 0).
+double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign::nonNegative)
 {
-    const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length);
-    switch (length.repair) {
-    case KeyedUnarchiver::StoredQuantity::none: break;
-    case KeyedUnarchiver::StoredQuantity::noNumber:
-        printError(localizedString("reader.building.noNumber").arg(key));
-        break;
-    case KeyedUnarchiver::StoredQuantity::notFinite:
-        printError(localizedString("reader.building.notFinite").arg(key));
-        break;
-    case KeyedUnarchiver::StoredQuantity::beyondBound:
-        printError(localizedString("reader.building.beyondBound")
-                       .arg(key, formatG(length.stored), formatG(largestValue(Quantity::length))));
-        break;
-    }
+    const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length, sign == Sign::any);
+    if (length.repair != KeyedUnarchiver::StoredQuantity::none)
+        coder.repair(localizedString("reader.building.number").arg(key, length.repairText()));
     return length.value;
 }
 
@@ -60,16 +51,16 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
 {
     auto roof = std::make_shared<BuildingRoof>();
     roof->gableHeight = decodeLength(coder, QStringLiteral("gableHeight"));
-    roof->offsetL1 = decodeLength(coder, QStringLiteral("offsetL1"));
-    roof->offsetL2 = decodeLength(coder, QStringLiteral("offsetL2"));
-    roof->offsetW = decodeLength(coder, QStringLiteral("offsetW"));
+    roof->offsetL1 = decodeLength(coder, QStringLiteral("offsetL1"), Sign::any);
+    roof->offsetL2 = decodeLength(coder, QStringLiteral("offsetL2"), Sign::any);
+    roof->offsetW = decodeLength(coder, QStringLiteral("offsetW"), Sign::any);
     // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0.
     const std::int64_t raw = coder.decodeInteger(QStringLiteral("type"));
     const auto type = raw >= 0 && raw <= 3 ? buildingRoofTypeFromRaw(static_cast<int>(raw)) : std::nullopt;
     if (type) {
         roof->setType(*type);
     } else {
-        printError(localizedString("reader.building.roofType").arg(raw));
+        coder.repair(localizedString("reader.building.roofType").arg(raw));
         roof->setType(BuildingRoofType::flat);
     }
     return roof;
@@ -93,19 +84,19 @@ void BuildingBlock::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
-    block->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
+    block->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     block->length_ = decodeLength(coder, QStringLiteral("length"));
     block->width_ = decodeLength(coder, QStringLiteral("width"));
     block->height_ = decodeLength(coder, QStringLiteral("height"));
     block->radius_ = decodeLength(coder, QStringLiteral("radius"));
-    block->rotation_ = decodeLength(coder, QStringLiteral("rotation"));
-    block->positionX_ = decodeLength(coder, QStringLiteral("positionX"));
-    block->positionY_ = decodeLength(coder, QStringLiteral("positionY"));
+    block->rotation_ = decodeLength(coder, QStringLiteral("rotation"), Sign::any);
+    block->positionX_ = decodeLength(coder, QStringLiteral("positionX"), Sign::any);
+    block->positionY_ = decodeLength(coder, QStringLiteral("positionY"), Sign::any);
     block->isBuildingPart_ = coder.decodeBool(QStringLiteral("isBuildingPart"));
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        printError(localizedString("reader.building.noRoof").arg(block->name_));
+        coder.repair(localizedString("reader.building.noRoof").arg(block->name_));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
     return block;
 }
@@ -137,17 +128,19 @@ void BuildingObject::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag{}));
-    building->name_ = coder.decodeString(QStringLiteral("name")).value_or(QString());
+    building->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList{});
     // A file can list one block twice (our writer never does): each entry gets a block of its own,
     // so that an edit of one entry reaches that entry only.
-    const std::size_t leftOut = coder.ownEach(
+    const KeyedUnarchiver::Owned owned = coder.ownEach(
         blocks, [](const BuildingBlock&) { return blockCost; },
         [](const BuildingBlock& stored) { return BuildingBlock::copyOf(stored); });
     if (coder.failed())
         return nullptr;
-    if (leftOut > 0)
-        printError(localizedString("reader.building.blocksAgain").arg(leftOut));
+    if (owned.copied > 0)
+        coder.repair(localizedString("reader.building.blocksCopied").arg(owned.copied));
+    if (owned.leftOut > 0)
+        coder.repair(localizedString("reader.building.blocksAgain").arg(owned.leftOut));
     building->setBlocks(std::move(blocks));
     return building;
 }

@@ -48,7 +48,7 @@ PlanBounds BuildingObject::get2DBounds(AreaType type) const
         const double L = block->length(), W = block->width();
         const double X = block->positionX(), Y = block->positionY(), R = block->isRound() ? block->radius() : 0;
         // The largest distance that any zone of the block can have.
-        const double d = type == AreaType::Am ? kAmDistance : 3 * (block->height() + block->roof()->gableHeight);
+        const double d = type == AreaType::Am ? kAmDistance : 3 * (block->height() + block->roofHeight());
         double lowX = X - R, lowY = Y - R;
         if (type == AreaType::none) {
             xmax = std::max(xmax, X + L + R);
@@ -88,10 +88,11 @@ std::optional<PlanRaster> planRaster(const BuildingObject& building, AreaType ty
     std::vector<RoundedRectZone>& zones = raster.zones;
     zones.reserve(2 * building.blocks().size());
     for (const auto& block : building.blocks()) {
-        const BuildingRoof& roof = *block->roof();
         const double px = block->positionX() * p, py = block->positionY() * p;
         const double Lp = block->length() * p, Wp = block->width() * p, Hp = block->height() * p;
-        const double gp = roof.gableHeight * p;
+        // The roof the views draw (roofKind()): a roof height counts where it is drawn, a round
+        // block's cone included.
+        const double gp = block->roofHeight() * p;
         // The blocks alone (none) have no collection distance.
         const double d1 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * Hp : 0;
         const double d2 = type == AreaType::Am ? kAmDistance * p : type == AreaType::Ad ? 3 * (Hp + gp) : 0;

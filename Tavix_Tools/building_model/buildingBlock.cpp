@@ -87,6 +87,15 @@ std::optional<QLineF> BuildingBlock::ridge() const
     return QLineF(length_ - r.offsetW, r.offsetL1, length_ - r.offsetW, width_ - r.offsetL2);
 }
 
+BuildingRoofType BuildingBlock::roofKind() const
+{
+    if (!(roof_->gableHeight > 0))
+        return BuildingRoofType::flat;
+    if (isRound())
+        return BuildingRoofType::cone;
+    return roof_->type() == BuildingRoofType::pyramid ? BuildingRoofType::pyramid : BuildingRoofType::gabled;
+}
+
 bool BuildingBlock::changesDrawing(FieldKey field) const
 {
     for (FieldKey drawn :

@@ -85,6 +85,15 @@ public:
     // what Ad counts.
     std::optional<QLineF> ridge() const;
 
+    // The roof the views draw, which the collection areas count, decided by the block's shape and
+    // the roof's height as the initialisers decide it: no body unless the height is above 0; on a
+    // round block a cone (whatever type is stored: files of the former editor hold flat for a
+    // typed roof height); on a rectangular block a pyramid where one is stored, else gabled.
+    BuildingRoofType roofKind() const;
+    // The height of the roof drawn above the walls, which the collection zones add to them: the
+    // gable height, 0 where roofKind() draws no body.
+    double roofHeight() const { return roofKind() == BuildingRoofType::flat ? 0 : roof_->gableHeight; }
+
     // Whether a change of this field changes how the block is drawn: its size, shape, place, turn
     // and roof do; its name and the flags that nothing draws do not, so a rename rebuilds no 3D
     // node.

@@ -12,7 +12,8 @@ std::shared_ptr<SceneNode> BuildingBlock::create3dNode() const
     // A radius of 0 or below makes no cylinder: the block is rectangular (isRound()).
     v.radius = isRound() ? radius() : 0;
     v.roofRotate90 = roofRotate90();
-    v.roofType = static_cast<BlockRoofKind>(static_cast<int>(roof()->type()));
+    // The roof the collection areas count (roofKind()), not the type stored.
+    v.roofType = static_cast<BlockRoofKind>(static_cast<int>(roofKind()));
     v.gableHeight = roof()->gableHeight;
     v.offsetL1 = roof()->offsetL1;
     v.offsetL2 = roof()->offsetL2;

@@ -317,6 +317,59 @@ DocumentController::Outcome DocumentController::open(const QString& givenPath)
     return {true, {}, {}, {}};
 }
 
+DocumentController::Outcome DocumentController::openToEdit(const QString& givenPath,
+                                                           const DocumentAccess::AskHeld& askHeld)
+{
+    claimsFile_ = true;
+    const QString path = QFileInfo(givenPath).absoluteFilePath();
+    // What is no file to read is left to the reading, which tells why.
+    std::optional<DocumentAccess::State> state;
+    if (checkRegularFile(path, nullptr).ok()) {
+        state = access_.claim(path, askHeld);
+        if (!state)
+            return {false, {}, {}, {}};
+    }
+    const Outcome outcome = open(path);
+    if (!outcome.ok) {
+        access_.release();
+        return outcome;
+    }
+    if (state) {
+        lockNote_ = state->writable ? state->reason : QString();
+        setReadOnly(!state->writable, state->reason);
+    }
+    return outcome;
+}
+
+void DocumentController::recheckAccess()
+{
+    if (!filePath_)
+        return;
+    if (!claimsFile_) {
+        const FileAccess writable = checkWritable(*filePath_);
+        setReadOnly(!writable.ok(), writable.reason(TextLookup::systemLanguage));
+        return;
+    }
+    const DocumentAccess::State state = access_.recheck(*filePath_);
+    lockNote_ = state.writable ? state.reason : QString();
+    setReadOnly(!state.writable, state.reason);
+}
+
+const DocumentLock::Attempt& DocumentController::claimOther(const QString& path)
+{
+    return access_.claimOther(path);
+}
+
+void DocumentController::dropOther()
+{
+    access_.dropOther();
+}
+
+void DocumentController::releaseFile()
+{
+    access_.release();
+}
+
 DocumentController::Outcome DocumentController::save()
 {
     if (!filePath_)
@@ -342,9 +395,26 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
     };
     if (Outcome refused = mayWrite(path); !refused.ok)
         return refuse(refused);
+    // Another file is written only under its own lock; the document's own file under the lock it
+    // holds, or without one where none can be made.
+    const bool other = claimsFile_ && !(filePath_ && isSameFile(*filePath_, path));
+    if (other && !access_.otherClaimed()) {
+        const DocumentLock::Attempt& found = access_.claimOther(path);
+        if (!access_.otherClaimed()) {
+            access_.dropOther();
+            return refuse({false,
+                           QString::fromUtf8(textKey("document.saveFailed.held")),
+                           DocumentAccess::lockReason(found, TextLookup::systemLanguage),
+                           {}});
+        }
+    }
     const FileWriting written = writeFileSafely(path, doc_->project().archivedData());
-    if (!written.ok())
+    if (!written.ok()) {
+        access_.dropOther();
         return refuse(writeFailure(written));
+    }
+    if (other)
+        lockNote_ = access_.adoptOther().reason;
     stamp_ = written.stamp;
     if (filePath_ != path) {
         filePath_ = path;

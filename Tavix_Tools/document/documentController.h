@@ -11,6 +11,7 @@
 // as well). A change made outside an edit call (a file read into a building, a test) is told at
 // once, field by field. Any change of the file's content sets the modified flag; a save clears it.
 
+#include "document/documentAccess.h"
 #include "document/editedFields.h"
 #include "platform/fileAccess.h"
 
@@ -89,6 +90,27 @@ public:
     Outcome mayWrite(const QString& path) const;
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
     Outcome saveAs(const QString& path);
+
+    // The document of a window claims its file: it holds the file's lock together with its write
+    // permission (document/documentAccess.h) and asks both again at every save. One made without
+    // (a test, a figure) reads and writes with no lock.
+    void setClaimsFile(bool claims) { claimsFile_ = claims; }
+    // Opens the file as a window does: claims it first, so that what the document reads is what it
+    // alone may write, asking `askHeld` while another holds it. A file another holds opens
+    // read-only or not at all, as the user answers (not ok, with no error key: nothing to tell).
+    Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld);
+    // Asks again whether the bound file may be written now (at a save): a read-only document whose
+    // holder has gone becomes the writer, with the lock; one whose lock another has taken, or whose
+    // file may no longer be written, becomes read-only. Tells readOnlyChanged().
+    void recheckAccess();
+    // Before a Save As to another file: takes that file's lock, which the document holds once the
+    // save has written the file. What stands in the way is given; nothing is taken then.
+    const DocumentLock::Attempt& claimOther(const QString& path);
+    void dropOther();
+    // Lets the file go (the window closes).
+    void releaseFile();
+    // For a writable document whose file could not be locked, why; empty otherwise.
+    const QString& lockNote() const { return lockNote_; }
 
     // Marks the document changed (or not) from outside.
     void setModified(bool modified);
@@ -175,6 +197,9 @@ private:
     bool modified_ = false;
     bool readOnly_ = false;
     QString readOnlyReason_;
+    bool claimsFile_ = false;
+    DocumentAccess access_;
+    QString lockNote_;
     bool loading_ = false;
     std::optional<Recording> recording_;
     const RiskObject* shownCase_ = nullptr;

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <vector>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -83,32 +87,34 @@ std::optional<LockHolder> parseHolder(const QByteArray& text, const QDateTime& r
     return holder;
 }
 
-// What the lock file at a path says, as one look at one file.
+// What the lock file at a path says, as one look at one open file.
 struct Found {
-    // The system's error when nothing could be read; 0 when read.
+    // The system's error when nothing could be opened; 0 when opened.
     int error = 0;
-    bool regular = false;
+    struct stat status {};
     QByteArray text;
     QDateTime renewed;
     // Whether a process holds the file under flock(): none when the file system cannot say.
     std::optional<bool> flocked;
 };
 
-Found look(const QByteArray& name)
+int openLock(const QByteArray& name)
+{
+    return ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+}
+
+Found look(const Descriptor& file)
 {
     Found found;
-    Descriptor file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
-    struct stat status {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0) {
+    if (file.fd() < 0 || ::fstat(file.fd(), &found.status) != 0) {
         found.error = errno;
         return found;
     }
-    found.regular = S_ISREG(status.st_mode);
-    if (!found.regular)
+    if (!S_ISREG(found.status.st_mode))
         return found;
-    found.renewed = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
+    found.renewed = QDateTime::fromSecsSinceEpoch(found.status.st_mtim.tv_sec, Qt::UTC);
     QByteArray buffer(maxLockBytes, '\0');
-    const ssize_t n = ::read(file.fd(), buffer.data(), std::size_t(buffer.size()));
+    const ssize_t n = ::pread(file.fd(), buffer.data(), std::size_t(buffer.size()), 0);
     if (n > 0)
         found.text = buffer.first(n);
     if (::flock(file.fd(), LOCK_SH | LOCK_NB) == 0) {
@@ -120,23 +126,98 @@ Found look(const QByteArray& name)
     return found;
 }
 
+// What stands at the lock's name when it is no regular file.
+DocumentLock::Attempt::Stray strayOf(mode_t mode)
+{
+    using Stray = DocumentLock::Attempt::Stray;
+    return S_ISLNK(mode)                      ? Stray::symbolicLink
+           : S_ISDIR(mode)                    ? Stray::folder
+           : S_ISFIFO(mode)                   ? Stray::pipe
+           : S_ISSOCK(mode)                   ? Stray::socket
+           : (S_ISCHR(mode) || S_ISBLK(mode)) ? Stray::device
+                                              : Stray::unreadable;
+}
+
 bool processExists(qint64 pid)
 {
     return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+// A file system that keeps no flock() (some network disks) says so; the process test stands then.
+bool flockUnsupported(int error)
 {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + written, std::size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += n;
-    }
-    return true;
+    return error == EOPNOTSUPP || error == ENOLCK || error == EINVAL;
+}
+
+// Removes the lock judged dead, open as `judged`, only while its name still leads to that very file,
+// and under its own flock(), so that another remover cannot remove it and put a new one in its
+// place between the check and the unlink. 0 when removed, EAGAIN when the name leads elsewhere
+// now or another remover is at it, else the system's error.
+int removeJudged(const Descriptor& judged, const QByteArray& name)
+{
+    if (::flock(judged.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno))
+        return errno == EWOULDBLOCK ? EAGAIN : errno;
+    struct stat was {};
+    struct stat now {};
+    if (::fstat(judged.fd(), &was) != 0)
+        return errno;
+    if (::lstat(name.constData(), &now) != 0)
+        return errno == ENOENT ? EAGAIN : errno;
+    if (now.st_dev != was.st_dev || now.st_ino != was.st_ino)
+        return EAGAIN;
+    if (::unlink(name.constData()) != 0)
+        return errno == ENOENT ? EAGAIN : errno;
+    return 0;
+}
+
+std::function<void(DocumentLock::Step, const QString&)>& stepHook()
+{
+    static std::function<void(DocumentLock::Step, const QString&)> hook;
+    return hook;
+}
+
+void passStep(DocumentLock::Step step, const QByteArray& file)
+{
+    if (stepHook())
+        stepHook()(step, QFile::decodeName(file));
+}
+
+// The locks this process holds, by name and file, for an ending that leaves no time to find their
+// owners. Never destroyed: an exit handler reads it after the static objects are gone.
+struct HeldLock {
+    QByteArray name;
+    dev_t device;
+    ino_t inode;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<HeldLock> held;
+};
+
+void releaseAtExit();
+
+Registry& registry()
+{
+    static Registry* const instance = [] {
+        auto* r = new Registry;
+        std::atexit(releaseAtExit);
+        return r;
+    }();
+    return *instance;
+}
+
+// Removes the lock file at `name` while it is still the file this process made.
+void removeOwn(const QByteArray& name, dev_t device, ino_t inode)
+{
+    struct stat status {};
+    if (::lstat(name.constData(), &status) == 0 && status.st_dev == device && status.st_ino == inode)
+        ::unlink(name.constData());
+}
+
+void releaseAtExit()
+{
+    DocumentLock::releaseEvery();
 }
 
 } // namespace
@@ -154,23 +235,98 @@ DocumentLock::~DocumentLock()
 
 QString DocumentLock::lockPathFor(const QString& documentPath)
 {
-    const QFileInfo given(documentPath);
-    QString target = given.canonicalFilePath();
-    if (target.isEmpty()) {
-        // Not written yet: the file of that name in the folder, reached by whichever way.
-        const QString folder = QFileInfo(given.absolutePath()).canonicalFilePath();
-        target = QDir(folder.isEmpty() ? given.absolutePath() : folder).filePath(given.fileName());
-    }
-    const QFileInfo document(target);
+    // Every name of the document (a hard link, a symbolic link, a folder reached by another way)
+    // leads to one lock, beside the file itself.
+    const QFileInfo document(canonicalFilePathOf(documentPath));
     return QDir(document.absolutePath()).filePath(QLatin1Char('.') + document.fileName() + QStringLiteral(".lock"));
 }
 
 std::optional<LockHolder> DocumentLock::holderOf(const QString& lockPath)
 {
-    const Found found = look(QFile::encodeName(lockPath));
-    if (found.error != 0 || !found.regular)
+    const Descriptor file(openLock(QFile::encodeName(lockPath)));
+    const Found found = look(file);
+    if (found.error != 0 || !S_ISREG(found.status.st_mode))
         return std::nullopt;
     return parseHolder(found.text, found.renewed);
+}
+
+void DocumentLock::setStepHook(std::function<void(Step, const QString&)> hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void DocumentLock::releaseEvery()
+{
+    Registry& r = registry();
+    const std::lock_guard guard(r.mutex);
+    for (const HeldLock& lock : r.held)
+        removeOwn(lock.name, lock.device, lock.inode);
+    r.held.clear();
+}
+
+int DocumentLock::make(const QByteArray& name, QDateTime& folderNow)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        // A short name of its own, whatever the length of the document's name.
+        const QByteArray made = folder + "/.tavix-lock."
+                                + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        Descriptor file(::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+        if (file.fd() < 0) {
+            if (errno == EEXIST)
+                continue;
+            return errno;
+        }
+        passStep(Step::made, made);
+        // Held before anyone can find it under the lock's name: a taker never goes on without it.
+        if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno)) {
+            ::unlink(made.constData());
+            continue;
+        }
+        struct stat status {};
+        // Readable by every user of a shared folder, whatever this user's umask, and on disk before
+        // anyone is told: another machine reads it from the server.
+        if (::fchmod(file.fd(), 0644) != 0 || !writeWhole(file.fd(), lockText()) || ::fsync(file.fd()) != 0
+            || ::fstat(file.fd(), &status) != 0) {
+            const int error = errno;
+            ::unlink(made.constData());
+            return error;
+        }
+        // The folder's own clock: the time of a file it has just made.
+        folderNow = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
+        const int linked = ::link(made.constData(), name.constData()) == 0 ? 0 : errno;
+        ::unlink(made.constData());
+        if (linked == EPERM || linked == EOPNOTSUPP)
+            return makeInPlace(name, folderNow);
+        if (linked != 0)
+            return linked;
+        device_ = status.st_dev;
+        inode_ = status.st_ino;
+        fd_ = file.release();
+        return 0;
+    }
+    return EEXIST;
+}
+
+int DocumentLock::makeInPlace(const QByteArray& name, QDateTime& folderNow)
+{
+    // A file system without hard links: made at its name, and given up at once when it cannot be
+    // held, so that nobody takes a lock that is not held for one that is.
+    Descriptor file(::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+    if (file.fd() < 0)
+        return errno;
+    struct stat status {};
+    if ((::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno)) || ::fchmod(file.fd(), 0644) != 0
+        || !writeWhole(file.fd(), lockText()) || ::fsync(file.fd()) != 0 || ::fstat(file.fd(), &status) != 0) {
+        const int error = errno == EWOULDBLOCK ? EEXIST : errno;
+        ::unlink(name.constData());
+        return error;
+    }
+    folderNow = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    fd_ = file.release();
+    return 0;
 }
 
 DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overStaleHolder)
@@ -178,70 +334,90 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
     release();
     const QString path = lockPathFor(documentPath);
     const QByteArray name = QFile::encodeName(path);
-    const auto unavailable = [](int error) {
-        return Attempt{Attempt::Result::unavailable, std::nullopt, false, errorReason(error)};
+    Attempt attempt;
+    attempt.lockPath = path;
+    const auto ended = [&attempt](Attempt::Result result, int error = 0) {
+        attempt.result = result;
+        if (error != 0)
+            attempt.reason = errorReason(error);
+        return attempt;
+    };
+    const auto blocked = [&](Attempt::Stray stray, int error = 0) {
+        attempt.stray = stray;
+        return ended(Attempt::Result::blocked, error);
     };
     // A lock found dead is removed and the taking tried again; a few rounds lost to other takers
     // mean that the file is busy with them, and it counts as held.
     for (int round = 0; round < 3; ++round) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
-        if (fd >= 0) {
-            // Held under flock() from its first moment: whoever finds the file before its lines are
-            // written takes it for one being written, and whoever finds the lines finds it held.
-            // A file system without flock() leaves the test of the holder's process number.
-            ::flock(fd, LOCK_EX | LOCK_NB);
-            // Readable by every user of a shared folder, whatever this user's umask.
-            ::fchmod(fd, 0644);
-            struct stat status {};
-            // On disk before anyone is told: another machine reads it from the server.
-            if (!writeAll(fd, lockText()) || ::fsync(fd) != 0 || ::fstat(fd, &status) != 0) {
-                const int error = errno;
-                ::unlink(name.constData());
-                ::close(fd);
-                return unavailable(error);
-            }
-            fd_ = fd;
-            device_ = status.st_dev;
-            inode_ = status.st_ino;
+        QDateTime folderNow;
+        const int made = make(name, folderNow);
+        if (made == 0) {
             lockPath_ = path;
             renewal_.start();
-            return {Attempt::Result::taken, std::nullopt, false, {}};
+            Registry& r = registry();
+            const std::lock_guard guard(r.mutex);
+            r.held.push_back({name, device_, inode_});
+            return Attempt{Attempt::Result::taken, std::nullopt, false, false, Attempt::Stray::none, path, {}};
         }
-        if (errno != EEXIST)
-            return unavailable(errno);
+        if (made != EEXIST)
+            return ended(Attempt::Result::unavailable, made);
 
-        const Found found = look(name);
+        const Descriptor file(openLock(name));
+        const Found found = look(file);
         if (found.error == ENOENT)
             continue; // released meanwhile
-        if (found.error != 0)
-            return {Attempt::Result::heldElsewhere, std::nullopt, false, {}};
-        if (!found.regular)
-            return unavailable(EEXIST);
+        if (found.error != 0) {
+            struct stat status {};
+            if (found.error == ELOOP && ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+                return blocked(Attempt::Stray::symbolicLink);
+            return blocked(Attempt::Stray::unreadable, found.error);
+        }
+        if (!S_ISREG(found.status.st_mode))
+            return blocked(strayOf(found.status.st_mode));
         const std::optional<LockHolder> holder = parseHolder(found.text, found.renewed);
-        const qint64 age = found.renewed.secsTo(QDateTime::currentDateTimeUtc());
+        // Another clock's time, measured against the folder's; one ahead of it is no younger for that.
+        const qint64 age = std::abs(
+            found.renewed.secsTo(folderNow.isValid() ? folderNow : QDateTime::currentDateTimeUtc()));
         bool live = false;
         bool stale = false;
         if (!holder) {
-            // Nobody named: a lock being written, or one cut short long ago (a power cut).
+            // Nobody named: a lock of an older copy being written, or one cut short long ago.
             live = found.flocked.value_or(false) || age < writingGrace.count();
         } else if (holder->host == thisHost()) {
             // Its holder keeps it under flock(); where the file system cannot say, the holder's
-            // process must still exist.
-            live = found.flocked.value_or(processExists(holder->processId));
+            // process must still exist. Held by a remover whose holder has gone: look again.
+            const bool exists = processExists(holder->processId);
+            if (found.flocked.value_or(false) && !exists)
+                continue;
+            live = found.flocked.value_or(exists);
         } else {
             // Another machine's processes cannot be seen from here: only its renewals tell.
             stale = age > std::chrono::duration_cast<std::chrono::seconds>(staleAfter).count();
             live = !(stale && overStaleHolder);
         }
-        if (live)
-            return {Attempt::Result::heldElsewhere, holder, stale, {}};
-        // Removed only as it was judged: another taker may have put its own in its place.
-        if (look(name).text != found.text)
+        attempt.holder = holder;
+        if (live) {
+            attempt.stale = stale;
+            return ended(Attempt::Result::heldElsewhere);
+        }
+        passStep(Step::judgedDead, name);
+        const int removed = removeJudged(file, name);
+        if (removed == 0 || removed == EAGAIN)
             continue;
-        if (::unlink(name.constData()) != 0 && errno != ENOENT)
-            return unavailable(errno);
+        // A dead lock that cannot be removed (another user's, in a folder with the sticky bit) is
+        // still a lock: whoever comes after must not take it for none.
+        attempt.left = true;
+        return ended(Attempt::Result::heldElsewhere, removed);
     }
-    return {Attempt::Result::heldElsewhere, holderOf(path), false, {}};
+    attempt.holder = holderOf(path);
+    return ended(Attempt::Result::heldElsewhere);
+}
+
+bool DocumentLock::isStillHeld() const
+{
+    struct stat status {};
+    return fd_ >= 0 && ::lstat(QFile::encodeName(lockPath_).constData(), &status) == 0 && status.st_dev == device_
+           && status.st_ino == inode_;
 }
 
 void DocumentLock::release()
@@ -250,10 +426,13 @@ void DocumentLock::release()
         return;
     renewal_.stop();
     // A lock taken over by another (with its user's consent) is theirs now: it stays.
-    struct stat status {};
     const QByteArray name = QFile::encodeName(lockPath_);
-    if (::stat(name.constData(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
-        ::unlink(name.constData());
+    {
+        Registry& r = registry();
+        const std::lock_guard guard(r.mutex);
+        removeOwn(name, device_, inode_);
+        std::erase_if(r.held, [this](const HeldLock& held) { return held.device == device_ && held.inode == inode_; });
+    }
     ::close(fd_);
     fd_ = -1;
     lockPath_.clear();

@@ -13,15 +13,31 @@
 // - a lock of another host is honoured while its holder renews it (every refreshInterval, by the
 //   file's time). One left unrenewed for longer than staleAfter is likely left by a machine that
 //   went down, but a machine asleep or cut off renews nothing either: it is taken over only with
-//   the user's consent;
+//   the user's consent. Its time is another clock's: it is measured against the folder's own
+//   clock, and a time ahead of that by more than staleAfter counts as old, so that no clock set
+//   wrong keeps a file for ever;
+// - a dead lock that this user may not remove (another user's, in a folder with the sticky bit) is
+//   still a lock: it names who left it, and the file is not written until it is gone;
+// - what stands at the lock's name and is no lock (a symbolic link, a folder, a pipe, a file this
+//   user may not read) blocks the lock: the caller is told what it is;
 // - where no lock can be made (a read-only folder, a name the folder cannot hold, a file system
 //   that refuses), the caller is told why and may go on without one.
+//
+// No lock is lost to a race. A new lock is made and put under flock() under a private name, and
+// only then linked to its name: nobody ever finds one that is not held. A dead lock is removed
+// under its own flock(), after checking that the name still leads to the very file judged, so that
+// no remover removes a lock made after its judgement.
+//
+// Every lock a process holds goes when the process ends by returning from main() or by exit() (a
+// lost display ends the program so), and releaseEvery() lets them go at once (a signal that ends
+// the program).
 // The lock is never part of the project; its name never ends with the project suffix.
 
 #include <QDateTime>
 #include <QString>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -52,14 +68,34 @@ public:
             heldElsewhere,
             // No lock can be made here; `reason` says why, in the system's words.
             unavailable,
+            // What stands at the lock's name is no lock (`stray` says what); no lock can be made
+            // until it is gone.
+            blocked,
         };
+        // What stands at the lock's name when it blocks the lock.
+        enum class Stray { none, symbolicLink, folder, pipe, socket, device, unreadable };
         Result result = Result::unavailable;
         // The holder when held elsewhere; none when its file names nobody (being written).
         std::optional<LockHolder> holder;
         // Held elsewhere by another host that has not renewed it for longer than staleAfter: it
         // may be taken over, with the user's consent.
         bool stale = false;
+        // Held by a process of this host that has ended, whose lock this user may not remove.
+        bool left = false;
+        Stray stray = Stray::none;
+        // The lock file's path (for a lock held elsewhere, left or blocked).
+        QString lockPath;
+        // Why no lock can be made, why a lock left cannot be removed, or why a file at the lock's
+        // name cannot be read: the system's error in the program's words.
         QString reason;
+    };
+
+    // The steps of a taking at which another taker may come between; tests stand there.
+    enum class Step {
+        // A new lock is made and held under its private name, not yet linked to its name.
+        made,
+        // A lock found has been judged dead, and is about to be removed.
+        judgedDead,
     };
 
     DocumentLock();
@@ -75,6 +111,9 @@ public:
     // Removes the lock file, unless someone has taken it over meanwhile; nothing when none is held.
     void release();
     bool isHeld() const { return fd_ >= 0; }
+    // Whether the lock file at its name is still the one this object made: nobody has taken it
+    // over or removed it since.
+    bool isStillHeld() const;
     // The lock file held, or empty.
     const QString& lockPath() const { return lockPath_; }
 
@@ -84,8 +123,17 @@ public:
     // The holder a lock file names, or none when it names nobody readable.
     static std::optional<LockHolder> holderOf(const QString& lockPath);
 
+    // Releases every lock this process holds. Safe from an exit handler.
+    static void releaseEvery();
+    // Called at each step of a taking (for tests; none by default).
+    static void setStepHook(std::function<void(Step, const QString& file)> hook);
+
 private:
     void renew();
+    // Makes a new lock at `name`, held and written before it appears there. 0 when made; else the
+    // system's error (EEXIST: something stands at the name).
+    int make(const QByteArray& name, QDateTime& folderNow);
+    int makeInPlace(const QByteArray& name, QDateTime& folderNow);
 
     int fd_ = -1;
     dev_t device_ = 0;

@@ -29,6 +29,7 @@ std::optional<QString> LpsDoc::read(const QByteArray& bytes)
     const ProjectReading reading = readProject(bytes);
     if (!reading.project)
         return reading.errorKey;
+    repairs_ = reading.repairs;
     const LpsProject& stored = *reading.project;
     // The document keeps its own project object and fills it in place; the stored identity (name,
     // identifier, creation date) travels on, so that saving again writes what was read.

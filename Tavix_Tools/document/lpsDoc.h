@@ -33,6 +33,9 @@ public:
     // hold no readable project nothing changes and the key of the message comes back (see
     // ProjectReading).
     std::optional<QString> read(const QByteArray& bytes);
+    // What the last reading repaired in the file, for the window that shows it: what is shown is
+    // then not in every point what the file holds.
+    const FileRepairs& repairs() const { return repairs_; }
 
 signals:
     // The project object was replaced.
@@ -42,6 +45,7 @@ private:
     QUuid id_ = QUuid::createUuid();
     std::shared_ptr<LpsProject> project_;
     std::unique_ptr<UADocState> docState_;
+    FileRepairs repairs_;
 };
 
 } // namespace tavix

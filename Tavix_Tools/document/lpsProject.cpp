@@ -42,9 +42,9 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
 }
 
 // A value of the stored project that the reader could not take and replaced by its default.
-void reportRepair(const QString& key, const QString& what)
+void reportRepair(KeyedUnarchiver& coder, const QString& key, const QString& what)
 {
-    printError(localizedString("reader.project.line").arg(key, what));
+    coder.repair(localizedString("reader.project.line").arg(key, what));
 }
 
 } // namespace
@@ -76,30 +76,31 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
     // A project without cases stays new, whatever else the file holds.
     if (count < 1) {
-        reportRepair(casesKey, !coder.containsKey(casesKey) ? localizedString("reader.project.casesMissing")
-                               : countable                  ? localizedString("reader.project.casesNotCount").arg(count)
-                                                            : localizedString("reader.project.casesNoNumber"));
+        reportRepair(coder, casesKey,
+                     !coder.containsKey(casesKey) ? localizedString("reader.project.casesMissing")
+                     : countable                  ? localizedString("reader.project.casesNotCount").arg(count)
+                                                  : localizedString("reader.project.casesNoNumber"));
         return project;
     }
     const QString nameKey = QStringLiteral("name");
     if (coder.holdsNoString(nameKey))
-        reportRepair(nameKey, localizedString("reader.project.noName"));
-    project->name_ = coder.decodeString(nameKey).value_or(QString());
+        reportRepair(coder, nameKey, localizedString("reader.project.noName"));
+    project->name_ = coder.decodeName(nameKey).value_or(QString());
     const QString idKey = QStringLiteral("projectId");
     if (const auto stored = coder.decodeUuid(idKey))
         project->projectId_ = *stored;
     else if (coder.containsKey(idKey))
-        reportRepair(idKey, localizedString("reader.project.noIdentifier"));
+        reportRepair(coder, idKey, localizedString("reader.project.noIdentifier"));
     const QString createdKey = QStringLiteral("projectCreated");
     if (const auto stored = coder.decodeArchiveDate(createdKey))
         project->projectCreated_ = *stored;
     else if (coder.containsKey(createdKey))
-        reportRepair(createdKey, localizedString("reader.project.noDate"));
+        reportRepair(coder, createdKey, localizedString("reader.project.noDate"));
     const QString buildingKey = QStringLiteral("building");
     if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
         project->building_->copyBuilding(*stored);
     else if (coder.containsKey(buildingKey) && !coder.failed())
-        reportRepair(buildingKey, localizedString("reader.project.noBuilding"));
+        reportRepair(coder, buildingKey, localizedString("reader.project.noBuilding"));
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
@@ -119,43 +120,49 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         }
     }
     if (beyond == 1)
-        reportRepair(*firstBeyond, localizedString("reader.project.caseBeyond").arg(count));
+        reportRepair(coder, *firstBeyond, localizedString("reader.project.caseBeyond").arg(count));
     else if (beyond > 1)
-        reportRepair(*firstBeyond, localizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
+        reportRepair(coder, *firstBeyond, localizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
     if (std::uint64_t(count) > present.size())
-        reportRepair(casesKey,
+        reportRepair(coder, casesKey,
                      localizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
     // The case list holds five cases in all; a window with more would not fit the screen, and
     // hundreds of them end the program.
     if (present.size() > maxCases) {
         const auto first = std::next(present.begin(), std::ptrdiff_t(maxCases));
-        reportRepair(casesKey, localizedString("reader.project.tooManyCases")
-                                   .arg(present.size())
-                                   .arg(maxCases)
-                                   .arg(first->second));
+        reportRepair(coder, casesKey,
+                     localizedString("reader.project.tooManyCases")
+                         .arg(present.size())
+                         .arg(maxCases)
+                         .arg(first->second));
         present.erase(first, present.end());
     }
     std::vector<RiskObjectPtr> cases;
+    std::map<const RiskObject*, QString> firstKeyOf; // of each stored case, the first key naming it
     for (const auto& [index, key] : present) {
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
-                reportRepair(key, localizedString("reader.project.noCase"));
+                reportRepair(coder, key, localizedString("reader.project.noCase"));
             continue;
         }
         // Two keys may name one stored case (our writer never does): each key gets a case of its
         // own, so that renaming one does not rename the other.
+        const auto [first, isFirst] = firstKeyOf.emplace(stored.get(), key);
         const std::uint64_t cost = caseCopyCost(*stored);
-        if (auto owned = coder.own(std::move(stored), cost, copiedCase))
+        if (auto owned = coder.own(std::move(stored), cost, copiedCase)) {
+            if (!isFirst)
+                reportRepair(coder, key, localizedString("reader.project.caseCopied").arg(first->second));
             cases.push_back(std::move(owned));
-        else if (!coder.failed())
-            reportRepair(key, localizedString("reader.project.caseAgain"));
+        } else if (!coder.failed()) {
+            reportRepair(coder, key, localizedString("reader.project.caseAgain"));
+        }
     }
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())
         project->rsk_ = std::move(cases);
     else if (!coder.failed())
-        reportRepair(casesKey, localizedString("reader.project.noReadableCase"));
+        reportRepair(coder, casesKey, localizedString("reader.project.noReadableCase"));
     return project;
 }
 
@@ -178,6 +185,7 @@ ProjectReading readProject(const QByteArray& bytes)
     ProjectReading reading;
     if (result.root) {
         reading.project = result.root;
+        reading.repairs = result.repairs;
         return reading;
     }
     // The console gets the reader's own description; the user a sentence of the window's lookup.

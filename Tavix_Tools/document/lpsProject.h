@@ -7,6 +7,7 @@
 // "case_{n-1}" (the index in decimal, no leading zeros).
 
 #include "platform/archiveDate.h"
+#include "platform/fileRepairs.h"
 #include "platform/observable.h"
 
 #include <QByteArray>
@@ -79,9 +80,10 @@ private:
     std::vector<RiskObjectPtr> rsk_;
 };
 
-// What reading a file gave: a project, or why there is none.
+// What reading a file gave: a project and what the reading repaired in it, or why there is none.
 struct ProjectReading {
     std::shared_ptr<LpsProject> project;
+    FileRepairs repairs;
     // Empty when project is set; else the key of the whole message for the user, the file as %1,
     // so that the sentence and its reason come from one lookup in one language.
     QString errorKey;

@@ -11,6 +11,7 @@ target_sources(tavix_core PRIVATE
   ${_d}/paramBinding.h
   ${_d}/lockPolicy.h
   ${_d}/documentLock.h ${_d}/documentLock.cpp
+  ${_d}/documentAccess.h ${_d}/documentAccess.cpp
   ${_d}/shownCaseModel.h ${_d}/shownCaseModel.cpp
   ${_d}/caseNames.h ${_d}/caseNames.cpp
 )

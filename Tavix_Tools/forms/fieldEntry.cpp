@@ -21,14 +21,19 @@ QString fieldText(std::optional<double> number, const NumberFieldFormatter& form
 
 double fallbackNumber(const RiskParam& param)
 {
-    if (!param.rawDouble())
-        return param.value();
-    // What value() reads once the number is gone.
-    if (param.fieldTextType())
-        return readLeadingDouble(param.textField());
-    const std::vector<PcType>& choices = param.param().list;
-    const int at = param.index();
-    return at >= 0 && std::size_t(at) < choices.size() ? choices[std::size_t(at)].value : 0.0;
+    double held = 0;
+    if (!param.rawDouble()) {
+        held = param.value();
+    } else if (param.fieldTextType()) {
+        // What value() reads once the number is gone.
+        held = readLeadingDouble(param.textField());
+    } else {
+        const std::vector<PcType>& choices = param.param().list;
+        const int at = param.index();
+        held = at >= 0 && std::size_t(at) < choices.size() ? choices[std::size_t(at)].value : 0.0;
+    }
+    // As the computation takes it: an emptied line length is 1000 m, not the 0 it holds.
+    return param.param().takenAs ? param.param().takenAs(held) : held;
 }
 
 QString fallbackText(const RiskParam& param, const NumberFieldFormatter& formatter)

@@ -36,8 +36,9 @@ NumberFieldFormatter fieldFormatter(int digits, std::optional<QChar> separator =
 QString fieldText(std::optional<double> number, const NumberFieldFormatter& formatter);
 // The number a parameter reads while it holds none, which the computation takes in place of an
 // emptied field: the leading number of a typed text, else the value of the chosen catalogue choice
-// (a tolerable risk's catalogue value), else 0. Also while a number is still stored, so that a field
-// the user is clearing shows what its emptying will leave.
+// (a tolerable risk's catalogue value), else 0, as the computation takes it (the definition's
+// takenAs: an emptied line length counts as 1000 m). Also while a number is still stored, so that
+// a field the user is clearing shows what its emptying will leave.
 double fallbackNumber(const RiskParam& param);
 // The fallback as the field writes its numbers.
 QString fallbackText(const RiskParam& param, const NumberFieldFormatter& formatter);

@@ -12,6 +12,14 @@ NumberFieldModel::NumberFieldModel(DocumentController& document, QString label, 
     , digits_(digits)
     , separator_(decimalSeparator)
 {
+    // A refusal kept the value it refused to replace; once that value is written by any road (Ng
+    // deriving Td, a file, another case's copy), the mark and its reason go with it.
+    connect(&document, &DocumentController::caseEdited, this, [this](RiskObject*, const EditedFields& fields) {
+        if (refusal_ && fields.names(refusal_->field)) {
+            refusal_.reset();
+            emit changed();
+        }
+    });
 }
 
 QString NumberFieldModel::title() const

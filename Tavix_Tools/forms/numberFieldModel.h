@@ -19,8 +19,8 @@ public:
     // The line's title: the page's label, or the parameter's title when the label is empty.
     QString title() const;
     // What the empty field shows, greyed: the number the computation takes while the parameter
-    // holds none (0, or the catalogue's value), as the field writes its numbers. An emptied field
-    // stores no number and reads its fallback; this is where the user sees which.
+    // holds none (0, the catalogue's value, 1000 m of a line), as the field writes its numbers. An
+    // emptied field stores no number and reads its fallback; this is where the user sees which.
     QString placeholder() const;
     QString text() const;
     int digits() const { return digits_; }
@@ -40,8 +40,9 @@ public:
     // show another object, or the document is saved or closed); nothing without one.
     void finishTyping();
     // Why the last entry was refused, while the field still shows the object it was typed for;
-    // empty once the user types again, an entry is taken, or the field shows another case, zone or
-    // line (the mark belongs to the refused entry, not to the field).
+    // empty once the user types again, an entry is taken, the value it kept is written by any road
+    // (Td derived from an Ng), or the field shows another case, zone or line (the mark belongs to
+    // the refused entry, not to the field).
     QString refusal() const;
 
 signals:

@@ -30,6 +30,14 @@ public:
         return result == 0 ? 0 : errno;
     }
 
+    // Gives the descriptor to a caller that keeps it open past this object.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
+
 private:
     int fd_;
 };

@@ -487,3 +487,17 @@ bool isSameFile(const QString& a, const QString& b)
 }
 
 } // namespace tavix
+
+namespace tavix {
+
+bool writeWhole(int fd, const QByteArray& bytes, off_t offset)
+{
+    return writeAll(fd, bytes, offset);
+}
+
+QString canonicalFilePathOf(const QString& path)
+{
+    return canonicalPathOf(path);
+}
+
+} // namespace tavix

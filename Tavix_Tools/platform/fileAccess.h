@@ -124,3 +124,13 @@ FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
 bool isSameFile(const QString& a, const QString& b);
 
 } // namespace tavix
+
+namespace tavix {
+
+// Writes all the bytes at the offset of an open file; false with errno set when the system takes
+// no more.
+bool writeWhole(int fd, const QByteArray& bytes, off_t offset = 0);
+// The canonical path of a file that may not exist yet: its folder's canonical path and its name.
+QString canonicalFilePathOf(const QString& path);
+
+} // namespace tavix

@@ -3,6 +3,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/numbers.h"
 
 #include <cstdlib>
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace tavix {
 
@@ -37,14 +39,43 @@ plist_type typeOf(plist_t node)
     return node ? plist_get_node_type(node) : PLIST_NONE;
 }
 
+// Whether an integer node whose 64 bits read as a negative number holds it: the format stores a
+// negative integer in 8 bytes, two's complement, and an unsigned one beyond the signed range in
+// 16. The library gives both as the same 64 bits and tells them apart only in its XML form, which
+// is asked only for these rare numbers.
+bool holdsNegative(plist_t node)
+{
+    char* xml = nullptr;
+    uint32_t length = 0;
+    plist_to_xml(node, &xml, &length);
+    const bool negative = xml && QByteArrayView(xml, length).contains("<integer>-");
+    std::free(xml);
+    return negative;
+}
+
+// The 64 bits of an integer node as the number the file means: negative, or unsigned beyond the
+// signed range.
+struct StoredInteger {
+    uint64_t bits = 0;
+    bool unsignedBeyond = false; // bits hold an unsigned number above the largest signed one
+};
+
+StoredInteger storedInteger(plist_t node)
+{
+    StoredInteger stored;
+    plist_get_uint_val(node, &stored.bits);
+    stored.unsignedBeyond = stored.bits > uint64_t(std::numeric_limits<std::int64_t>::max()) && !holdsNegative(node);
+    return stored;
+}
+
 std::optional<std::int64_t> integerValue(plist_t node)
 {
     switch (typeOf(node)) {
     case PLIST_UINT: {
-        // Negative integers are stored as 64-bit two's complement.
-        uint64_t v = 0;
-        plist_get_uint_val(node, &v);
-        return static_cast<std::int64_t>(v);
+        const StoredInteger stored = storedInteger(node);
+        if (stored.unsignedBeyond)
+            return std::numeric_limits<std::int64_t>::max();
+        return static_cast<std::int64_t>(stored.bits);
     }
     case PLIST_REAL: {
         double d = 0;
@@ -67,9 +98,10 @@ std::optional<double> realValue(plist_t node)
         return d;
     }
     case PLIST_UINT: {
-        uint64_t v = 0;
-        plist_get_uint_val(node, &v);
-        return static_cast<double>(static_cast<std::int64_t>(v));
+        const StoredInteger stored = storedInteger(node);
+        if (stored.unsignedBeyond)
+            return static_cast<double>(stored.bits);
+        return static_cast<double>(static_cast<std::int64_t>(stored.bits));
     }
     default: return std::nullopt;
     }
@@ -671,16 +703,62 @@ double KeyedUnarchiver::decodeDouble(const QString& key)
     return realValue(valueForKey(key)).value_or(0.0);
 }
 
-KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& key, std::optional<Quantity> kind)
+KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& key, std::optional<Quantity> kind,
+                                                                bool mayBeNegative)
 {
     if (holdsNoNumber(key))
         return {0, StoredQuantity::noNumber, 0};
     const double stored = decodeDouble(key);
-    if (!std::isfinite(stored))
-        return {0, StoredQuantity::notFinite, stored};
-    if (kind && std::abs(stored) > largestValue(*kind))
-        return {0, StoredQuantity::beyondBound, stored};
+    const double largest = kind ? largestValue(*kind) : std::numeric_limits<double>::max();
+    const double lowest = mayBeNegative ? -largest : 0;
+    if (std::isnan(stored)) {
+        // A larger tolerable risk makes a case look safer; every other kind raises a risk as it
+        // grows, or (a position) raises none either way.
+        const double safe = mayBeNegative || kind == Quantity::risk ? 0 : largest;
+        return {safe, StoredQuantity::notANumber, stored};
+    }
+    if (stored > largest)
+        return {largest, StoredQuantity::beyondBound, stored};
+    if (stored < lowest)
+        return {lowest, StoredQuantity::belowLowest, stored};
     return {stored, StoredQuantity::none, stored};
+}
+
+QString KeyedUnarchiver::StoredQuantity::repairText() const
+{
+    switch (repair) {
+    case none: return {};
+    case noNumber: return localizedString("reader.number.noNumber");
+    case notANumber: return localizedString("reader.number.notANumber").arg(formatG(value));
+    case beyondBound: return localizedString("reader.number.beyondBound").arg(formatG(stored), formatG(value));
+    case belowLowest: return localizedString("reader.number.belowLowest").arg(formatG(stored), formatG(value));
+    }
+    return {};
+}
+
+std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
+{
+    std::optional<QString> name = decodeString(key);
+    if (!name || name->size() <= maxNameLength)
+        return name;
+    const qsizetype stored = name->size();
+    // Never half of a character that takes two code units.
+    qsizetype kept = maxNameLength;
+    if (name->at(kept - 1).isHighSurrogate())
+        --kept;
+    name->truncate(kept);
+    constexpr qsizetype shownLength = 40;
+    const QString shown = name->size() > shownLength ? name->left(shownLength) + QChar(0x2026) : *name;
+    repair(localizedString("reader.name.cut").arg(key).arg(stored).arg(kept).arg(shown));
+    return name;
+}
+
+void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
+                                           const char* className)
+{
+    const QString line =
+        localizedString("reader.list.elementLeftOut").arg(key).arg(index).arg(QString::fromLatin1(className));
+    repair(owner.isEmpty() ? line : owner + QStringLiteral(": ") + line);
 }
 
 bool KeyedUnarchiver::decodeBool(const QString& key)

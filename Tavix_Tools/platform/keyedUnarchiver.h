@@ -4,6 +4,7 @@
 // calls read from the object whose decode() is running.
 
 #include "platform/archiveDate.h"
+#include "platform/fileRepairs.h"
 #include "platform/keyedCoding.h"
 #include "platform/quantity.h"
 
@@ -33,11 +34,15 @@ public:
     static constexpr std::size_t maxListLength = 100'000;
     static constexpr int maxDepth = 64;               // nested objects of our classes
     static constexpr std::uint64_t maxWork = 500'000; // units of work, see spend()
+    // The longest name a reader keeps (decodeName()): far beyond any name a person types, far
+    // below what makes a list or a tab of names slow to draw.
+    static constexpr qsizetype maxNameLength = 256;
 
     template <typename T>
     struct Result {
         std::shared_ptr<T> root; // null: no root object, a root of another class, or an error
         QString error;           // empty unless the data is no readable keyed archive
+        FileRepairs repairs;     // what the readers repaired, each told on the console as well
         bool ok() const { return error.isEmpty(); }
     };
 
@@ -54,23 +59,37 @@ public:
             result.root.reset();
             result.error = coder.errorMessage();
         }
+        result.repairs = std::move(coder.repairs_);
         return result;
     }
 
     // Scalars: an integer or a real is accepted for either (a real is cut toward zero, and one
-    // outside the integer range reads 0); anything else, or a missing key, reads 0 or false.
+    // outside the integer range reads 0; an unsigned integer beyond the signed range reads as the
+    // largest signed one, never wrapping to a negative); anything else, or a missing key, reads 0
+    // or false.
     std::int64_t decodeInteger(const QString& key);
     double decodeDouble(const QString& key);
-    // A stored number of a kind of quantity, as a reader takes it: what the key holds, or 0 with
-    // the reason when it holds no number, one that is not finite, or one beyond the largest value
-    // of the kind (quantity.h), where no field could have put it. A missing key reads 0 as it is.
+    // A stored number of a kind of quantity, as a reader takes it: what the key holds when a field
+    // of the kind would take it, else the nearest value such a field takes, with the reason. A
+    // number above the largest value of the kind (quantity.h; infinity too) reads as that value,
+    // one below the lowest (0, or minus the largest where the quantity may be negative) as the
+    // lowest: a file written before the bounds (tz = 8784 h in a leap year) keeps its risk rather
+    // than losing it. Not a number reads as the value that never makes a case look safer: the
+    // largest of the kind, but a tolerable risk its lowest, 0 (every risk then stands above it),
+    // and a quantity that may be negative (a position) 0. A key that holds no number, like a
+    // missing key, reads 0.
     struct StoredQuantity {
-        enum Repair { none, noNumber, notFinite, beyondBound };
+        enum Repair { none, noNumber, notANumber, beyondBound, belowLowest };
         double value = 0;
         Repair repair = none;
-        double stored = 0; // what the key held, for the message of a repair
+        double stored = 0; // what the key held
+        // What became of the stored number, for the line that tells the repair; empty for none.
+        QString repairText() const;
     };
-    StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind);
+    StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind, bool mayBeNegative = false);
+    // A name: the text the key holds, none when it holds none. A name longer than maxNameLength
+    // characters is cut to that length, and the repair told (repair()).
+    std::optional<QString> decodeName(const QString& key);
     // A Boolean, or an integer (not 0 = true).
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
@@ -111,21 +130,26 @@ public:
         return uid && instanceOf(objectAt(*uid), KeyedCoding<T>::className);
     }
 
-    // A list of objects of one class: none when missing, not a list, or when any element is not a
-    // T (or its reader yields nothing).
+    // A list of objects of one class: none when missing or not a list. An element that is not a T
+    // (or whose reader yields nothing) is left out and the others kept: one damaged block must
+    // not cost the building all its blocks. Each element left out is told (repair()), after
+    // `owner`, the words that name the object holding the list, where there is more than one.
     template <typename T>
-    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key)
+    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key, const QString& owner = {})
     {
         const auto uids = listForKey(key);
         if (!uids)
             return std::nullopt;
         std::vector<std::shared_ptr<T>> result;
         result.reserve(uids->size());
-        for (const std::uint64_t uid : *uids) {
-            auto object = decodeObjectAt<T>(uid);
-            if (!object)
+        for (std::size_t i = 0; i < uids->size(); ++i) {
+            auto object = decodeObjectAt<T>((*uids)[i]);
+            if (failed())
                 return std::nullopt;
-            result.push_back(std::move(object));
+            if (object)
+                result.push_back(std::move(object));
+            else
+                reportElementLeftOut(owner, key, i, KeyedCoding<T>::className);
         }
         return result;
     }
@@ -163,23 +187,36 @@ public:
         return copy(*object);
     }
 
-    // own() for every element of a list, in order; the list keeps what own() yields. The number
-    // of elements left out comes back (0 also when the whole reading failed: see failed()).
+    // own() for every element of a list, in order; the list keeps what own() yields. How many
+    // elements became copies and how many were left out comes back (none also when the whole
+    // reading failed: see failed()).
+    struct Owned {
+        std::size_t copied = 0;
+        std::size_t leftOut = 0;
+    };
     template <typename T, typename Units, typename Copy>
-    std::size_t ownEach(std::vector<std::shared_ptr<T>>& list, Units units, Copy copy)
+    Owned ownEach(std::vector<std::shared_ptr<T>>& list, Units units, Copy copy)
     {
+        Owned owned;
         std::size_t kept = 0;
         for (std::shared_ptr<T>& element : list) {
+            const T* stored = element.get();
             const std::uint64_t cost = element ? units(*element) : 0;
-            if (auto owned = own(std::move(element), cost, copy))
-                list[kept++] = std::move(owned);
-            else if (failed())
-                return 0;
+            if (auto mine = own(std::move(element), cost, copy)) {
+                owned.copied += mine.get() != stored;
+                list[kept++] = std::move(mine);
+            } else if (failed()) {
+                return {};
+            }
         }
-        const std::size_t leftOut = list.size() - kept;
+        owned.leftOut = list.size() - kept;
         list.resize(kept);
-        return leftOut;
+        return owned;
     }
+
+    // Tells a repair of the file on the console and keeps it for the window (fileRepairs.h).
+    void repair(const QString& line) { repairs_.add(line); }
+    const FileRepairs& repairs() const { return repairs_; }
 
     // Set once the archive shows damage; every later read then gives its default.
     bool failed() const { return !error_.isEmpty(); }
@@ -217,6 +254,7 @@ private:
     void leaveObject(std::uint64_t uid);
     void* valueForKey(const QString& key) const;
     void fail(const QString& reason);
+    void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className);
 
     struct PairHash {
         std::size_t operator()(const std::pair<std::uint64_t, const void*>& p) const
@@ -234,6 +272,7 @@ private:
     std::uint64_t work_ = 0;
     std::uint64_t copyWork_ = 0;
     QString error_;
+    FileRepairs repairs_;
 };
 
 } // namespace tavix

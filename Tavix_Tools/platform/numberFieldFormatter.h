@@ -16,9 +16,10 @@ public:
     explicit NumberFieldFormatter(int maxFractionDigits, QChar decimalSeparator = systemDecimalSeparator());
 
     QString format(double value) const;
-    // The number of a text in the formatter's own form (optional sign, digits, the separator or a
-    // point and fraction digits, surrounding white space allowed); none for anything else, grouped
-    // digits included ("1 234", "1.234,5").
+    // The number of a text in the formatter's own form (optional sign, digits, one decimal
+    // separator, the formatter's own, a point or a comma, whatever the locale, and fraction digits,
+    // surrounding white space allowed); none for anything else, grouped digits included ("1 234",
+    // "1.234,5").
     std::optional<double> parse(const QString& text) const;
 
     int maxFractionDigits() const { return digits_; }

@@ -253,9 +253,11 @@ std::optional<double> NumberFieldFormatter::parse(const QString& text) const
     QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    // Only the formatter's own form: [sign]digits[sep digits] or [sign]sep digits. A point is read
-    // as the separator too, since the application prints points in its labels and tables and users
-    // copy from there; nothing is ever read as a thousands separator.
+    // Only the formatter's own form: [sign]digits[sep digits] or [sign]sep digits. A point and a
+    // comma are read as the separator too, whatever the system's locale: the application prints
+    // points in its labels and tables and users copy from there, and a Russian or Ukrainian user
+    // types the comma under any locale. Nothing is ever read as a thousands separator (the fields
+    // group no digits), so either can only separate the fraction.
     std::string s;
     s.reserve(t.size());
     int i = 0;
@@ -270,7 +272,7 @@ std::optional<double> NumberFieldFormatter::parse(const QString& text) const
         if (c >= QChar('0') && c <= QChar('9')) {
             s += static_cast<char>(c.unicode());
             ++digits;
-        } else if ((c == separator_ || c == QChar('.')) && !seenSep) {
+        } else if ((c == separator_ || c == QChar('.') || c == QChar(',')) && !seenSep) {
             seenSep = true;
             s += '.';
         } else {

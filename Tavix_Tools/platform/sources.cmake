@@ -8,7 +8,9 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileAccess.h ${CMAKE_CURRENT_LIST_DIR}/fileAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
+  ${CMAKE_CURRENT_LIST_DIR}/endingSignals.h ${CMAKE_CURRENT_LIST_DIR}/endingSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/console.h ${CMAKE_CURRENT_LIST_DIR}/console.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileRepairs.h ${CMAKE_CURRENT_LIST_DIR}/fileRepairs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h

@@ -20,7 +20,7 @@ bool PcVar::operator==(const PcVar& other) const
 {
     return id == other.id && title == other.title && shortTitle == other.shortTitle && symbol == other.symbol
            && symbolStyle == other.symbolStyle && list == other.list && index == other.index
-           && quantity == other.quantity;
+           && quantity == other.quantity && takenAs == other.takenAs;
 }
 
 } // namespace tavix

@@ -28,6 +28,10 @@ struct PcVar : std::enable_shared_from_this<PcVar> {
     // The kind of quantity of a free number (and of the tolerable risk, whose choices give way to a
     // typed number): the bound its field keeps to. None for the pure choices and switches.
     std::optional<Quantity> quantity;
+    // How the computation takes the number, where it takes another than the one held (a line length
+    // of 0 or beyond 1000 m counts as 1000 m); none: as it is. What an emptied field shows in its
+    // place comes through this too, so that it names the number the computation takes.
+    double (*takenAs)(double) = nullptr;
 
     explicit PcVar(std::vector<PcType> list, QString title = {}, QString shortTitle = {}, QString symbol = {},
                    int symbolStyle = 1, int index = 0, QUuid id = QUuid::createUuid());

@@ -67,7 +67,8 @@ QString lookup(const char* key)
 using EntryPtr = std::shared_ptr<const PcVar>;
 
 EntryPtr makeEntry(const char* titleKey, const char* shortTitleKey, const char* symbol, int symbolStyle,
-                   int defaultIndex, std::vector<Choice> choices, std::optional<Quantity> quantity = std::nullopt)
+                   int defaultIndex, std::vector<Choice> choices, std::optional<Quantity> quantity = std::nullopt,
+                   double (*takenAs)(double) = nullptr)
 {
     const QString title = lookup(titleKey);
     const QString shortTitle = lookup(shortTitleKey);
@@ -78,13 +79,14 @@ EntryPtr makeEntry(const char* titleKey, const char* shortTitleKey, const char* 
     auto entry = std::make_shared<PcVar>(std::move(list), title, shortTitle, QString::fromLatin1(symbol), symbolStyle,
                                          defaultIndex);
     entry->quantity = quantity;
+    entry->takenAs = takenAs;
     return entry;
 }
 
 EntryPtr makeFreeEntry(std::optional<Quantity> quantity, const char* titleKey, const char* shortTitleKey,
-                       const char* symbol, int symbolStyle = 1)
+                       const char* symbol, int symbolStyle = 1, double (*takenAs)(double) = nullptr)
 {
-    return makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, 0, {}, quantity);
+    return makeEntry(titleKey, shortTitleKey, symbol, symbolStyle, 0, {}, quantity, takenAs);
 }
 
 // The eleven kinds of structure, one row each: the choice texts and the values that paramLfL1,
@@ -129,8 +131,10 @@ std::vector<Choice> kindChoices(double KindOfStructure::*value)
 
 const PcVar& paramLineLength()
 {
+    // A line counts with at most 1000 m, and a length of 0 (an emptied field) as that much.
     static const auto entry = makeFreeEntry(Quantity::length, textKey("paramLineLength.title"),
-                                            textKey("paramLineLength.shortTitle"), "LL");
+                                            textKey("paramLineLength.shortTitle"), "LL", 1,
+                                            [](double ll) { return ll == 0 || ll > 1000 ? 1000.0 : ll; });
     return *entry;
 }
 

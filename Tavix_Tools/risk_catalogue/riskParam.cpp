@@ -55,6 +55,12 @@ double RiskParam::value() const
     return choice ? choice->value : 0;
 }
 
+double RiskParam::takenValue() const
+{
+    const double v = value();
+    return param_->takenAs ? param_->takenAs(v) : v;
+}
+
 const std::vector<double>& RiskParam::valueArray() const
 {
     static const std::vector<double> none;

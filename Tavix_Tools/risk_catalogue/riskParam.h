@@ -56,6 +56,8 @@ public:
     // rawDouble when present; else the leading number of textField for a typed value; else the
     // chosen choice's value, 0 when the index lies outside the choices.
     double value() const;
+    // value() as the computation takes it (the definition's takenAs).
+    double takenValue() const;
     // The chosen choice's valueArray; empty when the index lies outside the choices.
     const std::vector<double>& valueArray() const;
     // The chosen choice's text; empty for a typed value or an index outside the choices.

@@ -113,8 +113,8 @@ QString RiskSidePanelModel::emptiedInputsNote() const
 
 namespace {
 
-// The fallbacks are 0 or a tolerable risk's catalogue value; the note writes them with the digits of
-// the tolerable risk's field, so that each reads as its own field shows it.
+// The fallbacks are 0, 1000 m of a line or a tolerable risk's catalogue value; the note writes them
+// with the digits of the tolerable risk's field, so that each reads as its own field shows it.
 constexpr int noteDigits = 7;
 
 } // namespace

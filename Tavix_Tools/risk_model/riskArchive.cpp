@@ -4,7 +4,6 @@
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
-#include "platform/console.h"
 
 #include <QString>
 
@@ -45,35 +44,30 @@ constexpr std::uint64_t caseCost = 100;
 constexpr std::uint64_t lineCost = 20;
 constexpr std::uint64_t zoneCost = 30;
 
-// What is being read, for the messages: `case "Basic"`, `zone "Zone 1"`; the kind is a text key.
+// What is being read, for the repairs it tells: `case "Basic"`, `zone "Zone 1"`; the kind is a
+// text key. The reading keeps the repairs for the window (KeyedUnarchiver::repair()).
 struct Source {
+    KeyedUnarchiver& coder;
     const char* kind;
     QString name;
+
+    // `case "Basic"`, as the lines of its repairs begin.
+    QString text() const { return QStringLiteral("%1 \"%2\"").arg(localizedString(kind), name); }
 };
 
 void report(const Source& source, const QString& key, const QString& what)
 {
-    printError(QStringLiteral("%1 \"%2\": \"%3\" %4").arg(localizedString(source.kind), source.name, key, what));
+    source.coder.repair(QStringLiteral("%1: \"%2\" %3").arg(source.text(), key, what));
 }
 
-// A stored number of a free value. One that is not finite, or one beyond the largest value of its
-// kind of quantity (the bound its number field keeps to: Ng = 1e300 would fill the tables with
-// hundreds of digits), would spread into every risk, so it reads as 0.
-double readNumber(KeyedUnarchiver& coder, const Source& source, const QString& key, std::optional<Quantity> quantity)
+// A stored number of a free value, within what its number field takes (decodeQuantity(): Ng =
+// 1e300 reads as 1000 and would otherwise fill the tables with hundreds of digits; tz = 8784 h of a
+// leap year as 8760 h, never as a risk of 0).
+double readNumber(const Source& source, const QString& key, std::optional<Quantity> quantity)
 {
-    const KeyedUnarchiver::StoredQuantity number = coder.decodeQuantity(key, quantity);
-    switch (number.repair) {
-    case KeyedUnarchiver::StoredQuantity::none: break;
-    case KeyedUnarchiver::StoredQuantity::noNumber: report(source, key, localizedString("reader.risk.noNumber")); break;
-    case KeyedUnarchiver::StoredQuantity::notFinite:
-        report(source, key, localizedString("reader.risk.notFinite"));
-        break;
-    case KeyedUnarchiver::StoredQuantity::beyondBound:
-        report(source, key,
-               localizedString("reader.risk.beyondBound")
-                   .arg(formatG(number.stored), formatG(largestValue(*quantity))));
-        break;
-    }
+    const KeyedUnarchiver::StoredQuantity number = source.coder.decodeQuantity(key, quantity);
+    if (number.repair != KeyedUnarchiver::StoredQuantity::none)
+        report(source, key, number.repairText());
     return number.value;
 }
 
@@ -88,26 +82,25 @@ int checkedIndex(std::int64_t stored, const Source& source, const QString& key, 
 }
 
 // A stored integer; a key that holds something else reads 0, as a missing one does, and says so.
-std::int64_t readInteger(KeyedUnarchiver& coder, const Source& source, const QString& key)
+std::int64_t readInteger(const Source& source, const QString& key)
 {
-    if (coder.holdsNoNumber(key)) {
-        report(source, key, localizedString("reader.risk.noNumber"));
+    if (source.coder.holdsNoNumber(key)) {
+        report(source, key, localizedString("reader.number.noNumber"));
         return 0;
     }
-    return coder.decodeInteger(key);
+    return source.coder.decodeInteger(key);
 }
 
 // Reads a stored index into a value that the new object already holds, checked against the
 // value's own entry. A missing key reads 0, the first choice (not the default one).
-void readIndexInto(KeyedUnarchiver& coder, const Source& source, const QString& key, const RiskParamPtr& value)
+void readIndexInto(const Source& source, const QString& key, const RiskParamPtr& value)
 {
-    value->setIndex(checkedIndex(readInteger(coder, source, key), source, key, value->param()));
+    value->setIndex(checkedIndex(readInteger(source, key), source, key, value->param()));
 }
 
-BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const Source& source, const QString& key,
-                                  BuildingConfig fallback)
+BuildingConfig readBuildingConfig(const Source& source, const QString& key, BuildingConfig fallback)
 {
-    const std::int64_t stored = readInteger(coder, source, key);
+    const std::int64_t stored = readInteger(source, key);
     if (stored >= 0 && stored <= 4) {
         if (const auto config = buildingConfigFromRawValue(static_cast<int>(stored)))
             return *config;
@@ -122,9 +115,9 @@ RiskParamPtr newNumber(const PcVar& entry, double number)
 }
 
 // A new free value of the entry holding the stored number, read within the entry's bound.
-RiskParamPtr readNumberParam(KeyedUnarchiver& coder, const Source& source, const QString& key, const PcVar& entry)
+RiskParamPtr readNumberParam(const Source& source, const QString& key, const PcVar& entry)
 {
-    return newNumber(entry, readNumber(coder, source, key, entry.quantity));
+    return newNumber(entry, readNumber(source, key, entry.quantity));
 }
 
 // A new per-line entry with the given choice. The long constructor reads index 0 as the entry's
@@ -145,10 +138,9 @@ RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int i
 
 // The choice indexes of a per-line list, each checked against its entry; none when the key holds
 // no list of integers.
-std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const Source& source, const QString& key,
-                                    const PcVar& entry)
+std::vector<int> readPerLineIndexes(const Source& source, const QString& key, const PcVar& entry)
 {
-    const auto stored = coder.decodeIntegerList(key);
+    const auto stored = source.coder.decodeIntegerList(key);
     if (!stored) {
         report(source, key, localizedString("reader.risk.noChoices"));
         return {};
@@ -168,7 +160,7 @@ bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t lineCou
     const std::size_t have = std::min(zone.Pspd().size(), zone.Ks3().size());
     if (have < lineCount && !coder.spend(2 * (lineCount - have)))
         return false;
-    const Source source{textKey("reader.risk.zone"), zone.name()};
+    const Source source{coder, textKey("reader.risk.zone"), zone.name()};
     auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry, const char* key) {
         if (list.size() == lineCount)
             return list;
@@ -209,7 +201,7 @@ std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder
     // The placeholder definition has no choices to check against; only an index that an int
     // cannot hold is refused.
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        report(Source{textKey("reader.risk.value"), QString()}, QStringLiteral("index"),
+        report(Source{coder, textKey("reader.risk.value"), QString()}, QStringLiteral("index"),
                localizedString("reader.risk.noIndex").arg(index));
     else
         value->setIndex(static_cast<int>(index));
@@ -244,21 +236,22 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(lineCost))
         return nullptr;
-    const Source source{textKey("reader.risk.line"), coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    const Source source{coder, textKey("reader.risk.line"),
+                        coder.decodeName(QStringLiteral("name")).value_or(QString())};
     auto line = std::make_shared<RiskLine>(source.name);
-    line->setLL(readNumberParam(coder, source, QStringLiteral("LL"), paramLineLength()));
-    readIndexInto(coder, source, QStringLiteral("LRs"), line->LRs());
-    readIndexInto(coder, source, QStringLiteral("Cdj"), line->Cdj());
-    readIndexInto(coder, source, QStringLiteral("Ct"), line->Ct());
-    readIndexInto(coder, source, QStringLiteral("Ci"), line->Ci());
-    readIndexInto(coder, source, QStringLiteral("Cldx"), line->Cldx());
-    readIndexInto(coder, source, QStringLiteral("Clix"), line->Clix());
-    readIndexInto(coder, source, QStringLiteral("Uw"), line->Uw());
-    line->setDjBuilding(readBuildingConfig(coder, source, QStringLiteral("djBuilding"), BuildingConfig::none));
-    line->setDimensionLdj(readNumberParam(coder, source, QStringLiteral("dimensionLdj"), paramLdj()));
-    line->setDimensionWdj(readNumberParam(coder, source, QStringLiteral("dimensionWdj"), paramWdj()));
-    line->setDimensionHdj(readNumberParam(coder, source, QStringLiteral("dimensionHdj"), paramHdj()));
-    line->setCustomAdj(readNumberParam(coder, source, QStringLiteral("customAdj"), paramCustomAdj()));
+    line->setLL(readNumberParam(source, QStringLiteral("LL"), paramLineLength()));
+    readIndexInto(source, QStringLiteral("LRs"), line->LRs());
+    readIndexInto(source, QStringLiteral("Cdj"), line->Cdj());
+    readIndexInto(source, QStringLiteral("Ct"), line->Ct());
+    readIndexInto(source, QStringLiteral("Ci"), line->Ci());
+    readIndexInto(source, QStringLiteral("Cldx"), line->Cldx());
+    readIndexInto(source, QStringLiteral("Clix"), line->Clix());
+    readIndexInto(source, QStringLiteral("Uw"), line->Uw());
+    line->setDjBuilding(readBuildingConfig(source, QStringLiteral("djBuilding"), BuildingConfig::none));
+    line->setDimensionLdj(readNumberParam(source, QStringLiteral("dimensionLdj"), paramLdj()));
+    line->setDimensionWdj(readNumberParam(source, QStringLiteral("dimensionWdj"), paramWdj()));
+    line->setDimensionHdj(readNumberParam(source, QStringLiteral("dimensionHdj"), paramHdj()));
+    line->setCustomAdj(readNumberParam(source, QStringLiteral("customAdj"), paramCustomAdj()));
     line->setVariableClid();
     return line;
 }
@@ -299,32 +292,33 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(zoneCost))
         return nullptr;
-    const Source source{textKey("reader.risk.zone"), coder.decodeString(QStringLiteral("name")).value_or(QString())};
+    const Source source{coder, textKey("reader.risk.zone"),
+                        coder.decodeName(QStringLiteral("name")).value_or(QString())};
     auto zone = std::make_shared<RiskZone>(source.name);
-    zone->setNz(readNumberParam(coder, source, QStringLiteral("nz"), paramnz()));
-    zone->setTz(readNumberParam(coder, source, QStringLiteral("tz"), paramtz()));
-    zone->setNzL2(readNumberParam(coder, source, QStringLiteral("nzL2"), paramnz2()));
+    zone->setNz(readNumberParam(source, QStringLiteral("nz"), paramnz()));
+    zone->setTz(readNumberParam(source, QStringLiteral("tz"), paramtz()));
+    zone->setNzL2(readNumberParam(source, QStringLiteral("nzL2"), paramnz2()));
     zone->setIsLPZ0(coder.decodeBool(QStringLiteral("isLPZ0")));
-    zone->setCa(readNumberParam(coder, source, QStringLiteral("ca"), paramcaL4()));
-    zone->setCb(readNumberParam(coder, source, QStringLiteral("cb"), paramcbL4()));
-    zone->setCc(readNumberParam(coder, source, QStringLiteral("cc"), paramccL4()));
-    zone->setCs(readNumberParam(coder, source, QStringLiteral("cs"), paramcsL4()));
-    zone->setCz(readNumberParam(coder, source, QStringLiteral("cz"), paramczL3()));
-    readIndexInto(coder, source, QStringLiteral("Ptu"), zone->Ptu());
-    readIndexInto(coder, source, QStringLiteral("Pta"), zone->Pta());
-    readIndexInto(coder, source, QStringLiteral("rt"), zone->rt());
-    readIndexInto(coder, source, QStringLiteral("rf"), zone->rf());
-    readIndexInto(coder, source, QStringLiteral("hz"), zone->hz());
-    readIndexInto(coder, source, QStringLiteral("rp"), zone->rp());
-    readIndexInto(coder, source, QStringLiteral("Ks2"), zone->Ks2());
-    readIndexInto(coder, source, QStringLiteral("LfL1"), zone->LfL1());
-    readIndexInto(coder, source, QStringLiteral("LoL1"), zone->LoL1());
-    readIndexInto(coder, source, QStringLiteral("LfL2"), zone->LfL2());
-    readIndexInto(coder, source, QStringLiteral("LoL2"), zone->LoL2());
+    zone->setCa(readNumberParam(source, QStringLiteral("ca"), paramcaL4()));
+    zone->setCb(readNumberParam(source, QStringLiteral("cb"), paramcbL4()));
+    zone->setCc(readNumberParam(source, QStringLiteral("cc"), paramccL4()));
+    zone->setCs(readNumberParam(source, QStringLiteral("cs"), paramcsL4()));
+    zone->setCz(readNumberParam(source, QStringLiteral("cz"), paramczL3()));
+    readIndexInto(source, QStringLiteral("Ptu"), zone->Ptu());
+    readIndexInto(source, QStringLiteral("Pta"), zone->Pta());
+    readIndexInto(source, QStringLiteral("rt"), zone->rt());
+    readIndexInto(source, QStringLiteral("rf"), zone->rf());
+    readIndexInto(source, QStringLiteral("hz"), zone->hz());
+    readIndexInto(source, QStringLiteral("rp"), zone->rp());
+    readIndexInto(source, QStringLiteral("Ks2"), zone->Ks2());
+    readIndexInto(source, QStringLiteral("LfL1"), zone->LfL1());
+    readIndexInto(source, QStringLiteral("LoL1"), zone->LoL1());
+    readIndexInto(source, QStringLiteral("LfL2"), zone->LfL2());
+    readIndexInto(source, QStringLiteral("LoL2"), zone->LoL2());
 
     // One PSPD entry per element of "pspd", and the KS3 entry of the same position from "ks3".
-    const std::vector<int> pspd = readPerLineIndexes(coder, source, QStringLiteral("pspd"), paramPspd());
-    const std::vector<int> ks3 = readPerLineIndexes(coder, source, QStringLiteral("ks3"), paramKs3());
+    const std::vector<int> pspd = readPerLineIndexes(source, QStringLiteral("pspd"), paramPspd());
+    const std::vector<int> ks3 = readPerLineIndexes(source, QStringLiteral("ks3"), paramKs3());
     if (ks3.size() < pspd.size())
         report(source, QStringLiteral("ks3"), localizedString("reader.risk.fewerKs3").arg(ks3.size()).arg(pspd.size()));
     std::vector<RiskParamPtr> pspdEntries;
@@ -358,11 +352,14 @@ RiskZonePtr copiedZone(const RiskZone& stored)
     return zone;
 }
 
-// A list naming stored objects again beyond the reading's budget of copies loses those entries.
-void reportLeftOut(const Source& source, const QString& key, std::size_t leftOut)
+// A list naming stored objects again: each entry gets a copy of its own, but those beyond the
+// reading's budget of copies are lost.
+void reportOwned(const Source& source, const QString& key, const KeyedUnarchiver::Owned& owned)
 {
-    if (leftOut > 0)
-        report(source, key, localizedString("reader.risk.namedAgain").arg(leftOut));
+    if (owned.copied > 0)
+        report(source, key, localizedString("reader.risk.copied").arg(owned.copied));
+    if (owned.leftOut > 0)
+        report(source, key, localizedString("reader.risk.namedAgain").arg(owned.leftOut));
 }
 
 const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)
@@ -416,16 +413,16 @@ void KeyedCoding<RiskObject>::encode(const RiskObject& riskCase, KeyedArchiver& 
 
 std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& coder)
 {
-    const auto name = coder.decodeString(QStringLiteral("name"));
+    const auto name = coder.decodeName(QStringLiteral("name"));
     if (!name) {
-        printError(localizedString("reader.risk.unnamedCase"));
+        coder.repair(localizedString("reader.risk.unnamedCase"));
         return nullptr;
     }
     if (!coder.spend(caseCost))
         return nullptr;
-    const Source source{textKey("reader.risk.case"), *name};
-    auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"));
-    auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones")) : std::nullopt;
+    const Source source{coder, textKey("reader.risk.case"), *name};
+    auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"), source.text());
+    auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones"), source.text()) : std::nullopt;
     if (!lines || !zones) {
         if (!coder.failed())
             report(source, QLatin1String(lines ? "zones" : "lines"), localizedString("reader.risk.noList"));
@@ -434,41 +431,40 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
 
     auto riskCase = std::make_shared<RiskObject>();
     riskCase->setName(*name);
-    riskCase->setDimensionL(readNumberParam(coder, source, QStringLiteral("dimensionL"), paramL()));
-    riskCase->setDimensionW(readNumberParam(coder, source, QStringLiteral("dimensionW"), paramW()));
-    riskCase->setDimensionH(readNumberParam(coder, source, QStringLiteral("dimensionH"), paramH()));
-    riskCase->setCustomAd(readNumberParam(coder, source, QStringLiteral("customAd"), paramCustomAd()));
-    riskCase->setCustomAm(readNumberParam(coder, source, QStringLiteral("customAm"), paramCustomAm()));
+    riskCase->setDimensionL(readNumberParam(source, QStringLiteral("dimensionL"), paramL()));
+    riskCase->setDimensionW(readNumberParam(source, QStringLiteral("dimensionW"), paramW()));
+    riskCase->setDimensionH(readNumberParam(source, QStringLiteral("dimensionH"), paramH()));
+    riskCase->setCustomAd(readNumberParam(source, QStringLiteral("customAd"), paramCustomAd()));
+    riskCase->setCustomAm(readNumberParam(source, QStringLiteral("customAm"), paramCustomAm()));
     // Through the coupled setter: Td follows from Ng and is never read.
-    riskCase->setNg(readNumberParam(coder, source, QStringLiteral("Ng"), paramNg()));
-    riskCase->setBuilding(
-        readBuildingConfig(coder, source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
-    readIndexInto(coder, source, QStringLiteral("Ks1"), riskCase->Ks1());
-    readIndexInto(coder, source, QStringLiteral("Cd"), riskCase->Cd());
-    readIndexInto(coder, source, QStringLiteral("Ce"), riskCase->Ce());
-    readIndexInto(coder, source, QStringLiteral("Pb"), riskCase->Pb());
-    readIndexInto(coder, source, QStringLiteral("Peb"), riskCase->Peb());
+    riskCase->setNg(readNumberParam(source, QStringLiteral("Ng"), paramNg()));
+    riskCase->setBuilding(readBuildingConfig(source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
+    readIndexInto(source, QStringLiteral("Ks1"), riskCase->Ks1());
+    readIndexInto(source, QStringLiteral("Cd"), riskCase->Cd());
+    readIndexInto(source, QStringLiteral("Ce"), riskCase->Ce());
+    readIndexInto(source, QStringLiteral("Pb"), riskCase->Pb());
+    readIndexInto(source, QStringLiteral("Peb"), riskCase->Peb());
     for (int i = 0; i < 4; ++i) {
         const QString key = QLatin1String(rtKeys[i]);
         const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
-        const double number = readNumber(coder, source, key + QStringLiteral(".value"), paramRt().quantity);
-        const int index = checkedIndex(readInteger(coder, source, key + QStringLiteral(".index")), source,
+        const double number = readNumber(source, key + QStringLiteral(".value"), paramRt().quantity);
+        const int index = checkedIndex(readInteger(source, key + QStringLiteral(".index")), source,
                                        key + QStringLiteral(".index"), paramRt());
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
     // A file can refer to one line or zone from two places (two cases, or twice in one list);
     // our writer never does. Each case gets objects of its own, so that an edit of one case
     // cannot change another and each zone's per-line lists can fit its own case.
-    const std::size_t linesLeftOut = coder.ownEach(
+    const KeyedUnarchiver::Owned ownedLines = coder.ownEach(
         *lines, [](const RiskLine&) { return lineCost; }, copiedLine);
     if (coder.failed())
         return nullptr;
-    reportLeftOut(source, QStringLiteral("lines"), linesLeftOut);
-    const std::size_t zonesLeftOut = coder.ownEach(
+    reportOwned(source, QStringLiteral("lines"), ownedLines);
+    const KeyedUnarchiver::Owned ownedZones = coder.ownEach(
         *zones, [](const RiskZone& zone) { return zoneCost + 2 * zone.Pspd().size(); }, copiedZone);
     if (coder.failed())
         return nullptr;
-    reportLeftOut(source, QStringLiteral("zones"), zonesLeftOut);
+    reportOwned(source, QStringLiteral("zones"), ownedZones);
     for (RiskZonePtr& zone : *zones) {
         if (!fitPerLineLists(coder, *zone, lines->size()))
             return nullptr;

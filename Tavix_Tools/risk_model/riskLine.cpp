@@ -67,8 +67,7 @@ double RiskLine::Pld() const
 
 double RiskLine::length() const
 {
-    const double ll = LL_->value();
-    return ll == 0 || ll > 1000 ? 1000 : ll;
+    return LL_->takenValue();
 }
 
 double RiskLine::Ldj() const

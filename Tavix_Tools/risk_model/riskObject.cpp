@@ -1,6 +1,9 @@
 #include "risk_model/riskObject.h"
 
+#include "platform/quantity.h"
+
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +70,20 @@ std::optional<double> couplingNumber(const RiskParamPtr& value)
     return number;
 }
 
+// The largest number the field of a coupled value takes. A derived number stays within it: the
+// program never stores what its own field (and its reader) would refuse.
+double largestOf(const RiskParam& value)
+{
+    const std::optional<Quantity> quantity = value.param().quantity;
+    return quantity ? largestValue(*quantity) : std::numeric_limits<double>::max();
+}
+
+// The thunderstorm days of a flash density, whole days, at most the largest Td its field takes.
+double daysOf(double density, const RiskParam& td)
+{
+    return std::min(std::round(std::pow(density / 0.04, 0.8)), largestOf(td));
+}
+
 } // namespace
 
 RiskObject::RiskObject()
@@ -106,9 +123,14 @@ void RiskObject::setTd(RiskParamPtr value)
     const std::optional<double> days = couplingNumber(Td_);
     if (!days)
         return;
-    const double density = std::ceil(std::pow(*days, 1.25) * 0.04 * 100) / 100;
-    if (std::isfinite(density)) {
-        Ng_->setRawDouble(density);
+    // Td at its largest value stands for every Ng whose days reach it (Ng above about 64 derives
+    // the bound): such an Ng is kept, so that Td entered again never lowers the density typed.
+    const std::optional<double> density = couplingNumber(Ng_);
+    if (*days >= largestOf(*Td_) && density && daysOf(*density, *Td_) >= largestOf(*Td_))
+        return;
+    const double derived = std::ceil(std::pow(*days, 1.25) * 0.04 * 100) / 100;
+    if (std::isfinite(derived)) {
+        Ng_->setRawDouble(std::min(derived, largestOf(*Ng_)));
         announceDerived(Ng_);
     }
 }
@@ -119,7 +141,7 @@ void RiskObject::setNg(RiskParamPtr value)
     const std::optional<double> density = couplingNumber(Ng_);
     if (!density)
         return;
-    const double days = std::round(std::pow(*density / 0.04, 0.8));
+    const double days = daysOf(*density, *Td_);
     if (std::isfinite(days)) {
         Td_->setRawDouble(days);
         announceDerived(Td_);

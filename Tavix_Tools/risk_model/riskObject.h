@@ -50,6 +50,8 @@ public:
     // Thunderstorm days and ground flash density are coupled: assigning one derives the number of
     // the other in place (Ng = ceil(Td^1.25 * 0.04 * 100) / 100, Td = round((Ng / 0.04)^0.8)).
     // A value without a usable number (absent, not finite, negative) leaves the partner as it is.
+    // A derived number stays within its field's bound (Td at most 365 days, Ng at most 1000); Td at
+    // its bound keeps an Ng whose days reach the bound (Td entered again then lowers no Ng).
     const RiskParamPtr& Td() const { return Td_; }
     void setTd(RiskParamPtr value);
     const RiskParamPtr& Ng() const { return Ng_; }

@@ -3,6 +3,7 @@
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
 #include "zones_lines/listEditorFrame.h"
@@ -180,6 +181,9 @@ void ZoneParamPanel::build()
     auto* nameRow = new QHBoxLayout();
     nameRow->addWidget(new QLabel(localizedString(textKey("text.name"))));
     name_ = new QLineEdit();
+    // A typed name keeps to the length a file's names are read with, so that a saved name reads
+    // back as typed, and a pasted page of text cannot slow the lists that show it.
+    name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
     name_->setPlaceholderText(localizedString(textKey("text.name")));
     nameRow->addWidget(name_, 1);
     addRow(box1, nameRow);

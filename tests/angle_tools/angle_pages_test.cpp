@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -256,8 +257,8 @@ struct BothPages {
     }
 };
 
-// The models start at 3.5 m, which the slider shows at its 4 m mark: a click on the handle sends
-// nothing, a drag sets the whole metres under it.
+// The models start at 3.5 m, which the slider shows between its marks: a click on the handle sends
+// nothing, a drag sets the whole metres nearest to it.
 TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
 {
     BothPages pages;
@@ -277,6 +278,48 @@ TEST_F(AnglePages, TheRodHeightChangesOnlyWhenTheSliderIsMoved)
     });
     EXPECT_EQ(pages.rods.model().rodHeight(), 4);
     EXPECT_EQ(pages.flat.model().rodHeight(), 4);
+}
+
+// From the models' 3.5 m a step of the slider by key, wheel or a click in the groove starts from the
+// height shown and ends on the next whole metre in its direction, never skipping one; the next
+// step moves a whole metre.
+TEST_F(AnglePages, AStepOfTheHeightSliderStartsFromTheHeightShown)
+{
+    const auto key = [](Qt::Key k) { return [k](QSlider* s) { QTest::keyClick(s, k); }; };
+    const auto groove = [](int dx) {
+        return [dx](QSlider* s) { QTest::mouseClick(s, Qt::LeftButton, {}, handleCentre(s) + QPoint(dx, 0)); };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QSlider*)> step;
+        const char* first;
+        const char* second;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"right arrow", key(Qt::Key_Right), "4.0м", "5.0м"},
+        {"left arrow", key(Qt::Key_Left), "3.0м", "2.0м"},
+        {"page up", key(Qt::Key_PageUp), "4.0м", "5.0м"},
+        {"wheel up", [](QSlider* s) { turnWheel(s, -1); }, "4.0м", "5.0м"},
+        {"wheel down", [](QSlider* s) { turnWheel(s, 1); }, "3.0м", "2.0м"},
+        {"groove right of the handle", groove(60), "4.0м", "5.0м"},
+        {"groove left of the handle", groove(-60), "3.0м", "2.0м"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BothPages pages;
+        pages.each([&](AngleToolPageBase& page) {
+            QSlider* slider = page.topBar()->slider();
+            QLabel* shown = page.topBar()->heightLabel();
+            ASSERT_EQ(shown->text(), u("3.5м"));
+            slider->setFocus();
+            c.step(slider);
+            EXPECT_EQ(shown->text(), u(c.first));
+            c.step(slider);
+            EXPECT_EQ(shown->text(), u(c.second));
+        });
+    }
 }
 
 // The wheel over the height slider of a page that the user has not clicked into leaves the height

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "support/as_user.h"
 #include "support/document_windows.h"
 #include "support/read_only_folder.h"
 #include "support/test_support.h"
@@ -30,7 +31,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <fcntl.h>
@@ -87,16 +90,25 @@ protected:
         return holder ? holder->processId : 0;
     }
 
-    // The program on a file, with private settings and the given runtime folder.
-    QProcess* start(const QString& file, const QString& runtimeFolder)
+    // The program on files, with private settings and the given runtime folder; as another user,
+    // with a home of that user's own.
+    QProcess* start(const QString& file, const QString& runtimeFolder, const std::optional<test::OtherUser>& user = {},
+                    const QStringList& more = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("XDG_CONFIG_HOME", config.path());
         env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         auto& p = processes.emplace_back(std::make_unique<QProcess>());
+        if (user) {
+            const QString home = homes.emplace_back(std::make_unique<QTemporaryDir>())->path();
+            EXPECT_EQ(::chown(QFile::encodeName(home).constData(), user->uid, user->groups[0]), 0);
+            for (const char* key : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
+                env.insert(key, home);
+            test::startAs(*p, *user);
+        }
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), {file});
+        p->start(QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), QStringList{file} + more);
         EXPECT_TRUE(p->waitForStarted());
         return p.get();
     }
@@ -115,7 +127,21 @@ protected:
     QTemporaryDir files;
     QString site;
     std::vector<std::unique_ptr<QProcess>> processes;
+    std::vector<std::unique_ptr<QTemporaryDir>> homes;
 };
+
+// What a copy of the program has said on stderr once `until` holds of it, or it ended.
+QString saidUntil(QProcess* p, const std::function<bool(const QString&)>& until)
+{
+    QString said;
+    test::waitUntil(
+        [&] {
+            said += QString::fromLocal8Bit(p->readAllStandardError());
+            return until(said) || p->state() == QProcess::NotRunning;
+        },
+        60000);
+    return said;
+}
 
 } // namespace
 
@@ -323,6 +349,105 @@ TEST_F(FileLocks, AnotherMachinesLockIsTakenOverOnlyWhenStaleAndWithConsent)
         }
         QFile::remove(lockFile);
     }
+}
+
+// A logout (SIGTERM, SIGHUP) or Ctrl+C (SIGINT) ends the program with every lock it held removed:
+// another machine would otherwise find the file held for an hour. Nothing else is left beside it.
+TEST_F(FileLocks, ASignalThatEndsTheProgramReleasesItsLock)
+{
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(::strsignal(signal));
+        QProcess* copy = holding(site);
+        ASSERT_EQ(::kill(pid_t(copy->processId()), signal), 0);
+        ASSERT_TRUE(copy->waitForFinished(60000));
+        EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(site)));
+        EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"a.lps"});
+    }
+}
+
+// Two users share a folder with the sticky bit (open to all, or a team's with its group kept); the
+// copy of one ended without removing its lock, which the other may not remove. The other user's
+// copy is told who left it and writes nothing; the first user's next copy takes the file back. At
+// most one writer, where once the second copy wrote without a lock and the first took its own back.
+TEST_F(FileLocks, ALockLeftInAStickyFolderGivesAtMostOneWriter)
+{
+    const gid_t team = 2345;
+    const test::OtherUser owner{1234, {1234, team}};
+    const test::OtherUser colleague{1235, {1235, team}};
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        mode_t fileMode;
+    };
+    const std::vector<Case> cases = {
+        {"open to all", 01777, 0666},
+        {"a team's folder", 03775, 0664},
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(files.path()).constData(), 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QDir(files.path()).filePath(QString::fromLatin1(c.what));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 0, team), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+        const QString file = projectFile("shared.lps", QFileInfo(folder).canonicalFilePath());
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), owner.uid, team), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), c.fileMode), 0);
+
+        QProcess* first = start(file, {}, owner);
+        ASSERT_TRUE(test::waitUntil([&] { return holderOf(file) == first->processId(); }, 60000));
+        first->kill();
+        first->waitForFinished();
+        const QString lockFile = DocumentLock::lockPathFor(file);
+
+        QProcess* second = start(file, {}, colleague);
+        const QString said = saidUntil(second, [](const QString& s) { return s.contains(".shared.lps.lock"); });
+        EXPECT_TRUE(said.startsWith("ERROR: ") && said.contains(".shared.lps.lock")) << said.toStdString();
+        EXPECT_EQ(second->state(), QProcess::Running) << "it waits for its user's answer";
+
+        QProcess* again = start(file, {}, owner);
+        EXPECT_TRUE(test::waitUntil([&] { return holderOf(file) == again->processId(); }, 60000));
+        second->kill();
+        again->kill();
+        second->waitForFinished();
+        again->waitForFinished();
+        QFile::remove(lockFile);
+    }
+}
+
+// A member of the team who may not write the file opens it first: that window is read-only and
+// takes no lock, so that the one who may write it still gets a writable window.
+TEST_F(FileLocks, AReaderWhoMayNotWriteKeepsNobodyOut)
+{
+    const gid_t team = 2345;
+    const test::OtherUser owner{1234, {1234, team}};
+    const test::OtherUser reader{1235, {1235, team}};
+    ASSERT_EQ(::chmod(QFile::encodeName(files.path()).constData(), 0755), 0);
+    const QString folder = QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("team");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), owner.uid, team), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    const QString file = projectFile("shared.lps", folder);
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), owner.uid, team), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    // A file that holds no project, opened after the shared one: its complaint says that the
+    // reader's copy has opened the shared file.
+    const QString broken = QDir(folder).filePath("broken.lps");
+    {
+        QFile f(broken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no project");
+    }
+    ::chmod(QFile::encodeName(broken).constData(), 0644);
+
+    QProcess* first = start(file, {}, reader, {broken});
+    const QString said = saidUntil(first, [](const QString& s) { return s.contains("ERROR: "); });
+    ASSERT_TRUE(said.contains("ERROR: ")) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(file)));
+
+    QProcess* writer = start(file, {}, owner);
+    EXPECT_TRUE(test::waitUntil([&] { return holderOf(file) == writer->processId(); }, 60000));
 }
 
 // Another user of a shared folder writes what a lock says and names the files: a lock whose fields

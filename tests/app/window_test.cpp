@@ -27,6 +27,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -377,6 +378,34 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
     useQtTranslations({});
 }
 
+// A file whose reading repaired what it held opens with a notice over its window, in plain text,
+// naming the file and the repairs with the lines the console got; the window is not held up by it.
+// A file read as stored opens without one.
+TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
+{
+    const QString repaired = dir.filePath("beyond <b>.lps");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps"), repaired));
+    testing::internal::CaptureStderr();
+    DocumentWindow* window = DocumentWindow::openWindow(repaired);
+    QStringList told = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_NE(window, nullptr);
+    told = told.filter(QRegularExpression("^ERROR: ")).replaceInStrings(QRegularExpression("^ERROR: "), QString());
+    ASSERT_GT(told.size(), 10);
+    auto* notice = window->findChild<QMessageBox*>("repairNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->isModal());
+    EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(notice->text().contains("beyond <b>.lps")) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(told[0])) << notice->text().toStdString();
+    EXPECT_EQ(notice->detailedText().split('\n'), told);
+
+    DocumentWindow* clean = DocumentWindow::openWindow(projectFile("clean.lps"));
+    ASSERT_NE(clean, nullptr);
+    EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -672,12 +701,22 @@ TEST_F(Windows, TextFromTheDiskIsPlainInEveryBox)
         const QString path = folder + "/" + c.name + ".lps";
         const LockHolder holder{c.field, c.field, 4242, QDateTime::currentDateTimeUtc(),
                                 QDateTime::currentDateTimeUtc()};
+        // A live holder, one of another host long unrenewed, and one left where this user may not
+        // remove it.
+        std::vector<DocumentLock::Attempt> locks(3);
+        for (DocumentLock::Attempt& found : locks) {
+            found.result = DocumentLock::Attempt::Result::heldElsewhere;
+            found.holder = holder;
+            found.lockPath = folder + "/." + c.name + ".lps.lock";
+        }
+        locks[1].stale = true;
+        locks[2].left = true;
         std::vector<std::pair<std::unique_ptr<QMessageBox>, QString>> boxes;
         boxes.emplace_back(makeReplaceQuestion(nullptr, path), c.name);
         boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, false), c.name);
         boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, true), c.name);
-        boxes.emplace_back(makeHeldFileQuestion(nullptr, path, holder, false), c.field);
-        boxes.emplace_back(makeHeldFileQuestion(nullptr, path, holder, true), c.field);
+        for (const DocumentLock::Attempt& found : locks)
+            boxes.emplace_back(makeHeldFileQuestion(nullptr, path, found), c.field);
         boxes.emplace_back(makeSaveChangesQuestion(nullptr, c.name + ".lps"), c.name);
         for (const auto& [box, shown] : boxes) {
             SCOPED_TRACE(box->text().toStdString());

@@ -75,7 +75,9 @@ TEST(BlockProperties, ACommittedNumberIsWrittenAndRenewsSomeIdOnce)
     }
 }
 
-TEST(BlockProperties, RoofHeightSetsTheTypeOfARectangularBlockOnly)
+// The roof height decides the kind of the roof: a gable on a rectangular block, a cone on a round
+// one (which the 3D view draws as the collection area counts it).
+TEST(BlockProperties, RoofHeightSetsTheTypeOfTheRoof)
 {
     struct Case {
         bool round;
@@ -87,8 +89,9 @@ TEST(BlockProperties, RoofHeightSetsTheTypeOfARectangularBlockOnly)
         {false, BuildingRoofType::gabled, "0", BuildingRoofType::flat},
         {false, BuildingRoofType::flat, "2.5", BuildingRoofType::gabled},
         {false, BuildingRoofType::cone, "4", BuildingRoofType::gabled},
-        {true, BuildingRoofType::flat, "3", BuildingRoofType::flat},
+        {true, BuildingRoofType::flat, "3", BuildingRoofType::cone},
         {true, BuildingRoofType::cone, "3", BuildingRoofType::cone},
+        {true, BuildingRoofType::cone, "0", BuildingRoofType::flat},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -109,13 +109,17 @@ TEST(BuildingArchive, BlockRoundTripRestoresEveryArchivedField)
     EXPECT_EQ(back->roofType(), BuildingRoofType::flat) << "not archived";
 }
 
-TEST(BuildingArchive, ANegativeRadiusReadsAsStoredAndTheBlockIsRectangular)
+// A radius is a size: one below zero, which no field takes, reads as 0, and the block is
+// rectangular.
+TEST(BuildingArchive, ANegativeRadiusReadsAsZeroAndTheBlockIsRectangular)
 {
     auto block = BuildingBlock::round(QStringLiteral("R"), 3, 17, std::make_shared<BuildingRoof>(2));
     block->setRadius(-2);
-    const auto back = roundTrip(*block);
+    std::shared_ptr<BuildingBlock> back;
+    const std::string err = stderrOf([&] { back = roundTrip(*block); });
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->radius(), -2);
+    EXPECT_NE(err.find("\"radius\""), std::string::npos) << err;
+    EXPECT_EQ(back->radius(), 0);
     EXPECT_FALSE(back->isRound());
     EXPECT_EQ(back->length(), 1);
     EXPECT_EQ(back->width(), 1);
@@ -219,14 +223,20 @@ TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
     EXPECT_TRUE(building->blocks().empty());
 }
 
-TEST(BuildingArchive, BlocksListHoldingOtherObjectsReadsEmpty)
+// An element of the block list that is no block (here the building's name) is left out and told;
+// the blocks stay.
+TEST(BuildingArchive, BlocksListHoldingAnotherObjectKeepsItsBlocks)
 {
     const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)},
                                                V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}));
-    const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
+    std::shared_ptr<BuildingObject> building;
+    const std::string err = stderrOf([&] { building = KeyedUnarchiver::unarchive<BuildingObject>(data).root; });
     ASSERT_TRUE(building);
     EXPECT_EQ(building->name(), "Дом");
-    EXPECT_TRUE(building->blocks().empty());
+    ASSERT_EQ(building->blocks().size(), 1u);
+    EXPECT_EQ(building->blocks()[0]->length(), 2);
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_NE(err.find("\"blocks\""), std::string::npos) << err;
 }
 
 // A file can list one block twice (our writer never does): each entry becomes a block of its own,
@@ -266,8 +276,9 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
         {"roof type 7", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, BuildingRoofType::flat, 3, 3},
         {"roof type -1", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, BuildingRoofType::flat, 3, 3},
         {"huge roof type", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, BuildingRoofType::flat, 3, 3},
-        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
-        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::flat, 3, 0},
+        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 10000, 3},
+        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::cone, 3, 10000},
+        {"negative length", {{"length", V::real(-3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // A block's 3D node reads the block's own fields and roof, through the roof rules of the model.
 #include "building_model/buildingObject.h"
+#include "support/building_fixtures.h"
 #include "scene/sceneNode.h"
 
 #include <gtest/gtest.h>
@@ -39,4 +40,44 @@ TEST(BuildingBlockNode, ReadsTheBlockAndItsRoof)
     ASSERT_EQ(cyl->childNodes().size(), 1u);
     EXPECT_NE(std::get_if<ConeShape>(&cyl->childNodes().front()->geometry()->shape()), nullptr);
     EXPECT_EQ(cyl->childNodes().front()->position(), QVector3D(0, 9.5f, 0));
+}
+
+// A round block draws the roof its collection area counts: a cone of its roof height, whatever type
+// a file or the former editor stored (a typed height on a round block kept a flat type); a roof of
+// no height draws and counts nothing. Radius 6 m, walls 20 m, roof 8 m: A_D 26,343 m² with the cone,
+// 14,334 m² without.
+TEST(BuildingBlockNode, ARoundBlockDrawsTheRoofItsAreaCounts)
+{
+    struct Case {
+        BuildingRoofType stored;
+        double roof;
+        bool cone;
+        double ad;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {BuildingRoofType::flat,    8, true,  26343},
+        {BuildingRoofType::cone,    8, true,  26343},
+        {BuildingRoofType::gabled,  8, true,  26343},
+        {BuildingRoofType::pyramid, 8, true,  26343},
+        {BuildingRoofType::cone,    0, false, 14334},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.stored));
+        auto tower = BuildingBlock::round("T", 6, 20);
+        tower->roof()->gableHeight = c.roof;
+        tower->roof()->setType(c.stored);
+        const auto node = tower->create3dNode();
+        ASSERT_EQ(node->childNodes().size(), c.cone ? 1u : 0u);
+        if (c.cone) {
+            const auto* cone = std::get_if<ConeShape>(&node->childNodes().front()->geometry()->shape());
+            ASSERT_NE(cone, nullptr);
+            EXPECT_EQ(cone->bottomRadius, 6);
+            EXPECT_EQ(cone->height, 8);
+        }
+        const auto area = test::buildingOf({tower})->calcArea(AreaType::Ad, 3);
+        ASSERT_TRUE(area);
+        EXPECT_NEAR(*area, c.ad, 0.005 * c.ad);
+    }
 }

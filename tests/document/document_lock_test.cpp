@@ -1,6 +1,9 @@
 // The lock beside a document: what it says of its holder, which locks found in the folder are
 // honoured and which are taken over, and where none can be made.
 #include "document/documentLock.h"
+#include "platform/descriptor.h"
+#include "platform/fileAccess.h"
+#include "support/as_user.h"
 #include "support/read_only_folder.h"
 
 #include <QCoreApplication>
@@ -13,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,6 +156,8 @@ TEST_F(Lock, ALockFoundIsJudgedByItsHolder)
         {"another host, renewed lately, consent given",   lockOf("elsewhere.invalid", 4242), seconds(60), true,  Result::heldElsewhere, false, true},
         {"another host, not renewed for two hours",       lockOf("elsewhere.invalid", 4242), hours(2),    false, Result::heldElsewhere, true,  true},
         {"another host, not renewed, consent given",      lockOf("elsewhere.invalid", 4242), hours(2),    true,  Result::taken,         false, false},
+        {"another host, its time two days ahead",         lockOf("elsewhere.invalid", 4242), hours(-48),  false, Result::heldElsewhere, true,  true},
+        {"another host, its time a minute ahead",         lockOf("elsewhere.invalid", 4242), seconds(-60), false, Result::heldElsewhere, false, true},
         {"a lock being written",                          "",                           seconds(0),    false, Result::heldElsewhere, false, false},
         {"a lock cut short long ago",                     "Tavix Tools document lock\nus", hours(1),   false, Result::taken,         false, false},
         {"no lock of ours, long ago",                     "something else",             hours(1),      false, Result::taken,         false, false},
@@ -225,4 +233,139 @@ TEST_F(Lock, ReleaseLeavesALockTakenOverByAnother)
     const auto holder = DocumentLock::holderOf(lockFile());
     ASSERT_TRUE(holder.has_value());
     EXPECT_EQ(holder->host, "elsewhere.invalid");
+}
+
+// What stands at the lock's name and is no lock blocks it, says what it is, and stays: no such file
+// is taken for a holder (naming nobody for ever) or for no lock at all (a writer without one).
+TEST_F(Lock, WhatIsNoLockAtItsNameBlocksItAndIsNamed)
+{
+    using Stray = DocumentLock::Attempt::Stray;
+    const QByteArray name = QFile::encodeName(lockFile());
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        Stray stray;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"a symbolic link",         [&] { return ::symlink("/etc/passwd", name.constData()) == 0; },                  Stray::symbolicLink},
+        {"a dangling link",         [&] { return ::symlink("nowhere", name.constData()) == 0; },                      Stray::symbolicLink},
+        {"a folder",                [&] { return ::mkdir(name.constData(), 0755) == 0; },                             Stray::folder},
+        {"a pipe",                  [&] { return ::mkfifo(name.constData(), 0644) == 0; },                            Stray::pipe},
+        {"a file nobody may read",  [&] { QFile f(lockFile()); return f.open(QIODevice::WriteOnly) && ::chmod(name.constData(), 0) == 0; }, Stray::unreadable},
+    };
+    // clang-format on
+    // Root reads any file: the unreadable one is met by another user.
+    const test::OtherUser other{1234, {1234}};
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        struct stat before {};
+        ASSERT_EQ(::lstat(name.constData(), &before), 0);
+        const int found = test::runAs(other, [&] {
+            DocumentLock lock;
+            const DocumentLock::Attempt attempt = lock.take(document());
+            if (attempt.result != Result::blocked || attempt.lockPath != lockFile() || lock.isHeld())
+                return 100;
+            return int(attempt.stray);
+        });
+        EXPECT_EQ(found, int(c.stray));
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "what stood there stays";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{".a.lps.lock", "a.lps"}))
+            << "nothing left beside it";
+        if (S_ISDIR(after.st_mode))
+            ::rmdir(name.constData());
+        else
+            ::unlink(name.constData());
+    }
+}
+
+// Two takers at one file, each stopped at the step where the other may come between: the lock
+// made meanwhile is never removed, and no taker goes on holding a lock that is not held.
+TEST_F(Lock, NoTakerComesBetweenAnotherTakersJudgementAndAct)
+{
+    const qint64 self = QCoreApplication::applicationPid();
+    DocumentLock second;
+    std::optional<Descriptor> looker;
+    struct Case {
+        const char* what;
+        DocumentLock::Step step;
+        // What the other taker does at that step.
+        std::function<void(const QString& file)> between;
+    };
+    const std::vector<Case> cases = {
+        {"another removes the dead lock and takes the file", DocumentLock::Step::judgedDead,
+         [&](const QString&) {
+             ASSERT_TRUE(QFile::remove(lockFile()));
+             ASSERT_EQ(second.take(document()).result, Result::taken);
+         }},
+        {"another looks at the new lock as it is made", DocumentLock::Step::made,
+         [&](const QString& file) {
+             looker.emplace(::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC));
+             ASSERT_EQ(::flock(looker->fd(), LOCK_SH | LOCK_NB), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A lock of this process's own name and second, left dead: its text is that of every lock
+        // this process makes in this second.
+        leaveLock(lockOf(QSysInfo::machineHostName(), goneProcess()), std::chrono::seconds(0));
+        bool met = false;
+        DocumentLock::setStepHook([&](DocumentLock::Step step, const QString& file) {
+            if (step != c.step || met)
+                return;
+            met = true;
+            c.between(file);
+        });
+        DocumentLock first;
+        const DocumentLock::Attempt attempt = first.take(document());
+        DocumentLock::setStepHook({});
+        looker.reset();
+        ASSERT_TRUE(met);
+        const bool secondHolds = second.isHeld();
+        EXPECT_EQ(first.isHeld(), !secondHolds);
+        EXPECT_EQ(attempt.result, secondHolds ? Result::heldElsewhere : Result::taken);
+        EXPECT_TRUE(secondHolds ? second.isStillHeld() : first.isStillHeld());
+        // Whoever took it holds it: a third taker is refused.
+        DocumentLock third;
+        const DocumentLock::Attempt refused = third.take(document());
+        EXPECT_EQ(refused.result, Result::heldElsewhere);
+        ASSERT_TRUE(refused.holder.has_value());
+        EXPECT_EQ(refused.holder->processId, self);
+        first.release();
+        second.release();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.lps"});
+    }
+}
+
+// A copy that ended left its lock in a folder with the sticky bit, where only its user (or the
+// folder's owner) may remove it: to every other user it is still a lock, naming who left it and
+// why it stays; its own user takes it back.
+TEST_F(Lock, ALockLeftInAStickyFolderStaysALockForOthers)
+{
+    const uid_t owner = 1234;
+    const test::OtherUser colleague{1235, {1235}};
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    leaveLock(lockOf(QSysInfo::machineHostName(), goneProcess()), std::chrono::seconds(0));
+    ASSERT_EQ(::chown(QFile::encodeName(lockFile()).constData(), owner, owner), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(document()).constData(), 0666), 0);
+
+    const int seen = test::runAs(colleague, [&] {
+        DocumentLock lock;
+        const DocumentLock::Attempt attempt = lock.take(document());
+        const bool told = attempt.result == Result::heldElsewhere && attempt.left && attempt.holder
+                          && attempt.holder->user == "someone" && attempt.reason == errorReason(EPERM);
+        return told && !lock.isHeld() ? 0 : 1;
+    });
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(DocumentLock::holderOf(lockFile())->user, "someone") << "the lock left stays";
+    const int takenBack = test::runAs({owner, {owner}}, [&] {
+        DocumentLock lock;
+        return lock.take(document()).result == Result::taken ? 0 : 1;
+    });
+    EXPECT_EQ(takenBack, 0);
 }

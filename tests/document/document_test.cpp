@@ -18,6 +18,7 @@
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QFile>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <plist/plist.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <csignal>
 #include <functional>
@@ -1081,6 +1083,7 @@ QByteArray fixture(const char* name)
 struct ReadWithLines {
     std::shared_ptr<LpsProject> project;
     QStringList lines;
+    FileRepairs repairs; // kept for the window
 };
 
 ReadWithLines readCapturing(const QByteArray& bytes)
@@ -1088,15 +1091,31 @@ ReadWithLines readCapturing(const QByteArray& bytes)
     testing::internal::CaptureStderr();
     const ProjectReading reading = readProject(bytes);
     return {reading.project,
-            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts)};
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts),
+            reading.repairs};
 }
 
 } // namespace
 
-// A number beyond the largest value of its kind reads as 0 with an "ERROR: " line naming its key,
-// in the case, its line and zone, and the building; a number at the bound is read as stored. The
+// The number a file stores, as plistlib reads it: a real (NaN and the infinities by their names)
+// or an integer.
+double storedNumber(const QJsonValue& value)
+{
+    const QJsonObject scalar = value.toObject();
+    if (scalar.contains("int"))
+        return scalar["int"].toDouble();
+    const QJsonValue real = scalar["real"];
+    if (real.isString())
+        return real.toString() == "nan" ? std::nan("") : real.toString().startsWith('-') ? -HUGE_VAL : HUGE_VAL;
+    return real.toDouble();
+}
+
+// A number above the largest value of its kind reads as that value, one below its lowest (0 for a
+// size) as the lowest, and one that is not a number as the value that never makes the case look
+// safer (the largest, but 0 for a tolerable risk), each with an "ERROR: " line naming its key, in
+// the case, its line and zone, and the building; a number at the bound is read as stored. The
 // stored numbers are taken from the file by plistlib, not by our reader.
-TEST_F(Document, NumbersBeyondTheBoundOfTheirKindReadAsZero)
+TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
 {
     const QByteArray bytes = fixture("numbers_beyond_bounds.lps");
     const QJsonObject root = test::readWithPlistlib(bytes)["root"].toObject();
@@ -1111,63 +1130,146 @@ TEST_F(Document, NumbersBeyondTheBoundOfTheirKindReadAsZero)
     const auto inCase = [](RiskParamPtr (*get)(const RiskObject&)) {
         return Read([get](const LpsProject& p) { return get(*p.rsk()[0])->value(); });
     };
+    const double nan = std::nan("");
     struct Row {
         Where where;
         const char* key;
-        bool beyond;
-        Read read;
+        double stored; // what plistlib finds in the file
+        double read;   // what the program takes
+        Read get;
     };
     // clang-format off
     const Row rows[] = {
-        {InCase,  "Ng",           true,  inCase([](const RiskObject& c) { return c.Ng(); })},
-        {InCase,  "dimensionH",   true,  inCase([](const RiskObject& c) { return c.dimensionH(); })},
-        {InCase,  "dimensionL",   false, inCase([](const RiskObject& c) { return c.dimensionL(); })},
-        {InCase,  "customAd",     true,  inCase([](const RiskObject& c) { return c.customAd(); })},
-        {InCase,  "Rt1.value",    true,  inCase([](const RiskObject& c) { return c.Rt1(); })},
-        {InLine,  "LL",           true,  inCase([](const RiskObject& c) { return c.lines()[0]->LL(); })},
-        {InLine,  "dimensionLdj", true,  inCase([](const RiskObject& c) { return c.lines()[0]->dimensionLdj(); })},
-        {InZone,  "nz",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); })},
-        {InZone,  "tz",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); })},
-        {InZone,  "ca",           true,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); })},
-        {InZone,  "cb",           false, inCase([](const RiskObject& c) { return c.zones()[0]->cb(); })},
-        {InBlock, "height",       true,  [](const LpsProject& p) { return p.building().blocks()[0]->height(); }},
-        {InBlock, "positionX",    true,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }},
-        {InBlock, "length",       false, [](const LpsProject& p) { return p.building().blocks()[0]->length(); }},
-        {InRoof,  "offsetW",      true,  [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }},
+        {InCase,  "Ng",           1e300,      1000,  inCase([](const RiskObject& c) { return c.Ng(); })},
+        {InCase,  "dimensionH",   1e6,        1e4,   inCase([](const RiskObject& c) { return c.dimensionH(); })},
+        {InCase,  "dimensionL",   1e4,        1e4,   inCase([](const RiskObject& c) { return c.dimensionL(); })},
+        {InCase,  "dimensionW",   -3,         0,     inCase([](const RiskObject& c) { return c.dimensionW(); })},
+        {InCase,  "customAd",     2e9,        1e9,   inCase([](const RiskObject& c) { return c.customAd(); })},
+        {InCase,  "Rt1.value",    5,          1,     inCase([](const RiskObject& c) { return c.Rt1(); })},
+        {InCase,  "Rt2.value",    nan,        0,     inCase([](const RiskObject& c) { return c.Rt2(); })},
+        {InLine,  "LL",           2e4,        1e4,   inCase([](const RiskObject& c) { return c.lines()[0]->LL(); })},
+        {InLine,  "dimensionLdj", -1e5,       0,     inCase([](const RiskObject& c) { return c.lines()[0]->dimensionLdj(); })},
+        {InZone,  "nz",           1e11,       1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); })},
+        {InZone,  "nzL2",         0x1p64,     1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nzL2(); })},
+        {InZone,  "tz",           8784,       8760,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); })},
+        {InZone,  "ca",           1e16,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); })},
+        {InZone,  "cb",           1e15,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cb(); })},
+        {InZone,  "cz",           nan,        1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cz(); })},
+        {InBlock, "height",       49000,      1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->height(); }},
+        {InBlock, "width",        -5,         0,     [](const LpsProject& p) { return p.building().blocks()[0]->width(); }},
+        {InBlock, "positionX",    -2e4,       -1e4,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }},
+        {InBlock, "length",       1e4,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->length(); }},
+        {InRoof,  "offsetW",      1e5,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }},
     };
     // clang-format on
     const ReadWithLines read = readCapturing(bytes);
     ASSERT_TRUE(read.project);
-    int beyond = 0;
+    int repaired = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
-        const double storedNumber = stored[r.where][r.key].toObject()["real"].toDouble();
-        EXPECT_EQ(r.read(*read.project), r.beyond ? 0.0 : storedNumber) << storedNumber;
+        const double storedNumber = ::storedNumber(stored[r.where][r.key]);
+        if (std::isnan(r.stored))
+            EXPECT_TRUE(std::isnan(storedNumber)) << storedNumber;
+        else
+            EXPECT_EQ(storedNumber, r.stored); // 2^64-1 as the nearest double, 2^64
+        EXPECT_EQ(r.get(*read.project), r.read);
+        const bool repair = !(storedNumber == r.read);
         const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(r.key));
         const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
             return line.startsWith("ERROR: ") && line.contains(quoted);
         });
-        EXPECT_EQ(named, r.beyond ? 1 : 0) << read.lines.join('\n').toStdString();
-        beyond += r.beyond;
+        EXPECT_EQ(named, repair ? 1 : 0) << read.lines.join('\n').toStdString();
+        repaired += repair;
     }
-    EXPECT_EQ(read.lines.size(), beyond) << read.lines.join('\n').toStdString();
-    // Td follows the Ng read, not the one stored.
-    EXPECT_EQ(read.project->rsk()[0]->Td()->value(), 0);
+    EXPECT_EQ(read.lines.size(), repaired) << read.lines.join('\n').toStdString();
+    // The window is told the same lines.
+    QStringList told = read.lines;
+    told.replaceInStrings(QRegularExpression("^ERROR: "), QString());
+    EXPECT_EQ(read.repairs.lines(), told);
+    RiskObject& beyond = *read.project->rsk()[0];
+    // Td follows the Ng read, not the one stored; the case keeps a risk.
+    RiskObject atTheBound;
+    atTheBound.setNg(std::make_shared<RiskParam>(paramNg(), 1000.0));
+    EXPECT_EQ(beyond.Td()->value(), atTheBound.Td()->value());
+    EXPECT_GT(beyond.calcR(RiskLoses::L1), 0);
+}
+
+// A file written before the bounds, with the hours of a leap year in a zone, keeps the risk of a
+// whole year's presence rather than none: the R1 of the file is that of the same case with tz at
+// 8760 h.
+TEST_F(Document, ALeapYearsHoursKeepTheRisk)
+{
+    const ReadWithLines read = readCapturing(fixture("leap_year.lps"));
+    ASSERT_TRUE(read.project);
+    const RiskObject& fromFile = *read.project->rsk()[0];
+    const auto wholeYear = copiedCase(fromFile);
+    wholeYear->zones()[0]->setTz(std::make_shared<RiskParam>(paramtz(), 8760.0));
+    EXPECT_GT(fromFile.calcR(RiskLoses::L1), 0);
+    EXPECT_EQ(fromFile.calcR(RiskLoses::L1), wholeYear->calcR(RiskLoses::L1));
+    EXPECT_EQ(read.lines.size(), 1) << read.lines.join('\n').toStdString();
+}
+
+// One element of a list that is not what the list holds is left out and told; the others stay,
+// and a save writes them.
+TEST_F(Document, AnElementOfAnotherKindIsLeftOutOfItsListAlone)
+{
+    const ReadWithLines read = readCapturing(fixture("one_bad_element.lps"));
+    ASSERT_TRUE(read.project);
+    const LpsProject& p = *read.project;
+    QStringList blocks;
+    for (const auto& block : p.building().blocks())
+        blocks << block->name();
+    EXPECT_EQ(blocks, QStringList({"Block", "Second"}));
+    QStringList zones;
+    for (const auto& zone : p.rsk()[0]->zones())
+        zones << zone->name();
+    EXPECT_EQ(zones, QStringList({"Zone 1", "Zone 2"}));
+    ASSERT_EQ(read.lines.size(), 2) << read.lines.join('\n').toStdString();
+    EXPECT_TRUE(read.lines[0].contains("\"blocks\"") && read.lines[0].contains(" 1 ")) << read.lines[0].toStdString();
+    EXPECT_TRUE(read.lines[1].contains("\"zones\"") && read.lines[1].contains(" 1 ")) << read.lines[1].toStdString();
+    const auto again = readProject(p.archivedData()).project;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->building().blocks().size(), 2u);
+    EXPECT_EQ(again->rsk()[0]->zones().size(), 2u);
+}
+
+// Names from a file are cut to a length no person types, never in the middle of a character, and
+// each cut is told; the 30 zones sharing one stored name get it each.
+TEST_F(Document, NamesFromAFileAreCutToABound)
+{
+    const ReadWithLines read = readCapturing(fixture("long_names.lps"));
+    ASSERT_TRUE(read.project);
+    const LpsProject& p = *read.project;
+    const qsizetype bound = KeyedUnarchiver::maxNameLength;
+    const RiskObject& c = *p.rsk()[0];
+    ASSERT_EQ(c.zones().size(), 30u);
+    for (const auto& zone : c.zones())
+        EXPECT_EQ(zone->name(), QString(255, 'Z')); // the emoji across the cut is left out whole
+    EXPECT_EQ(c.name(), QString(bound, 'C'));
+    EXPECT_EQ(c.lines()[0]->name(), QString(bound, 'L'));
+    EXPECT_EQ(p.name(), QString(bound, 'P'));
+    EXPECT_EQ(p.building().name(), QString(bound, 'B'));
+    EXPECT_EQ(p.building().blocks()[0]->name(), QString(bound, 'K'));
+    // One line for each name cut, the zones' one stored name in each zone.
+    EXPECT_EQ(read.lines.filter("100255").size(), 30) << read.lines.join('\n').toStdString();
+    EXPECT_EQ(read.lines.filter(" 300 ").size(), 5) << read.lines.join('\n').toStdString();
 }
 
 // A project holds five cases: a file with more opens with the first five and says so once; keys
-// that name one stored case give cases of their own, however many keys the file holds.
+// that name one stored case give cases of their own, however many keys the file holds, and each
+// key given a copy says so.
 TEST_F(Document, AFileGivesAtMostFiveCasesEachItsOwn)
 {
     struct Row {
         const char* file;
         QStringList names;
-        const char* leftOut; // the first key left out, named in the one error line
+        const char* leftOut; // the first key left out, named in the first error line
+        QStringList copies;  // the keys that name a case named before, one error line each
     };
     // clang-format off
     const Row rows[] = {
-        {"six_cases.lps",           {"Case 1", "Case 2", "Case 3", "Case 4", "Case 5"}, "case_5"},
-        {"one_case_20001_keys.lps", {"Shared", "Shared", "Shared", "Shared", "Shared"}, "case_5"},
+        {"six_cases.lps",           {"Case 1", "Case 2", "Case 3", "Case 4", "Case 5"}, "case_5", {}},
+        {"one_case_20001_keys.lps", {"Shared", "Shared", "Shared", "Shared", "Shared"}, "case_5", {"case_1", "case_2", "case_3", "case_4"}},
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -1176,9 +1278,15 @@ TEST_F(Document, AFileGivesAtMostFiveCasesEachItsOwn)
         ASSERT_TRUE(read.project);
         const LpsProject& p = *read.project;
         EXPECT_EQ(caseNames(p), r.names);
-        ASSERT_EQ(read.lines.size(), 1) << read.lines.join('\n').toStdString();
+        ASSERT_EQ(read.lines.size(), 1 + r.copies.size()) << read.lines.join('\n').toStdString();
         EXPECT_TRUE(read.lines[0].startsWith("ERROR: ")) << read.lines[0].toStdString();
         EXPECT_TRUE(read.lines[0].contains(QLatin1String(r.leftOut))) << read.lines[0].toStdString();
+        for (qsizetype i = 0; i < r.copies.size(); ++i) {
+            const QString& line = read.lines[1 + i];
+            EXPECT_TRUE(line.startsWith("ERROR: ") && line.contains("\"" + r.copies[i] + "\"")
+                        && line.contains("case_0"))
+                << line.toStdString();
+        }
 
         // Every case, line, zone and value is its own: an edit of one case reaches no other.
         std::set<const void*> objects;
@@ -1212,8 +1320,8 @@ TEST_F(ReaderConsoleLines, SpeakTheInterfaceLanguage)
     };
     // clang-format off
     const Row rows[] = {
-        {"numbers_beyond_bounds.lps", "ru", "\"Ng\"",    "ERROR: случай \"Beyond\": \"Ng\" содержит 1e+300, больше 1000, наибольшего значения этой величины; вместо него взято 0"},
-        {"numbers_beyond_bounds.lps", "uk", "\"Ng\"",    "ERROR: випадок \"Beyond\": \"Ng\" містить 1e+300, більше за 1000, найбільше значення цієї величини; замість нього взято 0"},
+        {"numbers_beyond_bounds.lps", "ru", "\"Ng\"",    "ERROR: случай \"Beyond\": \"Ng\" содержит 1e+300, больше 1000, наибольшего значения этой величины; вместо него взято 1000"},
+        {"numbers_beyond_bounds.lps", "uk", "\"Ng\"",    "ERROR: випадок \"Beyond\": \"Ng\" містить 1e+300, більше за 1000, найбільше значення цієї величини; замість нього взято 1000"},
         {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет случаев: 6; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
         {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає випадків: 6; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
     };

@@ -132,6 +132,8 @@ TEST(NumberField, AnEmptyFieldShowsTheFallbackTheComputationTakes)
         {"with the field's digits", tolerable(0, std::nullopt), 3, '.', "0"},
         {"an index outside the choices", tolerable(9, std::nullopt), 7, '.', "0"},
         {"a typed value", typed, 3, '.', "2.5"},
+        {"a line length emptied: the 1000 m the line counts", std::make_shared<RiskParam>(paramLineLength(), std::nullopt), 0, '.', "1000"},
+        {"a line length being cleared", std::make_shared<RiskParam>(paramLineLength(), 250.0), 0, '.', "1000"},
         // clang-format on
     };
     for (const auto& c : cases) {
@@ -161,8 +163,9 @@ TEST(NumberField, ReadsWhatTheUserLeft)
         {'.', "   ", FieldEntry::Empty, 0},
         {'.', "abc", FieldEntry::Unreadable, 0},
         {'.', "12 m", FieldEntry::Unreadable, 0},
-        {',', "0.5", FieldEntry::Number, 0.5},   // the point the application prints reads everywhere
-        {'.', "0,5", FieldEntry::Unreadable, 0}, // a comma may group thousands where the point separates
+        {',', "0.5", FieldEntry::Number, 0.5}, // the point the application prints reads everywhere
+        {'.', "0,5", FieldEntry::Number, 0.5}, // and the comma, whatever the locale: fields group no digits
+        {'.', "1,234.5", FieldEntry::Unreadable, 0},
         {',', "1 234,5", FieldEntry::Unreadable, 0},
         {'.', "-0", FieldEntry::Number, 0},
         {'.', "-2.5", FieldEntry::Negative, -2.5},

@@ -92,6 +92,19 @@ void chooseInPopup(QComboBox* combo, int row)
     QApplication::processEvents();
 }
 
+// The general form's Ng and Td fields over a case, shown.
+struct CoupledFields {
+    FormDoubleParam ng;
+    FormDoubleParam td;
+    CoupledFields(DocumentController& document, const CaseAccessor& acc)
+        : ng(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Ng, &RiskObject::setNg), acc)
+        , td(document, " ", ParamBinding::to<RiskObject>(acc, &RiskObject::Td, &RiskObject::setTd), acc)
+    {
+        ng.show();
+        td.show();
+    }
+};
+
 class FormControls : public test::RussianInterfaceTest {
 protected:
     DocumentController document;
@@ -560,21 +573,68 @@ TEST_F(FormControls, TdEnteredAgainSetsNgFromIt)
     EXPECT_EQ(rsk.Td()->rawDouble(), 10.12345);
 }
 
-// Under a locale with a decimal comma (the test runs once more under ru_RU): the point the
-// application prints is read as well; grouped digits are not.
-TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
+// Ng at its largest value, then Return in Td: both stay within their fields' bounds, and the file
+// the program writes reads back as it was saved, with nothing to repair.
+TEST_F(FormControls, NgAtItsBoundWithTdEnteredAgainIsSavedAndReadBackAsShown)
 {
-    if (NumberFieldFormatter::systemDecimalSeparator() != QChar(','))
-        GTEST_SKIP() << "needs a locale with a decimal comma";
+    CoupledFields fields(document, acc);
+    FormDoubleParam& ng = fields.ng;
+    FormDoubleParam& td = fields.td;
+    typeAndReturn(ng.field(), "1000");
+    EXPECT_EQ(td.field()->text(), "365");
+    td.field()->setFocus();
+    QTest::keyClick(td.field(), Qt::Key_Return);
+    EXPECT_EQ(rsk.Ng()->rawDouble(), 1000.0);
+    EXPECT_EQ(rsk.Td()->rawDouble(), 365.0);
+    EXPECT_EQ(ng.field()->text(), "1000");
+
+    testing::internal::CaptureStderr();
+    const ProjectReading back = readProject(document.project().archivedData());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing repaired";
+    ASSERT_TRUE(back.project);
+    const RiskObject& read = *back.project->rsk().front();
+    EXPECT_EQ(read.Ng()->rawDouble(), 1000.0);
+    EXPECT_EQ(read.Td()->rawDouble(), 365.0);
+    EXPECT_GT(read.calcR(RiskLoses::L1), 0);
+}
+
+// A refused Td keeps its number marked; once an Ng edit derives another Td, the mark and its
+// reason go, as they do when the user types in the field.
+TEST_F(FormControls, ARefusalMarkGoesWhenItsValueIsReplacedByAnotherRoad)
+{
+    CoupledFields fields(document, acc);
+    FormDoubleParam& ng = fields.ng;
+    FormDoubleParam& td = fields.td;
+    typeAndReturn(td.field(), "400");
+    ASSERT_EQ(rsk.Td()->rawDouble(), 40.0);
+    ASSERT_FALSE(td.field()->refusal().isEmpty());
+    typeAndReturn(ng.field(), "5");
+    EXPECT_EQ(rsk.Td()->rawDouble(), 48.0);
+    EXPECT_EQ(td.field()->text(), "48");
+    EXPECT_TRUE(td.field()->refusal().isEmpty());
+    EXPECT_TRUE(td.field()->toolTip().isEmpty());
+
+    // An edit of another field leaves the mark on the value it kept.
+    FormDoubleParam length(document, QString(),
+                           ParamBinding::to<RiskObject>(acc, &RiskObject::dimensionL, &RiskObject::setDimensionL), acc);
+    length.show();
+    typeAndReturn(td.field(), "400");
+    ASSERT_FALSE(td.field()->refusal().isEmpty());
+    typeAndReturn(length.field(), "12");
+    EXPECT_FALSE(td.field()->refusal().isEmpty());
+}
+
+// Under any system locale (the test runs under C and once more under ru_RU): the point and the comma
+// both read as the decimal separator; grouped digits do not. The field shows the system's.
+TEST_F(FormControls, NumberFieldReadsAPointAndACommaUnderAnyLocale)
+{
     const struct {
         const char* typed;
         std::optional<double> stored;
         const char* shown;
     } cases[] = {
-        {"12.5", 12.5, "12,5"},
-        {"12,5", 12.5, "12,5"},
-        {"1 234", 10.0, "10"},
-        {"1.234,5", 10.0, "10"},
+        {"12.5", 12.5, "12.5"}, {"12,5", 12.5, "12.5"},  {"4,5", 4.5, "4.5"},
+        {"1 234", 10.0, "10"},  {"1.234,5", 10.0, "10"},
     };
     for (const auto& c : cases) {
         rsk.dimensionL()->setRawDouble(10);
@@ -584,7 +644,7 @@ TEST_F(FormControls, NumberFieldReadsAPointAndTheLocalesComma)
         field.show();
         typeAndReturn(field.field(), QString::fromUtf8(c.typed));
         EXPECT_EQ(rsk.dimensionL()->rawDouble(), c.stored) << c.typed;
-        EXPECT_EQ(field.field()->text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(field.field()->text(), test::inField(QString::fromUtf8(c.shown))) << c.typed;
     }
 }
 

@@ -5,9 +5,11 @@ Used by the tests as a reader independent of ours: the envelope ($archiver, $ver
 UID) and the root object resolved into a tree, where an object of a class becomes a dict with
 "$classname", "$classes" and its keys, an NSArray a list, an NSUUID {"uuid": hex}, an NSDate
 {"time": seconds}, the null object null. Scalars keep their kind: {"int": n}, {"real": x},
-{"bool": b} for values stored in an object itself, plain JSON for objects referred to by UID.
+{"bool": b} for values stored in an object itself (a real that is not finite as its name, "nan",
+"inf" or "-inf"), plain JSON for objects referred to by UID.
 """
 import json
+import math
 import plistlib
 import sys
 
@@ -49,7 +51,8 @@ def main(path):
         if isinstance(value, int):
             return {"int": value}
         if isinstance(value, float):
-            return {"real": value}
+            # JSON has no NaN or infinity: those are given as their names, "nan", "inf", "-inf".
+            return {"real": value if math.isfinite(value) else repr(value)}
         return {"other": repr(value)}
 
     print(json.dumps({

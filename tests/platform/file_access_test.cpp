@@ -4,6 +4,7 @@
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "support/as_user.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 
@@ -63,18 +64,11 @@ struct ChildWriting {
 
 ChildWriting writeAsUser(uid_t uid, const std::vector<gid_t>& groups, const QString& path, const QByteArray& bytes)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(groups[0], groups[0], groups[0]) != 0
-            || ::setresuid(uid, uid, uid) != 0)
-            ::_exit(255);
+    const int code = test::runAs({uid, groups}, [&] {
         const FileWriting written = writeFileSafely(path, bytes);
-        ::_exit(written.ok() ? 200 + int(written.way) : std::min(written.error, 199));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    const int code = WEXITSTATUS(status);
+        return written.ok() ? 200 + int(written.way) : std::min(written.error, 199);
+    });
+    EXPECT_NE(code, 254) << "the child did not end";
     EXPECT_NE(code, 255) << "the child could not take the user's ids";
     if (code >= 200)
         return {true, Way(code - 200), 0};

@@ -234,7 +234,10 @@ TEST(KeyedArchive, AskingForTheWrongKindGivesTheDefault)
     EXPECT_FALSE(w.nameAsBool);
     EXPECT_FALSE(w.nameAsList);
     EXPECT_FALSE(w.childrenAsIntegers);
-    EXPECT_FALSE(w.childrenAsOthers);
+    // A list read as another class keeps none of its elements, each left out and told.
+    ASSERT_TRUE(w.childrenAsOthers);
+    EXPECT_TRUE(w.childrenAsOthers->empty());
+    EXPECT_EQ(result.repairs.lines().size(), fullSample().children.size());
     EXPECT_FALSE(w.partnerAsOther);
     EXPECT_FALSE(w.dateAsUuid);
     EXPECT_FALSE(w.uuidAsDate);

@@ -3,8 +3,17 @@
 rather than our writer:
 
   numbers_beyond_bounds.lps   one case, one line, one zone and one block whose numbers lie beyond
-                              the largest value of their kind (Ng 1e300, a 49 km high block, ...),
-                              beside numbers exactly at the bound, which stay as they are
+                              the largest value of their kind (Ng 1e300, a 49 km high block, tz
+                              8784 h of a leap year, an integer 2^64-1, ...), below the lowest
+                              (a negative width) or are not a number, beside numbers exactly at
+                              the bound, which stay as they are
+  leap_year.lps               one case whose zone is present 8784 h a year, a leap year's hours, as
+                              projects saved before the bounds may hold
+  one_bad_element.lps         a building whose block list holds a text between two blocks, and a
+                              case whose zone list holds a line between two zones
+  long_names.lps              30 zones sharing one name of 100,255 characters (an emoji across the
+                              cut), a case, a line, a block, the building and the project with
+                              names of 300 characters
   six_cases.lps               six cases "Case 1" .. "Case 6", where a project holds five
   one_case_20001_keys.lps     "cases" 20001 and the keys case_0 .. case_20000 all naming one
                               stored case
@@ -107,22 +116,25 @@ def project(a, cases, keys):
 def numbers_beyond_bounds():
     a = Archive()
     # Beyond: Ng (density, 1000), dimensionH (length, 10 km), customAd (area, 1e9), Rt1.value
-    # (risk, 1), LL and dimensionLdj (length), nz (count, 1e10), tz (hours of a year), ca (value,
-    # 1e15); a block's height and position and its roof's offset (length). At the bound: Ng 1000,
-    # dimensionL 10 km, cb 1e15, the block's length -> those are read as stored.
+    # (risk, 1), LL (length), nz (count, 1e10) and nzL2 (an unsigned integer 2^64-1, written in 16
+    # bytes), tz (8784 hours of a leap year), ca (value, 1e15); a block's height and position and
+    # its roof's offset (length). Below the lowest: dimensionLdj and dimensionW (lengths, 0), the
+    # block's width. Not a number: cz (value), Rt2.value (risk). At the bound: Ng 1000, dimensionL
+    # 10 km, cb 1e15, the block's length -> those are read as stored.
     lines = [line(a, "Line 1", LL=2e4, dimensionLdj=-1e5)]
-    zones = [zone(a, "Zone 1", 1, nz=1e11, tz=8761.0, ca=1e16, cb=1e15)]
-    keys = {"name": a.add("Beyond"), "dimensionL": 10000.0, "dimensionW": 10.0, "dimensionH": 1e6,
+    zones = [zone(a, "Zone 1", 1, nz=1e11, nzL2=2**64 - 1, tz=8784.0, ca=1e16, cb=1e15, cz=float("nan"))]
+    keys = {"name": a.add("Beyond"), "dimensionL": 10000.0, "dimensionW": -3.0, "dimensionH": 1e6,
             "buildingConfig": 2, "customAd": 2e9, "customAm": 0.0, "Ng": 1e300, "Ks1": 0,
             "lines": a.array(lines), "zones": a.array(zones), "Cd": 2, "Ce": 0, "Pb": 0, "Peb": 0,
             "Rt1.value": 5.0, "Rt1.state": True, "Rt1.index": 0}
-    for i, value in enumerate([1e-3, 1e-4, 1e-3], start=2):
+    for i, value in enumerate([float("nan"), 1e-4, 1e-3], start=2):
         keys["Rt%d.value" % i] = value
         keys["Rt%d.state" % i] = False
         keys["Rt%d.index" % i] = i - 1
     keys["useNsg"] = False
     beyond = a.instance("RiskObject", keys)
-    root = project(a, 1, {"building": building(a, length=10000.0, height=49000.0, positionX=-2e4), "case_0": beyond})
+    root = project(a, 1, {"building": building(a, length=10000.0, width=-5.0, height=49000.0, positionX=-2e4),
+                          "case_0": beyond})
     # The roof of the block: an offset beyond the bound.
     roof = a.objects[a.objects[root.data]["building"].data]
     block_uid = a.objects[roof["blocks"].data]["NS.objects"][0]
@@ -148,6 +160,55 @@ def one_case_20001_keys():
     a.write("fixtures/one_case_20001_keys.lps", project(a, 20001, keys))
 
 
+def leap_year():
+    a = Archive()
+    c = risk_case(a, "Leap year")
+    zone_uid = a.objects[a.objects[c.data]["zones"].data]["NS.objects"][0]
+    a.objects[zone_uid.data]["tz"] = 8784.0
+    a.write("fixtures/leap_year.lps", project(a, 1, {"building": building(a), "case_0": c}))
+
+
+def one_bad_element():
+    a = Archive()
+    b = building(a)
+    blocks = a.objects[a.objects[b.data]["blocks"].data]["NS.objects"]
+    second = a.instance("BuildingBlock", dict(a.objects[blocks[0].data], name=a.add("Second")))
+    blocks += [a.add("not a block"), second]
+    c = risk_case(a, "Case 1")
+    zones = a.objects[a.objects[c.data]["zones"].data]["NS.objects"]
+    zones += [line(a, "Not a zone"), zone(a, "Zone 2", 1)]
+    a.write("fixtures/one_bad_element.lps", project(a, 1, {"building": b, "case_0": c}))
+
+
+def long_names():
+    a = Archive()
+    # The 256th character of the zones' name is the first half of an emoji.
+    zone_name = a.add("Z" * 255 + "\U0001F600" * 50000)
+    lines = [line(a, "L" * 300)]
+    zones = []
+    for _ in range(30):
+        z = zone(a, "", 1)
+        a.objects[z.data]["name"] = zone_name
+        zones.append(z)
+    keys = {"name": a.add("C" * 300), "dimensionL": 10.0, "dimensionW": 10.0, "dimensionH": 10.0,
+            "buildingConfig": 2, "customAd": 0.0, "customAm": 0.0, "Ng": 4.0, "Ks1": 0, "lines": a.array(lines),
+            "zones": a.array(zones), "Cd": 2, "Ce": 0, "Pb": 0, "Peb": 0, "useNsg": False}
+    for i, value in enumerate([1e-5, 1e-3, 1e-4, 1e-3]):
+        keys["Rt%d.value" % (i + 1)] = value
+        keys["Rt%d.state" % (i + 1)] = False
+        keys["Rt%d.index" % (i + 1)] = i
+    b = building(a)
+    a.objects[b.data]["name"] = a.add("B" * 300)
+    block = a.objects[a.objects[b.data]["blocks"].data]["NS.objects"][0]
+    a.objects[block.data]["name"] = a.add("K" * 300)
+    root = project(a, 1, {"building": b, "case_0": a.instance("RiskObject", keys)})
+    a.objects[root.data]["name"] = a.add("P" * 300)
+    a.write("fixtures/long_names.lps", root)
+
+
 numbers_beyond_bounds()
 six_cases()
 one_case_20001_keys()
+leap_year()
+one_bad_element()
+long_names()

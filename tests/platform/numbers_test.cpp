@@ -266,9 +266,12 @@ TEST_F(RussianLocale, NumberFieldParsing)
     // clang-format on
     for (const auto& c : extremes)
         EXPECT_EQ(comma.parse(c.text), c.value) << c.text.left(12).toStdString();
-    // With a point as the separator a comma stays unreadable: it could be a thousands separator.
+    // With a point as the separator (a system locale of a decimal point) a comma reads as the
+    // separator too: the fields group no digits, so it can mean nothing else. Two never read.
     const NumberFieldFormatter point(2, '.');
     EXPECT_EQ(point.parse("4.5"), 4.5);
-    EXPECT_EQ(point.parse("4,5"), std::nullopt);
+    EXPECT_EQ(point.parse("4,5"), 4.5);
+    EXPECT_EQ(point.parse("-,5"), -0.5);
     EXPECT_EQ(point.parse("1,234.5"), std::nullopt);
+    EXPECT_EQ(point.parse("1,234,5"), std::nullopt);
 }

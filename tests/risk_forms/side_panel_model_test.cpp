@@ -205,7 +205,8 @@ protected:
 } // namespace
 
 // The note names an emptied input exactly when a risk of the panel reads it, with the value the
-// computation took in its place: 0 for a free number, the catalogue's value for a tolerable risk.
+// computation took in its place: 0 for a free number, the catalogue's value for a tolerable risk,
+// 1000 m for a line's length.
 TEST_F(EmptiedInputs, NamedWhereARiskReadsThem)
 {
     const QString lead = QString::fromUtf8("Пустые поля приняты в расчёте равными: ");
@@ -228,7 +229,7 @@ TEST_F(EmptiedInputs, NamedWhereARiskReadsThem)
         {"a length, areas computed from it", [](RiskObject& c) { c.dimensionL()->setRawDouble(std::nullopt); }, "L = 0"},
         {"a length, areas given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.dimensionL()->setRawDouble(std::nullopt); }, ""},
         {"an area given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.customAd()->setRawDouble(std::nullopt); }, "A<sub>D</sub> = 0"},
-        {"a line's length", [](RiskObject& c) { c.lines()[0]->LL()->setRawDouble(std::nullopt); }, "L<sub>L</sub> (Питание) = 0"},
+        {"a line's length", [](RiskObject& c) { c.lines()[0]->LL()->setRawDouble(std::nullopt); }, "L<sub>L</sub> (Питание) = 1000"},
         {"several, in the order of the form", [](RiskObject& c) { c.zones()[0]->nz()->setRawDouble(std::nullopt); c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0, n<sub>z</sub> (Цех) = 0"},
     };
     // clang-format on

@@ -409,7 +409,6 @@ TEST(CaseArchive, MissingAndWrongKeys)
         {"no zones", "zones", std::nullopt},
         {"no lines", "lines", std::nullopt},
         {"lines that are a text", "lines", V::uid(0)}, // replaced below by a text's UID
-        {"lines that are zones", "lines", std::nullopt},
     };
     for (const Yields& y : nothing) {
         SCOPED_TRACE(y.what);
@@ -417,8 +416,6 @@ TEST(CaseArchive, MissingAndWrongKeys)
         std::optional<V> value = y.stored;
         if (std::string(y.what) == "lines that are a text")
             value = V::uid(static_cast<std::int64_t>(s.archive.append(V::string("lines"))));
-        if (std::string(y.what) == "lines that are zones")
-            value = V::uid(static_cast<std::int64_t>(*s.archive.objectUid(s.root, "zones")));
         s.archive.setKey(s.root, y.key, value);
         testing::internal::CaptureStderr();
         const auto result = KeyedUnarchiver::unarchive<RiskObject>(s.archive.bytes());
@@ -427,6 +424,17 @@ TEST(CaseArchive, MissingAndWrongKeys)
         EXPECT_FALSE(result.root);
         EXPECT_NE(err.find("ERROR: "), std::string::npos) << "a case that is left out is reported";
     }
+    // A list of lines whose elements are zones keeps the case: each element is left out and told,
+    // and the zones fit the case's no lines.
+    StoredCase s(*source);
+    s.archive.setKey(s.root, "lines", V::uid(static_cast<std::int64_t>(*s.archive.objectUid(s.root, "zones"))));
+    testing::internal::CaptureStderr();
+    const auto result = KeyedUnarchiver::unarchive<RiskObject>(s.archive.bytes());
+    const QStringList err = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n');
+    ASSERT_TRUE(result.root);
+    EXPECT_TRUE(result.root->lines().empty());
+    EXPECT_EQ(result.root->zones().size(), source->zones().size());
+    EXPECT_EQ(err.filter("\"lines\"").size(), qsizetype(source->zones().size())) << err.join('\n').toStdString();
 }
 
 // Stored zones whose per-line lists are written by hand (the zone read by itself keeps them as
@@ -474,8 +482,10 @@ TEST(CaseArchive, ZonePerLineListsAsStored)
 
 // ---- Repairs of the reader ------------------------------------------------------------------
 
-// A choice index outside its entry's choices, a configuration outside 0..4 and a number that is not
-// finite read as the entry's default (0 for a number), each with an "ERROR: " line naming the key.
+// A choice index outside its entry's choices and a configuration outside 0..4 read as the entry's
+// default; a number that is not finite or lies below zero reads as the nearest value its field
+// takes (NaN as the one that never makes the case look safer); each with an "ERROR: " line naming
+// the key.
 TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
 {
     enum Where { InCase, InLine, InZone };
@@ -508,8 +518,9 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
          [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
         {InCase, "buildingConfig", V::integer(-1),
          [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
-        {InCase, "dimensionL", V::real(nan), num([](const RiskObject& c) { return c.dimensionL(); }), "0"},
-        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Td(); }), "0"},
+        {InCase, "dimensionL", V::real(nan), num([](const RiskObject& c) { return c.dimensionL(); }), "10000"},
+        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Ng(); }), "1000"},
+        {InCase, "Rt1.value", V::real(nan), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
         {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
         {InLine, "djBuilding", V::integer(7),
          [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); }, "0"},
@@ -517,12 +528,13 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
          QString::number(paramUw().index).toStdString()},
         {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }),
          QString::number(paramCi().index).toStdString()},
-        {InLine, "LL", V::real(nan), num([](const RiskObject& c) { return c.lines()[0]->LL(); }), "0"},
+        {InLine, "LL", V::real(nan), num([](const RiskObject& c) { return c.lines()[0]->LL(); }), "10000"},
         {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }),
          QString::number(paramLfL1().index).toStdString()},
         {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }),
          QString::number(paramKs2().index).toStdString()},
-        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "0"},
+        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "10000000000"},
+        {InZone, "tz", V::real(-1), num([](const RiskObject& c) { return c.zones()[0]->tz(); }), "0"},
     };
     const auto source = std::make_shared<RiskObject>();
     for (const Case& c : cases) {

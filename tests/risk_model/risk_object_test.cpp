@@ -148,6 +148,40 @@ TEST(RiskObject, AssigningNgSetsTdRoundedToWholeDays)
     }
 }
 
+// A derived number stays within its field's bound (Td 365 days, Ng 1000), so that the program
+// never stores what its own field and reader refuse; Td at its bound entered again keeps an Ng
+// whose days reach the bound, never lowering the density typed.
+TEST(RiskObject, CouplingKeepsTheDerivedNumberWithinItsBound)
+{
+    struct Case {
+        const char* what;
+        double ng;                // assigned first
+        std::optional<double> td; // then assigned, if any
+        double wantNg;
+        double wantTd;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Ng 1000: 3299 days, held at 365", 1000, std::nullopt, 1000, 365},
+        {"Ng 64: 366 days, held at 365", 64, std::nullopt, 64, 365},
+        {"Ng 50: 300 days, within", 50, std::nullopt, 50, 300},
+        {"Ng 1000, Td entered again: Ng kept", 1000, 365, 1000, 365},
+        {"Ng 63.8 reaches 365 days: kept", 63.8, 365, 63.8, 365},
+        {"Ng 50, Td 365 typed: Ng from it", 50, 365, 63.82, 365},
+        {"Td beyond the bound (a file): Ng held at 1000", 4, 3300, 1000, 3300},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiskObject risk;
+        risk.setNg(numberParam(paramNg(), c.ng));
+        if (c.td)
+            risk.setTd(numberParam(paramTd(), *c.td));
+        EXPECT_EQ(risk.Ng()->rawDouble(), c.wantNg);
+        EXPECT_EQ(risk.Td()->rawDouble(), c.wantTd);
+    }
+}
+
 TEST(RiskObject, CouplingAnnouncesOnceAndOnlyOnAssignment)
 {
     RiskObject risk;

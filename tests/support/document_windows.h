@@ -33,6 +33,7 @@ struct FakePrompts {
         QString path;
         std::optional<LockHolder> holder;
         bool mayTakeOver = false;
+        DocumentLock::Attempt found;
     };
     std::vector<HeldQuestion> heldQuestions;
 
@@ -57,9 +58,8 @@ struct FakePrompts {
             errors << message;
             errorDetails << detail;
         };
-        p.askHeldFile = [this](QWidget*, const QString& path, const std::optional<LockHolder>& holder,
-                               bool mayTakeOver) {
-            heldQuestions.push_back({path, holder, mayTakeOver});
+        p.askHeldFile = [this](QWidget*, const QString& path, const DocumentLock::Attempt& found) {
+            heldQuestions.push_back({path, found.holder, found.stale, found});
             return heldChoice;
         };
         setWindowPrompts(p);

@@ -8,6 +8,7 @@
 #include "forms/dimensionView.h"
 #include "forms/formPickerView.h"
 #include "forms/formDoubleParam.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/numberFieldFormatter.h"
 #include "risk_forms/riskSidePanel.h"
@@ -496,13 +497,14 @@ TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
         std::function<FormDoubleParam*(QWidget&)> field;
         std::function<RiskParamPtr(RiskObject&)> param;
         const char* named;
+        const char* placeholder; // the number the computation takes, greyed in the emptied field
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0"},
-        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0"},
-        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 0"},
-        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0"},
+        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0", "0"},
+        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0", "0"},
+        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 1000", "1000"},
+        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0", "0"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -532,7 +534,7 @@ TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
 
         EXPECT_EQ(c.param(*fresh)->rawDouble(), std::nullopt);
         EXPECT_EQ(field->field()->text(), QString());
-        EXPECT_EQ(field->field()->placeholderText(), QStringLiteral("0"));
+        EXPECT_EQ(field->field()->placeholderText(), QString::fromLatin1(c.placeholder));
         auto* side = qobject_cast<RiskSidePanel*>(page->findChild<ListEditorFrame*>()->sidePanel());
         ASSERT_NE(side, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return side->emptiedInputsNote()->isVisible(); }));
@@ -548,4 +550,24 @@ TEST_F(EditorPages, SidebarBuildsBothEditors)
     std::unique_ptr<QWidget> zones(routeFor(12)->factory(context));
     EXPECT_NE(qobject_cast<CommunicationView*>(lines.get()), nullptr);
     EXPECT_NE(qobject_cast<ZonesView*>(zones.get()), nullptr);
+}
+
+// A zone's name keeps to the length names are read with: typing on past it adds nothing, and the
+// saved name reads back as shown, with nothing to repair.
+TEST_F(EditorPages, ATypedZoneNameKeepsToTheBoundOfNames)
+{
+    ZonesView page(document);
+    showPage(page);
+    QLineEdit* name = page.panel()->nameField();
+    const qsizetype bound = KeyedUnarchiver::maxNameLength;
+    name->selectAll();
+    typeText(name, QString(bound + 20, 'n'));
+    const RiskZone& zone = *basic().zones()[0];
+    EXPECT_EQ(zone.name(), QString(bound, 'n'));
+    EXPECT_EQ(page.frame()->list()->item(0)->text(), zone.name());
+
+    const ProjectReading back = readProject(doc.project().archivedData());
+    ASSERT_TRUE(back.project);
+    EXPECT_EQ(back.project->rsk()[0]->zones()[0]->name(), zone.name());
+    EXPECT_TRUE(back.repairs.isEmpty()) << back.repairs.lines().join('\n').toStdString();
 }

@@ -481,5 +481,45 @@
             <source>console.untold</source>
             <translation>Ещё таких сообщений, не выведенных по одному: %1</translation>
         </message>
+        <message id="notice.repaired">
+            <source>notice.repaired</source>
+            <translation>Файл «%1» прочитан с исправлениями: некоторые значения в нём программа не могла взять как есть. Проверьте их, прежде чем полагаться на результаты.</translation>
+        </message>
+        <message id="notice.repairedMore">
+            <source>notice.repairedMore</source>
+            <translation>…и ещё исправлений: %1 (все они выведены в консоль)</translation>
+        </message>
+        <message id="document.lock.left">
+            <source>document.lock.left</source>
+            <translation>Файл «%1» заблокирован копией программы, которая уже завершилась: пользователь %2, компьютер %3, процесс %4, с %5. Её блокировку «%6» удалить нельзя (%7): это может сделать %2 или владелец папки. До тех пор файл можно открыть только для чтения.</translation>
+        </message>
+        <message id="document.lock.leftUnknown">
+            <source>document.lock.leftUnknown</source>
+            <translation>Файл «%1» заблокирован копией программы, которая уже завершилась. Её блокировку «%2» удалить нельзя (%3). До тех пор файл можно открыть только для чтения.</translation>
+        </message>
+        <message id="document.lock.leftReason">
+            <source>document.lock.leftReason</source>
+            <translation>его блокировку оставила завершившаяся копия программы (%1 на %2), и удалить её нельзя: %3</translation>
+        </message>
+        <message id="document.lock.blocked">
+            <source>document.lock.blocked</source>
+            <translation>Файл «%1» нельзя заблокировать: %2. Пока это не уберут, файл можно открыть только для чтения.</translation>
+        </message>
+        <message id="document.lock.blockedReason">
+            <source>document.lock.blockedReason</source>
+            <translation>на месте его блокировки «%1» стоит %2</translation>
+        </message>
+        <message id="document.lock.stray.link">
+            <source>document.lock.stray.link</source>
+            <translation>символическая ссылка</translation>
+        </message>
+        <message id="document.lock.stray.unreadable">
+            <source>document.lock.stray.unreadable</source>
+            <translation>файл, который нельзя прочитать</translation>
+        </message>
+        <message id="document.saveFailed.held">
+            <source>document.saveFailed.held</source>
+            <translation>Не удалось сохранить «%1»: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -83,18 +83,6 @@
             <source>reader.risk.value</source>
             <translation>значение</translation>
         </message>
-        <message id="reader.risk.noNumber">
-            <source>reader.risk.noNumber</source>
-            <translation>не содержит числа; вместо него взято 0</translation>
-        </message>
-        <message id="reader.risk.notFinite">
-            <source>reader.risk.notFinite</source>
-            <translation>содержит число, которое не является конечным; вместо него взято 0</translation>
-        </message>
-        <message id="reader.risk.beyondBound">
-            <source>reader.risk.beyondBound</source>
-            <translation>содержит %1, больше %2, наибольшего значения этой величины; вместо него взято 0</translation>
-        </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
             <translation>содержит выбор %1 вне 0..%2; вместо него взят выбор по умолчанию %3</translation>
@@ -199,18 +187,6 @@
             <source>reader.project.rootNotProject</source>
             <translation>корневой объект архива не является проектом</translation>
         </message>
-        <message id="reader.building.noNumber">
-            <source>reader.building.noNumber</source>
-            <translation>архив здания: "%1" не содержит числа; прочитано как 0</translation>
-        </message>
-        <message id="reader.building.notFinite">
-            <source>reader.building.notFinite</source>
-            <translation>архив здания: "%1" не является конечным числом; прочитано как 0</translation>
-        </message>
-        <message id="reader.building.beyondBound">
-            <source>reader.building.beyondBound</source>
-            <translation>архив здания: "%1" содержит %2, больше %3, наибольшего значения этой величины; прочитано как 0</translation>
-        </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
             <translation>архив здания: тип крыши %1 не входит в 0..3; прочитано как плоская крыша</translation>
@@ -278,6 +254,46 @@
         <message id="console.catalogueSourceUnreadable">
             <source>console.catalogueSourceUnreadable</source>
             <translation>каталог не удалось записать в %1: не читается %2</translation>
+        </message>
+        <message id="reader.number.noNumber">
+            <source>reader.number.noNumber</source>
+            <translation>не содержит числа; вместо него взято 0</translation>
+        </message>
+        <message id="reader.number.notANumber">
+            <source>reader.number.notANumber</source>
+            <translation>содержит не число (NaN); вместо него взято %1, значение, которое не занижает риск</translation>
+        </message>
+        <message id="reader.number.beyondBound">
+            <source>reader.number.beyondBound</source>
+            <translation>содержит %1, больше %2, наибольшего значения этой величины; вместо него взято %2</translation>
+        </message>
+        <message id="reader.number.belowLowest">
+            <source>reader.number.belowLowest</source>
+            <translation>содержит %1, меньше %2, наименьшего значения этой величины; вместо него взято %2</translation>
+        </message>
+        <message id="reader.building.number">
+            <source>reader.building.number</source>
+            <translation>архив здания: "%1" %2</translation>
+        </message>
+        <message id="reader.name.cut">
+            <source>reader.name.cut</source>
+            <translation>"%1" содержит имя из %2 знаков, длиннее, чем бывает имя; оставлены первые %3: "%4"</translation>
+        </message>
+        <message id="reader.list.elementLeftOut">
+            <source>reader.list.elementLeftOut</source>
+            <translation>в списке "%1" элемент %2 не является объектом %3; он пропущен, остальные сохранены</translation>
+        </message>
+        <message id="reader.risk.copied">
+            <source>reader.risk.copied</source>
+            <translation>называет уже прочитанные объекты повторно; записей, получивших собственную копию: %1</translation>
+        </message>
+        <message id="reader.building.blocksCopied">
+            <source>reader.building.blocksCopied</source>
+            <translation>архив здания: "blocks" называет блоки повторно; записей, получивших собственную копию: %1</translation>
+        </message>
+        <message id="reader.project.caseCopied">
+            <source>reader.project.caseCopied</source>
+            <translation>называет тот же сохранённый случай, что и %1; он получил собственную копию</translation>
         </message>
     </context>
 </TS>

@@ -481,5 +481,45 @@
             <source>console.untold</source>
             <translation>Ще таких повідомлень, не виведених поодинці: %1</translation>
         </message>
+        <message id="notice.repaired">
+            <source>notice.repaired</source>
+            <translation>Файл «%1» прочитано з виправленнями: деякі значення в ньому програма не могла взяти як є. Перевірте їх, перш ніж покладатися на результати.</translation>
+        </message>
+        <message id="notice.repairedMore">
+            <source>notice.repairedMore</source>
+            <translation>…і ще виправлень: %1 (усі вони виведені в консоль)</translation>
+        </message>
+        <message id="document.lock.left">
+            <source>document.lock.left</source>
+            <translation>Файл «%1» заблоковано копією програми, яка вже завершилася: користувач %2, комп’ютер %3, процес %4, з %5. Її блокування «%6» видалити не можна (%7): це може зробити %2 або власник теки. Доти файл можна відкрити лише для читання.</translation>
+        </message>
+        <message id="document.lock.leftUnknown">
+            <source>document.lock.leftUnknown</source>
+            <translation>Файл «%1» заблоковано копією програми, яка вже завершилася. Її блокування «%2» видалити не можна (%3). Доти файл можна відкрити лише для читання.</translation>
+        </message>
+        <message id="document.lock.leftReason">
+            <source>document.lock.leftReason</source>
+            <translation>його блокування залишила копія програми, що завершилася (%1 на %2), і видалити його не можна: %3</translation>
+        </message>
+        <message id="document.lock.blocked">
+            <source>document.lock.blocked</source>
+            <translation>Файл «%1» не можна заблокувати: %2. Доки це не приберуть, файл можна відкрити лише для читання.</translation>
+        </message>
+        <message id="document.lock.blockedReason">
+            <source>document.lock.blockedReason</source>
+            <translation>на місці його блокування «%1» стоїть %2</translation>
+        </message>
+        <message id="document.lock.stray.link">
+            <source>document.lock.stray.link</source>
+            <translation>символічне посилання</translation>
+        </message>
+        <message id="document.lock.stray.unreadable">
+            <source>document.lock.stray.unreadable</source>
+            <translation>файл, який не можна прочитати</translation>
+        </message>
+        <message id="document.saveFailed.held">
+            <source>document.saveFailed.held</source>
+            <translation>Не вдалося зберегти «%1»: %2.</translation>
+        </message>
     </context>
 </TS>

@@ -83,18 +83,6 @@
             <source>reader.risk.value</source>
             <translation>значення</translation>
         </message>
-        <message id="reader.risk.noNumber">
-            <source>reader.risk.noNumber</source>
-            <translation>не містить числа; замість нього взято 0</translation>
-        </message>
-        <message id="reader.risk.notFinite">
-            <source>reader.risk.notFinite</source>
-            <translation>містить число, яке не є скінченним; замість нього взято 0</translation>
-        </message>
-        <message id="reader.risk.beyondBound">
-            <source>reader.risk.beyondBound</source>
-            <translation>містить %1, більше за %2, найбільше значення цієї величини; замість нього взято 0</translation>
-        </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
             <translation>містить вибір %1 поза 0..%2; замість нього взято типовий вибір %3</translation>
@@ -199,18 +187,6 @@
             <source>reader.project.rootNotProject</source>
             <translation>кореневий об’єкт архіву не є проєктом</translation>
         </message>
-        <message id="reader.building.noNumber">
-            <source>reader.building.noNumber</source>
-            <translation>архів будівлі: "%1" не містить числа; прочитано як 0</translation>
-        </message>
-        <message id="reader.building.notFinite">
-            <source>reader.building.notFinite</source>
-            <translation>архів будівлі: "%1" не є скінченним числом; прочитано як 0</translation>
-        </message>
-        <message id="reader.building.beyondBound">
-            <source>reader.building.beyondBound</source>
-            <translation>архів будівлі: "%1" містить %2, більше за %3, найбільше значення цієї величини; прочитано як 0</translation>
-        </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
             <translation>архів будівлі: тип даху %1 не входить до 0..3; прочитано як плаский дах</translation>
@@ -278,6 +254,46 @@
         <message id="console.catalogueSourceUnreadable">
             <source>console.catalogueSourceUnreadable</source>
             <translation>каталог не вдалося записати в %1: не читається %2</translation>
+        </message>
+        <message id="reader.number.noNumber">
+            <source>reader.number.noNumber</source>
+            <translation>не містить числа; замість нього взято 0</translation>
+        </message>
+        <message id="reader.number.notANumber">
+            <source>reader.number.notANumber</source>
+            <translation>містить не число (NaN); замість нього взято %1, значення, яке не занижує ризик</translation>
+        </message>
+        <message id="reader.number.beyondBound">
+            <source>reader.number.beyondBound</source>
+            <translation>містить %1, більше за %2, найбільше значення цієї величини; замість нього взято %2</translation>
+        </message>
+        <message id="reader.number.belowLowest">
+            <source>reader.number.belowLowest</source>
+            <translation>містить %1, менше за %2, найменше значення цієї величини; замість нього взято %2</translation>
+        </message>
+        <message id="reader.building.number">
+            <source>reader.building.number</source>
+            <translation>архів будівлі: "%1" %2</translation>
+        </message>
+        <message id="reader.name.cut">
+            <source>reader.name.cut</source>
+            <translation>"%1" містить ім’я з %2 знаків, довше, ніж буває ім’я; залишено перші %3: "%4"</translation>
+        </message>
+        <message id="reader.list.elementLeftOut">
+            <source>reader.list.elementLeftOut</source>
+            <translation>у списку "%1" елемент %2 не є об’єктом %3; його пропущено, решту збережено</translation>
+        </message>
+        <message id="reader.risk.copied">
+            <source>reader.risk.copied</source>
+            <translation>називає вже прочитані об’єкти повторно; записів, що отримали власну копію: %1</translation>
+        </message>
+        <message id="reader.building.blocksCopied">
+            <source>reader.building.blocksCopied</source>
+            <translation>архів будівлі: "blocks" називає блоки повторно; записів, що отримали власну копію: %1</translation>
+        </message>
+        <message id="reader.project.caseCopied">
+            <source>reader.project.caseCopied</source>
+            <translation>називає той самий збережений випадок, що й %1; він отримав власну копію</translation>
         </message>
     </context>
 </TS>

@@ -1,0 +1,48 @@
+#pragma once
+// Another user of a shared folder, played by a child process that takes that user's ids: a forked
+// copy of the test that runs a piece of work, or a program started with QProcess.
+#include <QProcess>
+
+#include <functional>
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tavix::test {
+
+// A user: its id and its groups, the first its own.
+struct OtherUser {
+    uid_t uid;
+    std::vector<gid_t> groups;
+
+    // Takes the user's ids in a child process; false when the system refuses.
+    bool become() const
+    {
+        return ::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(groups[0], groups[0], groups[0]) == 0
+               && ::setresuid(uid, uid, uid) == 0;
+    }
+};
+
+// The exit code of `work` run as `user` in a forked child; 255 when the child could not take the
+// user's ids.
+inline int runAs(const OtherUser& user, const std::function<int()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(user.become() ? work() : 255);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 254;
+}
+
+// Starts the program of `process` as `user` (the child takes the ids before it runs the program).
+inline void startAs(QProcess& process, const OtherUser& user)
+{
+    process.setChildProcessModifier([user] {
+        if (!user.become())
+            ::_exit(255);
+    });
+}
+
+} // namespace tavix::test
