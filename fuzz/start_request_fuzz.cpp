@@ -4,7 +4,7 @@
 // message or a refusal without keeping more than the limit, decoding in a request or a refusal
 // with its reason, and a request it gives is within the limits: encoded again, it is the same
 // bytes. The answer's decoder gets the same bytes for that request.
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QCoreApplication>
 

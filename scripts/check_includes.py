@@ -3,6 +3,9 @@
 that every header is named after what it holds.
 
 - No file below app/ includes a header of app/: the shell knows every page, no page knows the shell.
+- The process edge (app/process_edge/: the command line, the start request, the one copy per
+  session) is a floor of its own below the shell: it includes the models' folders only, never a
+  page, a widget folder or the shell's windows, and only the shell includes it.
 - The folders of the models and of the document (platform, risk_catalogue, risk_model,
   building_model, document, scene, tool_parts) include no widget folder at all.
 - A page never includes another page's folder, its models no more than its widgets: what two pages
@@ -26,6 +29,10 @@ SHARED_WIDGETS = {"forms", "case_analysis"}
 PAGES = {"risk_forms", "zones_lines", "results", "building_editor", "lps_classes",
          "angle_tools", "mesh_tool", "lps_editor"}
 SHELL = "app"
+# What a start of the program meets before any window: no widget, below the shell's windows.
+PROCESS_EDGE = "app/process_edge"
+# The floors that are a folder inside another folder: their files and includes count as theirs.
+FLOORS = {PROCESS_EDGE}
 # The LPS layout editor is the building editor's block list, property panel and views over the
 # same editor state with an LPS structure added: it is built from the building editor's widgets.
 ALLOWED = {("lps_editor", "building_editor")}
@@ -49,12 +56,22 @@ def widget_headers(sources: pathlib.Path) -> set:
 INCLUDE = re.compile(r'^\s*#\s*include\s+"(([a-z_0-9]+)/[^"]+)"', re.M)
 
 
+def floor_of(parts) -> str:
+    """The floor of a path below Tavix_Tools/, given as its parts: a known inner floor, else its folder."""
+    inner = "/".join(parts[:2])
+    return inner if len(parts) > 2 and inner in FLOORS else parts[0]
+
+
 def allowed(source: str, target: str, widget: bool) -> bool:
-    if source == target or target not in LOWER | SHARED_WIDGETS | PAGES | {SHELL}:
+    if source == target or target not in LOWER | SHARED_WIDGETS | PAGES | {SHELL} | FLOORS:
         return True
     if source == SHELL:
         return True
     if target == SHELL:
+        return False
+    if source == PROCESS_EDGE:
+        return target in LOWER
+    if target == PROCESS_EDGE:
         return False
     if source in LOWER:
         return target in LOWER
@@ -107,16 +124,21 @@ def main() -> int:
     sources = root / "Tavix_Tools"
     unknown = sorted(p.name for p in sources.iterdir()
                      if p.is_dir() and p.name not in LOWER | SHARED_WIDGETS | PAGES | {SHELL})
+    # A folder of sources inside a folder is a floor of its own, or the check would take its files
+    # for its parent's.
+    unknown += sorted({path.parent.relative_to(sources).as_posix() for path in sources.glob("*/*/**/*")
+                       if path.suffix in {".h", ".cpp"}} - FLOORS)
     widgets = widget_headers(sources)
     problems = [f"{name}/: a folder the include check does not know; give it its layer" for name in unknown]
     edges = {}
     for path in sorted(sources.rglob("*")):
         if path.suffix not in {".h", ".cpp"}:
             continue
-        source = path.relative_to(sources).parts[0]
+        source = floor_of(path.relative_to(sources).parts)
         text = path.read_text(encoding="utf-8", errors="replace")
         for match in INCLUDE.finditer(text):
-            header, target = match.group(1), match.group(2)
+            header = match.group(1)
+            target = floor_of(header.split("/"))
             if target != source and (sources / target).is_dir():
                 edges.setdefault(source, set()).add(target)
             if not allowed(source, target, header in widgets):

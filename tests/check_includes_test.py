@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The include check fails where it must: a circle of folders, a header named after none of its
 classes (an enum of its name defined there counts), a page that includes another page's folder (its
-models as well as its widgets); and passes a tree that keeps the rules, with the one pair of pages
-allowed."""
+models as well as its widgets), the process edge that includes a window or a page, a folder inside a
+folder that is no floor the check knows; and passes a tree that keeps the rules, with the one pair of
+pages allowed and the shell over the process edge."""
 import pathlib
 import sys
 
@@ -27,6 +28,11 @@ PAGE_FOLDERS = {
     "building_editor/sources.cmake": "target_sources(tavix_ui PRIVATE ${D}/buildingView.h)\n",
     "building_editor/buildingView.h": "class BuildingView {\n};\n",
     "tool_parts/lpsLevel.h": "class LpsLevel {\n};\n",
+}
+# The shell's windows over the process edge, which stands on the models' folders alone.
+PROCESS_EDGE = {
+    "app/documentWindow.h": '#include "app/process_edge/startRequest.h"\nclass DocumentWindow {\n};\n',
+    "app/process_edge/startRequest.h": '#include "platform/numbers.h"\nclass StartRequest {\n};\n',
 }
 CASES = [
     ("a sound tree", {}, 0, []),
@@ -53,6 +59,16 @@ CASES = [
       "lps_editor/lpsView.h": '#include "building_editor/buildingView.h"\n#include "tool_parts/lpsLevel.h"\n'
                               "class LpsView {\n};\n"},
      0, []),
+    ("the shell over the process edge, and the edge over the models", PROCESS_EDGE, 0, []),
+    ("the process edge that includes a window",
+     {**PROCESS_EDGE, "app/process_edge/commandLine.cpp": '#include "app/documentWindow.h"\n'},
+     1, ['Tavix_Tools/app/process_edge/commandLine.cpp:1: app/process_edge/ includes #include "app/documentWindow.h"']),
+    ("the process edge that includes a page",
+     {**PROCESS_EDGE, **PAGE_FOLDERS, "app/process_edge/commandLine.cpp": '#include "lps_classes/lpsLevel.h"\n'},
+     1, ['Tavix_Tools/app/process_edge/commandLine.cpp:1: app/process_edge/ includes #include "lps_classes/lpsLevel.h"']),
+    ("a folder inside a folder that is no floor",
+     {"app/dialogs/aboutBox.cpp": '#include "platform/numbers.h"\n'},
+     1, ["app/dialogs/: a folder the include check does not know"]),
 ]
 
 sys.exit(source_check_cases.run(SCRIPT, SOUND, CASES))

@@ -24,7 +24,7 @@ QString angleText(double degrees)
 
 QString lengthText(double metres, int fractionDigits)
 {
-    return formatFixed(metres, fractionDigits) + localizedString(QStringLiteral("text.meterSymbol"));
+    return formatFixed(metres, fractionDigits) + localizedString("text.meterSymbol");
 }
 
 QString stepperText(double value)

@@ -61,7 +61,7 @@ AngleToolPageBase::AngleToolPageBase(AngleToolSceneObjects* model, int angleCoun
     results_ = new AnglePanel(view_);
     rows_ = new QVBoxLayout(results_);
     rows_->setContentsMargins(4, 4, 4, 4);
-    auto* title = new QLabel(localizedString(QStringLiteral("angle.protectedRadius")), results_);
+    auto* title = new QLabel(localizedString("angle.protectedRadius"), results_);
     title->setAlignment(Qt::AlignCenter);
     rows_->addWidget(title);
 

@@ -20,7 +20,7 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(5, 0, 0, 0);
-    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.rodHeight")) + ' ', this));
+    row->addWidget(new QLabel(localizedString("angle.rodHeight") + ' ', this));
     classChoice_ = new QComboBox(this);
     for (const LpsLevel& level : LpsLevel::allCases())
         classChoice_->addItem(level.className(), level.rawValue());
@@ -29,7 +29,7 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     row->addWidget(classChoice_);
     height_ = boldValueLabel({}, this);
     row->addWidget(height_);
-    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.minHeight")), this));
+    row->addWidget(new QLabel(localizedString("angle.minHeight"), this));
     slider_ = new QSlider(Qt::Horizontal, this);
     constexpr int metre = rodHeightSliderUnitsPerMetre;
     slider_->setRange(rodHeightSliderMin * metre, rodHeightSliderMax * metre);
@@ -38,7 +38,7 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     // The height decides the verdict: a wheel passing over the bar must not change it.
     takeWheelOnlyWithFocus(slider_);
     row->addWidget(slider_, 1);
-    row->addWidget(new QLabel(localizedString(QStringLiteral("angle.maxHeight")), this));
+    row->addWidget(new QLabel(localizedString("angle.maxHeight"), this));
     auto* angles = new QHBoxLayout;
     angles->setContentsMargins(5, 5, 5, 5);
     for (int i = 0; i < angleCount; ++i) {

@@ -14,19 +14,19 @@ DoubleAngleView::DoubleAngleView(AngleSceneObjects* model, QWidget* parent)
                         parent)
     , model_(static_cast<AngleSceneObjects*>(&baseModel()))
 {
-    bottom_ = addResultRow(localizedString(QStringLiteral("angle.0")), {QString()}).front();
-    height_ = addResultRow(localizedString(QStringLiteral("angle.H")), {QString()}).front();
-    max_ = addResultRow(localizedString(QStringLiteral("angle.needed")), {QString()}).front();
+    bottom_ = addResultRow(localizedString("angle.0"), {QString()}).front();
+    height_ = addResultRow(localizedString("angle.H"), {QString()}).front();
+    max_ = addResultRow(localizedString("angle.needed"), {QString()}).front();
 
-    addObjectTitle(systemLocalizedString(QStringLiteral("text.object")));
-    addStepper(localizedString(QStringLiteral("angle.objectL")), boxSizeRange,
+    addObjectTitle(systemLocalizedString("text.object"));
+    addStepper(localizedString("angle.objectL"), boxSizeRange,
                std::bind_front(&AngleSceneObjects::writeBoxLength, model_));
-    addStepper(localizedString(QStringLiteral("angle.objectW")), boxSizeRange,
+    addStepper(localizedString("angle.objectW"), boxSizeRange,
                std::bind_front(&AngleSceneObjects::writeBoxWidth, model_));
-    addStepper(localizedString(QStringLiteral("angle.objectH")), boxSizeRange,
+    addStepper(localizedString("angle.objectH"), boxSizeRange,
                std::bind_front(&AngleSceneObjects::writeBoxHeight, model_));
-    addObjectTitle(localizedString(QStringLiteral("angle.distance")));
-    addStepper(localizedString(QStringLiteral("angle.objectS")), boxDistanceRange,
+    addObjectTitle(localizedString("angle.distance"));
+    addStepper(localizedString("angle.objectS"), boxDistanceRange,
                std::bind_front(&AngleSceneObjects::writeBoxDistance, model_));
     refresh();
 }

@@ -14,28 +14,26 @@ FlatAngleView::FlatAngleView(AngleFlatSceneObjects* model, QWidget* parent)
                         {"jpg", QStringLiteral("JPEG (*.jpg)")}, parent)
     , model_(static_cast<AngleFlatSceneObjects*>(&baseModel()))
 {
-    for (const QString& caption :
-         {localizedString(QStringLiteral("angle.0")), localizedString(QStringLiteral("angle.H"))}) {
+    for (const QString& caption : {localizedString("angle.0"), localizedString("angle.H")}) {
         for (QLabel* label : addResultRow(caption, {cone1TextColour(), cone2TextColour()}))
             radii_.push_back(label);
     }
-    radii_.push_back(addResultRow(localizedString(QStringLiteral("angle.needed")), {QString()}).front());
+    radii_.push_back(addResultRow(localizedString("angle.needed"), {QString()}).front());
 
-    const QString lengthCaption = localizedString(QStringLiteral("angle.objectL"));
-    const QString widthCaption = localizedString(QStringLiteral("angle.objectW"));
-    const QString heightCaption = localizedString(QStringLiteral("angle.objectH"));
+    const QString lengthCaption = localizedString("angle.objectL");
+    const QString widthCaption = localizedString("angle.objectW");
+    const QString heightCaption = localizedString("angle.objectH");
     using M = AngleFlatSceneObjects;
-    addObjectTitle(systemLocalizedString(QStringLiteral("text.object")));
+    addObjectTitle(systemLocalizedString("text.object"));
     addStepper(lengthCaption, boxSizeRange, std::bind_front(&M::writeBoxLength, model_));
     addStepper(widthCaption, boxSizeRange, std::bind_front(&M::writeBoxWidth, model_));
     addStepper(heightCaption, boxSizeRange, std::bind_front(&M::writeBoxHeight, model_));
-    addObjectTitle(systemLocalizedString(QStringLiteral("text.building")));
+    addObjectTitle(systemLocalizedString("text.building"));
     addStepper(lengthCaption, buildingSideRange, std::bind_front(&M::writeBuildingLength, model_));
     addStepper(widthCaption, buildingSideRange, std::bind_front(&M::writeBuildingWidth, model_));
     addStepper(heightCaption, buildingHeightRange, std::bind_front(&M::writeBuildingHeight, model_));
-    addObjectTitle(localizedString(QStringLiteral("angle.distance")));
-    addStepper(localizedString(QStringLiteral("angle.objectS")), boxDistanceRange,
-               std::bind_front(&M::writeBoxDistance, model_));
+    addObjectTitle(localizedString("angle.distance"));
+    addStepper(localizedString("angle.objectS"), boxDistanceRange, std::bind_front(&M::writeBoxDistance, model_));
     refresh();
 }
 

@@ -131,7 +131,7 @@ void ContentView::highlightShownEntry()
 
 void ContentView::refreshTexts()
 {
-    title_->setText(systemLocalizedString(QStringLiteral("Veltrano Tools")));
+    title_->setText(systemLocalizedString("Veltrano Tools"));
     // Section headers follow the language in force; the entries hold texts looked up once, when
     // the lists were made, and are looked up again only in case they are keys themselves.
     for (int s = 0; s < list_->topLevelItemCount(); ++s) {

@@ -33,7 +33,7 @@ namespace {
 // gives them every text of its own, and Qt's buttons follow the translations loaded for it.
 QString fileFilter()
 {
-    return localizedString(QStringLiteral("document.fileFilter")) + QStringLiteral(" (*.lps)");
+    return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
 }
 
 WindowPrompts dialogPrompts()
@@ -50,7 +50,7 @@ WindowPrompts dialogPrompts()
         return WindowPrompts::SaveChoice::cancel;
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString title = localizedString(QStringLiteral("menu.open"));
+        const QString title = localizedString("menu.open");
         const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
         if (path.isEmpty())
             return std::nullopt;
@@ -166,25 +166,24 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
-    QMessageBox* box =
-        plainMessageBox(QMessageBox::Warning,
-                        localizedString(QStringLiteral("document.saveChangesQuestion")).arg(documentName),
-                        localizedString(QStringLiteral("document.saveChangesInfo")), parent);
-    QPushButton* save = box->addButton(localizedString(QStringLiteral("menu.save")), QMessageBox::AcceptRole);
-    box->addButton(localizedString(QStringLiteral("document.discard")), QMessageBox::DestructiveRole);
-    box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole);
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.saveChangesQuestion").arg(documentName),
+                                       localizedString("document.saveChangesInfo"), parent);
+    QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
+    box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
     return box;
 }
 
 QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
 {
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString(QStringLiteral("document.replaceQuestion"))
-                                           .arg(elidedPath(QFileInfo(path).fileName())),
-                                       elidedPath(QFileInfo(path).absolutePath()), parent);
-    box->addButton(localizedString(QStringLiteral("document.replace")), QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole));
+    QMessageBox* box =
+        plainMessageBox(QMessageBox::Warning,
+                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
+                        elidedPath(QFileInfo(path).absolutePath()), parent);
+    box->addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
     return box;
 }
 
@@ -192,15 +191,15 @@ QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, boo
 {
     const QString name = elidedPath(QFileInfo(path).fileName());
     QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString(gone ? QStringLiteral("document.changedOnDisk.gone")
-                                                            : QStringLiteral("document.changedOnDisk.changed"))
+                                       localizedString(gone ? textKey("document.changedOnDisk.gone")
+                                                            : textKey("document.changedOnDisk.changed"))
                                            .arg(name),
-                                       localizedString(gone ? QStringLiteral("document.changedOnDisk.goneInfo")
-                                                            : QStringLiteral("document.changedOnDisk.changedInfo")),
+                                       localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
+                                                            : textKey("document.changedOnDisk.changedInfo")),
                                        parent);
-    box->addButton(localizedString(QStringLiteral("document.overwrite")), QMessageBox::DestructiveRole);
-    box->addButton(localizedString(QStringLiteral("menu.saveAs")), QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(localizedString(QStringLiteral("document.cancel")), QMessageBox::RejectRole));
+    box->addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
     return box;
 }
 
@@ -222,7 +221,7 @@ QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const Do
 
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
-    auto* dialog = new QFileDialog(parent, localizedString(QStringLiteral("menu.saveAs")), QString(), fileFilter());
+    auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about
@@ -327,7 +326,7 @@ void DocumentWindow::updateTitle()
 {
     QString name = controller_->displayName();
     if (controller_->isReadOnly())
-        name += QLatin1Char(' ') + localizedString(QStringLiteral("document.readOnlyMark"));
+        name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
 }

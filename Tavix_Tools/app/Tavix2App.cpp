@@ -1,6 +1,6 @@
 #include "app/Tavix2App.h"
 
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "app/launchQueue.h"
 #include "app/sessionCopy.h"
 #include "document/documentLock.h"
@@ -81,13 +81,13 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
         const QString file = escapeControls(items.value(qsizetype(i)).value_or(QString()));
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
-            text += localizedString(QStringLiteral("start.handedOver.newWindow")).arg(program, pid);
+            text += localizedString("start.handedOver.newWindow").arg(program, pid);
             break;
         case StartAnswer::Outcome::opened:
-            text += localizedString(QStringLiteral("start.handedOver.opened")).arg(file, program, pid);
+            text += localizedString("start.handedOver.opened").arg(file, program, pid);
             break;
         case StartAnswer::Outcome::raised:
-            text += localizedString(QStringLiteral("start.handedOver.raised")).arg(file, program, pid);
+            text += localizedString("start.handedOver.raised").arg(file, program, pid);
             break;
         }
         text += QLatin1Char('\n');

@@ -3,7 +3,7 @@
 // from the request of its own start to its last window. The command line is answered before any of
 // this (commandLine.h); the session's one copy is sessionCopy.h.
 
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QApplication>
 

@@ -45,11 +45,11 @@ void CatalogueView::saveCatalogue()
     // Qt's PDF document does not write itself out; the file it was opened from is that document.
     QFile source(*filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        printError(localizedString(QStringLiteral("console.catalogueSourceUnreadable")).arg(*path, *filePath_));
+        printError(localizedString("console.catalogueSourceUnreadable").arg(*path, *filePath_));
         return;
     }
     if (const FileWriting written = writeFileSafely(*path, source.readAll()); !written.ok())
-        printError(localizedString(QStringLiteral("console.catalogueNotWritten")).arg(*path, written.reason()));
+        printError(localizedString("console.catalogueNotWritten").arg(*path, written.reason()));
 }
 
 } // namespace tavix

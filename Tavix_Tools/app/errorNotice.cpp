@@ -65,11 +65,10 @@ void ErrorNotice::update()
     // In the language of the messages it counts (see DocumentController::message).
     if (told_ < 2)
         return;
-    setPlainInformativeText(*box_, systemLocalizedString(QStringLiteral("notice.more")).arg(told_ - 1));
+    setPlainInformativeText(*box_, systemLocalizedString("notice.more").arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
-        details += QLatin1Char('\n')
-                   + systemLocalizedString(QStringLiteral("notice.notListed")).arg(told_ - listed_.size());
+        details += QLatin1Char('\n') + systemLocalizedString("notice.notListed").arg(told_ - listed_.size());
     box_->setDetailedText(details);
 }
 

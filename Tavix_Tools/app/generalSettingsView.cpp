@@ -31,7 +31,7 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
 {
     auto* layout = new QVBoxLayout(this);
 
-    const QString accountText = localizedString(QStringLiteral("preference.e-mail"));
+    const QString accountText = localizedString("preference.e-mail");
     account_ = new QLineEdit(settings::string(QStringLiteral("account")).value_or(QString()));
     account_->setObjectName(QStringLiteral("account"));
     account_->setPlaceholderText(accountText);
@@ -39,7 +39,7 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
             [](const QString& text) { settings::setString(QStringLiteral("account"), text); });
     layout->addLayout(labelledRow(accountText, account_));
 
-    const QString passwordText = localizedString(QStringLiteral("preference.password"));
+    const QString passwordText = localizedString("preference.password");
     password_ = new QLineEdit;
     password_->setObjectName(QStringLiteral("password"));
     password_->setPlaceholderText(passwordText);
@@ -71,9 +71,9 @@ void GeneralSettingsView::showStoreState()
     password_->setEnabled(state == PasswordStore::State::available);
     // A keyring that has to be started can take long to answer: the disabled field says why.
     if (state == PasswordStore::State::unknown)
-        note_->setText(localizedString(QStringLiteral("preference.passwordAsking")));
+        note_->setText(localizedString("preference.passwordAsking"));
     else if (state == PasswordStore::State::unavailable)
-        note_->setText(localizedString(QStringLiteral("preference.passwordUnavailable")));
+        note_->setText(localizedString("preference.passwordUnavailable"));
     note_->setVisible(state != PasswordStore::State::available);
 }
 

@@ -19,7 +19,7 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(localizedString(QStringLiteral("preference.language"))));
+    row->addWidget(new QLabel(localizedString("preference.language")));
     picker_ = new QComboBox;
     picker_->setObjectName(QStringLiteral("language"));
     // Each language by its own name, the same in either interface language.
@@ -37,7 +37,7 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
     row->addStretch(1);
     layout->addLayout(row);
 
-    comment_ = new QLabel(localizedString(QStringLiteral("preference.languageComment")));
+    comment_ = new QLabel(localizedString("preference.languageComment"));
     comment_->setObjectName(QStringLiteral("languageComment"));
     comment_->setWordWrap(true);
     comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

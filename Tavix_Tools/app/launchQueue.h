@@ -8,7 +8,7 @@
 // What a start refused is told once the windows of its request are open: over the last of them, or
 // in a box of its own when none opened.
 
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,5 +1,6 @@
 #include "app/Tavix2App.h"
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
+#include "platform/growHeapInHugePages.h"
 #include "platform/keepFrameMemory.h"
 #include "platform/console.h"
 
@@ -10,6 +11,8 @@
 int main(int argc, char** argv)
 {
     tavix::keepFrameMemory(); // software GL frames reuse the heap, not pages taken anew from the system
+    // The first open of a project touches huge pages, not small ones.
+    tavix::growHeapInHugePages();
     // The C library speaks the user's language from the start, as it will once QApplication has set
     // the locale: the reasons the system gives for a refused file read alike before and after.
     std::setlocale(LC_ALL, "");

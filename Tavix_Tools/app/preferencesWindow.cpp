@@ -14,16 +14,14 @@ namespace tavix {
 
 PreferencePane makeGeneralPane()
 {
-    return {kGeneralPane, localizedString(QStringLiteral("preference.General")),
-            imageIcon(QStringLiteral("pane.general")), QStringLiteral("preference.GeneralSettings"),
-            new GeneralSettingsView};
+    return {kGeneralPane, localizedString("preference.General"), imageIcon(QStringLiteral("pane.general")),
+            QStringLiteral("preference.GeneralSettings"), new GeneralSettingsView};
 }
 
 PreferencePane makeLanguagePane()
 {
-    return {kLanguagePane, localizedString(QStringLiteral("preference.Language")),
-            imageIcon(QStringLiteral("pane.language")), QStringLiteral("preference.LanguageSettings"),
-            new LanguageSettingsView};
+    return {kLanguagePane, localizedString("preference.Language"), imageIcon(QStringLiteral("pane.language")),
+            QStringLiteral("preference.LanguageSettings"), new LanguageSettingsView};
 }
 
 PreferencesWindow::PreferencesWindow(std::vector<PreferencePane> panes, QWidget* parent)

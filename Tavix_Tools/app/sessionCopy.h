@@ -5,7 +5,7 @@
 // with the activation token of the start that asked for it: desktops that prevent focus stealing
 // let a window come forward only with the token of the user's own action.
 
-#include "app/singleInstance.h"
+#include "app/process_edge/singleInstance.h"
 
 #include <QString>
 #include <functional>

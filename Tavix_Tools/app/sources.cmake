@@ -1,13 +1,13 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
-# The sidebar's data: no widget.
+# The sidebar's data, and the process edge's command line and start request: no widget.
 target_sources(tavix_core PRIVATE
   ${_d}/sideTitles.h ${_d}/sideTitles.cpp
   ${_d}/sideBar.h ${_d}/sideBar.cpp
   ${_d}/utils.h ${_d}/utils.cpp
-  ${_d}/commandLine.h ${_d}/commandLine.cpp
-  ${_d}/startRequest.h ${_d}/startRequest.cpp
+  ${_d}/process_edge/commandLine.h ${_d}/process_edge/commandLine.cpp
+  ${_d}/process_edge/startRequest.h ${_d}/process_edge/startRequest.cpp
 )
-# The windows, pages and preferences.
+# The windows, pages and preferences, and the process edge's one copy per session (Qt Network).
 target_sources(tavix_ui PRIVATE
   ${_d}/Tavix2App.h ${_d}/Tavix2App.cpp
   ${_d}/catalogueView.h ${_d}/catalogueView.cpp
@@ -20,13 +20,13 @@ target_sources(tavix_ui PRIVATE
   ${_d}/ContentView.h ${_d}/ContentView.cpp
   ${_d}/DocumentWindow.h ${_d}/DocumentWindow.cpp
   ${_d}/windowPlacement.h ${_d}/windowPlacement.cpp
-  ${_d}/singleInstance.h ${_d}/singleInstance.cpp
+  ${_d}/process_edge/singleInstance.h ${_d}/process_edge/singleInstance.cpp
   ${_d}/launchQueue.h ${_d}/launchQueue.cpp
   ${_d}/sessionCopy.h ${_d}/sessionCopy.cpp
   ${_d}/errorNotice.h ${_d}/errorNotice.cpp
 )
 # The version a start prints.
-set_property(SOURCE ${_d}/commandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS TAVIX_VERSION="${PROJECT_VERSION}")
+set_property(SOURCE ${_d}/process_edge/commandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS TAVIX_VERSION="${PROJECT_VERSION}")
 
 # Pictures of the windows and the dimension panel (our own drawings).
 file(GLOB _images CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/Resources/images/*.svg")

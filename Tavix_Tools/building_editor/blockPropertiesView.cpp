@@ -80,12 +80,12 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
     setObjectName(QStringLiteral("blockProperties"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    box_ = new QGroupBox(systemLocalizedString(QStringLiteral("buildingEditor.blockProperties")));
+    box_ = new QGroupBox(systemLocalizedString("buildingEditor.blockProperties"));
     outer->addWidget(box_);
     outer->addStretch(1);
     auto* content = new QVBoxLayout(box_);
 
-    auto* nameLabel = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockName")));
+    auto* nameLabel = new QLabel(systemLocalizedString("buildingEditor.blockName"));
     nameLabel->setAlignment(Qt::AlignHCenter);
     content->addWidget(nameLabel);
     name_ = new QLineEdit;
@@ -111,7 +111,7 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         v->addWidget(labelRow(textKey("buildingEditor.blockHeight"), textKey("buildingEditor.blockHeightHelp")));
         v->addWidget(numberField(Field::height, true));
         v->addWidget(sunkenLine());
-        auto* roofTitle = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofProperties")));
+        auto* roofTitle = new QLabel(systemLocalizedString("buildingEditor.blockRoofProperties"));
         roofTitle->setAlignment(Qt::AlignHCenter);
         roofTitle->setContentsMargins(0, 0, 0, 10);
         v->addWidget(roofTitle);
@@ -133,11 +133,11 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         v->addWidget(fieldRow(
             {numberField(Field::length, false), numberField(Field::width, false), numberField(Field::height, false)}));
         v->addWidget(sunkenLine());
-        auto* roofTitle = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofProperties")));
+        auto* roofTitle = new QLabel(systemLocalizedString("buildingEditor.blockRoofProperties"));
         roofTitle->setAlignment(Qt::AlignHCenter);
         v->addWidget(roofTitle);
         v->addWidget(new RoofPicture);
-        auto* oll = new QLabel(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofOLL")));
+        auto* oll = new QLabel(systemLocalizedString("buildingEditor.blockRoofOLL"));
         oll->setAlignment(Qt::AlignHCenter);
         oll->setWordWrap(true);
         v->addWidget(oll);
@@ -148,7 +148,7 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
         v->addWidget(numberField(Field::gableHeight, false));
         v->addWidget(
             labelRow(textKey("buildingEditor.blockRoofOrient"), textKey("buildingEditor.blockRoofOrientHelp")));
-        byWidth_ = new QCheckBox(systemLocalizedString(QStringLiteral("buildingEditor.blockRoofByWidth")));
+        byWidth_ = new QCheckBox(systemLocalizedString("buildingEditor.blockRoofByWidth"));
         byWidth_->setObjectName(QStringLiteral("roofRotate90"));
         byWidth_->setEnabled(!model_->disabled());
         connect(byWidth_, &QCheckBox::clicked, model_, &BlockPropertiesModel::setRoofRotate90);

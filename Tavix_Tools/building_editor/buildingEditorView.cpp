@@ -68,11 +68,11 @@ BuildingEditorView::BuildingEditorView(DocumentController& document, BuildingBlo
     listLayout->addWidget(list_);
     auto* buttons = new QHBoxLayout;
     addRect_ = iconButton(QStringLiteral("addRectBlock"), QStringLiteral("cube"),
-                          systemLocalizedString(QStringLiteral("buildingEditor.addRectBlock")));
+                          systemLocalizedString("buildingEditor.addRectBlock"));
     addRound_ = iconButton(QStringLiteral("addRoundBlock"), QStringLiteral("cylinder"),
-                           systemLocalizedString(QStringLiteral("buildingEditor.addRoundBlock")));
+                           systemLocalizedString("buildingEditor.addRoundBlock"));
     remove_ = iconButton(QStringLiteral("removeBlock"), QStringLiteral("trash"),
-                         systemLocalizedString(QStringLiteral("buildingEditor.removeBlock")));
+                         systemLocalizedString("buildingEditor.removeBlock"));
     buttons->addStretch(1);
     buttons->addWidget(addRect_);
     buttons->addWidget(addRound_);
@@ -102,7 +102,7 @@ BuildingEditorView::BuildingEditorView(DocumentController& document, BuildingBlo
     adBox->setPalette(pal);
     auto* adLayout = new QHBoxLayout(adBox);
     adLayout->setContentsMargins(10, 5, 5, 5);
-    showAd_ = new QCheckBox(systemLocalizedString(QStringLiteral("buildingEditor.showAd")));
+    showAd_ = new QCheckBox(systemLocalizedString("buildingEditor.showAd"));
     showAd_->setObjectName(QStringLiteral("showAd"));
     adLayout->addWidget(showAd_);
     canvasLayout->addWidget(adBox, 0, Qt::AlignLeft | Qt::AlignTop);

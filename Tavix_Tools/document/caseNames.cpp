@@ -21,17 +21,15 @@ QString caseSubscript(int index)
 QString caseLabel(int index)
 {
     if (index <= 0)
-        return localizedString(QStringLiteral("riskForm.basicCase")) + QStringLiteral(" ");
-    return localizedString(QStringLiteral("riskForm.caseABC")) + QStringLiteral(" ") + caseLetters(index)
-           + QStringLiteral(") ");
+        return localizedString("riskForm.basicCase") + QStringLiteral(" ");
+    return localizedString("riskForm.caseABC") + QStringLiteral(" ") + caseLetters(index) + QStringLiteral(") ");
 }
 
 QString caseTitle(int index)
 {
     if (index == 0)
-        return localizedString(QStringLiteral("case.basicCase"));
-    return localizedString(QStringLiteral("case.caseTitle")) + QStringLiteral(" ") + caseSubscript(index)
-           + QStringLiteral(")");
+        return localizedString("case.basicCase");
+    return localizedString("case.caseTitle") + QStringLiteral(" ") + caseSubscript(index) + QStringLiteral(")");
 }
 
 } // namespace tavix

@@ -35,10 +35,7 @@ DocumentAccess::~DocumentAccess() = default;
 
 QString DocumentAccess::lockReason(const DocumentLock::Attempt& found, TextLookup lookup)
 {
-    const auto text = [lookup](const char* key) {
-        return lookup == TextLookup::systemLanguage ? systemLocalizedString(QString::fromUtf8(key))
-                                                    : localizedString(key);
-    };
+    const auto text = [lookup](const char* key) { return lookUp(lookup, QString::fromUtf8(key)); };
     using Result = DocumentLock::Attempt::Result;
     if (found.result == Result::blocked) {
         QString what = text(strayKey(found.stray));

@@ -7,7 +7,7 @@
 // questions to the user.
 
 #include "document/documentLock.h"
-#include "platform/fileAccess.h"
+#include "platform/localization.h"
 
 #include <QString>
 #include <functional>

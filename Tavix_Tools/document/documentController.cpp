@@ -92,7 +92,7 @@ QString DocumentController::displayName() const
 {
     if (filePath_)
         return QFileInfo(*filePath_).fileName();
-    return localizedString(QStringLiteral("app.untitled"));
+    return localizedString("app.untitled");
 }
 
 void DocumentController::setModified(bool modified)

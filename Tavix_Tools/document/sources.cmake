@@ -1,6 +1,7 @@
 # The project document below every page: the project and the window's state, the controller over
 # them (the one listener to its objects and the one path of every edit), the bindings of the
-# controls, the lock policy, the lock of its file, the shown case and the case names. No widget.
+# controls, the inputs a project with variants holds frozen, the lock of its file, the shown case
+# and the case names. No widget.
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 target_sources(tavix_core PRIVATE
   ${_d}/lpsProject.h ${_d}/lpsProject.cpp
@@ -9,7 +10,7 @@ target_sources(tavix_core PRIVATE
   ${_d}/documentController.h ${_d}/documentController.cpp
   ${_d}/editedFields.h
   ${_d}/paramBinding.h
-  ${_d}/lockPolicy.h
+  ${_d}/frozenInputs.h
   ${_d}/documentLock.h ${_d}/documentLock.cpp
   ${_d}/documentAccess.h ${_d}/documentAccess.cpp
   ${_d}/shownCaseModel.h ${_d}/shownCaseModel.cpp

@@ -19,7 +19,7 @@ CasePanelModel::CasePanelModel(DocumentController& document, QObject* parent)
 
 QString CasePanelModel::title() const
 {
-    return localizedString(QStringLiteral("riskForm.settingCases"));
+    return localizedString("riskForm.settingCases");
 }
 
 QStringList CasePanelModel::labels() const

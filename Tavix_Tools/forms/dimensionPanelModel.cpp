@@ -125,11 +125,11 @@ std::vector<DimensionPanelModel::ConfigButton> DimensionPanelModel::buttons() co
 QString DimensionPanelModel::pageTitle() const
 {
     switch (selected()) {
-    case BuildingConfig::none: return localizedString(QStringLiteral("riskForm.noBuilding"));
-    case BuildingConfig::gabled: return localizedString(QStringLiteral("riskForm.gabledBuilding"));
-    case BuildingConfig::simpleFlat: return localizedString(QStringLiteral("riskForm.flatBuilding"));
-    case BuildingConfig::complex: return localizedString(QStringLiteral("riskForm.complexBuilding"));
-    case BuildingConfig::model: return localizedString(QStringLiteral("riskForm.modelBuilding"));
+    case BuildingConfig::none: return localizedString("riskForm.noBuilding");
+    case BuildingConfig::gabled: return localizedString("riskForm.gabledBuilding");
+    case BuildingConfig::simpleFlat: return localizedString("riskForm.flatBuilding");
+    case BuildingConfig::complex: return localizedString("riskForm.complexBuilding");
+    case BuildingConfig::model: return localizedString("riskForm.modelBuilding");
     }
     return QString();
 }

@@ -192,11 +192,9 @@ void DimensionView::computePressed()
     if (!model_->beginComputation())
         return;
     // The user is warned before anything changes; the answer is not asked for.
-    alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
-           localizedString(QStringLiteral("riskForm.modalAdCalcText")));
+    alert_(localizedString("riskForm.modalAdCalcTitle"), localizedString("riskForm.modalAdCalcText"));
     if (model_->finishComputation() == DimensionPanelModel::Outcome::Failed)
-        alert_(localizedString(QStringLiteral("riskForm.modalAdCalcTitle")),
-               localizedString(QStringLiteral("riskForm.modelCalcFailed")));
+        alert_(localizedString("riskForm.modalAdCalcTitle"), localizedString("riskForm.modelCalcFailed"));
 }
 
 QList<FormDoubleParam*> DimensionView::visibleFields() const
@@ -233,11 +231,11 @@ void DimensionView::refresh()
     default: stack_->setCurrentWidget(emptyPage_); break;
     }
     stack_->invalidate();
-    help_->setText(localizedString(QStringLiteral("riskForm.modelHelp")));
-    precisionLabel_->setText(localizedString(QStringLiteral("riskForm.modelPrecision")));
-    precisionBad_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionBad")));
-    precisionGood_->setText(localizedString(QStringLiteral("riskForm.modelPrecisionGood")));
-    compute_->setText(localizedString(QStringLiteral("riskForm.modelButton")));
+    help_->setText(localizedString("riskForm.modelHelp"));
+    precisionLabel_->setText(localizedString("riskForm.modelPrecision"));
+    precisionBad_->setText(localizedString("riskForm.modelPrecisionBad"));
+    precisionGood_->setText(localizedString("riskForm.modelPrecisionGood"));
+    compute_->setText(localizedString("riskForm.modelButton"));
     computation_->setVisible(model_->offersComputation());
     const QSignalBlocker block(slider_);
     slider_->setValue(model_->modelPrecision());

@@ -109,14 +109,14 @@ QString refusalText(const FieldEntry& entry, const QString& text)
         shown = shown.left(shownLength - 1) + QChar(0x2026);
     switch (entry.kind) {
     case FieldEntry::Number: return {};
-    case FieldEntry::Empty: return localizedString(QStringLiteral("numberField.refused.empty"));
-    case FieldEntry::Unreadable: return localizedString(QStringLiteral("numberField.refused.notNumber")).arg(shown);
+    case FieldEntry::Empty: return localizedString("numberField.refused.empty");
+    case FieldEntry::Unreadable: return localizedString("numberField.refused.notNumber").arg(shown);
     case FieldEntry::TooLarge:
         if (entry.quantity)
             return localizedString(QString::fromLatin1(tooLargeKey(*entry.quantity)))
                 .arg(shown, groupedWhole(largestValue(*entry.quantity)));
-        return localizedString(QStringLiteral("numberField.refused.tooLarge")).arg(shown);
-    case FieldEntry::Negative: return localizedString(QStringLiteral("numberField.refused.negative")).arg(shown);
+        return localizedString("numberField.refused.tooLarge").arg(shown);
+    case FieldEntry::Negative: return localizedString("numberField.refused.negative").arg(shown);
     }
     return {};
 }

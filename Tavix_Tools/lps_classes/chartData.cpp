@@ -37,7 +37,7 @@ int ChartData::axisLabelStep() const
 
 QString ChartData::emptyText() const
 {
-    return systemLocalizedString(QStringLiteral("No text"));
+    return systemLocalizedString("No text");
 }
 
 std::optional<ChartProbe> ChartData::probe(double x) const

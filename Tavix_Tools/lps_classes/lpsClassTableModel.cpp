@@ -13,7 +13,7 @@ constexpr int kFieldDigits = 2;
 
 QString meter()
 {
-    return localizedString(QStringLiteral("text.meterSymbol"));
+    return localizedString("text.meterSymbol");
 }
 
 // The ring above (U+02DA) follows every angle on the class page and its chart.
@@ -96,7 +96,7 @@ void LpsClassTableModel::calculate()
 void LpsClassTableModel::fillDataSet()
 {
     dataset_.clear();
-    const QString height = localizedString(QStringLiteral("text.Height"));
+    const QString height = localizedString("text.Height");
     for (int h = 0; h <= sphereSize_; ++h) {
         const QString digits = QString::number(h);
         dataset_.push_back({lpsClass_.angle(h), digits, height + QLatin1Char(' ') + metreText(digits)});
@@ -106,8 +106,8 @@ void LpsClassTableModel::fillDataSet()
 void LpsClassTableModel::fillEarthSet()
 {
     earthset_.clear();
-    const QString roText = localizedString(QStringLiteral("lpsinfo.ro"));
-    const QString unit = localizedString(QStringLiteral("lpsinfo.roUnit"));
+    const QString roText = localizedString("lpsinfo.ro");
+    const QString unit = localizedString("lpsinfo.roUnit");
     for (int rho = 100; rho <= 3000; rho += 100) {
         const QString digits = QString::number(rho);
         earthset_.push_back(
@@ -119,17 +119,17 @@ void LpsClassTableModel::fillEarthSet()
 
 QString LpsClassTableModel::pageTitle() const
 {
-    return localizedString(QStringLiteral("lpsinfo.class"));
+    return localizedString("lpsinfo.class");
 }
 // The keys of the two box titles ("lpsinfо.title", "lpsinfо.calc") are spelt with the Cyrillic letter
 // "о" after "lpsinf", as the string tables of stored translations hold them; a Latin "o" finds no text.
 QString LpsClassTableModel::classBoxTitle() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfо.title"));
+    return systemLocalizedString("lpsinfо.title");
 }
 QString LpsClassTableModel::classPickerCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.class"));
+    return systemLocalizedString("lpsinfo.class");
 }
 
 QStringList LpsClassTableModel::classChoices() const
@@ -151,7 +151,7 @@ QString LpsClassTableModel::classNameText() const
 
 QString LpsClassTableModel::sphereCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.sphere"));
+    return systemLocalizedString("lpsinfo.sphere");
 }
 QString LpsClassTableModel::sphereText() const
 {
@@ -160,7 +160,7 @@ QString LpsClassTableModel::sphereText() const
 
 QString LpsClassTableModel::maxRodCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.maxRod"));
+    return systemLocalizedString("lpsinfo.maxRod");
 }
 QString LpsClassTableModel::maxRodText() const
 {
@@ -169,7 +169,7 @@ QString LpsClassTableModel::maxRodText() const
 
 QString LpsClassTableModel::meshCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.mesh"));
+    return systemLocalizedString("lpsinfo.mesh");
 }
 QString LpsClassTableModel::meshText() const
 {
@@ -180,7 +180,7 @@ QString LpsClassTableModel::meshText() const
 
 QString LpsClassTableModel::distanceCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.distanceDC"));
+    return systemLocalizedString("lpsinfo.distanceDC");
 }
 QString LpsClassTableModel::distanceText() const
 {
@@ -189,22 +189,21 @@ QString LpsClassTableModel::distanceText() const
 
 QString LpsClassTableModel::currentCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.current"));
+    return systemLocalizedString("lpsinfo.current");
 }
 QString LpsClassTableModel::currentText() const
 {
     // The class values are kiloamperes: 3 kA for class I up to 16 kA for class IV.
-    return formatFixed(lpsClass_.minPeakCurrent(), 0) + QLatin1Char(' ')
-           + systemLocalizedString(QStringLiteral("lpsinfo.currentUnit"));
+    return formatFixed(lpsClass_.minPeakCurrent(), 0) + QLatin1Char(' ') + systemLocalizedString("lpsinfo.currentUnit");
 }
 
 QString LpsClassTableModel::calcBoxTitle() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfо.calc"));
+    return systemLocalizedString("lpsinfо.calc");
 }
 QString LpsClassTableModel::rodHeightCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.rodHeight"));
+    return systemLocalizedString("lpsinfo.rodHeight");
 }
 QString LpsClassTableModel::rodHeightFieldText() const
 {
@@ -219,15 +218,15 @@ bool LpsClassTableModel::angleApplies() const
 
 QString LpsClassTableModel::angleText() const
 {
-    const QString head = localizedString(QStringLiteral("lpsinfo.angleProtect")) + QStringLiteral(" - ");
+    const QString head = localizedString("lpsinfo.angleProtect") + QStringLiteral(" - ");
     if (!angleApplies())
-        return head + localizedString(QStringLiteral("lpsinfo.angleNotApplicable"));
+        return head + localizedString("lpsinfo.angleNotApplicable");
     return head + angleValueText(lpsClass_.angle(rodHeight_));
 }
 
 QString LpsClassTableModel::roCaption() const
 {
-    return systemLocalizedString(QStringLiteral("lpsinfo.ro"));
+    return systemLocalizedString("lpsinfo.ro");
 }
 QString LpsClassTableModel::roFieldText() const
 {
@@ -236,7 +235,7 @@ QString LpsClassTableModel::roFieldText() const
 
 QString LpsClassTableModel::deepHCaption() const
 {
-    return localizedString(QStringLiteral("lpsinfo.deepH"));
+    return localizedString("lpsinfo.deepH");
 }
 QString LpsClassTableModel::deepHText() const
 {
@@ -244,7 +243,7 @@ QString LpsClassTableModel::deepHText() const
 }
 QString LpsClassTableModel::deepVCaption() const
 {
-    return localizedString(QStringLiteral("lpsinfo.deepV"));
+    return localizedString("lpsinfo.deepV");
 }
 QString LpsClassTableModel::deepVText() const
 {
@@ -258,10 +257,10 @@ ChartData LpsClassTableModel::angleChart() const
 {
     ChartData c;
     c.points = dataset_;
-    c.title = localizedString(QStringLiteral("lpsinfo.angleProtect"));
-    c.subtitle = localizedString(QStringLiteral("lpsinfo.onHeight"));
-    c.horizontalTitle = localizedString(QStringLiteral("lpsinfo.height"));
-    c.verticalTitle = localizedString(QStringLiteral("lpsinfo.angle"));
+    c.title = localizedString("lpsinfo.angleProtect");
+    c.subtitle = localizedString("lpsinfo.onHeight");
+    c.horizontalTitle = localizedString("lpsinfo.height");
+    c.verticalTitle = localizedString("lpsinfo.angle");
     c.verticalGridLines = 7;
     c.horizontalGridLines = 7;
     c.verticalAxisLabels = 7;
@@ -275,11 +274,10 @@ ChartData LpsClassTableModel::earthChart() const
 {
     ChartData c;
     c.points = earthset_;
-    c.title = localizedString(QStringLiteral("lpsinfo.deepGRod"));
-    c.subtitle = localizedString(QStringLiteral("lpsinfo.onRo"));
-    c.horizontalTitle = localizedString(QStringLiteral("lpsinfo.ro")) + QStringLiteral(", ")
-                        + localizedString(QStringLiteral("lpsinfo.roUnit"));
-    c.verticalTitle = localizedString(QStringLiteral("lpsinfo.deep")) + QStringLiteral(", ") + meter();
+    c.title = localizedString("lpsinfo.deepGRod");
+    c.subtitle = localizedString("lpsinfo.onRo");
+    c.horizontalTitle = localizedString("lpsinfo.ro") + QStringLiteral(", ") + localizedString("lpsinfo.roUnit");
+    c.verticalTitle = localizedString("lpsinfo.deep") + QStringLiteral(", ") + meter();
     c.verticalGridLines = 12;
     c.horizontalGridLines = 8;
     c.verticalAxisLabels = 8;

@@ -91,7 +91,7 @@ BuildingLpsBuilder::BuildingLpsBuilder(DocumentController& document, BuildingLps
     auto* upper = new QWidget;
     auto* upperLayout = new QVBoxLayout(upper);
     upperLayout->setContentsMargins(0, 0, 0, 0);
-    upperLayout->addWidget(new QLabel(systemLocalizedString(QStringLiteral("lpsinfo.class"))));
+    upperLayout->addWidget(new QLabel(systemLocalizedString("lpsinfo.class")));
     classPicker_ = new QComboBox;
     classPicker_->setObjectName(QStringLiteral("lpsClassPicker"));
     classPicker_->addItems(LpsEditorModel::classChoices());
@@ -183,7 +183,7 @@ void BuildingLpsBuilder::refreshProperties()
     if (!block) {
         // A building without blocks has no properties to show; the panel says so.
         if (!noBlock_) {
-            noBlock_ = new QLabel(localizedString(QStringLiteral("lpseditor.noBlock")));
+            noBlock_ = new QLabel(localizedString("lpseditor.noBlock"));
             noBlock_->setObjectName(QStringLiteral("lpsNoBlock"));
             noBlock_->setWordWrap(true);
             noBlock_->setAlignment(Qt::AlignTop | Qt::AlignLeft);

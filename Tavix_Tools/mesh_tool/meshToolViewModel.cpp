@@ -46,7 +46,7 @@ MeshToolViewModel::MeshToolViewModel(std::shared_ptr<MeshFlatSceneObjects> model
 
 QString MeshToolViewModel::meter() const
 {
-    return localizedString(QStringLiteral("text.meterSymbol"));
+    return localizedString("text.meterSymbol");
 }
 
 QStringList MeshToolViewModel::classNames() const
@@ -74,7 +74,7 @@ void MeshToolViewModel::chooseClass(int index)
 
 QString MeshToolViewModel::maxSizeCaption() const
 {
-    return systemLocalizedString(QStringLiteral("meshModel.maxsize"));
+    return systemLocalizedString("meshModel.maxsize");
 }
 
 QString MeshToolViewModel::maxSizeText() const
@@ -85,7 +85,7 @@ QString MeshToolViewModel::maxSizeText() const
 
 QString MeshToolViewModel::betweenDownConductorsCaption() const
 {
-    return systemLocalizedString(QStringLiteral("meshModel.betweenDC"));
+    return systemLocalizedString("meshModel.betweenDC");
 }
 
 QString MeshToolViewModel::betweenDownConductorsText() const
@@ -95,7 +95,7 @@ QString MeshToolViewModel::betweenDownConductorsText() const
 
 QString MeshToolViewModel::cellSizeCaption() const
 {
-    return systemLocalizedString(QStringLiteral("meshModel.size"));
+    return systemLocalizedString("meshModel.size");
 }
 
 QString MeshToolViewModel::cellSizeText() const
@@ -106,7 +106,7 @@ QString MeshToolViewModel::cellSizeText() const
 
 QString MeshToolViewModel::downConductorSpacingCaption() const
 {
-    return systemLocalizedString(QStringLiteral("meshModel.DCsize"));
+    return systemLocalizedString("meshModel.DCsize");
 }
 
 QString MeshToolViewModel::downConductorSpacingText() const
@@ -124,15 +124,15 @@ QStringList MeshToolViewModel::productLines() const
 
 QString MeshToolViewModel::buildingCaption() const
 {
-    return systemLocalizedString(QStringLiteral("text.building"));
+    return systemLocalizedString("text.building");
 }
 
 QString MeshToolViewModel::stepperCaption(Dimension d) const
 {
     switch (d) {
-    case Dimension::length: return localizedString(QStringLiteral("angle.objectL"));
-    case Dimension::width: return localizedString(QStringLiteral("angle.objectW"));
-    case Dimension::height: return localizedString(QStringLiteral("angle.objectH"));
+    case Dimension::length: return localizedString("angle.objectL");
+    case Dimension::width: return localizedString("angle.objectW");
+    case Dimension::height: return localizedString("angle.objectH");
     }
     return {};
 }

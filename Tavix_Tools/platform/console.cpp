@@ -74,7 +74,7 @@ void RepeatedErrors::print(const QString& message)
 void RepeatedErrors::printCount()
 {
     countTold_ = untold_;
-    printError(localizedString(textKey("console.untold")).arg(untold_));
+    printError(localizedString("console.untold").arg(untold_));
 }
 
 } // namespace tavix

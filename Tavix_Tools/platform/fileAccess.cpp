@@ -18,11 +18,6 @@ namespace tavix {
 
 namespace {
 
-QString lookUp(TextLookup lookup, const QString& key)
-{
-    return lookup == TextLookup::interfaceLanguage ? localizedString(key) : systemLocalizedString(key);
-}
-
 // The reason as the C library words it in the system's language (the same before the program's
 // own translations are loaded as after).
 QString systemWords(int error)
@@ -350,8 +345,7 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes)
     if (!writeAll(fd, bytes, 0) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (!writeAll(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
-            printError(localizedString(QStringLiteral("console.oldContentsKept"))
-                           .arg(target, errorReason(errno), backup.keep()));
+            printError(localizedString("console.oldContentsKept").arg(target, errorReason(errno), backup.keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
     struct stat written {};

@@ -15,16 +15,14 @@
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.
 
+#include "platform/localization.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 #include <sys/types.h>
 
 namespace tavix {
-
-// The lookup a text is made with (platform/localization.h): the interface language chosen in the
-// preferences, or the system's language.
-enum class TextLookup { interfaceLanguage, systemLanguage };
 
 // What became of one access to a file: reading it, checking it or writing it.
 struct FileAccess {

@@ -21,17 +21,7 @@ namespace tavix {
 // (glibc.malloc.<threshold>) nor its own variable (MALLOC_<THRESHOLD>_) is set.
 bool thresholdLeftToProgram(std::string_view threshold, const std::function<const char*(const char*)>& environment);
 
-// Sets the thresholds the environment leaves to the program, and, where the environment leaves the
-// heap's growth to it too (glibc.malloc.top_pad, glibc.malloc.hugetlb), lets it grow in huge pages.
+// Sets the thresholds the environment leaves to the program.
 void keepFrameMemory();
-
-// The heap grows in steps of 64 MiB and asks the system for huge pages (2 MiB) over what it holds.
-// The first open of a project takes its memory fresh from the system, a page fault for every page
-// it touches first, each costing tens of microseconds on a virtual machine: in 4 KiB pages that
-// made the first open of a 5-case project three times a repeated one, in 2 MiB pages it costs
-// about what a repeated one does. The pad is address space only; the system gives a huge page
-// when it is first touched and where it can (transparent huge pages "madvise" or "always"),
-// and small pages otherwise, as before.
-void growHeapInHugePages();
 
 } // namespace tavix

@@ -11,7 +11,8 @@ namespace tavix {
 // Marks a literal text key wherever it is not written inside the lookup call itself: a key stored and
 // looked up later (a catalogue title, a sidebar entry), one of two keys chosen by a condition, a key
 // handed on as a `const char*`. The check of the string tables then finds it in the sources like a
-// direct lookup; the marker changes nothing at run time.
+// direct lookup; the marker changes nothing at run time. A direct lookup needs no marker:
+// localizedString("text.name").
 constexpr const char* textKey(const char* key)
 {
     return key;
@@ -22,7 +23,8 @@ constexpr const char* textKey(const char* key)
 // stored at once. The default table is asked first; when it gives back the key itself, the table
 // "risk"; a key that neither holds comes back unchanged. The setting is read at every call.
 QString localizedString(const QString& key);
-// The same for a key kept as a literal (see textKey).
+// The same for a literal key, the one way a lookup of one is written: localizedString("text.name")
+// (scripts/check_text_lookups.py keeps it so).
 inline QString localizedString(const char* key)
 {
     return localizedString(QString::fromUtf8(key));
@@ -31,6 +33,17 @@ inline QString localizedString(const char* key)
 // The text of a key in the default table of the system language (Russian when the system speaks
 // neither Russian nor Ukrainian); the lookup of texts that do not follow the setting.
 QString systemLocalizedString(const QString& key);
+// The same for a literal key: systemLocalizedString("menu.file").
+inline QString systemLocalizedString(const char* key)
+{
+    return systemLocalizedString(QString::fromUtf8(key));
+}
+
+// Which of the two lookups a text is made with, where a caller chooses: the interface language
+// chosen in the preferences (localizedString), or the system's language (systemLocalizedString).
+enum class TextLookup { interfaceLanguage, systemLanguage };
+// The text of a key by the lookup the caller chose.
+QString lookUp(TextLookup lookup, const QString& key);
 
 // The interface language: "ru" or "uk" (stores it when missing, as localizedString does).
 QString interfaceLanguage();

@@ -37,10 +37,10 @@ std::vector<RiskLoses> ResultsPageModel::riskSections() const
 QString ResultsPageModel::sectionText(RiskLoses loss) const
 {
     switch (loss) {
-    case RiskLoses::L1: return localizedString(QStringLiteral("result.tableR1"));
-    case RiskLoses::L2: return localizedString(QStringLiteral("result.tableR2"));
-    case RiskLoses::L3: return localizedString(QStringLiteral("result.tableR3"));
-    case RiskLoses::L4: return localizedString(QStringLiteral("result.tableR4"));
+    case RiskLoses::L1: return localizedString("result.tableR1");
+    case RiskLoses::L2: return localizedString("result.tableR2");
+    case RiskLoses::L3: return localizedString("result.tableR3");
+    case RiskLoses::L4: return localizedString("result.tableR4");
     }
     return {};
 }

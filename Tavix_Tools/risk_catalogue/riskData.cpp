@@ -11,25 +11,25 @@ namespace tavix {
 
 const QString& riskTextDefaultLine1()
 {
-    static const QString text = localizedString(QStringLiteral("risk.TextDefaultLine1"));
+    static const QString text = localizedString("risk.TextDefaultLine1");
     return text;
 }
 
 const QString& riskTextDefaultLine2()
 {
-    static const QString text = localizedString(QStringLiteral("risk.TextDefaultLine2"));
+    static const QString text = localizedString("risk.TextDefaultLine2");
     return text;
 }
 
 const QString& riskTextDefaultZone1()
 {
-    static const QString text = localizedString(QStringLiteral("risk.TextDefaultZone1"));
+    static const QString text = localizedString("risk.TextDefaultZone1");
     return text;
 }
 
 const QString& riskTextDefaultZone2()
 {
-    static const QString text = localizedString(QStringLiteral("risk.TextDefaultZone2"));
+    static const QString text = localizedString("risk.TextDefaultZone2");
     return text;
 }
 

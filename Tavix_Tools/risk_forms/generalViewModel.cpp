@@ -1,7 +1,7 @@
 #include "risk_forms/generalViewModel.h"
 
 #include "document/documentController.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "platform/localization.h"
@@ -42,17 +42,17 @@ int GeneralViewModel::caseCount() const
 
 bool GeneralViewModel::dimensionLocked() const
 {
-    return locks::dimensionPanelLocked(caseCount());
+    return frozenInputs::dimensionPanelFrozen(caseCount());
 }
 
 bool GeneralViewModel::environmentLocked() const
 {
-    return locks::environmentLocked(caseCount());
+    return frozenInputs::environmentFrozen(caseCount());
 }
 
 bool GeneralViewModel::lpsLocked() const
 {
-    return locks::structureMeasuresLocked(caseCount(), document_.shownCaseIndex().value_or(0));
+    return frozenInputs::structureMeasuresFrozen(caseCount(), document_.shownCaseIndex().value_or(0));
 }
 
 bool GeneralViewModel::showsCaseAnalysis() const
@@ -67,12 +67,12 @@ QString GeneralViewModel::dimensionLabelKey() const
 
 QString GeneralViewModel::environmentTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.enviropment"));
+    return localizedString("riskForm.enviropment");
 }
 
 QString GeneralViewModel::lpsTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.lps"));
+    return localizedString("riskForm.lps");
 }
 
 QString GeneralViewModel::ngHeading() const

@@ -211,7 +211,7 @@ void RiskSidePanel::paintEvent(QPaintEvent*)
     const QFont letterFont = pixelFont(font(), 10);
     const QFont percentFont = pixelFont(font(), 12);
     // The label of the tolerable row follows the system language, as the platform's own texts do.
-    const QString rtLabel = systemLocalizedString(QStringLiteral("Rt "));
+    const QString rtLabel = systemLocalizedString("Rt ");
 
     for (const Row& r : rows()) {
         const RiskBarGroup& group = groups_[r.group];

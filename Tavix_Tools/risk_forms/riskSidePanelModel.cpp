@@ -203,7 +203,7 @@ QString emptiedInputsNote(const std::vector<EmptiedInput>& inputs, int caseCount
         named << symbol + QStringLiteral(" = ") + in.valueText;
     }
     closeCase();
-    return localizedString(QStringLiteral("riskSidePanel.emptiedInputs")).arg(perCase.join(QStringLiteral("; ")));
+    return localizedString("riskSidePanel.emptiedInputs").arg(perCase.join(QStringLiteral("; ")));
 }
 
 } // namespace tavix

@@ -4,7 +4,7 @@
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
 #include "document/caseNames.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_forms/riskFormRules.h"
 #include "risk_model/riskArchive.h"
@@ -39,7 +39,7 @@ void SettingRiskModel::projectChanged()
 
 QString SettingRiskModel::casesTitle() const
 {
-    return localizedString(QStringLiteral("riskForm.settingCases"));
+    return localizedString("riskForm.settingCases");
 }
 
 int SettingRiskModel::caseCount() const
@@ -102,7 +102,7 @@ void SettingRiskModel::remove()
 
 bool SettingRiskModel::tolerableRisksLocked() const
 {
-    return locks::tolerableRisksLocked(caseCount());
+    return frozenInputs::tolerableRisksFrozen(caseCount());
 }
 
 QString SettingRiskModel::riskGroupTitle(RiskLoses loss) const
@@ -115,18 +115,18 @@ QString SettingRiskModel::riskGroupTitle(RiskLoses loss) const
 
 QString SettingRiskModel::riskSwitchText(RiskLoses loss) const
 {
-    return localizedString(QStringLiteral("riskForm.riskCalc")) + QStringLiteral(" ") + riskName(loss);
+    return localizedString("riskForm.riskCalc") + QStringLiteral(" ") + riskName(loss);
 }
 
 QString SettingRiskModel::riskHelpText(RiskLoses loss) const
 {
     switch (loss) {
-    case RiskLoses::L1: return localizedString(QStringLiteral("risk.Rt1Help"));
-    case RiskLoses::L2: return localizedString(QStringLiteral("risk.Rt2Help"));
-    case RiskLoses::L3: return localizedString(QStringLiteral("risk.Rt3Help"));
+    case RiskLoses::L1: return localizedString("risk.Rt1Help");
+    case RiskLoses::L2: return localizedString("risk.Rt2Help");
+    case RiskLoses::L3: return localizedString("risk.Rt3Help");
     case RiskLoses::L4: break;
     }
-    return localizedString(QStringLiteral("risk.Rt4Help"));
+    return localizedString("risk.Rt4Help");
 }
 
 bool SettingRiskModel::assessed(RiskLoses loss) const
@@ -169,7 +169,7 @@ ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
 
 QString SettingRiskModel::description() const
 {
-    return localizedString(QStringLiteral("riskForm.settingCasesDescription"));
+    return localizedString("riskForm.settingCasesDescription");
 }
 
 } // namespace tavix

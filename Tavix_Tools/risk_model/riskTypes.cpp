@@ -136,19 +136,19 @@ QString getString(RiskComponent component)
 QString getDescription(RiskComponent component)
 {
     switch (component) {
-    case RiskComponent::Ra: return localizedString(QStringLiteral("risk.ComponentRa"));
-    case RiskComponent::Rb: return localizedString(QStringLiteral("risk.ComponentRb"));
-    case RiskComponent::Ru: return localizedString(QStringLiteral("risk.ComponentRu"));
-    case RiskComponent::Rv: return localizedString(QStringLiteral("risk.ComponentRv"));
-    case RiskComponent::Rc: return localizedString(QStringLiteral("risk.ComponentRc"));
-    case RiskComponent::Rm: return localizedString(QStringLiteral("risk.ComponentRm"));
-    case RiskComponent::Rw: return localizedString(QStringLiteral("risk.ComponentRw"));
-    case RiskComponent::Rz: return localizedString(QStringLiteral("risk.ComponentRz"));
-    case RiskComponent::R1: return localizedString(QStringLiteral("risk.R1"));
-    case RiskComponent::R2: return localizedString(QStringLiteral("risk.R2"));
-    case RiskComponent::R3: return localizedString(QStringLiteral("risk.R3"));
-    case RiskComponent::R4: return localizedString(QStringLiteral("risk.R4"));
-    case RiskComponent::Cl: return localizedString(QStringLiteral("risk.Cl"));
+    case RiskComponent::Ra: return localizedString("risk.ComponentRa");
+    case RiskComponent::Rb: return localizedString("risk.ComponentRb");
+    case RiskComponent::Ru: return localizedString("risk.ComponentRu");
+    case RiskComponent::Rv: return localizedString("risk.ComponentRv");
+    case RiskComponent::Rc: return localizedString("risk.ComponentRc");
+    case RiskComponent::Rm: return localizedString("risk.ComponentRm");
+    case RiskComponent::Rw: return localizedString("risk.ComponentRw");
+    case RiskComponent::Rz: return localizedString("risk.ComponentRz");
+    case RiskComponent::R1: return localizedString("risk.R1");
+    case RiskComponent::R2: return localizedString("risk.R2");
+    case RiskComponent::R3: return localizedString("risk.R3");
+    case RiskComponent::R4: return localizedString("risk.R4");
+    case RiskComponent::Cl: return localizedString("risk.Cl");
     }
     return {};
 }

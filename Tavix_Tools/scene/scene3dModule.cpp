@@ -95,9 +95,9 @@ QString scene3DUnavailableText()
     const QString module = QDir::toNativeSeparators(scene3DModulePlace());
     switch (state().trouble) {
     case Trouble::none: return {};
-    case Trouble::moduleMissing: return localizedString(QStringLiteral("scene.cannotShow.moduleMissing")).arg(module);
-    case Trouble::moduleUnusable: return localizedString(QStringLiteral("scene.cannotShow.moduleUnusable")).arg(module);
-    case Trouble::noOpenGL: return localizedString(QStringLiteral("scene.cannotShow.noOpenGL"));
+    case Trouble::moduleMissing: return localizedString("scene.cannotShow.moduleMissing").arg(module);
+    case Trouble::moduleUnusable: return localizedString("scene.cannotShow.moduleUnusable").arg(module);
+    case Trouble::noOpenGL: return localizedString("scene.cannotShow.noOpenGL");
     }
     return {};
 }

@@ -39,12 +39,12 @@ void ComDialogView::build()
     const CaseAccessor rsk = model_->caseAccessor();
     auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(localizedString(textKey("text.name"))));
+    layout->addWidget(new QLabel(localizedString("text.name")));
     name_ = new QLineEdit();
     // A typed name keeps to the length a file's names are read with, so that a saved name reads
     // back as typed, and a pasted page of text cannot slow the lists that show it.
     name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
-    name_->setPlaceholderText(localizedString(textKey("text.name")));
+    name_->setPlaceholderText(localizedString("text.name"));
     layout->addWidget(name_);
     controls_[Control::Name] = name_;
     connect(name_, &QLineEdit::textEdited, model_, &LineDialogModel::setName);
@@ -60,7 +60,7 @@ void ComDialogView::build()
     divider->setFrameShadow(QFrame::Sunken);
     layout->addWidget(divider);
 
-    auto* detail = new QGroupBox(localizedString(textKey("riskForm.lineDetail")));
+    auto* detail = new QGroupBox(localizedString("riskForm.lineDetail"));
     auto* detailLayout = new QVBoxLayout(detail);
     using Getter = const RiskParamPtr& (RiskLine::*)() const;
     using Setter = void (RiskLine::*)(RiskParamPtr);

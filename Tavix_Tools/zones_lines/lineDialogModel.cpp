@@ -3,7 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -65,11 +65,11 @@ bool LineDialogModel::enabled(Control control) const
     case Control::Name:
     case Control::Ct:
     case Control::Uw:
-    case Control::AdjacentStructure: return !locks::severalCases(cases);
+    case Control::AdjacentStructure: return !frozenInputs::severalCases(cases);
     case Control::Ci:
     case Control::Cldx:
     case Control::Clix:
-    case Control::LRs: return !locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
+    case Control::LRs: return !frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
     case Control::LL: return true;
     }
     return false;

@@ -2,7 +2,7 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
@@ -66,7 +66,7 @@ void LineListModel::addEntry(RiskObject& rsk)
         zone->setKs3(std::move(ks3));
     }
     std::vector<RiskLinePtr> lines = rsk.lines();
-    lines.push_back(std::make_shared<RiskLine>(localizedString(textKey("comView.newLine"))));
+    lines.push_back(std::make_shared<RiskLine>(localizedString("comView.newLine")));
     rsk.setLines(std::move(lines));
 }
 

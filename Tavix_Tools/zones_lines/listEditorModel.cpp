@@ -3,7 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "risk_model/riskObject.h"
 
 #include <algorithm>
@@ -33,13 +33,13 @@ std::optional<int> ListEditorModel::selectedRow() const
 
 bool ListEditorModel::canAdd() const
 {
-    return currentCase() && !locks::severalCases(int(project().rsk().size()));
+    return currentCase() && !frozenInputs::severalCases(int(project().rsk().size()));
 }
 
 bool ListEditorModel::canRemove() const
 {
     const RiskObject* rsk = currentCase();
-    return rsk && entryCount(*rsk) > 1 && !locks::severalCases(int(project().rsk().size()));
+    return rsk && entryCount(*rsk) > 1 && !frozenInputs::severalCases(int(project().rsk().size()));
 }
 
 bool ListEditorModel::showsAnalysis() const

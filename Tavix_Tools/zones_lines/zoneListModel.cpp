@@ -2,7 +2,7 @@
 
 #include "document/lpsDoc.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"
@@ -30,7 +30,7 @@ QStringList ZoneListModel::entryNames(const RiskObject& rsk) const
 
 void ZoneListModel::addEntry(RiskObject& rsk)
 {
-    auto zone = std::make_shared<RiskZone>(localizedString(textKey("zoneView.newZone")));
+    auto zone = std::make_shared<RiskZone>(localizedString("zoneView.newZone"));
     std::vector<RiskParamPtr> pspd;
     std::vector<RiskParamPtr> ks3;
     for (std::size_t i = 0; i < rsk.lines().size(); ++i) {

@@ -3,7 +3,7 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
-#include "document/lockPolicy.h"
+#include "document/frozenInputs.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "risk_model/riskZone.h"
@@ -73,8 +73,8 @@ bool ZonePanelModel::showsShielding() const
 bool ZonePanelModel::enabled(Control control) const
 {
     const int cases = int(project().rsk().size());
-    const bool several = locks::severalCases(cases);
-    const bool basicWithVariants = locks::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
+    const bool several = frozenInputs::severalCases(cases);
+    const bool basicWithVariants = frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
     switch (control) {
     case Control::Name:
     case Control::LfL1:
@@ -144,10 +144,10 @@ std::vector<RiskLoses> ZonePanelModel::lossTabs() const
 QString ZonePanelModel::lossTabLabel(RiskLoses loss)
 {
     switch (loss) {
-    case RiskLoses::L1: return localizedString(textKey("riskForm.L1"));
-    case RiskLoses::L2: return localizedString(textKey("riskForm.L2"));
-    case RiskLoses::L3: return localizedString(textKey("riskForm.L3"));
-    case RiskLoses::L4: return localizedString(textKey("riskForm.L4"));
+    case RiskLoses::L1: return localizedString("riskForm.L1");
+    case RiskLoses::L2: return localizedString("riskForm.L2");
+    case RiskLoses::L3: return localizedString("riskForm.L3");
+    case RiskLoses::L4: return localizedString("riskForm.L4");
     }
     return {};
 }

@@ -139,7 +139,7 @@ void ZoneLossTabs::refresh()
     }
     enableAsAllowed(controls_, *model_);
     // Read at every refresh, as the system's locale may have changed.
-    const QString unit = systemLocalizedString(textKey("currency.shortBillion"));
+    const QString unit = systemLocalizedString("currency.shortBillion");
     const QString currency = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
     for (QLabel* label : units_)
         label->setText(unit);
@@ -179,12 +179,12 @@ void ZoneParamPanel::build()
     // Box 1: the name.
     QGroupBox* box1 = groupBox(textKey("riskForm.buildingZone"), content_);
     auto* nameRow = new QHBoxLayout();
-    nameRow->addWidget(new QLabel(localizedString(textKey("text.name"))));
+    nameRow->addWidget(new QLabel(localizedString("text.name")));
     name_ = new QLineEdit();
     // A typed name keeps to the length a file's names are read with, so that a saved name reads
     // back as typed, and a pasted page of text cannot slow the lists that show it.
     name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
-    name_->setPlaceholderText(localizedString(textKey("text.name")));
+    name_->setPlaceholderText(localizedString("text.name"));
     nameRow->addWidget(name_, 1);
     addRow(box1, nameRow);
     controls_[Control::Name] = name_;
@@ -194,7 +194,7 @@ void ZoneParamPanel::build()
     QGroupBox* box2 = groupBox(textKey("riskForm.buildingZone"), content_);
     auto* kindRow = new QHBoxLayout();
     FormPickerView* lf = picker(&RiskZone::LfL1, &RiskZone::setLfL1);
-    lpz0_ = new QCheckBox(localizedString(textKey("riskForm.zoneLPZ0")));
+    lpz0_ = new QCheckBox(localizedString("riskForm.zoneLPZ0"));
     kindRow->addWidget(lf, 1);
     kindRow->addWidget(lpz0_, 0, Qt::AlignBottom);
     addRow(box2, kindRow);
@@ -207,22 +207,19 @@ void ZoneParamPanel::build()
     box3->layout()->addWidget(controls_[Control::rt]);
 
     QGroupBox* box4 = groupBox(textKey("riskForm.fireDangerous"), content_);
-    controls_[Control::rf] = picker(&RiskZone::rf, &RiskZone::setRf, localizedString(textKey("riskForm.fireRisk")));
-    controls_[Control::rp] = picker(&RiskZone::rp, &RiskZone::setRp,
-                                    localizedString(textKey("riskForm.fireProtection")));
+    controls_[Control::rf] = picker(&RiskZone::rf, &RiskZone::setRf, localizedString("riskForm.fireRisk"));
+    controls_[Control::rp] = picker(&RiskZone::rp, &RiskZone::setRp, localizedString("riskForm.fireProtection"));
     box4->layout()->addWidget(controls_[Control::rf]);
     box4->layout()->addWidget(controls_[Control::rp]);
 
     QGroupBox* box5 = groupBox(textKey("riskForm.shockRisk"), content_);
-    controls_[Control::Pta] = picker(&RiskZone::Pta, &RiskZone::setPta,
-                                     localizedString(textKey("riskForm.shockRisk1")));
-    controls_[Control::Ptu] = picker(&RiskZone::Ptu, &RiskZone::setPtu,
-                                     localizedString(textKey("riskForm.shockRisk2")));
+    controls_[Control::Pta] = picker(&RiskZone::Pta, &RiskZone::setPta, localizedString("riskForm.shockRisk1"));
+    controls_[Control::Ptu] = picker(&RiskZone::Ptu, &RiskZone::setPtu, localizedString("riskForm.shockRisk2"));
     box5->layout()->addWidget(controls_[Control::Pta]);
     box5->layout()->addWidget(controls_[Control::Ptu]);
 
     QGroupBox* box6 = groupBox(textKey("riskForm.specialRisk"), content_);
-    controls_[Control::hz] = picker(&RiskZone::hz, &RiskZone::setHz, localizedString(textKey("riskForm.hz")));
+    controls_[Control::hz] = picker(&RiskZone::hz, &RiskZone::setHz, localizedString("riskForm.hz"));
     box6->layout()->addWidget(controls_[Control::hz]);
 
     shielding_ = groupBox(textKey("riskForm.zoneShielding"), content_);

@@ -1,6 +1,6 @@
 // The command line of a start: the options every Linux program answers, Qt's own options passed
 // through, "--" before file names that begin with "-", and the files a start refuses itself.
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "platform/localization.h"
 
 #include <QDir>

@@ -51,5 +51,5 @@ set_tests_properties(app_fit_test_uk PROPERTIES
 
 # One writer per file: real copies of the program hold locks (one stopped with SIGSTOP, one killed)
 # that windows of the test process meet.
-tavix_add_test(app_document_lock_test SOURCES ${_d}/document_lock_test.cpp)
-add_dependencies(app_document_lock_test tavix-tools)
+tavix_add_test(app_one_writer_test SOURCES ${_d}/one_writer_test.cpp)
+add_dependencies(app_one_writer_test tavix-tools)

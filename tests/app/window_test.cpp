@@ -1,7 +1,7 @@
 // Document windows: launching, the title with the modified mark, saving, closing with unsaved
 // changes, the sidebar command and the preferences shortcut.
 #include "app/ContentView.h"
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
 #include "app/Tavix2App.h"

@@ -12,7 +12,7 @@ using namespace tavix;
 
 namespace {
 
-class TextLookup : public ::testing::Test {
+class Localization : public ::testing::Test {
 protected:
     void SetUp() override { test::clearSettings(); }
     void TearDown() override
@@ -24,7 +24,7 @@ protected:
 
 } // namespace
 
-TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
+TEST_F(Localization, FirstLookupStoresTheSystemLanguage)
 {
     const struct {
         std::optional<QString> system;
@@ -46,7 +46,7 @@ TEST_F(TextLookup, FirstLookupStoresTheSystemLanguage)
     }
 }
 
-TEST_F(TextLookup, TableOrder)
+TEST_F(Localization, TableOrder)
 {
     settings::setString("language", "ru");
     const struct {
@@ -68,7 +68,7 @@ TEST_F(TextLookup, TableOrder)
     }
 }
 
-TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
+TEST_F(Localization, SettingChangeAppliesToTheNextLookupOnly)
 {
     settings::setString("language", "uk");
     const QString kept = localizedString("test.lang");
@@ -79,7 +79,7 @@ TEST_F(TextLookup, SettingChangeAppliesToTheNextLookupOnly)
 
 // The language chosen in another running copy of the application reaches the file, not this
 // process's memory: the next lookup reads it from there.
-TEST_F(TextLookup, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
+TEST_F(Localization, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
 {
     settings::setString("language", "ru");
     ASSERT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
@@ -99,7 +99,7 @@ TEST_F(TextLookup, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
     }
 }
 
-TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
+TEST_F(Localization, ForeignLanguageSettingIsTreatedAsAbsent)
 {
     // A value written from outside never names a folder or file.
     for (const char* bad : {"en", "../uk", ":/i18n/uk", "uk.lproj", "", "RU"}) {
@@ -110,7 +110,7 @@ TEST_F(TextLookup, ForeignLanguageSettingIsTreatedAsAbsent)
     }
 }
 
-TEST_F(TextLookup, SystemLookupFollowsTheSystemNotTheSetting)
+TEST_F(Localization, SystemLookupFollowsTheSystemNotTheSetting)
 {
     settings::setString("language", "ru");
     const struct {

@@ -4,6 +4,7 @@
 #include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
 #include "scene/sceneView.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,17 +30,18 @@ TEST(SceneModuleInterface, AModuleOfAnotherInterfaceIsRefusedWithTheReason)
     QCoreApplication::processEvents();
     const std::string err = testing::internal::GetCapturedStderr();
 
-    const std::string head =
-        ("ERROR: " + localizedString("console.sceneModuleUnusable").arg(QDir::toNativeSeparators(other), QString()))
-            .toStdString();
-    const auto message = err.find(head);
+    const auto told = [&](const QString& language) {
+        return "ERROR: "
+               + lookupText(language, "console.sceneModuleUnusable").arg(QDir::toNativeSeparators(other), QString());
+    };
+    const auto message = err.find(told(interfaceLanguage()).toStdString());
     ASSERT_NE(message, std::string::npos) << err;
     const std::string reason = QStringLiteral("the module serves interface %1, the program needs interface %2")
                                    .arg(scene3DInterfaceVersion + 1)
                                    .arg(scene3DInterfaceVersion)
                                    .toStdString();
     EXPECT_NE(err.find(reason, message), std::string::npos) << err;
-    EXPECT_EQ(err.find(head, message + 1), std::string::npos) << "printed once: " << err;
+    EXPECT_EQ(test::timesInEitherLanguage(err, told), 1) << "printed once, in one language: " << err;
 
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));

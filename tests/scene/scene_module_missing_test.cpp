@@ -7,6 +7,7 @@
 #include "platform/settings.h"
 #include "scene/scene3dModule.h"
 #include "scene/sceneView.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,12 +68,13 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
     }
     const std::string err = testing::internal::GetCapturedStderr();
 
-    // The line is printed when the first view finds the module missing, in that view's language.
-    const std::string told =
-        ("ERROR: "
-         + lookupText("ru", "console.sceneModuleUnusable").arg(expected, lookupText("ru", "file.error.missing")))
-            .toStdString();
-    const auto message = err.find(told);
-    ASSERT_NE(message, std::string::npos) << err;
-    EXPECT_EQ(err.find(told, message + 1), std::string::npos) << "printed once: " << err;
+    // The line is printed when the first view finds the module missing, in that view's language,
+    // and the view of the other language prints it no more.
+    const auto told = [&](const QString& language) {
+        return "ERROR: "
+               + lookupText(language, "console.sceneModuleUnusable")
+                     .arg(expected, lookupText(language, "file.error.missing"));
+    };
+    ASSERT_NE(err.find(told("ru").toStdString()), std::string::npos) << err;
+    EXPECT_EQ(test::timesInEitherLanguage(err, told), 1) << "printed once, in one language: " << err;
 }

@@ -2,6 +2,7 @@
 // say that 3D cannot be shown for want of OpenGL, and the reason is printed once.
 #include "platform/localization.h"
 #include "scene/sceneView.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,10 +27,11 @@ TEST(SceneWithoutOpenGL, TheViewsSaySoAndTheReasonIsPrintedOnce)
     QCoreApplication::processEvents();
     const std::string err = testing::internal::GetCapturedStderr();
 
-    const std::string head = ("ERROR: " + localizedString("console.sceneNoOpenGL").arg(QString())).toStdString();
-    const auto message = err.find(head);
-    ASSERT_NE(message, std::string::npos) << err;
-    EXPECT_EQ(err.find(head, message + 1), std::string::npos) << "printed once: " << err;
+    const auto told = [](const QString& language) {
+        return "ERROR: " + lookupText(language, "console.sceneNoOpenGL").arg(QString());
+    };
+    ASSERT_NE(err.find(told(interfaceLanguage()).toStdString()), std::string::npos) << err;
+    EXPECT_EQ(test::timesInEitherLanguage(err, told), 1) << "printed once, in one language: " << err;
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));
         ASSERT_NE(notice, nullptr);

@@ -2,6 +2,7 @@
 // it), the application's identity and a private settings folder, so no test ever reads or writes the
 // user's real settings.
 #include "app/Tavix2App.h"
+#include "platform/growHeapInHugePages.h"
 #include "platform/keepFrameMemory.h"
 #include "support/test_support.h"
 
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     tavix::keepFrameMemory();
+    tavix::growHeapInHugePages();
     QApplication app(argc, argv);
     tavix::setApplicationIdentity();
     QSettings::setDefaultFormat(QSettings::IniFormat);

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <cstdio>
+#include <set>
 
 namespace tavix::test {
 
@@ -88,6 +89,19 @@ bool actsOnATerminal(const std::string& bytes)
             return true;
     }
     return false;
+}
+
+int timesInEitherLanguage(const std::string& printed, const std::function<QString(const QString& language)>& text)
+{
+    // Where one language's text begins the other's, both are found at one place: it counts once.
+    std::set<std::size_t> places;
+    for (const char* language : {"ru", "uk"}) {
+        const std::string sought = text(QString::fromLatin1(language)).toStdString();
+        for (auto at = printed.find(sought); !sought.empty() && at != std::string::npos;
+             at = printed.find(sought, at + 1))
+            places.insert(at);
+    }
+    return int(places.size());
 }
 
 } // namespace tavix::test

@@ -23,7 +23,7 @@
 // answered in that time is taken to be hung: the start says so on stderr and opens its files
 // itself, without taking the socket.
 
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/singleInstance.h"
+#include "app/process_edge/singleInstance.h"
 
 #include "platform/localization.h"
 #include "platform/console.h"
@@ -104,13 +104,12 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
 {
     answer_.reset();
     if (socketPath_.isEmpty()) {
-        printError(localizedString(textKey("start.noRuntimeFolder")));
+        printError(localizedString("start.noRuntimeFolder"));
         return Role::alone;
     }
     if (!request.encode()) {
-        printError(localizedString(textKey("start.requestTooLarge"))
-                       .arg(StartRequest::maxFiles)
-                       .arg(StartRequest::maxPathBytes));
+        printError(
+            localizedString("start.requestTooLarge").arg(StartRequest::maxFiles).arg(StartRequest::maxPathBytes));
         return Role::alone;
     }
     // A running copy is given the whole wait to answer, however often its socket is found busy.
@@ -121,7 +120,7 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         // Without the lock two starts could both find no running copy and both take the socket.
         QLockFile lock(socketPath_ + QStringLiteral(".lock"));
         if (!lock.tryLock(remaining())) {
-            printError(localizedString(textKey("start.locked")).arg(lock.fileName()));
+            printError(localizedString("start.locked").arg(lock.fileName()));
             return Role::alone;
         }
         QLocalSocket socket;
@@ -129,19 +128,19 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         if (socket.waitForConnected(std::min(connectWaitMs, remaining()))) {
             lock.unlock();
             if (!peerIsThisUser(socket)) {
-                printError(localizedString(textKey("start.unreachable"))
-                               .arg(socketPath_, localizedString(textKey("request.notThisUser"))));
+                printError(
+                    localizedString("start.unreachable").arg(socketPath_, localizedString("request.notThisUser")));
                 return Role::alone;
             }
             answer_ = exchange(socket, request, remaining());
             if (answer_ && answer_->busy) {
-                printError(localizedString(textKey("start.busy")).arg(answer_->processId));
+                printError(localizedString("start.busy").arg(answer_->processId));
                 return Role::busy;
             }
             if (answer_)
                 return Role::handedOver;
             if (socket.state() != QLocalSocket::UnconnectedState || deadline.hasExpired()) {
-                printError(localizedString(textKey("start.noAnswer")).arg(socketPath_));
+                printError(localizedString("start.noAnswer").arg(socketPath_));
                 return Role::alone;
             }
             // Closed unanswered: every place is taken, or the copy is on its way out and its
@@ -154,7 +153,7 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         // start becomes the running copy. A socket that a live copy keeps busy is left to it.
         if (socket.error() != QLocalSocket::ServerNotFoundError
             && socket.error() != QLocalSocket::ConnectionRefusedError) {
-            printError(localizedString(textKey("start.unreachable")).arg(socketPath_, socket.errorString()));
+            printError(localizedString("start.unreachable").arg(socketPath_, socket.errorString()));
             return Role::alone;
         }
         if (whenNone == WhenNone::stayAlone)
@@ -170,7 +169,7 @@ bool SingleInstance::listen()
     // Only this user may connect (the socket's folder is the user's alone as well).
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
-        printError(localizedString(textKey("start.socketFailed")).arg(socketPath_, server_->errorString()));
+        printError(localizedString("start.socketFailed").arg(socketPath_, server_->errorString()));
         delete server_;
         server_ = nullptr;
         return false;
@@ -210,7 +209,7 @@ void SingleInstance::accept()
         // A request that is no request of ours, or beyond a limit, or from another user, is told on
         // stderr (a bounded number of times).
         const auto refuse = [this, drop](const QString& why) {
-            dropped_->print(localizedString(textKey("request.dropped")).arg(socketPath_, why));
+            dropped_->print(localizedString("request.dropped").arg(socketPath_, why));
             drop();
         };
         if (connections_ >= maxConnections) {
@@ -218,7 +217,7 @@ void SingleInstance::accept()
             continue;
         }
         if (!peerIsThisUser(*socket)) {
-            refuse(localizedString(textKey("request.notThisUser")));
+            refuse(localizedString("request.notThisUser"));
             continue;
         }
         ++connections_;

@@ -1,4 +1,4 @@
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include "platform/localization.h"
 
@@ -255,7 +255,7 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
         return state_ = State::refused;
     };
     if (state_ == State::refused || (state_ == State::whole && !bytes.isEmpty()))
-        return refuse(localizedString(textKey("request.malformed")));
+        return refuse(localizedString("request.malformed"));
     // Never more is kept than the frame still wants: the header first, then what it announced.
     while (!bytes.isEmpty()) {
         const qsizetype take = std::min(bytes.size(), missing());
@@ -263,16 +263,16 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
         bytes = bytes.sliced(take);
         if (bytes_.size() == StartRequest::headerBytes) {
             if (!bytes_.startsWith(QByteArrayView(magicOf(kind_), 4)))
-                return refuse(localizedString(textKey("request.malformed")));
+                return refuse(localizedString("request.malformed"));
             const quint32 length = announcedLength(bytes_);
             if (length > quint32(maxPayloadOf(kind_)))
-                return refuse(localizedString(textKey("request.tooLong")).arg(length).arg(maxPayloadOf(kind_)));
+                return refuse(localizedString("request.tooLong").arg(length).arg(maxPayloadOf(kind_)));
         }
         if (bytes_.size() >= StartRequest::headerBytes && missing() == 0) {
             state_ = State::whole;
             // A connection carries one message and nothing after it.
             if (!bytes.isEmpty())
-                return refuse(localizedString(textKey("request.malformed")));
+                return refuse(localizedString("request.malformed"));
         }
     }
     return state_;

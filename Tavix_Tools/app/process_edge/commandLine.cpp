@@ -1,4 +1,4 @@
-#include "app/commandLine.h"
+#include "app/process_edge/commandLine.h"
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
@@ -70,11 +70,11 @@ QString usageFault(const QStringList& arguments)
         const bool hasValue = name.contains(QLatin1Char('='));
         name = name.section(QLatin1Char('='), 0, 0);
         if (takesValue(name) && !hasValue && i + 1 == arguments.size())
-            return localizedString(textKey("start.missingValue")).arg(argument);
+            return localizedString("start.missingValue").arg(argument);
         if (!takesValue(name) && hasValue)
-            return localizedString(textKey("start.unexpectedValue")).arg(argument.section(QLatin1Char('='), 0, 0));
+            return localizedString("start.unexpectedValue").arg(argument.section(QLatin1Char('='), 0, 0));
     }
-    return localizedString(textKey("start.badArguments"));
+    return localizedString("start.badArguments");
 }
 
 // Whether the path names the file in every process of the user: rooted at "/", not one of this
@@ -109,7 +109,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString name = parser.unknownOptionNames().constFirst();
         const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         line.action = Action::usageError;
-        line.error = localizedString(textKey("start.unknownOption")).arg(shown);
+        line.error = localizedString("start.unknownOption").arg(shown);
         return line;
     }
     if (!parsed) {
@@ -135,12 +135,12 @@ int CommandLine::qtArgumentCount(int argc, const char* const* argv)
 
 QString CommandLine::usageLine(const QString& program)
 {
-    return localizedString(textKey("start.usage")).arg(program);
+    return localizedString("start.usage").arg(program);
 }
 
 QString CommandLine::helpText(const QString& program)
 {
-    return usageLine(program) + QLatin1Char('\n') + localizedString(textKey("start.help")) + QLatin1Char('\n');
+    return usageLine(program) + QLatin1Char('\n') + localizedString("start.help") + QLatin1Char('\n');
 }
 
 QString CommandLine::versionText()

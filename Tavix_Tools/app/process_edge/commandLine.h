@@ -7,7 +7,7 @@
 // cannot name by such a path (its folder has no absolute name the system can give, or the file
 // has no name left, as a deleted file held open) is refused by the start.
 
-#include "app/startRequest.h"
+#include "app/process_edge/startRequest.h"
 
 #include <QStringList>
 #include <optional>

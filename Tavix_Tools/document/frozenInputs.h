@@ -1,12 +1,12 @@
 #pragma once
-// Which inputs a project with variants locks. Every page asks here instead of deciding itself.
+// Which inputs a project with variants holds frozen. Every page asks here instead of deciding itself.
 //
-// Two conditions decide every lock: the project holds several cases (the structure, its zones and
-// lines and the tolerable risks then belong to every case at once and can be changed in none), and
-// the basic case is shown while variants exist (the protection measures can then be changed only in
-// the variants, so that a variant stays a variation of the basic case).
+// Two conditions decide every frozen input: the project holds several cases (the structure, its
+// zones and lines and the tolerable risks then belong to every case at once and can be changed in
+// none), and the basic case is shown while variants exist (the protection measures can then be
+// changed only in the variants, so that a variant stays a variation of the basic case).
 
-namespace tavix::locks {
+namespace tavix::frozenInputs {
 
 constexpr bool severalCases(int caseCount)
 {
@@ -20,27 +20,27 @@ constexpr bool basicCaseWithVariants(int caseCount, int currentCase)
 
 // The structure's dimension panel (configuration, dimensions, areas) belongs to the structure, not
 // to one variant: the general form disables it while the project holds more than the basic case.
-constexpr bool dimensionPanelLocked(int caseCount)
+constexpr bool dimensionPanelFrozen(int caseCount)
 {
     return severalCases(caseCount);
 }
 
 // The environment of the structure (Ng, Td, the doubled flash density, Cd, Ce).
-constexpr bool environmentLocked(int caseCount)
+constexpr bool environmentFrozen(int caseCount)
 {
     return severalCases(caseCount);
 }
 
 // The protection measures of the structure itself (Pb, Peb, Ks1).
-constexpr bool structureMeasuresLocked(int caseCount, int currentCase)
+constexpr bool structureMeasuresFrozen(int caseCount, int currentCase)
 {
     return basicCaseWithVariants(caseCount, currentCase);
 }
 
 // The tolerable risks and their switches: every variant takes them over from the basic case.
-constexpr bool tolerableRisksLocked(int caseCount)
+constexpr bool tolerableRisksFrozen(int caseCount)
 {
     return severalCases(caseCount);
 }
 
-} // namespace tavix::locks
+} // namespace tavix::frozenInputs
