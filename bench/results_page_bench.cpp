@@ -1,5 +1,6 @@
 // Showing the result page after an Ng edit on the general form of a 5-case project (10 zones and 20
-// lines a case, every risk assessed), as a user does it: edit, then choose the page; the time runs
+// lines a case, and 20 zones and 50 lines, every risk assessed; the arguments), as a user does it:
+// edit, then choose the page; the time runs
 // from the navigation (which has every case recompute) until the event loop has shown and painted
 // the page in the window. Beside it, in the same window,
 // the yardstick: a plain QTableWidget with as many cells as the page's tables hold, filled and shown.
@@ -25,8 +26,6 @@ using namespace tavix;
 namespace {
 
 constexpr int caseCount = 5;
-constexpr int zoneCount = 10;
-constexpr int lineCount = 20;
 constexpr int generalTag = 10;
 constexpr int resultsTag = 14;
 
@@ -38,8 +37,10 @@ struct Window {
     QVBoxLayout* area = nullptr;
     SidebarHandler* general = nullptr;
 
-    Window()
+    explicit Window(const benchmark::State& size)
     {
+        const int zoneCount = int(size.range(0));
+        const int lineCount = int(size.range(1));
         std::vector<RiskObjectPtr> cases;
         for (int c = 0; c < caseCount; ++c)
             cases.push_back(bench::makeAssessedCase(zoneCount, lineCount));
@@ -99,7 +100,7 @@ int pageCells(RiskObject& rsk)
 
 void BM_ResultPageShownAfterNgEdit(benchmark::State& state)
 {
-    Window w;
+    Window w(state);
     if (!w.general->findChild<GeneralView*>()) {
         state.SkipWithError("no general form");
         return;
@@ -118,12 +119,12 @@ void BM_ResultPageShownAfterNgEdit(benchmark::State& state)
     }
     state.counters["cells"] = pageCells(*w.controller.project().rsk()[0]);
 }
-BENCHMARK(BM_ResultPageShownAfterNgEdit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ResultPageShownAfterNgEdit)->Args({10, 20})->Args({20, 50})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The page stays shown with its four groups open while the case changes under it.
 void BM_OpenResultPageFollowsNgEdit(benchmark::State& state)
 {
-    Window w;
+    Window w(state);
     SidebarHandler* handler = w.showPage(resultsTag);
     auto* page = handler->findChild<ResultsView*>();
     if (!page) {
@@ -146,12 +147,12 @@ void BM_OpenResultPageFollowsNgEdit(benchmark::State& state)
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_OpenResultPageFollowsNgEdit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_OpenResultPageFollowsNgEdit)->Args({10, 20})->Args({20, 50})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The yardstick: as many cells in one plain table, filled and shown where the page would be.
 void BM_PlainTableOfAsManyCellsShown(benchmark::State& state)
 {
-    Window w;
+    Window w(state);
     const int cells = pageCells(*w.controller.project().rsk()[0]);
     constexpr int columns = 4;
     const int rows = (cells + columns - 1) / columns;
@@ -171,7 +172,7 @@ void BM_PlainTableOfAsManyCellsShown(benchmark::State& state)
     }
     state.counters["cells"] = cells;
 }
-BENCHMARK(BM_PlainTableOfAsManyCellsShown)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PlainTableOfAsManyCellsShown)->Args({10, 20})->Args({20, 50})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 

@@ -29,8 +29,10 @@ ErrorNotice& ErrorNotice::instance()
     return notice;
 }
 
-QMessageBox* ErrorNotice::box() const
+QMessageBox* ErrorNotice::box()
 {
+    if (updatePending_)
+        update();
     return box_;
 }
 
@@ -40,6 +42,7 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (!box_) {
         told_ = 0;
         listed_.clear();
+        updatePending_ = false;
         // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
         QMessageBox* box = plainMessageBox(QMessageBox::Critical, message, {}, parent);
         box->setStandardButtons(QMessageBox::Ok);
@@ -53,18 +56,27 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     ++told_;
     if (listed_.size() < maxListed)
         listed_ << entry;
-    if (told_ == 1 && !detail.isEmpty() && detail != message)
-        box_->setDetailedText(detail);
-    update();
-    box_->show();
-    box_->raise();
+    if (told_ == 1) {
+        if (!detail.isEmpty() && detail != message)
+            box_->setDetailedText(detail);
+        box_->show();
+        box_->raise();
+        return;
+    }
+    if (!updatePending_) {
+        updatePending_ = true;
+        QMetaObject::invokeMethod(
+            box_, [this] { update(); }, Qt::QueuedConnection);
+    }
 }
 
 void ErrorNotice::update()
 {
-    // In the language of the messages it counts (see DocumentController::message).
-    if (told_ < 2)
+    if (!updatePending_ || !box_)
         return;
+    updatePending_ = false;
+    box_->raise();
+    // In the language of the messages it counts (see DocumentController::message).
     setPlainInformativeText(*box_, systemLocalizedString("notice.more").arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())

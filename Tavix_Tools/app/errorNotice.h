@@ -3,8 +3,10 @@
 // box at a time that never runs an event loop of its own. A box shown with exec() would take every
 // later request and failure into its loop, one box inside another, until the stack runs out; and a
 // start-up that waited in such a box could end the program under a window that opened meanwhile.
-// Failures that come while the box shows are added to it. While it shows, the program does not quit
-// for want of a document window; once it is closed with no window left, the program ends.
+// Failures that come while the box shows are added to it; the box takes them in once per turn of
+// the event loop, so that a hundred failures told at once cost one layout of its texts, not a
+// hundred. While it shows, the program does not quit for want of a document window; once it is
+// closed with no window left, the program ends.
 
 #include "platform/fileRepairs.h"
 
@@ -23,8 +25,8 @@ public:
     // Tells `message`; `detail` holds in whole what the message may shorten (a long file name).
     void tell(QWidget* parent, const QString& message, const QString& detail = {});
 
-    // The box on screen, or none.
-    QMessageBox* box() const;
+    // The box on screen with every failure told so far, or none.
+    QMessageBox* box();
 
     // At most this many failures are listed in the box's details; the rest are counted.
     static constexpr int maxListed = 100;
@@ -33,6 +35,8 @@ private:
     void update();
 
     QPointer<QMessageBox> box_;
+    // Failures told that the box's texts do not show yet.
+    bool updatePending_ = false;
     int told_ = 0;
     QStringList listed_;
 };

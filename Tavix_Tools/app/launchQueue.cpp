@@ -1,6 +1,7 @@
 #include "app/launchQueue.h"
 
 #include "app/DocumentWindow.h"
+#include "platform/localization.h"
 
 #include <QApplication>
 #include <QEventLoopLocker>
@@ -17,16 +18,34 @@ LaunchQueue::LaunchQueue(QObject* parent)
 
 LaunchQueue::~LaunchQueue() = default;
 
+qsizetype LaunchQueue::placesOf(const StartRequest& request)
+{
+    return request.launchItems().size() + (request.refusals.isEmpty() ? 0 : 1);
+}
+
+bool LaunchQueue::canTake(const StartRequest& request) const
+{
+    return qsizetype(waiting_.size()) + placesOf(request) <= maxWaiting;
+}
+
 bool LaunchQueue::add(const StartRequest& request)
 {
-    const auto items = request.launchItems();
-    if (!canTake(items.size()))
+    if (!canTake(request))
         return false;
-    for (const auto& file : items)
-        waiting_.push_back({file, request.activationToken, {}});
-    windowsWaiting_ += items.size();
-    if (!request.refusals.isEmpty())
-        waiting_.push_back({std::nullopt, {}, request.refusals});
+    for (const auto& file : request.launchItems())
+        waiting_.push_back({file, request.activationToken});
+    if (!request.refusals.isEmpty()) {
+        Item told{std::nullopt, {}, true};
+        for (const QString& refusal : request.refusals) {
+            if (refusalsWaiting_ < maxRefusalsWaiting) {
+                told.refusals << refusal;
+                ++refusalsWaiting_;
+            } else {
+                ++told.untold;
+            }
+        }
+        waiting_.push_back(std::move(told));
+    }
     if (!keepRunning_)
         keepRunning_ = std::make_unique<QEventLoopLocker>();
     if (!timer_.isActive()) {
@@ -37,6 +56,23 @@ bool LaunchQueue::add(const StartRequest& request)
     return true;
 }
 
+void LaunchQueue::tellRefusals()
+{
+    // The refusals of requests one after the other go to the box together, with one count.
+    qsizetype untold = 0;
+    while (!waiting_.empty() && waiting_.front().tells) {
+        const Item told = std::move(waiting_.front());
+        waiting_.pop_front();
+        refusalsWaiting_ -= told.refusals.size();
+        untold += told.untold;
+        for (const QString& refusal : told.refusals)
+            windowPrompts().showError(lastShown_, refusal, {});
+    }
+    // In the language of the box, as the refusals it counts (StartFiles::shownRefusals).
+    if (untold > 0)
+        windowPrompts().showError(lastShown_, systemLocalizedString("start.refusalsUntold").arg(untold), {});
+}
+
 void LaunchQueue::step()
 {
     // Only from the program's own loop (or from none, as in a test): never inside the loop of a
@@ -45,11 +81,8 @@ void LaunchQueue::step()
         || QApplication::activePopupWidget())
         return;
     while (!waiting_.empty()) {
-        if (!waiting_.front().refusals.isEmpty()) {
-            const QStringList refusals = waiting_.front().refusals;
-            waiting_.pop_front();
-            for (const QString& refusal : refusals)
-                windowPrompts().showError(lastShown_, refusal, {});
+        if (waiting_.front().tells) {
+            tellRefusals();
             continue;
         }
         const std::optional<QString>& file = waiting_.front().file;
@@ -59,7 +92,6 @@ void LaunchQueue::step()
             return;
         const Item next = waiting_.front();
         waiting_.pop_front();
-        --windowsWaiting_;
         // A file that cannot be read makes no window (its failure is told), and the next item
         // need not wait for it.
         if (DocumentWindow* window = DocumentWindow::openWindow(next.file)) {

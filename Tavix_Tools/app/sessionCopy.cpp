@@ -14,7 +14,7 @@ SessionCopy::SessionCopy(const QString& socketPath)
                                                  }))
     , queue_(new LaunchQueue(instance_.get()))
 {
-    instance_->setCapacity([this](qsizetype items) { return queue_->canTake(items); });
+    instance_->setCapacity([this](const StartRequest& request) { return queue_->canTake(request); });
     QObject::connect(instance_.get(), &SingleInstance::requested, queue_, &LaunchQueue::add);
     QObject::connect(queue_, &LaunchQueue::shown, queue_,
                      [this](DocumentWindow* window, const QString& token) { activator_(window, token); });

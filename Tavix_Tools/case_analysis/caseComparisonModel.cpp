@@ -7,7 +7,9 @@
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 namespace tavix {
@@ -27,18 +29,16 @@ QString choiceText(const PcVar& param, int index)
 std::optional<CaseComparisonTable> caseRecord(const PcVar& param, const std::vector<int>& values,
                                               const QString& comment, ParamDialog dialog, std::int64_t entity)
 {
+    // Most parameters agree in every case: only a row that is kept is made (its id is random).
+    if (std::all_of(values.begin(), values.end(), [&](int v) { return v == values.front(); }))
+        return std::nullopt;
     CaseComparisonTable row;
     row.dialog = dialog;
     row.entity = entity;
     row.symbol = param.symbol;
     row.title = param.title + comment;
-    bool differs = false;
-    for (int v : values) {
+    for (int v : values)
         row.values << choiceText(param, v);
-        differs = differs || v != values.front();
-    }
-    if (!differs)
-        return std::nullopt;
     return row;
 }
 
@@ -113,7 +113,13 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
             record(paramCi(), gather(ofLine(l, [](const RiskLine& x) { return x.Ci(); })), {}, ParamDialog::lines, e);
         }
         break;
-    case ParamDialog::zones:
+    case ParamDialog::zones: {
+        // The rows of the per-line entries name their line; the same for every zone.
+        QStringList lineComments;
+        const QString forLine = localizedString("case.caseIntLine");
+        for (std::size_t l = 0; l < lineCount; ++l)
+            lineComments << QStringLiteral(" (") + forLine + QString::fromUtf8(" «") + basic.lines()[l]->name()
+                                + QString::fromUtf8("»)");
         for (std::size_t z = 0; z < zoneCount; ++z) {
             if (!selected(z))
                 continue;
@@ -128,8 +134,7 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
             own(paramLrp(), [](const RiskZone& x) { return x.rp(); });
             own(paramKs2(), [](const RiskZone& x) { return x.Ks2(); });
             for (std::size_t l = 0; l < lineCount; ++l) {
-                const QString comment = QStringLiteral(" (") + localizedString("case.caseIntLine")
-                                        + QString::fromUtf8(" «") + basic.lines()[l]->name() + QString::fromUtf8("»)");
+                const QString& comment = lineComments[qsizetype(l)];
                 record(paramKs3(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Ks3(), l); })),
                        comment, ParamDialog::zones, e);
                 record(paramPspd(), gather(ofZone(z, [l](const RiskZone& x) { return entryIndex(x.Pspd(), l); })),
@@ -137,6 +142,7 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
             }
         }
         break;
+    }
     }
     return rows;
 }
@@ -166,6 +172,16 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
                              i < std::size_t(row.values.size()) ? row.values[int(i)] : QString());
         return out;
     };
+    // The rows that differ hold the choice of every case: found once, read for each variant.
+    const std::vector<CaseComparisonTable> generalRows = caseCompare(project, ParamDialog::general);
+    std::map<std::pair<ParamDialog, std::size_t>, std::vector<CaseComparisonTable>> entityRows;
+    const auto rowsOf = [&](ParamDialog dialog, std::size_t p) -> const std::vector<CaseComparisonTable>& {
+        const auto key = std::make_pair(dialog, p);
+        auto it = entityRows.find(key);
+        if (it == entityRows.end())
+            it = entityRows.emplace(key, caseCompare(project, dialog, std::int64_t(p))).first;
+        return it->second;
+    };
     for (std::size_t i = 1; i < cases.size(); ++i) {
         const RiskObject& variant = *cases[i];
         ComparisonBlock block;
@@ -173,9 +189,9 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
         block.title = caseTitle(int(i));
         const double r1 = variant.calcR(RiskLoses::L1) * rtDivider;
         block.badge = comparisonBadge(rt, r1);
-        block.generalRows = valueRows(caseCompare(project, ParamDialog::general), i);
+        block.generalRows = valueRows(generalRows, i);
         for (std::size_t p = 0; p < variant.lines().size(); ++p) {
-            const auto rows = caseCompare(project, ParamDialog::lines, std::int64_t(p));
+            const auto& rows = rowsOf(ParamDialog::lines, p);
             if (rows.empty())
                 continue;
             block.lineGroups.push_back({localizedString("case.dialogLines") + QString::fromUtf8(" «")
@@ -183,7 +199,7 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
                                         valueRows(rows, i)});
         }
         for (std::size_t p = 0; p < variant.zones().size(); ++p) {
-            const auto rows = caseCompare(project, ParamDialog::zones, std::int64_t(p));
+            const auto& rows = rowsOf(ParamDialog::zones, p);
             if (rows.empty())
                 continue;
             block.zoneGroups.push_back({localizedString("case.dialogZones") + QString::fromUtf8(" «")

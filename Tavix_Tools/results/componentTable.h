@@ -20,6 +20,12 @@ struct ComponentTableRow {
     QString symbol;      // "Rb", "R2", "CL"; drawn with the first character normal
     QString description; // the help of the question mark
     QStringList values;  // one per entry of the row: riskValueText of each
+    // The unit of the row's values where it is not the table's: the cost row holds a yearly cost,
+    // not a risk in units of rtDivider.
+    QString unit;
+
+    // The damage cell as drawn: the damage, and the row's own unit where it has one.
+    QString damageText() const;
 };
 struct ComponentTable {
     double columnWidth = 0;

@@ -299,12 +299,19 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
     table.header << L(textKey("text.total"));
     table.unit = L(textKey("result.riskUnit"));
     for (const RiskComponentData& data : tableOf(rsk, loss)) {
-        ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}};
+        ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}, {}};
+        if (data.symbol == RiskComponent::Cl)
+            r.unit = L(textKey("result.costUnit"));
         for (const RiskComponentValue& v : data.values)
             r.values << riskValueText(v.value);
         table.rows.push_back(std::move(r));
     }
     return table;
+}
+
+QString ComponentTableRow::damageText() const
+{
+    return unit.isEmpty() ? damage : damage + QStringLiteral(", ") + unit;
 }
 
 // ---- Page width ----

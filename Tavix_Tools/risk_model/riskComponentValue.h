@@ -7,7 +7,8 @@
 
 namespace tavix {
 
-// One cell of a result row: the value in units of rtDivider (the Cl row excepted); absent when the
+// One cell of a result row: the value in units of rtDivider (the Cl row excepted: a yearly cost in
+// the currency of the zones' values); absent when the
 // row does not apply to that zone (shown as "-"), which is not the same as a computed 0.
 struct RiskComponentValue {
     QUuid id;

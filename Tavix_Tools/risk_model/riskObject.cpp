@@ -582,10 +582,11 @@ static std::vector<RiskComponentValue> rowCells(std::size_t zoneCount, ValueOfZo
     return cells;
 }
 
-// The cost of the loss of economic value of a zone: ten times its R4 times the value total.
+// The yearly cost of the loss of economic value of a zone, in the currency of its values: its R4
+// as a probability (held in units of rtDivider) times the value total, C_L = R4 x c_t.
 static double costOf(double zoneRiskL4, double total4Cost)
 {
-    return zoneRiskL4 * total4Cost / 0.1;
+    return zoneRiskL4 * rtDivider * total4Cost;
 }
 
 std::vector<RiskComponentValue> RiskObject::calcComponentAllZones(RiskLoses loss, RiskComponent component) const

@@ -850,6 +850,50 @@ TEST_F(Session, AFullQueueAnswersBusyAndTheStartEnds)
     EXPECT_TRUE(output(later).isEmpty());
 }
 
+// Starts that refused every file they named (missing files) ask only that their refusals be shown.
+// They too count against the queue while a dialog waits: they were once never answered "busy" and
+// piled up without bound (+646 MB for 2,500 requests), and once the dialog closed their boxes were
+// told one by one on the UI thread for minutes. The refusals that wait are bounded; the rest are
+// counted in one line.
+TEST_F(Session, RefusalOnlyRequestsCountAgainstTheQueueAndAreToldBounded)
+{
+    prepareApplication(*qApp);
+    test::FakePrompts prompts;
+    prompts.install();
+    SessionCopy copy(socket());
+    ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
+    StartRequest refusing;
+    refusing.refusals = QStringList(StartRequest::maxRefusals, StartRequest::fittedRefusal(QString(1000, 'm')));
+    const QByteArray bytes = refusing.encode().value();
+    QDialog dialog;
+    qsizetype taken = 0;
+    bool busy = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        for (qsizetype sent = 0; sent < 2 * LaunchQueue::maxWaiting && !busy; ++sent) {
+            const auto answer = StartAnswer::decode(send(bytes), refusing);
+            ASSERT_TRUE(answer);
+            busy = answer->busy;
+            taken += busy ? 0 : 1;
+        }
+        dialog.accept();
+    });
+    dialog.exec();
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(taken, LaunchQueue::maxWaiting);
+    ASSERT_TRUE(test::waitUntil([&] { return copy.queue().waiting() == 0; }));
+    const qsizetype refused = taken * StartRequest::maxRefusals;
+    ASSERT_EQ(prompts.errors.size(), LaunchQueue::maxRefusalsWaiting + 1);
+    EXPECT_EQ(prompts.errors.mid(0, LaunchQueue::maxRefusalsWaiting),
+              QStringList(LaunchQueue::maxRefusalsWaiting, refusing.refusals.front()));
+    EXPECT_EQ(prompts.errors.back(),
+              told("start.refusalsUntold", {QString::number(refused - LaunchQueue::maxRefusalsWaiting)}));
+
+    // The queue takes requests again once it is empty.
+    const auto answer = StartAnswer::decode(send(bytes), refusing);
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->busy);
+}
+
 // The window a start asks for is brought forward with that start's activation token (the Wayland
 // token, else the X11 startup id): the hand-over once sent paths only, and the window stayed behind
 // the file manager on desktops that prevent focus stealing. What the start refused is shown in the

@@ -4,6 +4,7 @@
 #include "app/process_edge/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
+#include "app/launchQueue.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -671,6 +672,15 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             EXPECT_EQ(box->informativeText(), lookupText(system, "notice.more").arg(1));
             box->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // More refusals than the running copy keeps: the rest are counted in a line of their own.
+            StartRequest many;
+            many.refusals = QStringList(StartRequest::maxRefusals, start.request().refusals[1]);
+            LaunchQueue queue;
+            ASSERT_TRUE(queue.add(many) && queue.add(many));
+            ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
+            ASSERT_FALSE(prompts.errors.isEmpty());
+            EXPECT_EQ(prompts.errors.back(), lookupText(system, "start.refusalsUntold")
+                                                 .arg(2 * StartRequest::maxRefusals - LaunchQueue::maxRefusalsWaiting));
         }
         testing::internal::GetCapturedStderr();
     }

@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -78,24 +79,28 @@ TEST_F(Localization, SettingChangeAppliesToTheNextLookupOnly)
 }
 
 // The language chosen in another running copy of the application reaches the file, not this
-// process's memory: the next lookup reads it from there.
-TEST_F(Localization, ASettingWrittenByAnotherProcessCountsAtTheNextLookup)
+// process's memory: the lookups of the loop's next turn read it from there. Within one turn the
+// file is looked at once, not for every text (a page shown once asked the disk thousands of times).
+TEST_F(Localization, ASettingWrittenByAnotherProcessCountsFromTheLoopsNextTurn)
 {
     settings::setString("language", "ru");
     ASSERT_EQ(localizedString("test.lang"), QString::fromUtf8("русский"));
     const struct {
         const char* contents;
-        const char* text;
+        const char* before;
+        const char* after;
     } cases[] = {
-        {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "українська"},
-        {"[General]\nlanguage=ru\n", "русский"},
+        {"[General]\nlanguage=uk\nwrittenBy=anotherCopy\n", "русский", "українська"},
+        {"[General]\nlanguage=ru\n", "українська", "русский"},
     };
     for (const auto& c : cases) {
         QFile file(QSettings().fileName());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(c.contents);
         file.close();
-        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.text)) << c.contents;
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.before)) << "the same turn: " << c.contents;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(localizedString("test.lang"), QString::fromUtf8(c.after)) << "the next turn: " << c.contents;
     }
 }
 

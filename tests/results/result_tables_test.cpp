@@ -460,7 +460,8 @@ TEST_F(ResultRows, R1TableOfTheDefaultCaseIsComputedWhenBuilt)
 // cz 300. Zone 2 lies in LPZ 0 (cz 100): only Ra applies there, Rc and Rm are 0. Worked by hand:
 // Pc = 1, Pm = 1 - (1 - 4/9) * (1 - 0.02 * 4/9) = 0.4494, Nm = 4 * (20000 + pi * 250000) * 1e-6
 // = 3.2216, NI = 16 per line, PLI 0.6; L2: LB = 5e-5, LC = 0.005; L3: LB = 0.001 * 0.1 * 300/400;
-// L4 against the value total 2100: LB = 0.001, LC = 0.1 * 400/2100; Cl = R4 * 2100 / 0.1.
+// L4 against the value total 2000: LB = 0.001, LC = 0.1 * 400/2000; Cl = R4 * 1e-5 * 2000, the
+// yearly cost in the currency of the values.
 TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
 {
     RiskObject rsk;
@@ -514,18 +515,33 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
                                                        {"D3", "Rw", {"326.400", "-", "326.400"}},
                                                        {"D3", "Rz", {"19584.000", "-", "19584.000"}},
                                                        {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
-                                                       {"Total", "CL", {"457450534.441", "0.000", "457450534.441"}},
+                                                       {"Total", "CL", {"457.451", "0.000", "457.451"}},
                                                    });
 }
 
 // The values are held in units of 1e-5: every table says so under its headers, in both languages.
+// The cost row of R4 is a yearly cost, not a risk: it names its own unit (it once stood under the
+// tables' unit, and its cost read as ten times the standard's).
 TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
 {
     RiskObject rsk;
-    for (const char* language : {"ru", "uk"}) {
+    rsk.Rt4()->setBoolField(true);
+    const struct {
+        const char* language;
+        const char* costUnit;
+    } languages[] = {{"ru", "валюта/год"}, {"uk", "валюта/рік"}};
+    for (const auto& [language, costUnit] : languages) {
         settings::setString("language", language);
-        for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4})
-            EXPECT_EQ(componentTable(rsk, loss).unit, QString::fromUtf8("×10⁻⁵")) << language;
+        for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {
+            const ComponentTable table = componentTable(rsk, loss);
+            EXPECT_EQ(table.unit, QString::fromUtf8("×10⁻⁵")) << language;
+            for (const ComponentTableRow& row : table.rows) {
+                const bool cost = row.symbol == "CL";
+                EXPECT_EQ(row.unit, cost ? QString::fromUtf8(costUnit) : QString())
+                    << language << " " << row.symbol.toStdString();
+                EXPECT_EQ(row.damageText(), cost ? row.damage + ", " + QString::fromUtf8(costUnit) : row.damage);
+            }
+        }
     }
 }
 

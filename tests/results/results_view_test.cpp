@@ -175,10 +175,11 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     ComponentTable table;
     table.columnWidth = 220;
     table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
-    table.rows.push_back({"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}});
+    table.rows.push_back({"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}, "per year"});
     ComponentTableView view;
     view.setTable(table);
-    EXPECT_EQ(view.rowTexts(0), QStringList({"Total", "CL", "-", "0.320", "0.320"}));
+    // A row of a unit of its own names it beside its damage.
+    EXPECT_EQ(view.rowTexts(0), QStringList({"Total, per year", "CL", "-", "0.320", "0.320"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(view.cellRect(0, i), QRect(220 * i, 30, 220, 30));
     EXPECT_EQ(view.helpText(0), L("risk.Cl"));

@@ -270,8 +270,9 @@ TEST(RiskCaseValues, DefaultCase)
 //   Zone 3: LPZ 0: Ra = 0 for L1 (nobody), absent for L4 (ca > 0 but nobody); Rc = Rm = 0 for L1
 //     (kind row 1), L2 and L4; all else absent; zone risk 0.
 //   Zone 2 L4: ca 0: Ra, Ru absent.  L3: only Rb and Rv.
-//   The Cl row (R4 assessed): zone risk R4 * 2550 / 0.1: zone 1 8.4168326239571*25500 =
-//   214629.23191091, zone 2 0.13636944442249*25500 = 3477.4208327736, zone 3 0.
+//   The Cl row (R4 assessed): the yearly cost, zone risk R4 as a probability * 2550: zone 1
+//   8.4168326239571e-5*2550 = 0.21462923191091, zone 2 0.13636944442249e-5*2550 =
+//   0.0034774208327736, zone 3 0.
 TEST(RiskCaseValues, EveryRiskAssessedWithNonDefaultChoices)
 {
     RiskObject risk;
@@ -419,7 +420,7 @@ TEST(RiskCaseValues, EveryRiskAssessedWithNonDefaultChoices)
         // R1..R4
         {8.252419614910359, 0.3368931841423576, 0.4092998681616516, 8.553202068379603},
         // the Cl cell of each zone
-        {214629.23191090624, 3477.4208327736214, 0},
+        {0.21462923191091, 0.0034774208327736, 0},
     };
     // clang-format on
     expectValues(risk, expected);

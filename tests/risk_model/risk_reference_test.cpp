@@ -327,6 +327,9 @@ public:
             sum += zoneRisk(loss, i);
         return sum;
     }
+    // The yearly cost of the loss of zone i, in the currency of the values: its R4 as a
+    // probability times the value total (C_L = R4 x c_t).
+    double lossCost(std::size_t i) const { return zoneRisk(RiskLoses::L4, i) * 1e-5 * total4(); }
     std::size_t zoneCount() const { return c_.zones.size(); }
 
 private:
@@ -384,7 +387,7 @@ void expectAgreesWithReference(RiskObject& risk)
                 Value expected;
                 const int symbol = rawValue(row.symbol);
                 if (row.symbol == RiskComponent::Cl)
-                    expected = ref.zoneRisk(RiskLoses::L4, i) * ref.total4() / 0.1;
+                    expected = ref.lossCost(i);
                 else if (symbol < 8)
                     expected = ref.components(loss, i)[std::size_t(symbol)];
                 else

@@ -187,8 +187,8 @@ TEST(RiskTables, CostRow)
                 continue;
             }
             ASSERT_TRUE(cl[z].value);
-            // Ten times the zone's R4 times the value total.
-            EXPECT_TRUE(nearlyEqual(*cl[z].value, risk.calcZR(RiskLoses::L4, z) * c.values / 0.1));
+            // The zone's R4 as a probability times the value total, in the value's currency.
+            EXPECT_TRUE(nearlyEqual(*cl[z].value, risk.calcZR(RiskLoses::L4, z) * 1e-5 * c.values));
             total += *cl[z].value;
         }
         EXPECT_TRUE(nearlyEqual(*cl[2].value, total));

@@ -521,5 +521,9 @@
             <source>document.saveFailed.held</source>
             <translation>Не удалось сохранить «%1»: %2.</translation>
         </message>
+        <message id="start.refusalsUntold">
+            <source>start.refusalsUntold</source>
+            <translation>Ещё отказов при запуске, не перечисленных по одному: %1</translation>
+        </message>
     </context>
 </TS>

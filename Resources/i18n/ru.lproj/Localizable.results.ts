@@ -195,5 +195,9 @@
             <source>result.riskUnit</source>
             <translation>×10⁻⁵</translation>
         </message>
+        <message id="result.costUnit">
+            <source>result.costUnit</source>
+            <translation>валюта/год</translation>
+        </message>
     </context>
 </TS>

@@ -521,5 +521,9 @@
             <source>document.saveFailed.held</source>
             <translation>Не вдалося зберегти «%1»: %2.</translation>
         </message>
+        <message id="start.refusalsUntold">
+            <source>start.refusalsUntold</source>
+            <translation>Ще відмов під час запуску, не перелічених поодинці: %1</translation>
+        </message>
     </context>
 </TS>

@@ -248,7 +248,7 @@ void SingleInstance::answer(QLocalSocket* socket, const StartRequest& request)
     const auto items = request.launchItems();
     StartAnswer answer;
     answer.processId = QCoreApplication::applicationPid();
-    answer.busy = !items.isEmpty() && canTake_ && !canTake_(items.size());
+    answer.busy = canTake_ && !canTake_(request);
     if (!answer.busy)
         for (const auto& item : items) {
             using Outcome = StartAnswer::Outcome;

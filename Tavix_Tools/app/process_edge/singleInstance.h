@@ -73,9 +73,9 @@ public:
     static constexpr int defaultAnswerWaitMs = 10000;
     const std::optional<StartAnswer>& answer() const { return answer_; }
 
-    // Whether a request of this many launch items can be taken now; a copy that cannot take more
-    // answers "busy". None means always.
-    void setCapacity(std::function<bool(qsizetype items)> canTake) { canTake_ = std::move(canTake); }
+    // Whether a request can be taken now (one that only refuses as well); a copy that cannot take
+    // it answers "busy". None means always.
+    void setCapacity(std::function<bool(const StartRequest& request)> canTake) { canTake_ = std::move(canTake); }
 
 signals:
     // A later start's request, once its answer is on its way. Nothing may be opened from here:
@@ -90,7 +90,7 @@ private:
 
     QString socketPath_;
     std::function<bool(const QString&)> isShown_;
-    std::function<bool(qsizetype)> canTake_;
+    std::function<bool(const StartRequest&)> canTake_;
     QLocalServer* server_ = nullptr;
     int connections_ = 0;
     std::optional<StartAnswer> answer_;
