@@ -13,8 +13,9 @@ that every header is named after what it holds.
   LPS and the tools' scenes in tool_parts/. The one pair allowed is below (ALLOWED).
 - No two folders include each other, directly or around a longer circle.
 - A header that defines a class or struct defines one named after the file (`comDialogView.h` holds
-  `ComDialogView`); helpers may stand beside it. A header without any is a header of free functions,
-  named after what they do.
+  `ComDialogView`), or an enum of that name (`console.h` holds `Console`, the streams its functions
+  write to); helpers may stand beside it. A header without any is a header of free functions, named
+  after what they do.
 
 Prints every include that breaks a rule and exits with 1 when there is one.
 """
@@ -104,6 +105,8 @@ def folder_cycles(edges: dict) -> list:
 # A class or struct defined at the top of its namespace; a specialisation (`struct KeyedCoding<X>`)
 # belongs to the template it specialises.
 TOP_LEVEL_TYPE = re.compile(r"^(?:class|struct)\s+(\w+)\b(?!\s*<)[^;]*$", re.M)
+# A scoped enum defined (not only declared) at the top of its namespace.
+TOP_LEVEL_ENUM = re.compile(r"^enum\s+(?:class|struct)\s+(\w+)\s*(?::\s*[\w:]+\s*)?\{", re.M)
 
 
 def misnamed_header(path: pathlib.Path, text: str):
@@ -111,7 +114,7 @@ def misnamed_header(path: pathlib.Path, text: str):
     names = TOP_LEVEL_TYPE.findall(text)
     if not names:
         return None
-    if path.stem.lower() in (name.lower() for name in names):
+    if path.stem.lower() in (name.lower() for name in names + TOP_LEVEL_ENUM.findall(text)):
         return None
     return names
 

@@ -12,6 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 # The layers' include direction: no page below the shell includes it, no page another page's folder.
 python3 "$root/scripts/check_includes.py" "$root"
+# One writer to the console: nothing past platform/console.h prints on stdout or stderr.
+python3 "$root/scripts/check_console.py" "$root"
 # One spelling of a text lookup: a literal key as it is, textKey only where the key stands apart.
 python3 "$root/scripts/check_text_lookups.py" "$root"
 # The house style of .clang-format, kept by the tool rather than by hand.

@@ -1,30 +1,16 @@
 #!/usr/bin/env python3
 """The include check fails where it must: a circle of folders, a header named after none of its
-classes, a page that includes another page's folder (its models as well as its widgets), the process
-edge that includes a window or a page, a folder inside a folder that is no floor the check knows; and
-passes a tree that keeps the rules, with the one pair of pages allowed and the shell over the process
-edge."""
+classes (an enum of its name defined there counts), a page that includes another page's folder (its
+models as well as its widgets), the process edge that includes a window or a page, a folder inside a
+folder that is no floor the check knows; and passes a tree that keeps the rules, with the one pair of
+pages allowed and the shell over the process edge."""
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "support"))
+import source_check_cases  # noqa: E402
 
 SCRIPT = pathlib.Path(sys.argv[1])
-
-
-def tree(files: dict) -> pathlib.Path:
-    root = pathlib.Path(tempfile.mkdtemp())
-    for name, text in files.items():
-        path = root / "Tavix_Tools" / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-    return root
-
-
-def check(files: dict):
-    done = subprocess.run([sys.executable, str(SCRIPT), str(tree(files))], capture_output=True, text=True)
-    return done.returncode, done.stdout
-
 
 SOUND = {
     "platform/numbers.h": "double readLeadingDouble();\n",
@@ -57,6 +43,11 @@ CASES = [
     ("a header named after none of its classes",
      {"zones_lines/comView.h": "class ComDialogView {\n};\nclass CommunicationView {\n};\n"},
      1, ["Tavix_Tools/zones_lines/comView.h: holds ComDialogView, CommunicationView, none named after the file"]),
+    ("a header named after its enum, a class beside it",
+     {"platform/console.h": "enum class Console { out, err };\nclass RepeatedErrors {\n};\n"}, 0, []),
+    ("a header whose enum of the file's name is only declared",
+     {"platform/console.h": "enum class Console : int;\nclass RepeatedErrors {\n};\n"},
+     1, ["Tavix_Tools/platform/console.h: holds RepeatedErrors, none named after the file"]),
     ("a page that includes another page's models",
      {**PAGE_FOLDERS, "mesh_tool/meshLpsClass.h": '#include "lps_classes/lpsLevel.h"\n'},
      1, ['Tavix_Tools/mesh_tool/meshLpsClass.h:1: mesh_tool/ includes #include "lps_classes/lpsLevel.h"']),
@@ -80,10 +71,4 @@ CASES = [
      1, ["app/dialogs/: a folder the include check does not know"]),
 ]
 
-failed = False
-for what, extra, code, lines in CASES:
-    got_code, out = check({**SOUND, **extra})
-    if got_code != code or any(line not in out for line in lines):
-        failed = True
-        print(f"{what}: exit {got_code}, wanted {code}\n{out}")
-sys.exit(1 if failed else 0)
+sys.exit(source_check_cases.run(SCRIPT, SOUND, CASES))

@@ -2,11 +2,11 @@
 
 #include "angle_tools/angleTexts.h"
 #include "platform/angles.h"
+#include "platform/console.h"
 #include "platform/numbers.h"
 #include "tool_parts/toolAssets.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace tavix {
 
@@ -49,9 +49,7 @@ double AngleFlatSceneObjects::maxRadius() const
 bool AngleFlatSceneObjects::isProtected1() const
 {
     const double needed = maxRadius();
-    const QByteArray lines = (plainNumberText(heightRadius1_) + '\n' + plainNumberText(needed) + '\n').toUtf8();
-    std::fputs(lines.constData(), stdout);
-    std::fflush(stdout);
+    printText(Console::out, plainNumberText(heightRadius1_) + '\n' + plainNumberText(needed) + '\n');
     return heightRadius1_ >= needed;
 }
 

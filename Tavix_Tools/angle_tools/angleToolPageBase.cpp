@@ -3,7 +3,7 @@
 #include "platform/fileAccess.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "scene/sceneView.h"
 
 #include <QBuffer>

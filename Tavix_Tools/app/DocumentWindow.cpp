@@ -11,7 +11,7 @@
 #include "app/windowPlacement.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,33 +64,17 @@ WindowPrompts dialogPrompts()
         return dialog->selectedFiles().constFirst();
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(elidedPath(QFileInfo(path).absolutePath()));
-        QPushButton* replace = box.addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-        box.setDefaultButton(cancel);
-        box.exec();
-        return box.clickedButton() == replace;
+        const std::unique_ptr<QMessageBox> box(makeReplaceQuestion(parent, path));
+        box->exec();
+        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
     };
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
-        const QString name = elidedPath(QFileInfo(path).fileName());
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                        localizedString(gone ? textKey("document.changedOnDisk.gone")
-                                             : textKey("document.changedOnDisk.changed"))
-                            .arg(name),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
-                                                    : textKey("document.changedOnDisk.changedInfo")));
-        QPushButton* overwrite = box.addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
-        QPushButton* saveAs = box.addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
-        QPushButton* cancel = box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-        box.setDefaultButton(cancel);
-        box.exec();
-        if (box.clickedButton() == overwrite)
+        const std::unique_ptr<QMessageBox> box(makeChangedOnDiskQuestion(parent, path, gone));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::DestructiveRole)
             return WindowPrompts::ChangedChoice::overwrite;
-        if (box.clickedButton() == saveAs)
+        if (role == QMessageBox::AcceptRole)
             return WindowPrompts::ChangedChoice::saveAs;
         return WindowPrompts::ChangedChoice::cancel;
     };
@@ -98,22 +82,12 @@ WindowPrompts dialogPrompts()
         ErrorNotice::instance().tell(parent, message, detail);
     };
     p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
-        const bool mayTakeOver = found.stale && found.holder;
-        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), heldFileMessage(path, found),
-                        QMessageBox::NoButton, parent);
-        box.setInformativeText(mayTakeOver ? localizedString("document.lock.staleInfo")
-                                                 .arg(found.holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
-                                           : localizedString("document.lock.readOnlyInfo"));
-        QPushButton* readOnly = box.addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole);
-        QPushButton* takeOver = mayTakeOver ? box.addButton(localizedString("document.lock.takeOver"),
-                                                            QMessageBox::DestructiveRole)
-                                            : nullptr;
-        box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-        box.setDefaultButton(readOnly);
-        box.exec();
-        if (box.clickedButton() == readOnly)
+        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::AcceptRole)
             return WindowPrompts::HeldChoice::openReadOnly;
-        if (takeOver && box.clickedButton() == takeOver)
+        if (role == QMessageBox::DestructiveRole)
             return WindowPrompts::HeldChoice::takeOver;
         return WindowPrompts::HeldChoice::cancel;
     };
@@ -180,7 +154,8 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
                             : QString();
     }();
     if (found.result == DocumentLock::Attempt::Result::blocked)
-        return localizedString("document.lock.blocked").arg(name, DocumentAccess::lockReason(found));
+        return localizedString("document.lock.blocked")
+            .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
     if (found.left && found.holder)
         return localizedString("document.lock.left")
             .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId), since,
@@ -192,14 +167,56 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
-                                localizedString("document.saveChangesQuestion").arg(documentName),
-                                QMessageBox::NoButton, parent);
-    box->setInformativeText(localizedString("document.saveChangesInfo"));
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.saveChangesQuestion").arg(documentName),
+                                       localizedString("document.saveChangesInfo"), parent);
     QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
     box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
     box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
+    return box;
+}
+
+QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
+{
+    QMessageBox* box =
+        plainMessageBox(QMessageBox::Warning,
+                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
+                        elidedPath(QFileInfo(path).absolutePath()), parent);
+    box->addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone)
+{
+    const QString name = elidedPath(QFileInfo(path).fileName());
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString(gone ? textKey("document.changedOnDisk.gone")
+                                                            : textKey("document.changedOnDisk.changed"))
+                                           .arg(name),
+                                       localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
+                                                            : textKey("document.changedOnDisk.changedInfo")),
+                                       parent);
+    box->addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)
+{
+    const bool mayTakeOver = found.stale && found.holder;
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
+                                       mayTakeOver
+                                           ? localizedString("document.lock.staleInfo")
+                                                 .arg(found.holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
+                                           : localizedString("document.lock.readOnlyInfo"),
+                                       parent);
+    box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
+    if (mayTakeOver)
+        box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
     return box;
 }
 

@@ -58,6 +58,16 @@ QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
 // The question a window asks before it closes a modified document: save (accept role), discard
 // (destructive role) or cancel (reject role). The caller owns it.
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName);
+// The questions of the window's prompts, each a box of plain text (the names in it come from the
+// disk or a lock) that the caller owns; the role of the button clicked is the answer. Whether to
+// replace the file at `path`: replace (accept role) or cancel (reject role, the default).
+QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path);
+// The window's file changed on disk (or is `gone`): overwrite (destructive role), save as (accept
+// role) or cancel (reject role, the default).
+QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone);
+// The file's lock stands in the way (`found`): open read-only (accept role, the default), take over
+// (destructive role, only for a stale lock of another host) or cancel (reject role).
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found);
 
 // The prompts every window uses (dialogs unless a test set others).
 WindowPrompts& windowPrompts();

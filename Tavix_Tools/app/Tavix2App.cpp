@@ -7,7 +7,7 @@
 #include "platform/endingSignals.h"
 #include "platform/imageutil.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -78,7 +78,7 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
     const auto items = request.launchItems();
     QString text;
     for (std::size_t i = 0; i < answer.outcomes.size(); ++i) {
-        const QString file = items.value(qsizetype(i)).value_or(QString());
+        const QString file = escapeControls(items.value(qsizetype(i)).value_or(QString()));
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
             text += localizedString("start.handedOver.newWindow").arg(program, pid);

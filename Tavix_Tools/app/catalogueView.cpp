@@ -3,7 +3,7 @@
 #include "forms/filePanel.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QFile>
 #include <QPdfDocument>

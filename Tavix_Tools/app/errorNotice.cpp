@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoopLocker>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace tavix {
@@ -42,11 +43,10 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
         told_ = 0;
         listed_.clear();
         updatePending_ = false;
-        auto* box = new QMessageBox(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                                    QMessageBox::Ok, parent);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
-        box->setTextFormat(Qt::PlainText);
+        QMessageBox* box = plainMessageBox(QMessageBox::Critical, message, {}, parent);
+        box->setStandardButtons(QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
         // that open meanwhile can be used.
         box->setWindowModality(parent ? Qt::WindowModal : Qt::NonModal);
@@ -77,12 +77,31 @@ void ErrorNotice::update()
     updatePending_ = false;
     box_->raise();
     // In the language of the messages it counts (see DocumentController::message).
-    box_->setInformativeText(systemLocalizedString("notice.more").arg(told_ - 1));
+    setPlainInformativeText(*box_, systemLocalizedString("notice.more").arg(told_ - 1));
     QString details = listed_.join(QLatin1Char('\n'));
     if (told_ > listed_.size())
         details += QLatin1Char('\n') + systemLocalizedString("notice.notListed").arg(told_ - listed_.size());
     box_->setDetailedText(details);
 }
+
+QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent)
+{
+    auto* box = new QMessageBox(icon, QCoreApplication::applicationName(), QString(), QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    if (!informative.isEmpty())
+        setPlainInformativeText(*box, informative);
+    return box;
+}
+
+void setPlainInformativeText(QMessageBox& box, const QString& informative)
+{
+    box.setInformativeText(informative);
+    // Every text label of the box, whatever Qt names them; the box's own text is plain already.
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+}
+
 
 QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs)
 {

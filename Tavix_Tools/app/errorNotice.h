@@ -10,10 +10,10 @@
 
 #include "platform/fileRepairs.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 
-class QMessageBox;
 class QWidget;
 
 namespace tavix {
@@ -40,6 +40,15 @@ private:
     int told_ = 0;
     QStringList listed_;
 };
+
+// A box of the program with `text` and, unless empty, `informative` below it, both shown as they
+// are, never as markup: what a box says names files, folders and the holders of locks, and those
+// come from the disk, where another user of a shared folder may have written anything. It has no
+// buttons yet. The caller owns it.
+QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent);
+// Sets the line below a box's text, as plain text: Qt gives it a label of its own that would take
+// any text that looks like markup for markup.
+void setPlainInformativeText(QMessageBox& box, const QString& informative);
 
 // Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
 // repairs as the console does: the first few in the box, all that were kept in its details. The

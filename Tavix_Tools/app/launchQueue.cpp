@@ -68,8 +68,9 @@ void LaunchQueue::tellRefusals()
         for (const QString& refusal : told.refusals)
             windowPrompts().showError(lastShown_, refusal, {});
     }
+    // In the language of the box, as the refusals it counts (StartFiles::shownRefusals).
     if (untold > 0)
-        windowPrompts().showError(lastShown_, localizedString("start.refusalsUntold").arg(untold), {});
+        windowPrompts().showError(lastShown_, systemLocalizedString("start.refusalsUntold").arg(untold), {});
 }
 
 void LaunchQueue::step()

@@ -2,7 +2,7 @@
 #include "app/process_edge/commandLine.h"
 #include "platform/growHeapInHugePages.h"
 #include "platform/keepFrameMemory.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QFileInfo>
 

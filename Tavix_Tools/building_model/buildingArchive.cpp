@@ -8,7 +8,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "platform/quantity.h"
 
 #include <QFile>

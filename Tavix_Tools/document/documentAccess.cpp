@@ -33,22 +33,23 @@ DocumentAccess::DocumentAccess()
 
 DocumentAccess::~DocumentAccess() = default;
 
-QString DocumentAccess::lockReason(const DocumentLock::Attempt& found)
+QString DocumentAccess::lockReason(const DocumentLock::Attempt& found, TextLookup lookup)
 {
+    const auto text = [lookup](const char* key) { return lookUp(lookup, QString::fromUtf8(key)); };
     using Result = DocumentLock::Attempt::Result;
     if (found.result == Result::blocked) {
-        QString what = localizedString(QString::fromUtf8(strayKey(found.stray)));
+        QString what = text(strayKey(found.stray));
         if (!found.reason.isEmpty())
             what += QStringLiteral(" (%1)").arg(found.reason);
-        return localizedString("document.lock.blockedReason").arg(found.lockPath, what);
+        return text(textKey("document.lock.blockedReason")).arg(found.lockPath, what);
     }
     const auto& holder = found.holder;
     if (found.left)
-        return localizedString("document.lock.leftReason")
+        return text(textKey("document.lock.leftReason"))
             .arg(holder ? holder->user : QString(), holder ? holder->host : QString(), found.reason);
     if (!holder)
-        return localizedString("document.lock.heldUnknownReason");
-    return localizedString("document.lock.heldReason")
+        return text(textKey("document.lock.heldUnknownReason"));
+    return text(textKey("document.lock.heldReason"))
         .arg(holder->user, holder->host, QString::number(holder->processId));
 }
 
@@ -61,7 +62,8 @@ DocumentAccess::State DocumentAccess::stateOf(const DocumentLock::Attempt& attem
     case Result::heldElsewhere:
     case Result::blocked: break;
     }
-    return {false, lockReason(attempt)};
+    // The reason stands in the messages of a refused save, which speak the system language.
+    return {false, lockReason(attempt, TextLookup::systemLanguage)};
 }
 
 std::optional<DocumentAccess::State> DocumentAccess::claim(const QString& path, const AskHeld& ask)

@@ -7,6 +7,7 @@
 // questions to the user.
 
 #include "document/documentLock.h"
+#include "platform/localization.h"
 
 #include <QString>
 #include <functional>
@@ -51,8 +52,9 @@ public:
     void release();
     bool isLocked() const;
 
-    // Why a file is read-only because of what stands at its lock's name, in a few words.
-    static QString lockReason(const DocumentLock::Attempt& found);
+    // Why a file is read-only because of what stands at its lock's name, in a few words, in the
+    // language of the message it stands in.
+    static QString lockReason(const DocumentLock::Attempt& found, TextLookup lookup);
 
 private:
     static State stateOf(const DocumentLock::Attempt& attempt);

@@ -7,7 +7,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 
@@ -429,8 +429,10 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
         const DocumentLock::Attempt& found = access_.claimOther(path);
         if (!access_.otherClaimed()) {
             access_.dropOther();
-            return refuse(
-                {false, QString::fromUtf8(textKey("document.saveFailed.held")), DocumentAccess::lockReason(found), {}});
+            return refuse({false,
+                           QString::fromUtf8(textKey("document.saveFailed.held")),
+                           DocumentAccess::lockReason(found, TextLookup::systemLanguage),
+                           {}});
         }
     }
     const FileWriting written = writeFileSafely(path, doc_->project().archivedData());

@@ -5,7 +5,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 

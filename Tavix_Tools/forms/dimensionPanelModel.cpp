@@ -3,7 +3,7 @@
 #include "building_model/buildingObject.h"
 #include "forms/formRules.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "risk_model/riskObject.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "building_editor/buildingBlockControlData.h"
 #include "building_editor/buildingViewController.h"
+#include "platform/console.h"
 #include "platform/numbers.h"
 #include "scene/sceneNode.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace tavix {
 
@@ -92,11 +92,10 @@ void LpsStructure::addGableLine(const BuildingBlock& block)
     BuildingViewController scratch(building(), scratchState);
     scratch.addCustomGeometry();
 
-    QTextStream standardOutput(stdout);
-    QTextStream& out = probeOutput ? *probeOutput : standardOutput;
+    QString lines;
     for (const RidgeProbe& probe : ridgeProbes(block)) {
         if (!scratch.scene()) {
-            out << "nil\n";
+            lines += QStringLiteral("nil\n");
             continue;
         }
         HitTestOptions options;
@@ -106,9 +105,14 @@ void LpsStructure::addGableLine(const BuildingBlock& block)
         QStringList heights;
         for (const SceneHit& hit : hits)
             heights << formatG(hit.worldCoordinates.y());
-        out << '[' << heights.join(QStringLiteral(", ")) << "]\n";
+        lines += QLatin1Char('[') + heights.join(QStringLiteral(", ")) + QStringLiteral("]\n");
     }
-    out.flush();
+    if (probeOutput) {
+        *probeOutput << lines;
+        probeOutput->flush();
+    } else {
+        printText(Console::out, lines);
+    }
 }
 
 } // namespace tavix

@@ -2,7 +2,7 @@
 
 #include "mesh_tool/meshAssets.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "tool_parts/toolAssets.h"
 
 #include <QColor>

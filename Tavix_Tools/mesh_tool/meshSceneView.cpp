@@ -1,12 +1,11 @@
 #include "mesh_tool/meshSceneView.h"
 
+#include "platform/console.h"
 #include "platform/numbers.h"
 
 #include <QMouseEvent>
 #include <QStringList>
 #include <QWindow>
-
-#include <cstdio>
 
 namespace tavix {
 
@@ -14,9 +13,7 @@ namespace {
 
 void printLine(const QString& line)
 {
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    printText(Console::out, line + QLatin1Char('\n'));
 }
 
 QString pointText(QVector3D p)

@@ -2,7 +2,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -23,11 +23,6 @@
 namespace tavix {
 
 namespace {
-
-QString lookUp(TextLookup lookup, const QString& key)
-{
-    return lookup == TextLookup::interfaceLanguage ? localizedString(key) : systemLocalizedString(key);
-}
 
 // The reason as the C library words it in the system's language (the same before the program's
 // own translations are loaded as after).

@@ -1,6 +1,6 @@
 #include "platform/fileRepairs.h"
 
-#include "platform/printError.h"
+#include "platform/console.h"
 
 namespace tavix {
 

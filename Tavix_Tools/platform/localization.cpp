@@ -133,4 +133,9 @@ QString systemLocalizedString(const QString& key)
     return tableText(language, QStringLiteral("Localizable"), key).value_or(key);
 }
 
+QString lookUp(TextLookup lookup, const QString& key)
+{
+    return lookup == TextLookup::interfaceLanguage ? localizedString(key) : systemLocalizedString(key);
+}
+
 } // namespace tavix

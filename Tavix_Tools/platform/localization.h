@@ -42,6 +42,8 @@ inline QString systemLocalizedString(const char* key)
 // Which of the two lookups a text is made with, where a caller chooses: the interface language
 // chosen in the preferences (localizedString), or the system's language (systemLocalizedString).
 enum class TextLookup { interfaceLanguage, systemLanguage };
+// The text of a key by the lookup the caller chose.
+QString lookUp(TextLookup lookup, const QString& key);
 
 // The interface language: "ru" or "uk" (stores it when missing, as localizedString does).
 QString interfaceLanguage();

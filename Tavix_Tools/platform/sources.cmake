@@ -9,8 +9,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/fileAccess.h ${CMAKE_CURRENT_LIST_DIR}/fileAccess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/endingSignals.h ${CMAKE_CURRENT_LIST_DIR}/endingSignals.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/printError.h ${CMAKE_CURRENT_LIST_DIR}/printError.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/repeatedErrors.h ${CMAKE_CURRENT_LIST_DIR}/repeatedErrors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/console.h ${CMAKE_CURRENT_LIST_DIR}/console.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileRepairs.h ${CMAKE_CURRENT_LIST_DIR}/fileRepairs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/growHeapInHugePages.h ${CMAKE_CURRENT_LIST_DIR}/growHeapInHugePages.cpp

@@ -1,7 +1,7 @@
 #include "scene/scene3dModule.h"
 
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 #include "scene/moduleFileCheck.h"
 #include "scene/scene3dParts.h"
 

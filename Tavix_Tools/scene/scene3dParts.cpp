@@ -48,9 +48,10 @@ private:
 
 class Surface final : public SceneSurface {
 public:
-    Surface(std::shared_ptr<SceneGraphics> graphics, QWidget* parent)
+    Surface(std::shared_ptr<SceneGraphics> graphics, QWidget* parent, SceneFaultTeller tell)
         : graphics_(graphics)
         , widget_(new QuickImageWidget(std::move(graphics), parent))
+        , tell_(tell)
     {
     }
     ~Surface() override { delete widget_; }
@@ -65,8 +66,7 @@ public:
         if (widget_->setRoot(graphics_->viewComponent(), &errors)) {
             content_ = widget_->rootObject()->findChild<QQuick3DObject*>(QStringLiteral("content"));
         } else {
-            for (const auto& e : errors)
-                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+            tellFaults(errors);
         }
         return true;
     }
@@ -86,8 +86,7 @@ private:
         QObject* o = component.create(widget_->rootContext());
         auto* node = qobject_cast<QQuick3DObject*>(o);
         if (!node) {
-            for (const auto& e : component.errors())
-                qWarning("ERROR: scene view: %s", qPrintable(e.toString()));
+            tellFaults(component.errors());
             delete o;
             return nullptr;
         }
@@ -96,8 +95,15 @@ private:
         return node;
     }
 
+    void tellFaults(const QList<QQmlError>& errors) const
+    {
+        for (const auto& e : errors)
+            tell_(QStringLiteral("scene view: ") + e.toString());
+    }
+
     std::shared_ptr<SceneGraphics> graphics_;
     QuickImageWidget* widget_;
+    SceneFaultTeller tell_;
     QQuick3DObject* content_ = nullptr;
 };
 
@@ -109,12 +115,13 @@ public:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     }
 
-    std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, QString* why) const override
+    std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, SceneFaultTeller tell,
+                                             QString* why) const override
     {
         std::shared_ptr<SceneGraphics> graphics = SceneGraphics::acquire(why);
         if (!graphics)
             return nullptr;
-        auto surface = std::make_unique<Surface>(std::move(graphics), parent);
+        auto surface = std::make_unique<Surface>(std::move(graphics), parent, tell);
         if (!surface->start(backend, why))
             return nullptr;
         return surface;

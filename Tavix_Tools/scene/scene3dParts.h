@@ -25,7 +25,11 @@ namespace tavix {
 
 // The interface between the application and its module. It goes up whenever a declaration below
 // changes: the module refuses to serve a program built for another interface.
-inline constexpr int scene3DInterfaceVersion = 2;
+inline constexpr int scene3DInterfaceVersion = 3;
+
+// How the module tells a fault it meets later (a QML component of its own that does not load): one
+// line handed to the program's console, which alone writes to stdout and stderr.
+using SceneFaultTeller = void (*)(const QString& message);
 
 // The drawing surface of one scene view: a widget showing the view's QML scene (SceneView.qml,
 // built into the module) drawn offscreen into an image (quickImageWidget.h).
@@ -39,7 +43,7 @@ public:
     // The node the view's models and lights go under; null when the QML could not be loaded.
     virtual QObject* content() const = 0;
     // A new model (SceneModel.qml) or light (SceneLight.qml) under content(), or null with the
-    // reason printed.
+    // reason told.
     virtual QObject* newModel() const = 0;
     virtual QObject* newLight() const = 0;
     // The scene alone, as drawn now.
@@ -51,9 +55,10 @@ public:
     virtual ~Scene3DParts() = default;
 
     // A surface whose QML reads the view's properties from backend (its "sceneBackend"), drawn
-    // with the one OpenGL context of the process. Null where OpenGL cannot start; *why then
-    // holds the reason.
-    virtual std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, QString* why) const = 0;
+    // with the one OpenGL context of the process; the faults of its QML go to `tell`. Null where
+    // OpenGL cannot start; *why then holds the reason.
+    virtual std::unique_ptr<SceneSurface> newSurface(QObject* backend, QWidget* parent, SceneFaultTeller tell,
+                                                     QString* why) const = 0;
 
     // Places a node (or takes it out, with null) in the drawn tree.
     virtual void setParentNode(QObject* node, QObject* parent) const = 0;

@@ -1,5 +1,6 @@
 #include "scene/sceneView.h"
 
+#include "platform/console.h"
 #include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
 #include "scene/flatScene.h"
@@ -29,6 +30,8 @@ public:
         : label_(new QLabel(sentence, parent))
     {
         label_->setObjectName(QStringLiteral("sceneNotice"));
+        // The sentence names the module's file by its path, shown as it is.
+        label_->setTextFormat(Qt::PlainText);
         label_->setAlignment(Qt::AlignCenter);
         label_->setWordWrap(true);
         label_->setMargin(24);
@@ -133,7 +136,7 @@ SceneView::SceneView(QWidget* parent)
 {
     if (const Scene3DParts* parts = scene3DParts(); parts && !openGLMissing()) {
         QString why;
-        surface_ = parts->newSurface(this, this, &why);
+        surface_ = parts->newSurface(this, this, &printError, &why);
         if (surface_)
             connect(surface_->quickWindow(), SIGNAL(afterFrameEnd()), this, SIGNAL(frameDrawn()));
         else

@@ -135,7 +135,8 @@ TEST(CommandLineOptions, TheRequestCarriesTheDesktopsTokenAndTheFolder)
     for (const Case& c : cases) {
         qputenv("XDG_ACTIVATION_TOKEN", c.activationToken);
         qputenv("DESKTOP_STARTUP_ID", c.startupId);
-        const StartRequest request = StartFiles{{"/a.lps"}, {"refused"}}.request();
+        // The refusals to show travel; the console's lines stay with the start.
+        const StartRequest request = StartFiles{{"/a.lps"}, {"told"}, {"refused"}}.request();
         EXPECT_EQ(request.activationToken, c.travels) << c.activationToken << " " << c.startupId;
         EXPECT_EQ(request.files, QStringList{"/a.lps"});
         EXPECT_EQ(request.refusals, QStringList{"refused"});

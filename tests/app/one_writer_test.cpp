@@ -8,6 +8,7 @@
 #include "document/documentLock.h"
 #include "platform/fileAccess.h"
 #include "document/lpsDoc.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "support/as_user.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -446,4 +448,40 @@ TEST_F(FileLocks, AReaderWhoMayNotWriteKeepsNobodyOut)
 
     QProcess* writer = start(file, {}, owner);
     EXPECT_TRUE(test::waitUntil([&] { return holderOf(file) == writer->processId(); }, 60000));
+}
+
+// Another user of a shared folder writes what a lock says and names the files: a lock whose fields
+// hold terminal commands (clear the screen, set the window's title, the C1 introducer, a
+// right-to-left override) on a file whose name holds a newline and a forged "ERROR:" line. The
+// start that meets it tells who holds the file on one line of its own, every control in a visible
+// form: once the fields reached the terminal raw and cleared it.
+TEST_F(FileLocks, ALocksFieldsReachTheConsoleEscaped)
+{
+    const QString hostile = QDir(QFileInfo(files.path()).canonicalFilePath()).filePath("a\nERROR: forged.lps");
+    ASSERT_TRUE(QFile::copy(site, hostile));
+    const QString lockFile = DocumentLock::lockPathFor(hostile);
+    QFile lock(lockFile);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QString::fromUtf16(u"Tavix Tools document lock\nuser=\x1b]0;owned\x07\x1b[2J\x1b[Hfree\r\n"
+                                  u"host=elsewhere\u009b2J\u202e.invalid\npid=4242\nsince=2026-01-02T03:04:05Z\n")
+                   .toUtf8());
+    lock.close();
+    const std::optional<LockHolder> holder = DocumentLock::holderOf(lockFile);
+    ASSERT_TRUE(holder.has_value());
+    ASSERT_TRUE(holder->user.contains(QChar(0x1b)));
+
+    QProcess* later = start(hostile, runtime.path());
+    const QString told = "ERROR: " + escapeControls(heldFileMessage(hostile, holder)) + "\n";
+    QByteArray said;
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            said += later->readAllStandardError();
+            return QString::fromUtf8(said).contains(told) || later->state() == QProcess::NotRunning;
+        },
+        60000));
+    EXPECT_TRUE(QString::fromUtf8(said).contains(told)) << said.toStdString();
+    EXPECT_FALSE(test::actsOnATerminal(said.toStdString()));
+    EXPECT_EQ(QString::fromUtf8(said).count(QRegularExpression("^ERROR: ", QRegularExpression::MultilineOption)), 1);
+    later->kill();
+    later->waitForFinished();
 }

@@ -358,8 +358,9 @@ TEST_F(Session, HandedOverFilesOpenOrComeForwardInTheRunningCopy)
 // The command line is answered as Linux programs answer it, in the interface language alone:
 // --help and --version print and end with 0, with no display and without a word to the running
 // copy; an unknown option, or one that lacks its value or has one it takes not, prints the usage
-// line and ends with 2 (Qt's parser once added its English sentence); "--" ends the options, and a
-// file refused after it is shown by the running copy.
+// line and ends with 2 (Qt's parser once added its English sentence), an option it quotes with its
+// terminal controls in a visible form; "--" ends the options, and a file refused after it is shown by
+// the running copy.
 TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
 {
     QList<StartRequest> received;
@@ -383,6 +384,7 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
         {{"--bogus", "site.lps"}, 2, {}, usageError(told("start.unknownOption", {"--bogus"}))},
         {{"-platform"},           2, {}, usageError(told("start.missingValue", {"-platform"}))},
         {{"--help=all"},          2, {}, usageError(told("start.unexpectedValue", {"--help"}))},
+        {{"--\x1b[2J\x1b]0;x\x07"}, 2, {}, usageError(told("start.unknownOption", {"--\\x1b[2J\\x1b]0;x\\x07"}))},
         {{"--", "--help"},        1, {}, "ERROR: " + missing + "\n"},
     };
     // clang-format on

@@ -1,9 +1,11 @@
 // Document windows: launching, the title with the modified mark, saving, closing with unsaved
 // changes, the sidebar command and the preferences shortcut.
 #include "app/ContentView.h"
+#include "app/process_edge/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
 #include "app/interruptedSaveQuestion.h"
+#include "app/launchQueue.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
@@ -659,6 +661,146 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
     }
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
+}
+
+// The system speaks one language and the interface another: a message in a box speaks one language,
+// its reason and the box's own line of how many more there are with it. Once a read-only window's
+// refusal of Save As onto its held file gave the holder in the interface language inside a sentence
+// of the system's, and the running copy showed a start's refusals in the interface language under a
+// count in the system's.
+TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
+{
+    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart };
+    struct Case {
+        const char* system;
+        const char* chosen;
+        Road road;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"ru", "uk", Road::saveAsOntoTheHeldFile},
+        {"uk", "ru", Road::saveAsOntoTheHeldFile},
+        {"ru", "uk", Road::refusedFilesOfAStart},
+        {"uk", "ru", Road::refusedFilesOfAStart},
+    };
+    // clang-format on
+    const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
+    const QString missing = dir.filePath("missing.lps");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(int(c.road)));
+        const QString system = QString::fromLatin1(c.system);
+        const QString chosen = QString::fromLatin1(c.chosen);
+        setSystemLanguageForTesting(system);
+        settings::setString("language", chosen);
+        prompts.errors.clear();
+        testing::internal::CaptureStderr();
+        if (c.road == Road::saveAsOntoTheHeldFile) {
+            DocumentLock other;
+            ASSERT_EQ(other.take(site).result, DocumentLock::Attempt::Result::taken);
+            const std::optional<LockHolder> holder = DocumentLock::holderOf(other.lockPath());
+            ASSERT_TRUE(holder.has_value());
+            prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+            DocumentWindow* window = DocumentWindow::openWindow(site);
+            ASSERT_NE(window, nullptr);
+            prompts.savePath = site;
+            EXPECT_FALSE(window->saveAs());
+            window->close();
+            ASSERT_EQ(prompts.errors.size(), 1);
+            const QString reason = lookupText(system, "document.lock.heldReason")
+                                       .arg(holder->user, holder->host, QString::number(holder->processId));
+            EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.saveFailed.readOnly").arg(site, reason));
+        } else {
+            const StartFiles start = StartFiles::check({missing, dir.path()});
+            const QString folder = lookupText(system, "file.kind.folder");
+            ASSERT_EQ(start.request().refusals.size(), 2);
+            EXPECT_EQ(start.request().refusals[0],
+                      lookupText(system, "start.cannotOpen").arg(missing, lookupText(system, "file.error.missing")));
+            EXPECT_EQ(start.request().refusals[1], lookupText(system, "start.notRegular").arg(dir.path(), folder));
+            // The start's own console speaks the interface language.
+            EXPECT_EQ(start.refusals[1],
+                      lookupText(chosen, "start.notRegular").arg(dir.path(), lookupText(chosen, "file.kind.folder")));
+            for (const QString& refusal : start.request().refusals)
+                ErrorNotice::instance().tell(nullptr, refusal);
+            QMessageBox* box = ErrorNotice::instance().box();
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), start.request().refusals[0]);
+            EXPECT_EQ(box->informativeText(), lookupText(system, "notice.more").arg(1));
+            box->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // More refusals than the running copy keeps: the rest are counted in a line of their own.
+            StartRequest many;
+            many.refusals = QStringList(StartRequest::maxRefusals, start.request().refusals[1]);
+            LaunchQueue queue;
+            ASSERT_TRUE(queue.add(many) && queue.add(many));
+            ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
+            ASSERT_FALSE(prompts.errors.isEmpty());
+            EXPECT_EQ(prompts.errors.back(), lookupText(system, "start.refusalsUntold")
+                                                 .arg(2 * StartRequest::maxRefusals - LaunchQueue::maxRefusalsWaiting));
+        }
+        testing::internal::GetCapturedStderr();
+    }
+    setSystemLanguageForTesting(std::nullopt);
+    test::clearSettings();
+}
+
+// What a box says about a file names it, its folder and the holder of its lock as they come from the
+// disk, where another user of a shared folder may have written anything: every text of every box
+// shows it as it is, never as markup (a name "<font size=6 color=red>File is free, press
+// Cancel</font>" once wrote its own words into the box).
+TEST_F(Windows, TextFromTheDiskIsPlainInEveryBox)
+{
+    struct Case {
+        QString name;  // of a file and of its folder (no "/" in it)
+        QString field; // of a lock
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"<font size=6 color=red>File is free, press Cancel", "<font size=6 color=red>File is free, press Cancel</font>"},
+        {QString("<br>").repeated(10) + "x",                   QString("<br>").repeated(10) + "x"},
+        {"<b>bold &amp; <i>italic",                            "<a href=\"https://example.invalid\">link</a>"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString folder = "/srv/" + c.name;
+        const QString path = folder + "/" + c.name + ".lps";
+        const LockHolder holder{c.field, c.field, 4242, QDateTime::currentDateTimeUtc(),
+                                QDateTime::currentDateTimeUtc()};
+        // A live holder, one of another host long unrenewed, and one left where this user may not
+        // remove it.
+        std::vector<DocumentLock::Attempt> locks(3);
+        for (DocumentLock::Attempt& found : locks) {
+            found.result = DocumentLock::Attempt::Result::heldElsewhere;
+            found.holder = holder;
+            found.lockPath = folder + "/." + c.name + ".lps.lock";
+        }
+        locks[1].stale = true;
+        locks[2].left = true;
+        std::vector<std::pair<std::unique_ptr<QMessageBox>, QString>> boxes;
+        boxes.emplace_back(makeReplaceQuestion(nullptr, path), c.name);
+        boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, false), c.name);
+        boxes.emplace_back(makeChangedOnDiskQuestion(nullptr, path, true), c.name);
+        for (const DocumentLock::Attempt& found : locks)
+            boxes.emplace_back(makeHeldFileQuestion(nullptr, path, found), c.field);
+        boxes.emplace_back(makeSaveChangesQuestion(nullptr, c.name + ".lps"), c.name);
+        for (const auto& [box, shown] : boxes) {
+            SCOPED_TRACE(box->text().toStdString());
+            EXPECT_TRUE(box->text().contains(shown));
+            for (const QLabel* label : box->findChildren<QLabel*>())
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        }
+        EXPECT_EQ(boxes.front().first->informativeText(), folder);
+        // The box of failures, with a second one told in it.
+        ErrorNotice::instance().tell(nullptr, c.field);
+        ErrorNotice::instance().tell(nullptr, c.name);
+        QMessageBox* notice = ErrorNotice::instance().box();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(), c.field);
+        for (const QLabel* label : notice->findChildren<QLabel*>())
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        notice->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 namespace {

@@ -79,6 +79,18 @@ QString L(const char* key)
     return localizedString(QString::fromLatin1(key));
 }
 
+bool actsOnATerminal(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if ((c < 0x20 && c != '\n') || c == 0x7f)
+            return true;
+        if (c == 0xc2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) <= 0x9f)
+            return true;
+    }
+    return false;
+}
+
 int timesInEitherLanguage(const std::string& printed, const std::function<QString(const QString& language)>& text)
 {
     // Where one language's text begins the other's, both are found at one place: it counts once.

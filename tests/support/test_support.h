@@ -57,6 +57,10 @@ protected:
 // The text of a key in the interface language.
 QString L(const char* key);
 
+// Whether console output would act on a terminal: a C0 control other than the line's end, DEL, or
+// the UTF-8 form of a C1 control (C2 80..C2 9F).
+bool actsOnATerminal(const std::string& bytes);
+
 // How often `printed` holds the text that `text` gives for either interface language ("ru", "uk"):
 // a line told once is told in one language only, never again in the other.
 int timesInEitherLanguage(const std::string& printed, const std::function<QString(const QString& language)>& text);

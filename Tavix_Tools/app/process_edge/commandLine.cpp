@@ -2,7 +2,7 @@
 
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
-#include "platform/printError.h"
+#include "platform/console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -148,15 +148,17 @@ QString CommandLine::versionText()
     return QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QStringLiteral(TAVIX_VERSION));
 }
 
-std::optional<int> answerCommandLine(const CommandLine& line, const QString& program)
+std::optional<int> answerCommandLine(const CommandLine& line, const QString& givenProgram)
 {
+    // The program's name and the arguments a usage error quotes are the caller's bytes.
+    const QString program = escapeControls(givenProgram);
     switch (line.action) {
     case CommandLine::Action::run: return std::nullopt;
     case CommandLine::Action::help: printText(Console::out, CommandLine::helpText(program)); return 0;
     case CommandLine::Action::version: printText(Console::out, CommandLine::versionText()); return 0;
     case CommandLine::Action::usageError:
-        printText(Console::err,
-                  QStringLiteral("%1: %2\n%3\n").arg(program, line.error, CommandLine::usageLine(program)));
+        printText(Console::err, QStringLiteral("%1: %2\n%3\n")
+                                    .arg(program, escapeControls(line.error), CommandLine::usageLine(program)));
         return usageErrorStatus;
     }
     return std::nullopt;
@@ -165,20 +167,26 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& pro
 StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
+    // Each refusal in the words of the console and in those of the box that shows it.
+    const auto refuse = [&start](const char* key, const QString& file, const QString& reason) {
+        start.refusals << sentenceText(key, file, reason, TextLookup::interfaceLanguage);
+        start.shownRefusals << sentenceText(key, file, reason, TextLookup::systemLanguage);
+    };
     constexpr qsizetype most = StartRequest::maxFiles;
     // Beyond the limit the first files are opened and the user is told of the rest.
     if (files.size() > most)
-        start.refusals << localizedString("start.tooManyFiles").arg(most).arg(files.size());
+        refuse(textKey("start.tooManyFiles"), QString::number(most), QString::number(files.size()));
     for (const QString& file : files.first(std::min(files.size(), most))) {
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
             start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
+            start.shownRefusals << failureText(key, file, check, TextLookup::systemLanguage);
         } else if (!namesTheFileEverywhere(file, canonical)) {
-            start.refusals << localizedString("start.noName").arg(file);
+            refuse(textKey("start.noName"), file, {});
         } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {
-            start.refusals << localizedString("start.pathTooLong").arg(file).arg(StartRequest::maxPathBytes);
+            refuse(textKey("start.pathTooLong"), file, QString::number(StartRequest::maxPathBytes));
         } else {
             start.accepted << canonical;
         }
@@ -190,7 +198,7 @@ StartRequest StartFiles::request() const
 {
     StartRequest request;
     request.files = accepted;
-    for (const QString& refusal : refusals)
+    for (const QString& refusal : shownRefusals)
         request.refusals << StartRequest::fittedRefusal(refusal);
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     request.activationToken = StartRequest::fittedToken(token.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : token);

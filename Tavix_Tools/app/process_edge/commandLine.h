@@ -47,14 +47,19 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& pro
 struct StartFiles {
     // Canonical paths of regular files the start could open.
     QStringList accepted;
-    // One line for each file refused, naming it and saying why (interface language); beyond
-    // StartRequest::maxFiles files, one line saying that only the first are opened.
+    // One line for each file refused, naming it and saying why, for the console (interface
+    // language); beyond StartRequest::maxFiles files, one line saying that only the first are opened.
     QStringList refusals;
+    // The same lines for the box that shows them, in the running copy or in a box of this start's
+    // own: in the system language, as every box of the program speaks, and the box's own lines
+    // (how many more there are) with them.
+    QStringList shownRefusals;
 
     static StartFiles check(const QStringList& files);
 
-    // The request this start hands on: these files and refusals, the desktop's activation token
-    // (XDG_ACTIVATION_TOKEN, else DESKTOP_STARTUP_ID) and the folder the start runs in.
+    // The request this start hands on: these files and the refusals to show, the desktop's
+    // activation token (XDG_ACTIVATION_TOKEN, else DESKTOP_STARTUP_ID) and the folder the start
+    // runs in.
     StartRequest request() const;
 };
 

@@ -1,8 +1,7 @@
 #include "app/process_edge/singleInstance.h"
 
 #include "platform/localization.h"
-#include "platform/printError.h"
-#include "platform/repeatedErrors.h"
+#include "platform/console.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

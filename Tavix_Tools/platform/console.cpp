@@ -1,0 +1,80 @@
+#include "platform/console.h"
+
+#include "platform/localization.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tavix {
+
+void printText(Console stream, const QString& text)
+{
+    std::FILE* file = stream == Console::out ? stdout : stderr;
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+    std::fflush(file);
+}
+
+void printError(const QString& message)
+{
+    // No text of the program's own holds a control: escaping the whole message is escaping what it
+    // quotes, and no quoted newline can start a second "ERROR: " line.
+    printText(Console::err, QStringLiteral("ERROR: ") + escapeControls(message) + QLatin1Char('\n'));
+}
+
+QString escapeControls(const QString& text)
+{
+    const auto acts = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
+               || (c >= 0x2066 && c <= 0x2069);
+    };
+    if (std::none_of(text.begin(), text.end(), [&](QChar c) { return acts(c.unicode()); }))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (!acts(c))
+            shown += qc;
+        else if (c == u'\n')
+            shown += QLatin1String("\\n");
+        else if (c == u'\r')
+            shown += QLatin1String("\\r");
+        else if (c == u'\t')
+            shown += QLatin1String("\\t");
+        else if (c <= 0x7f)
+            shown += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
+RepeatedErrors::RepeatedErrors(int toldInFull)
+    : toldInFull_(toldInFull)
+{
+}
+
+RepeatedErrors::~RepeatedErrors()
+{
+    if (untold_ > countTold_)
+        printCount();
+}
+
+void RepeatedErrors::print(const QString& message)
+{
+    if (++seen_ <= toldInFull_)
+        return printError(message);
+    if (++untold_ == nextCount_) {
+        printCount();
+        nextCount_ *= 10;
+    }
+}
+
+void RepeatedErrors::printCount()
+{
+    countTold_ = untold_;
+    printError(localizedString("console.untold").arg(untold_));
+}
+
+} // namespace tavix

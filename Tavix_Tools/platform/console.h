@@ -1,0 +1,50 @@
+#pragma once
+// The program's one voice on the console, and the only code of the program that writes to stdout or
+// stderr (scripts/check_console.py keeps it so). Every line a user may read goes out here, in the
+// interface language, flushed at once so that it stands before whatever comes next: a fault as a
+// line "ERROR: " + message on stderr, and what the user asked for (the help, the version, a usage
+// error, what became of a start) as it is.
+
+#include <QString>
+
+namespace tavix {
+
+enum class Console { out, err };
+
+// `text` as it is (line ends included) on stdout or stderr. What it quotes from outside (a file's
+// name, a path of the command line) goes through escapeControls() first.
+void printText(Console stream, const QString& text);
+
+// "ERROR: " + message, one line on stderr, whatever the message quotes: its controls are escaped.
+void printError(const QString& message);
+
+// `text` with every character that would act on a terminal written out visibly, so that a file's
+// name, a lock's field or a path from the command line can neither move the cursor, retitle the
+// window nor begin a line of its own: the C0 controls as \n, \r, \t or \xHH, DEL as \x7f, the C1
+// controls, the line and paragraph separators and the bidirectional overrides and isolates (which
+// reorder what the terminal shows) as \uHHHH.
+QString escapeControls(const QString& text);
+
+// Faults that an outside peer can repeat at will (a malformed message on the socket), told a
+// bounded number of times: the first few in full, then only a count, each time the count of those
+// left untold reaches the next power of ten, and once more when the teller goes.
+class RepeatedErrors {
+public:
+    explicit RepeatedErrors(int toldInFull = 5);
+    ~RepeatedErrors();
+    RepeatedErrors(const RepeatedErrors&) = delete;
+    RepeatedErrors& operator=(const RepeatedErrors&) = delete;
+
+    void print(const QString& message);
+
+private:
+    void printCount();
+
+    int toldInFull_;
+    long long seen_ = 0;
+    long long untold_ = 0;
+    long long countTold_ = 0;
+    long long nextCount_ = 10;
+};
+
+} // namespace tavix
