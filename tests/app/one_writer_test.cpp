@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "support/as_user.h"
 #include "support/document_windows.h"
+#include "support/private_display.h"
 #include "support/read_only_folder.h"
 #include "support/test_support.h"
 #include "support/wait.h"
@@ -91,12 +92,16 @@ protected:
     }
 
     // The program on files, with private settings and the given runtime folder; as another user,
-    // with a home of that user's own.
+    // with a home of that user's own; on an X display when one is named, else offscreen.
     QProcess* start(const QString& file, const QString& runtimeFolder, const std::optional<test::OtherUser>& user = {},
-                    const QStringList& more = {})
+                    const QStringList& more = {}, const QString& display = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+        if (!display.isEmpty()) {
+            env.insert("DISPLAY", display);
+            env.remove("XAUTHORITY");
+        }
         env.insert("XDG_CONFIG_HOME", config.path());
         env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         auto& p = processes.emplace_back(std::make_unique<QProcess>());
@@ -113,9 +118,9 @@ protected:
         return p.get();
     }
     // A copy of the program that holds the file's lock.
-    QProcess* holding(const QString& file)
+    QProcess* holding(const QString& file, const QString& display = {})
     {
-        QProcess* copy = start(file, runtime.path());
+        QProcess* copy = start(file, runtime.path(), {}, {}, display);
         const qint64 pid = copy->processId();
         EXPECT_TRUE(test::waitUntil([&] { return holderOf(file) == pid; }, 60000)) << "no lock of the copy";
         return copy;
@@ -364,6 +369,23 @@ TEST_F(FileLocks, ASignalThatEndsTheProgramReleasesItsLock)
         EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"a.lps"});
     }
+}
+
+// The X server goes away (it crashed, or the remote session that carried it was cut): Qt ends the
+// program through exit(), where neither a signal nor the end of the event loop comes, and the locks
+// go all the same. Nothing else is left beside the file.
+TEST_F(FileLocks, ALostDisplayEndsTheProgramWithItsLockReleased)
+{
+    test::PrivateDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "no X server came up";
+    QProcess* copy = holding(site, display.name());
+    ASSERT_EQ(holderOf(site), copy->processId());
+    display.stop();
+    ASSERT_TRUE(copy->waitForFinished(60000));
+    EXPECT_EQ(copy->exitStatus(), QProcess::NormalExit) << "it ended, not crashed";
+    EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(site)));
+    EXPECT_EQ(QDir(files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"a.lps"});
 }
 
 // Two users share a folder with the sticky bit (open to all, or a team's with its group kept); the

@@ -49,7 +49,7 @@ list(FILTER _fit_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
 set_tests_properties(app_fit_test_uk PROPERTIES
   ENVIRONMENT "${_fit_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_uk")
 
-# One writer per file: real copies of the program hold locks (one stopped with SIGSTOP, one killed)
-# that windows of the test process meet.
+# One writer per file: real copies of the program hold locks (one stopped with SIGSTOP, one killed,
+# one on an X server of the test's own that goes away) that windows of the test process meet.
 tavix_add_test(app_one_writer_test SOURCES ${_d}/one_writer_test.cpp)
 add_dependencies(app_one_writer_test tavix-tools)
