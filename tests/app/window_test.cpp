@@ -687,7 +687,9 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
     const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
     const QString missing = dir.filePath("missing.lps");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.system) + " " + std::to_string(int(c.road)));
+        SCOPED_TRACE(
+            std::string(c.system)
+            + (c.road == Road::saveAsOntoTheHeldFile ? " Save As onto the held file" : " refused files of a start"));
         const QString system = QString::fromLatin1(c.system);
         const QString chosen = QString::fromLatin1(c.chosen);
         setSystemLanguageForTesting(system);
