@@ -134,6 +134,12 @@ QPointer<PreferencesWindow>& openPreferences()
     return window;
 }
 
+// A lock's time as the boxes about it show it: the local day and minute.
+QString lockTime(const QDateTime& time)
+{
+    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 } // namespace
 
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
@@ -142,24 +148,19 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
     if (!holder)
         return localizedString("document.lock.heldUnknown").arg(name);
     return localizedString("document.lock.held")
-        .arg(name, holder->user, holder->host, QString::number(holder->processId),
-             holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+        .arg(name, holder->user, holder->host, QString::number(holder->processId), lockTime(holder->since));
 }
 
 QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 {
     const QString name = elidedPath(QFileInfo(path).fileName());
-    const QString since = [&found] {
-        return found.holder ? found.holder->since.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))
-                            : QString();
-    }();
     if (found.result == DocumentLock::Attempt::Result::blocked)
         return localizedString("document.lock.blocked")
             .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
     if (found.left && found.holder)
         return localizedString("document.lock.left")
-            .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId), since,
-                 elidedPath(found.lockPath), found.reason);
+            .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId),
+                 lockTime(found.holder->since), elidedPath(found.lockPath), found.reason);
     if (found.left)
         return localizedString("document.lock.leftUnknown").arg(name, elidedPath(found.lockPath), found.reason);
     return heldFileMessage(path, found.holder);
@@ -207,12 +208,11 @@ QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, boo
 QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)
 {
     const bool mayTakeOver = found.stale && found.holder;
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
-                                       mayTakeOver
-                                           ? localizedString("document.lock.staleInfo")
-                                                 .arg(found.holder->renewed.toLocalTime().toString("dd.MM.yyyy HH:mm"))
-                                           : localizedString("document.lock.readOnlyInfo"),
-                                       parent);
+    QMessageBox* box =
+        plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
+                        mayTakeOver ? localizedString("document.lock.staleInfo").arg(lockTime(found.holder->renewed))
+                                    : localizedString("document.lock.readOnlyInfo"),
+                        parent);
     box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
     if (mayTakeOver)
         box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);

@@ -416,7 +416,9 @@ DocumentController::Outcome DocumentController::mayWrite(const QString& path) co
 
 DocumentController::Outcome DocumentController::saveAs(const QString& path)
 {
-    const auto refuse = [&path](const Outcome& outcome) {
+    // A refused save writes nothing: the other file's lock, taken for it, goes again.
+    const auto refuse = [this, &path](const Outcome& outcome) {
+        access_.dropOther();
         printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? outcome.reason : outcome.cause.reason()));
         return outcome;
     };
@@ -427,19 +429,15 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
     const bool other = claimsFile_ && !(filePath_ && isSameFile(*filePath_, path));
     if (other && !access_.otherClaimed()) {
         const DocumentLock::Attempt& found = access_.claimOther(path);
-        if (!access_.otherClaimed()) {
-            access_.dropOther();
+        if (!access_.otherClaimed())
             return refuse({false,
                            QString::fromUtf8(textKey("document.saveFailed.held")),
                            DocumentAccess::lockReason(found, TextLookup::systemLanguage),
                            {}});
-        }
     }
     const FileWriting written = writeFileSafely(path, doc_->project().archivedData());
-    if (!written.ok()) {
-        access_.dropOther();
+    if (!written.ok())
         return refuse(writeFailure(written));
-    }
     if (other)
         lockNote_ = access_.adoptOther().reason;
     stamp_ = written.stamp;

@@ -207,11 +207,27 @@ Registry& registry()
     return *instance;
 }
 
+// Writes the lines of a new lock, readable by every user of a shared folder whatever this user's
+// umask, and on disk before anyone is told: another machine reads it from the server. 0 when
+// written, with the file's status; else the system's error.
+int fill(int fd, struct stat& status)
+{
+    if (::fchmod(fd, 0644) != 0 || !writeWhole(fd, lockText()) || ::fsync(fd) != 0 || ::fstat(fd, &status) != 0)
+        return errno;
+    return 0;
+}
+
+// Whether `name` still leads to the file this process made.
+bool leadsTo(const QByteArray& name, dev_t device, ino_t inode)
+{
+    struct stat status {};
+    return ::lstat(name.constData(), &status) == 0 && status.st_dev == device && status.st_ino == inode;
+}
+
 // Removes the lock file at `name` while it is still the file this process made.
 void removeOwn(const QByteArray& name, dev_t device, ino_t inode)
 {
-    struct stat status {};
-    if (::lstat(name.constData(), &status) == 0 && status.st_dev == device && status.st_ino == inode)
+    if (leadsTo(name, device, inode))
         ::unlink(name.constData());
 }
 
@@ -284,11 +300,7 @@ int DocumentLock::make(const QByteArray& name, QDateTime& folderNow)
             continue;
         }
         struct stat status {};
-        // Readable by every user of a shared folder, whatever this user's umask, and on disk before
-        // anyone is told: another machine reads it from the server.
-        if (::fchmod(file.fd(), 0644) != 0 || !writeWhole(file.fd(), lockText()) || ::fsync(file.fd()) != 0
-            || ::fstat(file.fd(), &status) != 0) {
-            const int error = errno;
+        if (const int error = fill(file.fd(), status); error != 0) {
             ::unlink(made.constData());
             return error;
         }
@@ -316,11 +328,12 @@ int DocumentLock::makeInPlace(const QByteArray& name, QDateTime& folderNow)
     if (file.fd() < 0)
         return errno;
     struct stat status {};
-    if ((::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno)) || ::fchmod(file.fd(), 0644) != 0
-        || !writeWhole(file.fd(), lockText()) || ::fsync(file.fd()) != 0 || ::fstat(file.fd(), &status) != 0) {
-        const int error = errno == EWOULDBLOCK ? EEXIST : errno;
+    int error = ::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno) ? errno : 0;
+    if (error == 0)
+        error = fill(file.fd(), status);
+    if (error != 0) {
         ::unlink(name.constData());
-        return error;
+        return error == EWOULDBLOCK ? EEXIST : error;
     }
     folderNow = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
     device_ = status.st_dev;
@@ -415,9 +428,7 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
 
 bool DocumentLock::isStillHeld() const
 {
-    struct stat status {};
-    return fd_ >= 0 && ::lstat(QFile::encodeName(lockPath_).constData(), &status) == 0 && status.st_dev == device_
-           && status.st_ino == inode_;
+    return fd_ >= 0 && leadsTo(QFile::encodeName(lockPath_), device_, inode_);
 }
 
 void DocumentLock::release()

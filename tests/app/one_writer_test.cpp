@@ -199,9 +199,9 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(prompts.heldQuestions.size(), 2u);
     for (const auto& question : prompts.heldQuestions) {
-        ASSERT_TRUE(question.holder.has_value());
-        EXPECT_EQ(question.holder->processId, copyPid);
-        EXPECT_FALSE(question.mayTakeOver);
+        ASSERT_TRUE(question.found.holder.has_value());
+        EXPECT_EQ(question.found.holder->processId, copyPid);
+        EXPECT_FALSE(question.found.stale);
     }
     EXPECT_TRUE(window->isOpenedReadOnly());
     EXPECT_TRUE(window->windowTitle().startsWith("a.lps " + localizedString("document.readOnlyMark")));
@@ -343,9 +343,9 @@ TEST_F(FileLocks, AnotherMachinesLockIsTakenOverOnlyWhenStaleAndWithConsent)
         prompts.heldChoice = c.choice;
         DocumentWindow* window = DocumentWindow::openWindow(site);
         ASSERT_EQ(prompts.heldQuestions.size(), 1u);
-        EXPECT_EQ(prompts.heldQuestions.front().mayTakeOver, c.offered);
-        ASSERT_TRUE(prompts.heldQuestions.front().holder.has_value());
-        EXPECT_EQ(prompts.heldQuestions.front().holder->user, "colleague");
+        EXPECT_EQ(prompts.heldQuestions.front().found.stale, c.offered);
+        ASSERT_TRUE(prompts.heldQuestions.front().found.holder.has_value());
+        EXPECT_EQ(prompts.heldQuestions.front().found.holder->user, "colleague");
         EXPECT_EQ(window != nullptr, c.opens);
         if (window) {
             EXPECT_EQ(window->isOpenedReadOnly(), !c.writes);

@@ -1,6 +1,7 @@
 // The project document: a new document, the file's keys, reading a file back (with the files a
 // user may hand it: damaged, of another kind, with missing or unreadable cases) and saving.
 #include "document/documentController.h"
+#include "document/documentLock.h"
 #include "document/paramBinding.h"
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
@@ -461,6 +462,10 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
             many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
         controller.doc().project().setRsk(many);
         ASSERT_TRUE(controller.isModified());
+        // A window takes the other file's lock before it asks about replacing the file; a refused
+        // save lets that lock go again.
+        controller.setClaimsFile(true);
+        controller.claimOther(c.path);
         testing::internal::CaptureStderr();
         const auto outcome = controller.saveAs(c.path);
         const std::string err = testing::internal::GetCapturedStderr();
@@ -472,6 +477,7 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
         EXPECT_TRUE(controller.isModified());
         EXPECT_FALSE(controller.filePath().has_value());
         EXPECT_EQ(contents(c.path), old);
+        EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(c.path)));
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }

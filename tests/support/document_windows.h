@@ -31,8 +31,6 @@ struct FakePrompts {
     WindowPrompts::HeldChoice heldChoice = WindowPrompts::HeldChoice::cancel;
     struct HeldQuestion {
         QString path;
-        std::optional<LockHolder> holder;
-        bool mayTakeOver = false;
         DocumentLock::Attempt found;
     };
     std::vector<HeldQuestion> heldQuestions;
@@ -59,7 +57,7 @@ struct FakePrompts {
             errorDetails << detail;
         };
         p.askHeldFile = [this](QWidget*, const QString& path, const DocumentLock::Attempt& found) {
-            heldQuestions.push_back({path, found.holder, found.stale, found});
+            heldQuestions.push_back({path, found});
             return heldChoice;
         };
         setWindowPrompts(p);
