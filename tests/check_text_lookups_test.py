@@ -4,20 +4,12 @@ QString call, in textKey or as a u"" literal, two keys chosen by a condition and
 in textKey, for either lookup and across a line break; and passes the one spelling, textKey where
 the key stands apart from its lookup, and keys that are no literal or are made of parts."""
 import pathlib
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent / "support"))
+import source_check_cases  # noqa: E402
 
 SCRIPT = pathlib.Path(sys.argv[1])
-
-
-def check(source: str):
-    root = pathlib.Path(tempfile.mkdtemp())
-    path = root / "Tavix_Tools" / "forms" / "page.cpp"
-    path.parent.mkdir(parents=True)
-    path.write_text(source, encoding="utf-8")
-    done = subprocess.run([sys.executable, str(SCRIPT), str(root)], capture_output=True, text=True)
-    return done.returncode, done.stdout
 
 
 CASES = [
@@ -40,10 +32,8 @@ CASES = [
     ('localizedString(gone ? textKey("a.gone")\n                     : QStringLiteral("a.changed"))', 1),
 ]
 
-failed = False
-for source, code in CASES:
-    got_code, out = check(f"void f()\n{{\n    {source};\n}}\n")
-    if got_code != code or (code and "Tavix_Tools/forms/page.cpp:3: " not in out):
-        failed = True
-        print(f"{source!r}: exit {got_code}, wanted {code}\n{out}")
-sys.exit(1 if failed else 0)
+# Each call alone in a function of one source, on its third line.
+sys.exit(source_check_cases.run(SCRIPT, {}, [
+    (repr(source), {"forms/page.cpp": f"void f()\n{{\n    {source};\n}}\n"}, code,
+     ["Tavix_Tools/forms/page.cpp:3: "] if code else [])
+    for source, code in CASES]))

@@ -102,7 +102,6 @@ void setPlainInformativeText(QMessageBox& box, const QString& informative)
         label->setTextFormat(Qt::PlainText);
 }
 
-
 QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs)
 {
     if (repairs.isEmpty())
@@ -121,12 +120,11 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
         shown << localizedString("notice.repairedMore").arg(untold);
     const QString text = localizedString("notice.repaired").arg(elidedPath(QFileInfo(path).fileName()))
                          + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
-    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(), text, QMessageBox::Ok,
-                                window);
+    // Names and keys from the file are shown as they are, never as markup.
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning, text, {}, window);
+    box->setStandardButtons(QMessageBox::Ok);
     box->setObjectName(QStringLiteral("repairNotice"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // Names and keys from the file are shown as they are, never as markup.
-    box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::NonModal);
     QStringList details = repairs.lines();
     if (!more.isEmpty())

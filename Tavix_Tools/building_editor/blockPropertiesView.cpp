@@ -1,9 +1,9 @@
 #include "building_editor/blockPropertiesView.h"
 
 #include "forms/images.h"
+#include "forms/nameLineEdit.h"
 #include "forms/numberLineEdit.h"
 #include "forms/separator.h"
-#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 
 #include <QCheckBox>
@@ -88,10 +88,7 @@ BlockPropertiesView::BlockPropertiesView(DocumentController& document, std::shar
     auto* nameLabel = new QLabel(systemLocalizedString("buildingEditor.blockName"));
     nameLabel->setAlignment(Qt::AlignHCenter);
     content->addWidget(nameLabel);
-    name_ = new QLineEdit;
-    // A typed name keeps to the length a file's names are read with, so that a saved name reads
-    // back as typed, and a pasted page of text cannot slow the lists that show it.
-    name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
+    name_ = nameLineEdit();
     name_->setObjectName(QStringLiteral("name"));
     name_->setReadOnly(model_->disabled());
     connect(name_, &QLineEdit::textEdited, model_, &BlockPropertiesModel::setName);

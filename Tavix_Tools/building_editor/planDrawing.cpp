@@ -44,11 +44,10 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
     const auto& blocks = building.blocks();
     for (int i = 0; i < int(blocks.size()); ++i) {
         const BuildingBlock& block = *blocks[std::size_t(i)];
-        const BuildingRoof& roof = *block.roof();
         const double X = block.positionX(), Y = block.positionY();
         const double L = block.length(), W = block.width(), H = block.height(), R = block.radius();
-        const double g = roof.gableHeight;
-        const double T = H + g;
+        // The top of the roof drawn on the block (roofKind()), which its collection zones count.
+        const double T = H + block.roofHeight();
 
         PlanFigure zone{PlanFigure::Kind::zone, i, {}, 0, planZoneColor(), 1, true};
         PlanFigure outline{PlanFigure::Kind::outline,
@@ -80,8 +79,8 @@ PlanDrawing planDrawing(const BuildingObject& building, const BuildingBlockContr
             const double px = s * (X - R) + ox, py = s * (Y - R) + oy;
             outline.rect = QRectF(px, py, 2 * s * R, 2 * s * R);
             outline.cornerRadius = s * R;
-            // A round block's zone counts the cone drawn on it (roofKind()); it has no ridge.
-            const double m = 3 * s * (H + block.roofHeight());
+            // A round block's zone counts the cone drawn on it; it has no ridge.
+            const double m = 3 * s * T;
             zone.rect = QRectF(px - m, py - m, 2 * s * R + 2 * m, 2 * s * R + 2 * m);
             zone.cornerRadius = m;
         }

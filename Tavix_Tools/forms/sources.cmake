@@ -23,6 +23,7 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/formTextField.h ${CMAKE_CURRENT_LIST_DIR}/formTextField.cpp
   ${CMAKE_CURRENT_LIST_DIR}/formTextParam.h ${CMAKE_CURRENT_LIST_DIR}/formTextParam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/casePanelView.h ${CMAKE_CURRENT_LIST_DIR}/casePanelView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/nameLineEdit.h
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
   ${CMAKE_CURRENT_LIST_DIR}/lockedLook.h
   ${CMAKE_CURRENT_LIST_DIR}/clearLayout.h

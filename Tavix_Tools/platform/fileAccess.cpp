@@ -138,8 +138,9 @@ std::optional<FileId> fileId(const QString& path)
     return FileId{status.st_dev, status.st_ino};
 }
 
-// The canonical path of a file that may not exist yet: its folder's canonical path and its name.
-QString canonicalPathOf(const QString& path)
+} // namespace
+
+QString canonicalFilePathOf(const QString& path)
 {
     const QFileInfo info(path);
     const QString whole = info.canonicalFilePath();
@@ -148,6 +149,27 @@ QString canonicalPathOf(const QString& path)
     const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
     return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
 }
+
+bool writeWhole(int fd, const QByteArray& bytes, off_t offset)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + written, std::size_t(bytes.size() - written),
+                                   offset + off_t(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // A write that takes nothing without an error has run out of room.
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+namespace {
 
 // The path with its folder as the system reaches it (every link and ".." of the folder resolved on
 // the disk, not by the letters of the path), its last name kept as it is; the path unchanged where
@@ -188,26 +210,6 @@ QString writtenPath(const QString& path)
         name = physicalPath(target.startsWith('/') ? target : name.left(name.lastIndexOf('/') + 1) + target);
     }
     return QFile::decodeName(name);
-}
-
-// Writes all the bytes at the offset; false with errno set when the system takes no more.
-bool writeAll(int fd, const QByteArray& bytes, off_t offset)
-{
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + written, std::size_t(bytes.size() - written),
-                                   offset + off_t(written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            // A write that takes nothing without an error has run out of room.
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        written += n;
-    }
-    return true;
 }
 
 // Reads the whole regular file from its start; false with errno set when the system cannot.
@@ -500,7 +502,7 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
             return std::nullopt;
         }
     }
-    if (!writeAll(fd, bytes, 0))
+    if (!writeWhole(fd, bytes, 0))
         return drop(errno);
     // Until here only its owner may open the temporary (its mode, or the mask of a list inherited
     // from the folder). Then the file's attributes, and the mode after the bytes: a write by a user
@@ -569,7 +571,7 @@ public:
             copy_.emplace(fd);
             // Under its name only once it is whole, and that name on disk before any old byte is
             // touched.
-            const bool written = writeAll(fd, bytes, 0);
+            const bool written = writeWhole(fd, bytes, 0);
             if (written)
                 shareLike(fd, old, target);
             if (written && ::fsync(fd) == 0 && ::rename(tempName.constData(), place.copy().constData()) == 0) {
@@ -636,12 +638,12 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
         && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
         return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-    bool done = writeAll(fd, bytes, 0);
+    bool done = writeWhole(fd, bytes, 0);
     if (done)
         reachStep(SaveStep::beforeTrim);
     if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
-        if (!writeAll(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
+        if (!writeWhole(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
             printError(localizedString("console.oldContentsKept")
                            .arg(target, errorReason(errno), copyAtHand ? *copyAtHand : backup->keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
@@ -756,7 +758,7 @@ FileReading checkRegularFile(const QString& path, QString* canonicalPath)
     std::optional<Descriptor> opened;
     FileReading reading = openRegular(path, opened);
     if (reading.ok() && canonicalPath)
-        *canonicalPath = canonicalPathOf(path);
+        *canonicalPath = canonicalFilePathOf(path);
     return reading;
 }
 
@@ -842,21 +844,7 @@ bool isSameFile(const QString& a, const QString& b)
         return *idA == *idB;
     if (idA || idB)
         return false;
-    return canonicalPathOf(a) == canonicalPathOf(b);
-}
-
-} // namespace tavix
-
-namespace tavix {
-
-bool writeWhole(int fd, const QByteArray& bytes, off_t offset)
-{
-    return writeAll(fd, bytes, offset);
-}
-
-QString canonicalFilePathOf(const QString& path)
-{
-    return canonicalPathOf(path);
+    return canonicalFilePathOf(a) == canonicalFilePathOf(b);
 }
 
 } // namespace tavix

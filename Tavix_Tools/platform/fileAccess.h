@@ -152,19 +152,15 @@ enum class SaveStep { beforeRename, beforeTrim };
 // Called at each of these steps of every save; none by default.
 void setSaveStepHookForTesting(void (*hook)(SaveStep));
 
-// Whether two paths name one file: the same file on disk (device and inode) when both exist, which
-// a hard link or another symbolic link does not hide; else the same canonical path (a file not yet
-// written, in a folder reached by any way).
-bool isSameFile(const QString& a, const QString& b);
-
-} // namespace tavix
-
-namespace tavix {
-
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.
 bool writeWhole(int fd, const QByteArray& bytes, off_t offset = 0);
 // The canonical path of a file that may not exist yet: its folder's canonical path and its name.
 QString canonicalFilePathOf(const QString& path);
+
+// Whether two paths name one file: the same file on disk (device and inode) when both exist, which
+// a hard link or another symbolic link does not hide; else the same canonical path (a file not yet
+// written, in a folder reached by any way).
+bool isSameFile(const QString& a, const QString& b);
 
 } // namespace tavix

@@ -5,7 +5,7 @@
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
-#include "platform/keyedUnarchiver.h"
+#include "forms/nameLineEdit.h"
 #include "platform/localization.h"
 #include "risk_model/riskLine.h"
 #include "zones_lines/listEditorFrame.h"
@@ -40,10 +40,7 @@ void ComDialogView::build()
     auto* layout = new QVBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(localizedString("text.name")));
-    name_ = new QLineEdit();
-    // A typed name keeps to the length a file's names are read with, so that a saved name reads
-    // back as typed, and a pasted page of text cannot slow the lists that show it.
-    name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
+    name_ = nameLineEdit();
     name_->setPlaceholderText(localizedString("text.name"));
     layout->addWidget(name_);
     controls_[Control::Name] = name_;

@@ -3,7 +3,7 @@
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
-#include "platform/keyedUnarchiver.h"
+#include "forms/nameLineEdit.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
 #include "zones_lines/listEditorFrame.h"
@@ -180,10 +180,7 @@ void ZoneParamPanel::build()
     QGroupBox* box1 = groupBox(textKey("riskForm.buildingZone"), content_);
     auto* nameRow = new QHBoxLayout();
     nameRow->addWidget(new QLabel(localizedString("text.name")));
-    name_ = new QLineEdit();
-    // A typed name keeps to the length a file's names are read with, so that a saved name reads
-    // back as typed, and a pasted page of text cannot slow the lists that show it.
-    name_->setMaxLength(int(KeyedUnarchiver::maxNameLength));
+    name_ = nameLineEdit();
     name_->setPlaceholderText(localizedString("text.name"));
     nameRow->addWidget(name_, 1);
     addRow(box1, nameRow);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -201,4 +202,18 @@ TEST(StartMessages, RequestAndAnswerTravelWhole)
             EXPECT_EQ(answer->busy, c.busy);
         }
     }
+}
+
+// A request beyond the payload limit is refused with both numbers in its reason, the size it holds
+// and the limit, as the reader of a connection words it.
+TEST(StartMessages, ARequestBeyondTheLimitNamesItsSizeAndTheLimit)
+{
+    const QByteArray payload(StartRequest::maxPayloadBytes + 1, 'F');
+    QByteArray message("TVX2", 4);
+    message.resize(StartRequest::headerBytes);
+    qToBigEndian<quint32>(quint32(payload.size()), message.data() + 4);
+    message += payload;
+    QString why;
+    EXPECT_FALSE(StartRequest::decode(message, &why));
+    EXPECT_EQ(why, localizedString("request.tooLong").arg(payload.size()).arg(StartRequest::maxPayloadBytes));
 }

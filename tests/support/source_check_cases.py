@@ -8,12 +8,13 @@ import tempfile
 
 def check(script: pathlib.Path, files: dict):
     """The script's exit status and output on a tree of Tavix_Tools/ holding `files` (path: text)."""
-    root = pathlib.Path(tempfile.mkdtemp())
-    for name, text in files.items():
-        path = root / "Tavix_Tools" / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
-    done = subprocess.run([sys.executable, str(script), str(root)], capture_output=True, text=True)
+    with tempfile.TemporaryDirectory() as tree:
+        root = pathlib.Path(tree)
+        for name, text in files.items():
+            path = root / "Tavix_Tools" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text, encoding="utf-8")
+        done = subprocess.run([sys.executable, str(script), str(root)], capture_output=True, text=True)
     return done.returncode, done.stdout
 
 

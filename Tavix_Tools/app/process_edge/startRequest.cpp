@@ -129,16 +129,19 @@ std::optional<QByteArray> StartRequest::encode() const
 
 std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString* why)
 {
-    const auto refuse = [why](const char* key, std::optional<qsizetype> limit = {}) -> std::optional<StartRequest> {
-        if (why)
-            *why = limit ? localizedString(key).arg(*limit) : localizedString(key);
+    // The reason, its numbers in the order of the text's places.
+    const auto refuse = [why](const char* key, auto... numbers) -> std::optional<StartRequest> {
+        if (why) {
+            *why = localizedString(key);
+            ((*why = why->arg(numbers)), ...);
+        }
         return std::nullopt;
     };
     const auto payload = payloadOf(message, requestMagic);
     if (!payload)
         return refuse(textKey("request.malformed"));
     if (payload->size() > maxPayloadBytes)
-        return refuse(textKey("request.tooLong"), maxPayloadBytes);
+        return refuse(textKey("request.tooLong"), payload->size(), maxPayloadBytes);
     if (!payload->isEmpty() && !payload->endsWith('\0'))
         return refuse(textKey("request.malformed"));
     StartRequest request;
