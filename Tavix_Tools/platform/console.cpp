@@ -26,7 +26,7 @@ QString escapeControls(const QString& text)
 {
     const auto acts = [](char16_t c) {
         return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
-               || (c >= 0x2066 && c <= 0x2069);
+               || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f || c == 0x061c;
     };
     if (std::none_of(text.begin(), text.end(), [&](QChar c) { return acts(c.unicode()); }))
         return text;
@@ -48,6 +48,11 @@ QString escapeControls(const QString& text)
             shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
     }
     return shown;
+}
+
+QString isolatedText(const QString& text)
+{
+    return QChar(0x2068) + escapeControls(text) + QChar(0x2069);
 }
 
 RepeatedErrors::RepeatedErrors(int toldInFull)

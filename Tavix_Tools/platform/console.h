@@ -21,9 +21,16 @@ void printError(const QString& message);
 // `text` with every character that would act on a terminal written out visibly, so that a file's
 // name, a lock's field or a path from the command line can neither move the cursor, retitle the
 // window nor begin a line of its own: the C0 controls as \n, \r, \t or \xHH, DEL as \x7f, the C1
-// controls, the line and paragraph separators and the bidirectional overrides and isolates (which
-// reorder what the terminal shows) as \uHHHH.
+// controls, the line and paragraph separators and the bidirectional marks, overrides and isolates
+// (which reorder what the terminal shows) as \uHHHH.
 QString escapeControls(const QString& text);
+
+// `text` from outside (a file's or a folder's name, a lock's field) as a box or a window title
+// quotes it: its controls and bidirectional characters written out as escapeControls() does, and
+// the whole set apart by a first-strong isolate (U+2068 ... U+2069), so that the name reads in its
+// own direction and can turn none of the words of the sentence round it. Only for what a widget
+// shows: the console writes the isolates out as it does every bidirectional character.
+QString isolatedText(const QString& text);
 
 // Faults that an outside peer can repeat at will (a malformed message on the socket), told a
 // bounded number of times: the first few in full, then only a count, each time the count of those

@@ -24,6 +24,7 @@ TEST(Console, AnErrorLineQuotesHostileTextOnItsOneLine)
         {QString::fromUtf16(u"\u009b2J\u009d0;t\u009c user"), "\\u009b2J\\u009d0;t\\u009c user"},
         {QString::fromUtf16(u"rm\u202etxt.lps"),               "rm\\u202etxt.lps"},
         {QString::fromUtf16(u"a\u2066b\u2069\u2028c"),         "a\\u2066b\\u2069\\u2028c"},
+        {QString::fromUtf16(u"\u200fx\u200e\u061c"),             "\\u200fx\\u200e\\u061c"},
         {"tab\there, bell\x07, del\x7f",             "tab\\there, bell\\x07, del\\x7f"},
         {"<font size=6 color=red>File is free</font>", "<font size=6 color=red>File is free</font>"},
         {QString::fromUtf16(u"Іван Петренко, проект №1.lps"),  QString::fromUtf16(u"Іван Петренко, проект №1.lps")},
@@ -37,5 +38,31 @@ TEST(Console, AnErrorLineQuotesHostileTextOnItsOneLine)
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(QString::fromUtf8(told), "ERROR: file " + c.shown + " is held\n");
         EXPECT_FALSE(test::actsOnATerminal(told));
+    }
+}
+
+// A box or a title quotes a name from the disk set apart from its sentence: whatever the name
+// holds, the sentence's own words keep their direction, and a control in the name is seen.
+TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
+{
+    struct Case {
+        QString given;
+        QString shown;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {QString::fromUtf16(u"NOITPO\u202e"),         QString::fromUtf16(u"\u2068NOITPO\\u202e\u2069")},
+        {QString::fromUtf16(u"a\u2069b\u2066"),         QString::fromUtf16(u"\u2068a\\u2069b\\u2066\u2069")},
+        {"line\nbreak",                              QString::fromUtf16(u"\u2068line\\nbreak\u2069")},
+        {QString::fromUtf16(u"Іван"),                QString::fromUtf16(u"\u2068Іван\u2069")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.toStdString());
+        const QString shown = isolatedText(c.given);
+        EXPECT_EQ(shown, c.shown);
+        // One isolate opens the name and one closes it: nothing inside can close it early.
+        EXPECT_EQ(shown.count(QChar(0x2068)), 1);
+        EXPECT_EQ(shown.count(QChar(0x2069)), 1);
     }
 }
