@@ -43,7 +43,9 @@ std::shared_ptr<SceneNode> makeBlockNode(const BlockNodeValues& b)
 
     // A roof of no height is flat whatever kind was stored for it.
     const BlockRoofKind kind = b.gableHeight == 0 ? BlockRoofKind::flat : b.roofType;
-    if (kind == BlockRoofKind::gabled) {
+    // A pyramid is a ridge whose ends meet at the apex: the same prism draws it, its two ridge
+    // vertices at the point that the collection areas grow their zone from.
+    if (kind == BlockRoofKind::gabled || kind == BlockRoofKind::pyramid) {
         auto geometry = gabledRoof(b);
         geometry->setFirstMaterial(roofMaterial());
         auto roof = SceneNode::make({}, std::move(geometry));

@@ -4,6 +4,7 @@
 #include "scene/sceneNode.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace tavix;
 
@@ -77,6 +78,45 @@ TEST(BuildingBlockNode, ARoundBlockDrawsTheRoofItsAreaCounts)
             EXPECT_EQ(cone->height, 8);
         }
         const auto area = test::buildingOf({tower})->calcArea(AreaType::Ad, 3);
+        ASSERT_TRUE(area);
+        EXPECT_NEAR(*area, c.ad, 0.005 * c.ad);
+    }
+}
+
+// A pyramid draws the roof its collection area counts: its two ridge vertices meet at the apex,
+// where the area grows its zone of 3 (H + g). Block 20 x 10 m, walls 6 m, roof 4 m: A_D 2,828 m²
+// with the apex in the middle, 2,935 m² with it 6 m along the length, 2,298 m² without a roof.
+TEST(BuildingBlockNode, APyramidDrawsTheApexItsAreaCounts)
+{
+    struct Case {
+        const char* what;
+        double roof;
+        double offsetL1;
+        std::optional<QVector3D> apex; // in the roof node's frame; none: no roof drawn
+        double ad;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"apex in the middle",    4, 0, QVector3D(5, 4, 10), 2828},
+        {"apex along the length", 4, 6, QVector3D(5, 4, 6),  2935},
+        {"no height",             0, 0, std::nullopt,        2298},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto roof = std::make_shared<BuildingRoof>(c.roof);
+        roof->setType(BuildingRoofType::pyramid);
+        roof->offsetL1 = c.offsetL1;
+        auto block = BuildingBlock::rectangular("P", 20, 10, 6, roof);
+        const auto node = block->create3dNode();
+        ASSERT_EQ(node->childNodes().size(), c.apex ? 1u : 0u);
+        if (c.apex) {
+            const auto* mesh = std::get_if<TriangleMeshShape>(&node->childNodes().front()->geometry()->shape());
+            ASSERT_NE(mesh, nullptr);
+            EXPECT_EQ(mesh->vertices[1], *c.apex);
+            EXPECT_EQ(mesh->vertices[4], *c.apex);
+        }
+        const auto area = test::buildingOf({block})->calcArea(AreaType::Ad, 3);
         ASSERT_TRUE(area);
         EXPECT_NEAR(*area, c.ad, 0.005 * c.ad);
     }

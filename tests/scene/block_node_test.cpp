@@ -75,6 +75,12 @@ TEST(BlockNode, GabledRoofPrism)
         b.roofRotate90 = turned;
         return b;
     };
+    // A pyramid is the prism whose ridge ends meet at the apex.
+    auto pyramid = [&](double L, double W, double H, double g, double l1, double l2, double w) {
+        BlockNodeValues b = gabled(L, W, H, g, l1, l2, w, false);
+        b.roofType = BlockRoofKind::pyramid;
+        return b;
+    };
     const Case cases[] = {
         {"ridge along the length",
          gabled(20, 10, 6, 3, 0, 0, 5, false),
@@ -96,6 +102,10 @@ TEST(BlockNode, GabledRoofPrism)
          gabled(10.1, 8.425, 8, 3, 0, 0, 4.2125, true),
          {-4.2125f, 4, -5.05f},
          {{0, 0, 0}, {0, 3, 5.8875f}, {0, 0, 10.1f}, {8.425f, 0, 0}, {8.425f, 3, 5.8875f}, {8.425f, 0, 10.1f}}},
+        {"pyramid",
+         pyramid(20, 10, 6, 3, 10, 10, 5),
+         {-5, 3, -10},
+         {{0, 0, 0}, {5, 3, 10}, {10, 0, 0}, {0, 0, 20}, {5, 3, 10}, {10, 0, 20}}},
     };
     for (const Case& c : cases) {
         auto node = makeBlockNode(c.block);
@@ -136,7 +146,7 @@ TEST(BlockNode, ConeRoofAndRoofsWithoutBody)
         double gableHeight;
     } none[] = {
         {"flat", BlockRoofKind::flat, 3},
-        {"pyramid", BlockRoofKind::pyramid, 3},
+        {"pyramid of no height", BlockRoofKind::pyramid, 0},
         {"gabled of no height", BlockRoofKind::gabled, 0},
         {"cone of no height", BlockRoofKind::cone, 0},
     };
