@@ -45,13 +45,20 @@ EndingSignals::EndingSignals(QObject* parent)
     sigemptyset(&action.sa_mask);
     // Once caught, the next one of a kind ends the program at once: an end that hangs can be forced.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : endingSignals)
-        ::sigaction(signal, &action, nullptr);
+    for (const int signal : endingSignals) {
+        // One ignored when the program started stays ignored: nohup, or a shell's background job,
+        // asked that it keep running whatever the terminal does.
+        struct sigaction inherited {};
+        if (::sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(signal, &action, nullptr) == 0)
+            caught_.push_back(signal);
+    }
 }
 
 EndingSignals::~EndingSignals()
 {
-    for (const int signal : endingSignals)
+    for (const int signal : caught_)
         ::signal(signal, SIG_DFL);
     signalPipe = -1;
     for (const int fd : pipe_)

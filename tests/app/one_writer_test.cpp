@@ -371,6 +371,45 @@ TEST_F(FileLocks, ASignalThatEndsTheProgramReleasesItsLock)
     }
 }
 
+// Started with SIGHUP ignored (nohup, a shell's background job), the program keeps it ignored: the
+// terminal closes and it goes on, holding its file; a signal it was not told to ignore still ends
+// it in order.
+TEST_F(FileLocks, ASignalIgnoredAtTheStartStaysIgnored)
+{
+    // The program inherits the ignored signal as it does from nohup.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ASSERT_EQ(::sigaction(SIGHUP, &ignore, &before), 0);
+    QProcess* copy = start(site, runtime.path());
+    ::sigaction(SIGHUP, &before, nullptr);
+    const qint64 pid = copy->processId();
+    ASSERT_TRUE(test::waitUntil([&] { return holderOf(site) == pid; }, 60000)) << "no lock of the copy";
+    // An ignored signal is dropped as it is sent, one caught is delivered: what the program has
+    // set decides, and a second start then meets the copy as it left it.
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    QByteArray ignored;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigIgn:"))
+            ignored = line.sliced(7).trimmed();
+    EXPECT_TRUE(ignored.toULongLong(nullptr, 16) & (1ULL << (SIGHUP - 1))) << "ignored: " << ignored.toStdString();
+    ASSERT_EQ(::kill(pid_t(pid), SIGHUP), 0);
+
+    // A second start on the file hands it to the copy, which still runs and holds it.
+    QProcess* second = start(site, runtime.path());
+    ASSERT_TRUE(second->waitForFinished(60000));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(copy->state(), QProcess::Running);
+    EXPECT_EQ(holderOf(site), pid);
+
+    ASSERT_EQ(::kill(pid_t(pid), SIGTERM), 0);
+    ASSERT_TRUE(copy->waitForFinished(60000));
+    EXPECT_EQ(copy->exitCode(), 128 + SIGTERM);
+    EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(site)));
+}
+
 // The X server goes away (it crashed, or the remote session that carried it was cut): Qt ends the
 // program through exit(), where neither a signal nor the end of the event loop comes, and the locks
 // go all the same. Nothing else is left beside the file.
