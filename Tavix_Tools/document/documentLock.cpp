@@ -10,12 +10,14 @@
 #include <QRandomGenerator>
 #include <QSysInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
 #include <limits>
 #include <mutex>
 #include <vector>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -170,6 +172,84 @@ int removeJudged(const Descriptor& judged, const QByteArray& name)
     return 0;
 }
 
+// How a lock file found is judged by what it says and whether it is held.
+struct Verdict {
+    bool live = false;
+    // Another host's, not renewed for longer than staleAfter.
+    bool stale = false;
+    // Held under flock() by a remover whose holder has gone: to be looked at again.
+    bool beingRemoved = false;
+};
+
+Verdict judge(const Found& found, const std::optional<LockHolder>& holder, const QDateTime& folderNow,
+              bool overStaleHolder)
+{
+    Verdict verdict;
+    // Another clock's time, measured against the folder's; one ahead of it is no younger for that.
+    const qint64 age = std::abs(
+        found.renewed.secsTo(folderNow.isValid() ? folderNow : QDateTime::currentDateTimeUtc()));
+    if (!holder) {
+        // Nobody named: a lock of an older copy being written, or one cut short long ago.
+        verdict.live = found.flocked.value_or(false) || age < DocumentLock::writingGrace.count();
+    } else if (holder->host == thisHost()) {
+        // Its holder keeps it under flock(); where the file system cannot say, the holder's
+        // process must still exist. Held by a remover whose holder has gone: look again.
+        const bool exists = processExists(holder->processId);
+        verdict.beingRemoved = found.flocked.value_or(false) && !exists;
+        verdict.live = found.flocked.value_or(exists);
+    } else {
+        // Another machine's processes cannot be seen from here: only its renewals tell.
+        verdict.stale = age > std::chrono::duration_cast<std::chrono::seconds>(DocumentLock::staleAfter).count();
+        verdict.live = !(verdict.stale && overStaleHolder);
+    }
+    return verdict;
+}
+
+// The private name under which a new lock is made before it is linked to its name.
+constexpr char makingPrefix[] = ".tavix-lock.";
+
+QByteArray makingName(const QByteArray& folder)
+{
+    return folder + '/' + makingPrefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+}
+
+bool isMakingName(const char* name)
+{
+    const QByteArray text(name);
+    if (!text.startsWith(makingPrefix))
+        return false;
+    const QByteArray number = text.sliced(qsizetype(std::strlen(makingPrefix)));
+    return !number.isEmpty() && number.size() <= 8 && std::all_of(number.begin(), number.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// Removes from the folder the private files of takings cut short before they were linked (a copy
+// killed while it made its lock), judged as a lock at its name is: never one that a live process
+// holds or may still be writing, never another host's, whose processes cannot be seen from here,
+// and never a file that is no lock of ours.
+void removeUnlinkedMakings(const QByteArray& folder, const QDateTime& folderNow)
+{
+    DIR* entries = ::opendir(folder.constData());
+    if (!entries)
+        return;
+    std::vector<QByteArray> names;
+    while (const dirent* entry = ::readdir(entries))
+        if (isMakingName(entry->d_name))
+            names.push_back(folder + '/' + entry->d_name);
+    ::closedir(entries);
+    for (const QByteArray& name : names) {
+        const Descriptor file(openLock(name));
+        const Found found = look(file);
+        if (found.error != 0 || !S_ISREG(found.status.st_mode) || found.status.st_size > maxLockBytes
+            || !(found.text.isEmpty() || found.text.startsWith(QByteArray(heading) + '\n')))
+            continue;
+        const Verdict verdict = judge(found, parseHolder(found.text, found.renewed), folderNow, false);
+        if (!verdict.live && !verdict.beingRemoved)
+            removeJudged(file, name); // one this user may not remove stays, as it would anyway
+    }
+}
+
 std::function<void(DocumentLock::Step, const QString&)>& stepHook()
 {
     static std::function<void(DocumentLock::Step, const QString&)> hook;
@@ -285,8 +365,7 @@ int DocumentLock::make(const QByteArray& name, QDateTime& folderNow)
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
     for (int attempt = 0; attempt < 10; ++attempt) {
         // A short name of its own, whatever the length of the document's name.
-        const QByteArray made = folder + "/.tavix-lock."
-                                + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        const QByteArray made = makingName(folder);
         Descriptor file(::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
         if (file.fd() < 0) {
             if (errno == EEXIST)
@@ -365,6 +444,7 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
         QDateTime folderNow;
         const int made = make(name, folderNow);
         if (made == 0) {
+            removeUnlinkedMakings(QFile::encodeName(QFileInfo(path).absolutePath()), folderNow);
             lockPath_ = path;
             renewal_.start();
             Registry& r = registry();
@@ -388,29 +468,12 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
         if (!S_ISREG(found.status.st_mode))
             return blocked(strayOf(found.status.st_mode));
         const std::optional<LockHolder> holder = parseHolder(found.text, found.renewed);
-        // Another clock's time, measured against the folder's; one ahead of it is no younger for that.
-        const qint64 age = std::abs(
-            found.renewed.secsTo(folderNow.isValid() ? folderNow : QDateTime::currentDateTimeUtc()));
-        bool live = false;
-        bool stale = false;
-        if (!holder) {
-            // Nobody named: a lock of an older copy being written, or one cut short long ago.
-            live = found.flocked.value_or(false) || age < writingGrace.count();
-        } else if (holder->host == thisHost()) {
-            // Its holder keeps it under flock(); where the file system cannot say, the holder's
-            // process must still exist. Held by a remover whose holder has gone: look again.
-            const bool exists = processExists(holder->processId);
-            if (found.flocked.value_or(false) && !exists)
-                continue;
-            live = found.flocked.value_or(exists);
-        } else {
-            // Another machine's processes cannot be seen from here: only its renewals tell.
-            stale = age > std::chrono::duration_cast<std::chrono::seconds>(staleAfter).count();
-            live = !(stale && overStaleHolder);
-        }
+        const Verdict verdict = judge(found, holder, folderNow, overStaleHolder);
+        if (verdict.beingRemoved)
+            continue;
         attempt.holder = holder;
-        if (live) {
-            attempt.stale = stale;
+        if (verdict.live) {
+            attempt.stale = verdict.stale;
             return ended(Attempt::Result::heldElsewhere);
         }
         passStep(Step::judgedDead, name);

@@ -26,7 +26,9 @@
 // No lock is lost to a race. A new lock is made and put under flock() under a private name, and
 // only then linked to its name: nobody ever finds one that is not held. A dead lock is removed
 // under its own flock(), after checking that the name still leads to the very file judged, so that
-// no remover removes a lock made after its judgement.
+// no remover removes a lock made after its judgement. A taking cut short before the link (the
+// copy killed) leaves its private file; the next lock taken in the folder removes those that it
+// judges dead as it judges a lock at its name, another host's never.
 //
 // Every lock a process holds goes when the process ends by returning from main() or by exit() (a
 // lost display ends the program so), and releaseEvery() lets them go at once (a signal that ends

@@ -41,16 +41,18 @@ protected:
     QString document() const { return QDir(QFileInfo(dir.path()).canonicalFilePath()).filePath("a.lps"); }
     QString lockFile() const { return DocumentLock::lockPathFor(document()); }
 
-    // A lock file as a holder would leave it, last renewed `age` ago.
-    void leaveLock(const QByteArray& text, std::chrono::seconds age) const
+    // A lock file as a holder would leave it (at the lock's name unless another is given), last
+    // renewed `age` ago.
+    void leaveLock(const QByteArray& text, std::chrono::seconds age, const QString& at = {}) const
     {
-        QFile file(lockFile());
+        const QString path = at.isEmpty() ? lockFile() : at;
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
         const timespec renewed{::time(nullptr) - age.count(), 0};
         const timespec times[2] = {renewed, renewed};
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(lockFile()).constData(), times, 0), 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
     }
 
     QTemporaryDir dir;
@@ -340,6 +342,63 @@ TEST_F(Lock, NoTakerComesBetweenAnotherTakersJudgementAndAct)
         second.release();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.lps"});
     }
+}
+
+// A copy killed while it made its lock, before linking it to the lock's name, leaves the lock's
+// private file beside the project. The next lock taken there removes it once its maker has ended;
+// one a live process may still be making, another host's and what is no such file stay.
+TEST_F(Lock, AMakingCutShortIsRemovedByTheNextTaking)
+{
+    const QString here = QSysInfo::machineHostName();
+    const qint64 gone = goneProcess();
+    const qint64 self = QCoreApplication::applicationPid();
+    using std::chrono::hours;
+    using std::chrono::seconds;
+    struct Case {
+        const char* what;
+        const char* name;
+        QByteArray text;
+        seconds age;
+        bool heldByItsMaker;
+        bool removed;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"killed once it was written",           ".tavix-lock.5e1f03a2", lockOf(here, gone),                 seconds(0), false, true},
+        {"killed before it was written, long ago", ".tavix-lock.7",      "",                                 hours(1),   false, true},
+        {"being made now",                       ".tavix-lock.7",        "",                                 seconds(0), false, false},
+        {"being made by a live process",         ".tavix-lock.c0ffee",   lockOf(here, self),                 seconds(0), true,  false},
+        {"another host's, long ago",             ".tavix-lock.c0ffee",   lockOf("elsewhere.invalid", 4242),  hours(2),   false, false},
+        {"no lock of ours",                      ".tavix-lock.c0ffee",   "notes",                            hours(1),   false, false},
+        {"not such a name",                      ".tavix-lock.notes",    lockOf(here, gone),                 hours(1),   false, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString left = dir.filePath(c.name);
+        leaveLock(c.text, c.age, left);
+        std::optional<Descriptor> maker;
+        if (c.heldByItsMaker) {
+            maker.emplace(::open(QFile::encodeName(left).constData(), O_RDONLY | O_CLOEXEC));
+            ASSERT_EQ(::flock(maker->fd(), LOCK_EX | LOCK_NB), 0);
+        }
+        DocumentLock lock;
+        ASSERT_EQ(lock.take(document()).result, Result::taken);
+        EXPECT_NE(QFileInfo::exists(left), c.removed);
+        maker.reset();
+        lock.release();
+        QFile::remove(left);
+    }
+
+    // A symbolic link at such a name is no file of ours: it and what it leads to stay.
+    const QString target = dir.filePath("elsewhere");
+    leaveLock(lockOf(here, gone), hours(1), target);
+    const QString link = dir.filePath(".tavix-lock.5e1f03a2");
+    ASSERT_TRUE(QFile::link(target, link));
+    DocumentLock lock;
+    ASSERT_EQ(lock.take(document()).result, Result::taken);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(target));
 }
 
 // A copy that ended left its lock in a folder with the sticky bit, where only its user (or the
