@@ -85,7 +85,7 @@ int ComponentTableView::cellCount(int row) const
 QStringList ComponentTableView::rowTexts(int row) const
 {
     const ComponentTableRow& r = table_.rows[std::size_t(row)];
-    return QStringList{r.damageText(), r.symbol} + r.values;
+    return QStringList{r.damage, r.symbol} + r.values;
 }
 
 QString ComponentTableView::cellText(int row, int column) const

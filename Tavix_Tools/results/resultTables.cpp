@@ -286,22 +286,24 @@ QString riskValueText(const std::optional<double>& value)
     return value ? formatFixedNonZero(*value, 3) : QStringLiteral("-");
 }
 
-ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
+namespace {
+
+// The rows of the loss's result table of one unit, the yearly cost or the risks, under a header
+// that names it.
+ComponentTable tableOfUnit(const RiskObject& rsk, RiskLoses loss, double width, bool cost)
 {
     ComponentTable table;
     const auto& zones = rsk.zones();
     table.columnWidth = width / double(zones.size() + 3);
-    if (loss == RiskLoses::L1)
-        rsk.makeUpdate();
     table.header << L(textKey("risk.D")) << L(textKey("text.assi"));
     for (std::size_t z = 0; z < zones.size(); ++z)
         table.header << QStringLiteral("Z%1").arg(z + 1);
     table.header << L(textKey("text.total"));
-    table.unit = L(textKey("result.riskUnit"));
+    table.unit = cost ? L(textKey("result.costUnit")) : L(textKey("result.riskUnit"));
     for (const RiskComponentData& data : tableOf(rsk, loss)) {
-        ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}, {}};
-        if (data.symbol == RiskComponent::Cl)
-            r.unit = L(textKey("result.costUnit"));
+        if ((data.symbol == RiskComponent::Cl) != cost)
+            continue;
+        ComponentTableRow r{get(data.damage), getString(data.symbol), getDescription(data.symbol), {}};
         for (const RiskComponentValue& v : data.values)
             r.values << riskValueText(v.value);
         table.rows.push_back(std::move(r));
@@ -309,9 +311,18 @@ ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
     return table;
 }
 
-QString ComponentTableRow::damageText() const
+} // namespace
+
+ComponentTable componentTable(RiskObject& rsk, RiskLoses loss, double width)
 {
-    return unit.isEmpty() ? damage : damage + QStringLiteral(", ") + unit;
+    if (loss == RiskLoses::L1)
+        rsk.makeUpdate();
+    return tableOfUnit(rsk, loss, width, false);
+}
+
+ComponentTable costTable(const RiskObject& rsk, double width)
+{
+    return tableOfUnit(rsk, RiskLoses::L4, width, true);
 }
 
 // ---- Page width ----

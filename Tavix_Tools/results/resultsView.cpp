@@ -154,6 +154,8 @@ ResultsView::ResultsView(DocumentController& document, QWidget* parent)
         s.heading->hide();
         s.table->hide();
     }
+    costTable_ = new ComponentTableView(sectionsWidget_);
+    costTable_->hide();
     column->addWidget(sectionsWidget_);
     column->addSpacing(3 * gapLength);
     column->addStretch();
@@ -220,9 +222,15 @@ void ResultsView::showSections(const std::vector<RiskLoses>& losses)
             sectionsColumn_->addWidget(s.table, 0, Qt::AlignLeft);
             if (loss == RiskLoses::L1 && comparison_)
                 sectionsColumn_->addWidget(comparison_);
+            if (loss == RiskLoses::L4) {
+                sectionsColumn_->addSpacing(gapLength);
+                sectionsColumn_->addWidget(costTable_, 0, Qt::AlignLeft);
+            }
         }
         s.heading->setVisible(shown);
         s.table->setVisible(shown);
+        if (loss == RiskLoses::L4)
+            costTable_->setVisible(shown);
         if (loss == RiskLoses::L1 && comparison_) {
             if (!shown)
                 comparison_->hide();
@@ -257,6 +265,8 @@ void ResultsView::refresh()
         s.help->setTexts(QString(), model_->sectionHelp(loss));
         s.caseText->setText(model_->sectionCaseText());
         s.table->setTable(componentTable(*rsk, loss, w));
+        if (loss == RiskLoses::L4)
+            costTable_->setTable(tavix::costTable(*rsk, w));
     }
     // As wide as the tables: its long rows wrap there instead of running past the page.
     comparison_->setFixedWidth(int(std::floor(w)));

@@ -75,6 +75,8 @@ public:
     ResultTableView* eventsTable() const { return eventsTable_; }
     // The component table of a risk's section; shown with its section only.
     ComponentTableView* riskTable(RiskLoses loss) const { return section(loss).table; }
+    // The yearly cost of the R4 section, under the R4 table in a table of its own unit.
+    ComponentTableView* costTable() const { return costTable_; }
     // The headings of the risk sections shown, as they read.
     QStringList sectionHeadings() const;
     // The widget that holds the risk sections and the comparison of the cases (made when the page is
@@ -118,6 +120,7 @@ private:
     ResultTableView* areasTable_;
     ResultTableView* eventsTable_;
     QWidget* sectionsWidget_;
+    ComponentTableView* costTable_;
     QVBoxLayout* sectionsColumn_;
     Section sections_[4];
     std::vector<RiskLoses> shownSections_;

@@ -515,13 +515,14 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
                                                        {"D3", "Rw", {"326.400", "-", "326.400"}},
                                                        {"D3", "Rz", {"19584.000", "-", "19584.000"}},
                                                        {"Total", "R4", {"22872.527", "0.000", "22872.527"}},
-                                                       {"Total", "CL", {"457.451", "0.000", "457.451"}},
                                                    });
+    expectRows(costTable(rsk), {{"Total", "CL", {"457.451", "0.000", "457.451"}}});
 }
 
 // The values are held in units of 1e-5: every table says so under its headers, in both languages.
-// The cost row of R4 is a yearly cost, not a risk: it names its own unit (it once stood under the
-// tables' unit, and its cost read as ten times the standard's).
+// The cost row of R4 is a yearly cost, not a risk: it stands in a table of its own, whose headers
+// name its unit (it once stood under the tables' unit, and its cost read as ten times the
+// standard's).
 TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
 {
     RiskObject rsk;
@@ -535,13 +536,13 @@ TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
         for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {
             const ComponentTable table = componentTable(rsk, loss);
             EXPECT_EQ(table.unit, QString::fromUtf8("×10⁻⁵")) << language;
-            for (const ComponentTableRow& row : table.rows) {
-                const bool cost = row.symbol == "CL";
-                EXPECT_EQ(row.unit, cost ? QString::fromUtf8(costUnit) : QString())
-                    << language << " " << row.symbol.toStdString();
-                EXPECT_EQ(row.damageText(), cost ? row.damage + ", " + QString::fromUtf8(costUnit) : row.damage);
-            }
+            for (const ComponentTableRow& row : table.rows)
+                EXPECT_NE(row.symbol, "CL") << language;
         }
+        const ComponentTable cost = costTable(rsk);
+        EXPECT_EQ(cost.unit, QString::fromUtf8(costUnit)) << language;
+        ASSERT_EQ(cost.rows.size(), 1u);
+        EXPECT_EQ(cost.rows[0].symbol, "CL");
     }
 }
 
@@ -583,12 +584,15 @@ TEST_F(ResultRows, ComponentTablesOfARicherCase)
     for (const ComponentTableRow& row : r3.rows)
         EXPECT_TRUE(row.values.isEmpty()) << "R3 is not assessed: its rows were never computed";
     const ComponentTable r4 = componentTable(rsk, RiskLoses::L4);
-    ASSERT_EQ(r4.rows.size(), 10u);
+    ASSERT_EQ(r4.rows.size(), 9u);
     EXPECT_EQ(r4.rows[0].damage + r4.rows[0].symbol, "D1Ra");
     EXPECT_EQ(r4.rows[8].damage + r4.rows[8].symbol, "TotalR4");
-    EXPECT_EQ(r4.rows[9].damage + r4.rows[9].symbol, "TotalCL");
-    EXPECT_EQ(r4.rows[9].description, L("risk.Cl"));
-    EXPECT_EQ(r4.rows[9].values.size(), 4);
+    const ComponentTable cost = costTable(rsk);
+    EXPECT_EQ(cost.header, r4.header);
+    ASSERT_EQ(cost.rows.size(), 1u);
+    EXPECT_EQ(cost.rows[0].damage + cost.rows[0].symbol, "TotalCL");
+    EXPECT_EQ(cost.rows[0].description, L("risk.Cl"));
+    EXPECT_EQ(cost.rows[0].values.size(), 4);
 }
 
 TEST_F(ResultRows, ComponentTableColumnsFollowTheZones)

@@ -5,6 +5,7 @@
 #include "app/sidebarHandler.h"
 #include "case_analysis/caseComparisonView.h"
 #include "document/uaDocState.h"
+#include "platform/settings.h"
 #include "results/resultsView.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
@@ -52,8 +53,9 @@ QStringList shownOn(const ResultsView& page)
                 shown << rectText(table->cellRect(r, c)) << table->cellToolTip(r, c);
     }
     shown << page.sectionHeadings();
-    for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {
-        const ComponentTableView* table = page.riskTable(loss);
+    for (const ComponentTableView* table :
+         {page.riskTable(RiskLoses::L1), page.riskTable(RiskLoses::L2), page.riskTable(RiskLoses::L3),
+          page.riskTable(RiskLoses::L4), page.costTable()}) {
         if (!table->isVisibleTo(&page))
             continue;
         shown << QStringLiteral("risk table") << table->shownTexts();
@@ -175,11 +177,10 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     ComponentTable table;
     table.columnWidth = 220;
     table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
-    table.rows.push_back({"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}, "per year"});
+    table.rows.push_back({"Total", "CL", L("risk.Cl"), {"-", "0.320", "0.320"}});
     ComponentTableView view;
     view.setTable(table);
-    // A row of a unit of its own names it beside its damage.
-    EXPECT_EQ(view.rowTexts(0), QStringList({"Total, per year", "CL", "-", "0.320", "0.320"}));
+    EXPECT_EQ(view.rowTexts(0), QStringList({"Total", "CL", "-", "0.320", "0.320"}));
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(view.cellRect(0, i), QRect(220 * i, 30, 220, 30));
     EXPECT_EQ(view.helpText(0), L("risk.Cl"));
@@ -286,6 +287,42 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
     EXPECT_EQ(page.sectionHeadings(), QStringList({L("result.tableR1") + " - " + L("case.basicCase"),
                                                    L("result.tableR4") + " - " + L("case.basicCase")}));
     EXPECT_FALSE(basic.riskR4().back().values.empty());
+}
+
+// Every figure of the risk sections stands under headers that name its unit, in both languages:
+// the risks under ×10⁻⁵, the yearly cost C_L under the currency per year, so that a cost of 90.166
+// is never read as 90.166 × 10⁻⁵.
+TEST_F(ResultsViewTest, EveryFigureStandsUnderItsOwnUnit)
+{
+    const struct {
+        const char* language;
+        const char* costUnit;
+    } languages[] = {{"ru", "валюта/год"}, {"uk", "валюта/рік"}};
+    for (const auto& [language, costUnit] : languages) {
+        SCOPED_TRACE(language);
+        settings::setString("language", language);
+        DocumentController doc;
+        doc.project().rsk()[0]->Rt4()->setBoolField(true);
+        ResultsView page(doc);
+        page.resize(1200, 900);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        int costRows = 0;
+        for (const ComponentTableView* table : page.sectionsWidget()->findChildren<ComponentTableView*>()) {
+            if (!table->isVisibleTo(&page))
+                continue;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                const QStringList cells = table->rowTexts(r);
+                const bool cost = cells[1] == "CL";
+                costRows += cost ? 1 : 0;
+                const QString unit = QString::fromUtf8(cost ? costUnit : "×10⁻⁵");
+                for (int c = 2; c < table->headerTexts().size(); ++c)
+                    EXPECT_TRUE(table->headerTexts()[c].endsWith("\n" + unit))
+                        << cells[1].toStdString() << " under " << table->headerTexts()[c].toStdString();
+            }
+        }
+        EXPECT_EQ(costRows, 1);
+    }
 }
 
 TEST_F(ResultsViewTest, HeadingNamesTheVariant)
