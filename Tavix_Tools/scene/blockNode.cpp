@@ -16,13 +16,17 @@ std::shared_ptr<Geometry> gabledRoof(const BlockNodeValues& b)
 {
     const float L = float(b.length), W = float(b.width), g = float(b.gableHeight);
     const float l1 = float(b.offsetL1), l2 = float(b.offsetL2), w = float(b.offsetW);
+    // The views show a point of the roof's frame at plan (z, W - x), so each ridge end stands
+    // where the plan and the collection areas put it: unturned from (l1, w) to (L - l2, w), turned
+    // from (L - w, l1) to (L - w, W - l2) in plan metres from the block's corner.
     std::vector<QVector3D> v;
     if (!b.roofRotate90)
         v = {{0, 0, 0}, {W - w, g, l1}, {W, 0, 0}, {0, 0, L}, {W - w, g, L - l2}, {W, 0, L}};
     else
-        v = {{0, 0, 0}, {l1, g, L - w}, {0, 0, L}, {W, 0, 0}, {W - l2, g, L - w}, {W, 0, L}};
-    // One triangle list serves both ridge directions: the ends, the slopes, the base and one
-    // triangle inside the prism.
+        v = {{W, 0, 0}, {W - l1, g, L - w}, {W, 0, L}, {0, 0, 0}, {l2, g, L - w}, {0, 0, L}};
+    // One triangle list serves both ridge directions (the turned prism is the unturned one turned
+    // a quarter round, so every triangle keeps its winding): the ends, the slopes, the base and
+    // one triangle inside the prism.
     std::vector<std::uint16_t> idx = {0, 1, 2, 0, 5, 3, 0, 2, 5, 0, 3, 4, 4, 1, 0, 0, 2, 4, 5, 4, 3, 2, 1, 4, 2, 4, 5};
     return Geometry::mesh(std::move(v), std::move(idx));
 }

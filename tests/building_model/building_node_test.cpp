@@ -121,3 +121,60 @@ TEST(BuildingBlockNode, APyramidDrawsTheApexItsAreaCounts)
         EXPECT_NEAR(*area, c.ad, 0.005 * c.ad);
     }
 }
+
+// The drawn ridge stands where the collection area counts it: its two ends, carried from the roof
+// node into plan metres as the building views place a block (the body centred, scene x = -plan y,
+// scene z = plan x), are ridge()'s start and end, at the roof's height above the walls. Turned or
+// not, centred or not. Block 20 x 10 m at the origin, walls 6 m, roof 4 m.
+TEST(BuildingBlockNode, TheDrawnRidgeIsTheRidgeTheAreaCounts)
+{
+    struct Case {
+        const char* what;
+        BuildingRoofType type;
+        bool turned;
+        double offsetL1, offsetL2, offsetW;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"gabled, centred",                BuildingRoofType::gabled,  false, 0,  0,  5},
+        {"gabled, off the middle",         BuildingRoofType::gabled,  false, 2,  4,  3},
+        {"gabled turned, centred",         BuildingRoofType::gabled,  true,  2,  2,  10},
+        {"gabled turned, off the middle",  BuildingRoofType::gabled,  true,  2,  4,  3},
+        {"pyramid, centred",               BuildingRoofType::pyramid, false, 10, 10, 5},
+        {"pyramid, off the middle",        BuildingRoofType::pyramid, false, 6,  14, 3},
+        {"pyramid turned, centred",        BuildingRoofType::pyramid, true,  5,  5,  10},
+        {"pyramid turned, off the middle", BuildingRoofType::pyramid, true,  3,  7,  6},
+    };
+    // clang-format on
+    const double L = 20, W = 10, H = 6, g = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto roof = std::make_shared<BuildingRoof>(g);
+        roof->setType(c.type);
+        roof->offsetL1 = c.offsetL1;
+        roof->offsetL2 = c.offsetL2;
+        roof->offsetW = c.offsetW;
+        auto block = BuildingBlock::rectangular("R", L, W, H, roof);
+        block->setRoofRotate90(c.turned);
+        const std::optional<QLineF> ridge = block->ridge();
+        ASSERT_TRUE(ridge);
+
+        const auto node = block->create3dNode();
+        ASSERT_EQ(node->childNodes().size(), 1u);
+        const auto& roofNode = node->childNodes().front();
+        const auto* mesh = std::get_if<TriangleMeshShape>(&roofNode->geometry()->shape());
+        ASSERT_NE(mesh, nullptr);
+        // The body node is the root here, so the roof's world frame is the body's.
+        const auto drawnEnd = [&](int vertex) {
+            const QVector3D p = roofNode->worldTransform().map(mesh->vertices[std::size_t(vertex)]);
+            return QVector3D(float(p.z() + L / 2), float(W / 2 - p.x()), float(p.y() + H / 2));
+        };
+        const QVector3D start = drawnEnd(1), end = drawnEnd(4);
+        EXPECT_NEAR(start.x(), ridge->x1(), 1e-4);
+        EXPECT_NEAR(start.y(), ridge->y1(), 1e-4);
+        EXPECT_NEAR(end.x(), ridge->x2(), 1e-4);
+        EXPECT_NEAR(end.y(), ridge->y2(), 1e-4);
+        EXPECT_NEAR(start.z(), H + block->roofHeight(), 1e-4);
+        EXPECT_NEAR(end.z(), H + block->roofHeight(), 1e-4);
+    }
+}
