@@ -14,6 +14,7 @@
 #include "support/as_user.h"
 #include "support/document_windows.h"
 #include "support/private_display.h"
+#include "support/reachable_copy.h"
 #include "support/read_only_folder.h"
 #include "support/test_support.h"
 #include "support/wait.h"
@@ -110,12 +111,26 @@ protected:
             EXPECT_EQ(::chown(QFile::encodeName(home).constData(), user->uid, user->groups[0]), 0);
             for (const char* key : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
                 env.insert(key, home);
+            p->setWorkingDirectory(home);
             test::startAs(*p, *user);
         }
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), QStringList{file} + more);
+        p->start(program(user.has_value()), QStringList{file} + more);
         EXPECT_TRUE(p->waitForStarted());
         return p.get();
+    }
+    // The program of the build folder; for another user a copy of it that user can reach, since
+    // the checkout may lie in a folder only its owner may enter.
+    QString program(bool asOtherUser)
+    {
+        const QString built = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools");
+        if (!asOtherUser)
+            return built;
+        if (!reachable) {
+            reachable = std::make_unique<test::ReachableCopy>(QStringList{built});
+            EXPECT_TRUE(reachable->ok()) << reachable->why().toStdString();
+        }
+        return reachable->path(built);
     }
     // A copy of the program that holds the file's lock.
     QProcess* holding(const QString& file, const QString& display = {})
@@ -133,6 +148,7 @@ protected:
     QString site;
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<std::unique_ptr<QTemporaryDir>> homes;
+    std::unique_ptr<test::ReachableCopy> reachable;
 };
 
 // What a copy of the program has said on stderr once `until` holds of it, or it ended.
