@@ -176,7 +176,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
     const qint64 copyPid = copy->processId();
     ASSERT_EQ(::kill(pid_t(copyPid), SIGSTOP), 0);
     const QByteArray before = bytes(site);
-    const QString told = "ERROR: " + heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site)));
+    const QString told = "ERROR: "
+                         + consoleText(heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site))));
     EXPECT_TRUE(told.contains(QString::number(copyPid)));
 
     struct Case {
@@ -220,7 +221,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
         EXPECT_FALSE(question.found.stale);
     }
     EXPECT_TRUE(window->isOpenedReadOnly());
-    EXPECT_TRUE(window->windowTitle().startsWith("a.lps " + localizedString("document.readOnlyMark")));
+    EXPECT_TRUE(
+        window->windowTitle().startsWith(isolatedText("a.lps") + " " + localizedString("document.readOnlyMark")));
     window->controller().doc().project().setName("edited");
     prompts.savePath = std::nullopt;
     EXPECT_FALSE(window->save());
@@ -282,8 +284,8 @@ TEST_F(FileLocks, AFileThatCannotBeLockedOpensWithANote)
         EXPECT_TRUE(prompts.errors.isEmpty());
         auto* note = window->findChild<QStatusBar*>();
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->currentMessage(),
-                  localizedString("document.lock.unavailable").arg(QFileInfo(c.file).fileName(), errorReason(c.error)));
+        EXPECT_EQ(note->currentMessage(), localizedString("document.lock.unavailable")
+                                              .arg(isolatedText(QFileInfo(c.file).fileName()), errorReason(c.error)));
         EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(c.file)));
         window->close();
     }
@@ -509,7 +511,7 @@ TEST_F(FileLocks, ALocksFieldsReachTheConsoleEscaped)
     ASSERT_TRUE(holder->user.contains(QChar(0x1b)));
 
     QProcess* later = start(hostile, runtime.path());
-    const QString told = "ERROR: " + escapeControls(heldFileMessage(hostile, holder)) + "\n";
+    const QString told = "ERROR: " + escapeControls(consoleText(heldFileMessage(hostile, holder))) + "\n";
     QByteArray said;
     EXPECT_TRUE(test::waitUntil(
         [&] {
