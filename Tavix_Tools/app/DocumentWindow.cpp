@@ -125,7 +125,8 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
 void tellFailure(QWidget* parent, const DocumentController::Outcome& outcome, const QString& path)
 {
     const QString shown = elidedPath(path);
-    windowPrompts().showError(parent, DocumentController::message(outcome, shown), shown == path ? QString() : path);
+    windowPrompts().showError(parent, DocumentController::message(outcome, isolatedText(shown)),
+                              shown == path ? QString() : isolatedText(path));
 }
 
 QPointer<PreferencesWindow>& openPreferences()
@@ -144,32 +145,35 @@ QString lockTime(const QDateTime& time)
 
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
 {
-    const QString name = elidedPath(QFileInfo(path).fileName());
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
     if (!holder)
         return localizedString("document.lock.heldUnknown").arg(name);
     return localizedString("document.lock.held")
-        .arg(name, holder->user, holder->host, QString::number(holder->processId), lockTime(holder->since));
+        .arg(name, isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId),
+             lockTime(holder->since));
 }
 
 QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 {
-    const QString name = elidedPath(QFileInfo(path).fileName());
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
     if (found.result == DocumentLock::Attempt::Result::blocked)
         return localizedString("document.lock.blocked")
             .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
     if (found.left && found.holder)
         return localizedString("document.lock.left")
-            .arg(name, found.holder->user, found.holder->host, QString::number(found.holder->processId),
-                 lockTime(found.holder->since), elidedPath(found.lockPath), found.reason);
+            .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
+                 QString::number(found.holder->processId), lockTime(found.holder->since),
+                 isolatedText(elidedPath(found.lockPath)), found.reason);
     if (found.left)
-        return localizedString("document.lock.leftUnknown").arg(name, elidedPath(found.lockPath), found.reason);
+        return localizedString("document.lock.leftUnknown")
+            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason);
     return heldFileMessage(path, found.holder);
 }
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
 {
     QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString("document.saveChangesQuestion").arg(documentName),
+                                       localizedString("document.saveChangesQuestion").arg(isolatedText(documentName)),
                                        localizedString("document.saveChangesInfo"), parent);
     QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
     box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
@@ -180,10 +184,10 @@ QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentNam
 
 QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
 {
-    QMessageBox* box =
-        plainMessageBox(QMessageBox::Warning,
-                        localizedString("document.replaceQuestion").arg(elidedPath(QFileInfo(path).fileName())),
-                        elidedPath(QFileInfo(path).absolutePath()), parent);
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.replaceQuestion")
+                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
+                                       isolatedText(elidedPath(QFileInfo(path).absolutePath())), parent);
     box->addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
     box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
     return box;
@@ -191,7 +195,7 @@ QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
 
 QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone)
 {
-    const QString name = elidedPath(QFileInfo(path).fileName());
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
     QMessageBox* box = plainMessageBox(QMessageBox::Warning,
                                        localizedString(gone ? textKey("document.changedOnDisk.gone")
                                                             : textKey("document.changedOnDisk.changed"))
@@ -325,7 +329,7 @@ void DocumentWindow::buildMenus()
 
 void DocumentWindow::updateTitle()
 {
-    QString name = controller_->displayName();
+    QString name = isolatedText(controller_->displayName());
     if (controller_->isReadOnly())
         name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
@@ -403,7 +407,8 @@ bool DocumentWindow::saveAs()
         using Result = DocumentLock::Attempt::Result;
         if (found.result == Result::heldElsewhere || found.result == Result::blocked) {
             const QString shown = elidedPath(*path);
-            windowPrompts().showError(this, heldFileMessage(*path, found), shown == *path ? QString() : *path);
+            windowPrompts().showError(this, heldFileMessage(*path, found),
+                                      shown == *path ? QString() : isolatedText(*path));
             controller_->dropOther();
             return false;
         }
@@ -428,7 +433,7 @@ void DocumentWindow::noteLock()
             note->clearMessage();
         return;
     }
-    const QString name = controller_->displayName();
+    const QString name = isolatedText(controller_->displayName());
     statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, controller_->lockNote()));
 }
 
@@ -493,7 +498,7 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         // The document claims its file before it reads it; the questions about a lock in the way
         // are the window's to ask.
         const auto askHeld = [messageParent](const QString& absolute, const DocumentLock::Attempt& found) {
-            printError(heldFileMessage(absolute, found));
+            printError(consoleText(heldFileMessage(absolute, found)));
             return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(messageParent, absolute, found)
                                                : WindowPrompts::HeldChoice::cancel;
         };

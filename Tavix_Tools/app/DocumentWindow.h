@@ -44,7 +44,8 @@ struct WindowPrompts {
 };
 
 // The sentence that names who holds a file (user, host, process, since when), in the interface
-// language; `holder` none when its lock names nobody readable.
+// language, as a box shows it: the file's name and the lock's fields set apart (consoleText() makes
+// the console's line of it); `holder` none when its lock names nobody readable.
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder);
 // The same for whatever stands at the lock's name: a holder, a lock left by a copy that has ended
 // that this user may not remove (who left it, since when, and why it stays), or what is no lock
@@ -58,8 +59,9 @@ QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
 // The question a window asks before it closes a modified document: save (accept role), discard
 // (destructive role) or cancel (reject role). The caller owns it.
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName);
-// The questions of the window's prompts, each a box of plain text (the names in it come from the
-// disk or a lock) that the caller owns; the role of the button clicked is the answer. Whether to
+// The questions of the window's prompts, each a box of plain text that the caller owns, every name
+// in it (from the disk or a lock) set apart from the sentence by isolatedText(), so that none can
+// turn the program's words round; the role of the button clicked is the answer. Whether to
 // replace the file at `path`: replace (accept role) or cancel (reject role, the default).
 QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path);
 // The window's file changed on disk (or is `gone`): overwrite (destructive role), save as (accept

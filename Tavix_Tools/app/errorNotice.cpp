@@ -1,5 +1,6 @@
 #include "app/errorNotice.h"
 
+#include "platform/console.h"
 #include "platform/localization.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
     const qsizetype untold = repairs.lines().size() - shown.size() + repairs.notKept();
     if (untold > 0)
         shown << localizedString("notice.repairedMore").arg(untold);
-    const QString text = localizedString("notice.repaired").arg(elidedPath(QFileInfo(path).fileName()))
+    const QString text = localizedString("notice.repaired").arg(isolatedText(elidedPath(QFileInfo(path).fileName())))
                          + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
     // Names and keys from the file are shown as they are, never as markup.
     QMessageBox* box = plainMessageBox(QMessageBox::Warning, text, {}, window);

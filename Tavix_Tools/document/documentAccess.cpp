@@ -1,5 +1,6 @@
 #include "document/documentAccess.h"
 
+#include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 
@@ -41,16 +42,17 @@ QString DocumentAccess::lockReason(const DocumentLock::Attempt& found, TextLooku
         QString what = text(strayKey(found.stray));
         if (!found.reason.isEmpty())
             what += QStringLiteral(" (%1)").arg(found.reason);
-        return text(textKey("document.lock.blockedReason")).arg(found.lockPath, what);
+        return text(textKey("document.lock.blockedReason")).arg(isolatedText(found.lockPath), what);
     }
     const auto& holder = found.holder;
     if (found.left)
         return text(textKey("document.lock.leftReason"))
-            .arg(holder ? holder->user : QString(), holder ? holder->host : QString(), found.reason);
+            .arg(isolatedText(holder ? holder->user : QString()), isolatedText(holder ? holder->host : QString()),
+                 found.reason);
     if (!holder)
         return text(textKey("document.lock.heldUnknownReason"));
     return text(textKey("document.lock.heldReason"))
-        .arg(holder->user, holder->host, QString::number(holder->processId));
+        .arg(isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId));
 }
 
 DocumentAccess::State DocumentAccess::stateOf(const DocumentLock::Attempt& attempt)

@@ -53,7 +53,8 @@ public:
     bool isLocked() const;
 
     // Why a file is read-only because of what stands at its lock's name, in a few words, in the
-    // language of the message it stands in.
+    // language of the message it stands in; the lock's path and fields set apart as a box quotes
+    // them (consoleText() gives the console's words).
     static QString lockReason(const DocumentLock::Attempt& found, TextLookup lookup);
 
 private:

@@ -419,7 +419,8 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path)
     // A refused save writes nothing: the other file's lock, taken for it, goes again.
     const auto refuse = [this, &path](const Outcome& outcome) {
         access_.dropOther();
-        printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? outcome.reason : outcome.cause.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? consoleText(outcome.reason)
+                                                                         : outcome.cause.reason()));
         return outcome;
     };
     if (Outcome refused = mayWrite(path); !refused.ok)

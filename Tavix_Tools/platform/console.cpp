@@ -55,6 +55,14 @@ QString isolatedText(const QString& text)
     return QChar(0x2068) + escapeControls(text) + QChar(0x2069);
 }
 
+QString consoleText(const QString& shown)
+{
+    // No text of the program's own holds an isolate, and isolatedText() escaped every one a name
+    // held: the isolates left are those it put round the names.
+    QString line = shown;
+    return line.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 RepeatedErrors::RepeatedErrors(int toldInFull)
     : toldInFull_(toldInFull)
 {

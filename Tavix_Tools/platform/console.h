@@ -32,6 +32,11 @@ QString escapeControls(const QString& text);
 // shows: the console writes the isolates out as it does every bidirectional character.
 QString isolatedText(const QString& text);
 
+// A sentence worded for a box, its names set apart by isolatedText(), as a console line quotes it:
+// the isolates dropped and each name left as escapeControls() wrote it, so that printError() gives
+// the very line it gives of the sentence worded with the names as they are.
+QString consoleText(const QString& shown);
+
 // Faults that an outside peer can repeat at will (a malformed message on the socket), told a
 // bounded number of times: the first few in full, then only a count, each time the count of those
 // left untold reaches the next power of ten, and once more when the teller goes.

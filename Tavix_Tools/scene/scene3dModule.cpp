@@ -92,7 +92,8 @@ bool openGLMissing()
 
 QString scene3DUnavailableText()
 {
-    const QString module = QDir::toNativeSeparators(scene3DModulePlace());
+    // The place comes from the disk (the folder the program was started from): set apart.
+    const QString module = isolatedText(QDir::toNativeSeparators(scene3DModulePlace()));
     switch (state().trouble) {
     case Trouble::none: return {};
     case Trouble::moduleMissing: return localizedString("scene.cannotShow.moduleMissing").arg(module);

@@ -14,6 +14,7 @@
 #include "support/as_user.h"
 #include "support/document_windows.h"
 #include "support/private_display.h"
+#include "support/reachable_copy.h"
 #include "support/read_only_folder.h"
 #include "support/test_support.h"
 #include "support/wait.h"
@@ -110,12 +111,26 @@ protected:
             EXPECT_EQ(::chown(QFile::encodeName(home).constData(), user->uid, user->groups[0]), 0);
             for (const char* key : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
                 env.insert(key, home);
+            p->setWorkingDirectory(home);
             test::startAs(*p, *user);
         }
         p->setProcessEnvironment(env);
-        p->start(QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"), QStringList{file} + more);
+        p->start(program(user.has_value()), QStringList{file} + more);
         EXPECT_TRUE(p->waitForStarted());
         return p.get();
+    }
+    // The program of the build folder; for another user a copy of it that user can reach, since
+    // the checkout may lie in a folder only its owner may enter.
+    QString program(bool asOtherUser)
+    {
+        const QString built = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools");
+        if (!asOtherUser)
+            return built;
+        if (!reachable) {
+            reachable = std::make_unique<test::ReachableCopy>(QStringList{built});
+            EXPECT_TRUE(reachable->ok()) << reachable->why().toStdString();
+        }
+        return reachable->path(built);
     }
     // A copy of the program that holds the file's lock.
     QProcess* holding(const QString& file, const QString& display = {})
@@ -133,6 +148,7 @@ protected:
     QString site;
     std::vector<std::unique_ptr<QProcess>> processes;
     std::vector<std::unique_ptr<QTemporaryDir>> homes;
+    std::unique_ptr<test::ReachableCopy> reachable;
 };
 
 // What a copy of the program has said on stderr once `until` holds of it, or it ended.
@@ -160,7 +176,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
     const qint64 copyPid = copy->processId();
     ASSERT_EQ(::kill(pid_t(copyPid), SIGSTOP), 0);
     const QByteArray before = bytes(site);
-    const QString told = "ERROR: " + heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site)));
+    const QString told = "ERROR: "
+                         + consoleText(heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site))));
     EXPECT_TRUE(told.contains(QString::number(copyPid)));
 
     struct Case {
@@ -204,7 +221,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
         EXPECT_FALSE(question.found.stale);
     }
     EXPECT_TRUE(window->isOpenedReadOnly());
-    EXPECT_TRUE(window->windowTitle().startsWith("a.lps " + localizedString("document.readOnlyMark")));
+    EXPECT_TRUE(
+        window->windowTitle().startsWith(isolatedText("a.lps") + " " + localizedString("document.readOnlyMark")));
     window->controller().doc().project().setName("edited");
     prompts.savePath = std::nullopt;
     EXPECT_FALSE(window->save());
@@ -266,8 +284,8 @@ TEST_F(FileLocks, AFileThatCannotBeLockedOpensWithANote)
         EXPECT_TRUE(prompts.errors.isEmpty());
         auto* note = window->findChild<QStatusBar*>();
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->currentMessage(),
-                  localizedString("document.lock.unavailable").arg(QFileInfo(c.file).fileName(), errorReason(c.error)));
+        EXPECT_EQ(note->currentMessage(), localizedString("document.lock.unavailable")
+                                              .arg(isolatedText(QFileInfo(c.file).fileName()), errorReason(c.error)));
         EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(c.file)));
         window->close();
     }
@@ -532,7 +550,7 @@ TEST_F(FileLocks, ALocksFieldsReachTheConsoleEscaped)
     ASSERT_TRUE(holder->user.contains(QChar(0x1b)));
 
     QProcess* later = start(hostile, runtime.path());
-    const QString told = "ERROR: " + escapeControls(heldFileMessage(hostile, holder)) + "\n";
+    const QString told = "ERROR: " + escapeControls(consoleText(heldFileMessage(hostile, holder))) + "\n";
     QByteArray said;
     EXPECT_TRUE(test::waitUntil(
         [&] {

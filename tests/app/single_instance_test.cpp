@@ -14,6 +14,7 @@
 #include "app/process_edge/startRequest.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "support/document_windows.h"
 #include "support/printers.h"
@@ -403,7 +404,9 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
     QCoreApplication::processEvents();
     ASSERT_EQ(received.size(), 1);
     EXPECT_TRUE(received.front().launchItems().isEmpty());
-    EXPECT_EQ(received.front().refusals, QStringList{missing});
+    EXPECT_EQ(received.front().refusals,
+              QStringList{
+                  told("start.cannotOpen", {isolatedText("--help"), lookupText(language, "file.error.missing")})});
 }
 
 // What follows "--" is a file even when Qt would take it for one of its own options (a start with
@@ -480,7 +483,11 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
         EXPECT_EQ(errors(later).trimmed(), lines.join('\n'));
         ASSERT_TRUE(test::waitUntil([&] { return !shown.isEmpty(); }));
         EXPECT_EQ(received, c.sent);
-        EXPECT_EQ(shown, c.refused);
+        // The box says what the console says, each file's name set apart.
+        QStringList named;
+        for (const QString& refusal : shown)
+            named << consoleText(refusal);
+        EXPECT_EQ(named, c.refused);
     }
 
     // A file of the shell's making: bash gives the program a pipe as /dev/fd/N of its own.
@@ -910,7 +917,8 @@ TEST_F(Session, TheHandedOverWindowComesForwardWithTheStartsToken)
         activated.emplace_back(shown ? shown->controller().filePath().value_or("(new)") : "(none)", token);
     });
     ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
-    const QString missing = told("start.cannotOpen", {"missing.lps", lookupText(language, "file.error.missing")});
+    const QString missing = told("start.cannotOpen",
+                                 {isolatedText("missing.lps"), lookupText(language, "file.error.missing")});
     struct Case {
         const char* variable;
         QString token;

@@ -11,6 +11,7 @@
 #include "document/lpsDoc.h"
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
@@ -44,6 +45,9 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,7 +106,7 @@ TEST_F(Windows, TitleShowsTheFileNameAndTheModifiedMark)
 {
     DocumentWindow* window = DocumentWindow::openWindow(projectFile("site.lps"));
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->windowTitle().startsWith("site.lps[*]"));
+    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + "[*]"));
     EXPECT_FALSE(window->isWindowModified());
     window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
     EXPECT_TRUE(window->isWindowModified());
@@ -120,7 +124,7 @@ TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
     prompts.savePath = dir.filePath("chosen.lps");
     EXPECT_TRUE(window->save());
     EXPECT_EQ(window->controller().filePath(), dir.filePath("chosen.lps"));
-    EXPECT_TRUE(window->windowTitle().startsWith("chosen.lps"));
+    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("chosen.lps")));
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
 }
 
@@ -367,7 +371,7 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
         EXPECT_TRUE(dialog->nameFilters().front().startsWith(chosen("document.fileFilter")));
 
         std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));
-        EXPECT_EQ(question->text(), chosen("document.saveChangesQuestion").arg("site.lps"));
+        EXPECT_EQ(question->text(), chosen("document.saveChangesQuestion").arg(isolatedText("site.lps")));
         EXPECT_EQ(question->informativeText(), chosen("document.saveChangesInfo"));
         QStringList buttons;
         for (QAbstractButton* b : question->buttons())
@@ -543,13 +547,15 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
     };
     const std::vector<Case> cases = {
         {pipe,
-         systemLocalizedString("document.openFailed.notRegular").arg(pipe, systemLocalizedString("file.kind.pipe")),
+         systemLocalizedString("document.openFailed.notRegular")
+             .arg(isolatedText(pipe), systemLocalizedString("file.kind.pipe")),
          {}},
         {"/proc/self/mem",
          systemLocalizedString("document.openFailed.cannotRead")
-             .arg("/proc/self/mem", systemLocalizedString("file.error.inputOutput")),
+             .arg(isolatedText("/proc/self/mem"), systemLocalizedString("file.error.inputOutput")),
          {}},
-        {longName, systemLocalizedString("document.openFailed.unreadable").arg(elidedPath(longName)), longName},
+        {longName, systemLocalizedString("document.openFailed.unreadable").arg(isolatedText(elidedPath(longName))),
+         isolatedText(longName)},
     };
     DocumentWindow* window = DocumentWindow::openWindow();
     for (const Case& c : cases) {
@@ -656,8 +662,8 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
         testing::internal::GetCapturedStderr();
         ASSERT_EQ(prompts.errors.size(), 1);
         const QString system = QString::fromLatin1(c.system);
-        EXPECT_EQ(prompts.errors.front(),
-                  lookupText(system, "document.openFailed.notRegular").arg(c.path, lookupText(system, c.kind)));
+        EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.openFailed.notRegular")
+                                              .arg(isolatedText(c.path), lookupText(system, c.kind)));
     }
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
@@ -709,15 +715,19 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             window->close();
             ASSERT_EQ(prompts.errors.size(), 1);
             const QString reason = lookupText(system, "document.lock.heldReason")
-                                       .arg(holder->user, holder->host, QString::number(holder->processId));
-            EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.saveFailed.readOnly").arg(site, reason));
+                                       .arg(isolatedText(holder->user), isolatedText(holder->host),
+                                            QString::number(holder->processId));
+            EXPECT_EQ(prompts.errors.front(),
+                      lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
         } else {
             const StartFiles start = StartFiles::check({missing, dir.path()});
             const QString folder = lookupText(system, "file.kind.folder");
             ASSERT_EQ(start.request().refusals.size(), 2);
             EXPECT_EQ(start.request().refusals[0],
-                      lookupText(system, "start.cannotOpen").arg(missing, lookupText(system, "file.error.missing")));
-            EXPECT_EQ(start.request().refusals[1], lookupText(system, "start.notRegular").arg(dir.path(), folder));
+                      lookupText(system, "start.cannotOpen")
+                          .arg(isolatedText(missing), lookupText(system, "file.error.missing")));
+            EXPECT_EQ(start.request().refusals[1],
+                      lookupText(system, "start.notRegular").arg(isolatedText(dir.path()), folder));
             // The start's own console speaks the interface language.
             EXPECT_EQ(start.refusals[1],
                       lookupText(chosen, "start.notRegular").arg(dir.path(), lookupText(chosen, "file.kind.folder")));
@@ -791,7 +801,7 @@ TEST_F(Windows, TextFromTheDiskIsPlainInEveryBox)
             for (const QLabel* label : box->findChildren<QLabel*>())
                 EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
         }
-        EXPECT_EQ(boxes.front().first->informativeText(), folder);
+        EXPECT_EQ(boxes.front().first->informativeText(), isolatedText(folder));
         // The box of failures, with a second one told in it.
         ErrorNotice::instance().tell(nullptr, c.field);
         ErrorNotice::instance().tell(nullptr, c.name);
@@ -802,6 +812,176 @@ TEST_F(Windows, TextFromTheDiskIsPlainInEveryBox)
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
         notice->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+// A text as a box or a title shows it: its own words, each part set apart by isolates standing
+// as one mark, and the parts so set apart.
+struct IsolatedParts {
+    QString words;
+    QStringList parts;
+};
+
+IsolatedParts isolatedParts(const QString& text)
+{
+    IsolatedParts split;
+    qsizetype from = 0;
+    for (qsizetype open = text.indexOf(QChar(0x2068)); open >= 0; open = text.indexOf(QChar(0x2068), from)) {
+        const qsizetype close = text.indexOf(QChar(0x2069), open);
+        if (close < 0)
+            break;
+        split.words += text.mid(from, open - from) + QStringLiteral("<name>");
+        split.parts << text.mid(open + 1, close - open - 1);
+        from = close + 1;
+    }
+    split.words += text.mid(from);
+    return split;
+}
+
+} // namespace
+
+// Another user of a shared folder names a file, or writes a lock's fields, with a right-to-left
+// override in it: quoted bare, the name turned the rest of the program's sentence round (the
+// process and the date read backwards, "NOITPO" read "OPTION"). Every box, the window's title and
+// its note set each name apart and show its controls; the program's own words stay as they are
+// for a plain name.
+TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
+{
+    // The name of a file (".lps" added) and the user and host of a lock.
+    struct Names {
+        QString file;
+        QString field;
+    };
+    const Names plain{"site", "colleague"};
+    const Names hostile{QString::fromUtf16(u"\u202eNOITPO"), QString::fromUtf16(u"x\u202eNOITPO")};
+    const auto path = [this](const Names& n) { return dir.filePath(n.file + ".lps"); };
+    const auto attempt = [&path](const Names& n, DocumentLock::Attempt::Result result) {
+        DocumentLock::Attempt found;
+        found.result = result;
+        found.holder = LockHolder{n.field, n.field, 4242, QDateTime::currentDateTimeUtc(),
+                                  QDateTime::currentDateTimeUtc()};
+        found.lockPath = DocumentLock::lockPathFor(path(n));
+        found.stray = DocumentLock::Attempt::Stray::folder;
+        return found;
+    };
+    const auto boxTexts = [](QMessageBox* made) {
+        const std::unique_ptr<QMessageBox> box(made);
+        return QStringList{box->text(), box->informativeText()};
+    };
+    const auto closed = [](DocumentWindow* window) {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    using Result = DocumentLock::Attempt::Result;
+    struct Row {
+        const char* what;
+        std::function<QStringList(const Names&)> shown;
+    };
+    const std::vector<Row> rows = {
+        {"the box of a file held by a live copy",
+         [&](const Names& n) {
+             return boxTexts(makeHeldFileQuestion(nullptr, path(n), attempt(n, Result::heldElsewhere)));
+         }},
+        {"the box of a lock left where this user may not remove it",
+         [&](const Names& n) {
+             DocumentLock::Attempt found = attempt(n, Result::heldElsewhere);
+             found.left = true;
+             return boxTexts(makeHeldFileQuestion(nullptr, path(n), found));
+         }},
+        {"the box of a folder that stands at the lock's name",
+         [&](const Names& n) { return boxTexts(makeHeldFileQuestion(nullptr, path(n), attempt(n, Result::blocked))); }},
+        {"the box of a file changed on disk",
+         [&](const Names& n) { return boxTexts(makeChangedOnDiskQuestion(nullptr, path(n), false)); }},
+        {"the box of a file gone from the disk",
+         [&](const Names& n) { return boxTexts(makeChangedOnDiskQuestion(nullptr, path(n), true)); }},
+        {"the question whether to replace a file",
+         [&](const Names& n) { return boxTexts(makeReplaceQuestion(nullptr, path(n))); }},
+        {"the question whether to save changes",
+         [&](const Names& n) { return boxTexts(makeSaveChangesQuestion(nullptr, n.file + ".lps")); }},
+        {"the title of a window on the file",
+         [&](const Names& n) {
+             DocumentWindow* window = DocumentWindow::openWindow(projectFile(n.file + ".lps"));
+             const QString title = window ? window->windowTitle() : QString();
+             if (window)
+                 closed(window);
+             return QStringList{title};
+         }},
+        {"the box of a file that holds no project, with its whole name in the details",
+         [&](const Names& n) {
+             QFile broken(path(n));
+             if (!broken.open(QIODevice::WriteOnly | QIODevice::Truncate) || broken.write("no project") < 0)
+                 return QStringList();
+             broken.close();
+             prompts.errors.clear();
+             prompts.errorDetails.clear();
+             if (DocumentWindow* window = DocumentWindow::openWindow(path(n)))
+                 closed(window);
+             return prompts.errors + prompts.errorDetails;
+         }},
+        {"the notice of a file whose reading repaired it",
+         [&](const Names& n) {
+             QFile::remove(path(n));
+             if (!QFile::copy(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps", path(n)))
+                 return QStringList();
+             testing::internal::CaptureStderr();
+             DocumentWindow* window = DocumentWindow::openWindow(path(n));
+             testing::internal::GetCapturedStderr();
+             QStringList shown;
+             if (auto* notice = window ? window->findChild<QMessageBox*>("repairNotice") : nullptr)
+                 shown << notice->text().section(QStringLiteral("\n\n"), 0, 0);
+             if (window)
+                 closed(window);
+             return shown;
+         }},
+        {"the box of the files a start refused, in the running copy",
+         [&](const Names& n) {
+             QDir(dir.path()).mkpath(n.file);
+             return StartFiles::check({path(n) + ".missing", dir.filePath(n.file)}).request().refusals;
+         }},
+        {"a window read-only for another's lock: its title and its refused Save",
+         [&](const Names& n) {
+             const QString file = projectFile(n.file + ".lps");
+             QFile lock(DocumentLock::lockPathFor(file));
+             if (!lock.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                 return QStringList();
+             lock.write(QStringLiteral("Tavix Tools document lock\nuser=%1\nhost=%1\npid=4242\n"
+                                       "since=2026-01-02T03:04:05Z\n")
+                            .arg(n.field)
+                            .toUtf8());
+             lock.close();
+             prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+             prompts.errors.clear();
+             QStringList shown;
+             testing::internal::CaptureStderr();
+             if (DocumentWindow* window = DocumentWindow::openWindow(file)) {
+                 prompts.savePath = file;
+                 window->save();
+                 shown << window->windowTitle() << prompts.errors;
+                 closed(window);
+             }
+             testing::internal::GetCapturedStderr();
+             QFile::remove(lock.fileName());
+             return shown;
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QStringList before = row.shown(plain);
+        const QStringList after = row.shown(hostile);
+        ASSERT_FALSE(before.isEmpty());
+        ASSERT_EQ(after.size(), before.size());
+        bool quoted = false;
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(after[i].toStdString());
+            EXPECT_FALSE(after[i].contains(QChar(0x202e)));
+            const IsolatedParts shown = isolatedParts(after[i]);
+            EXPECT_EQ(shown.words, isolatedParts(before[i]).words);
+            for (const QString& part : shown.parts)
+                quoted = quoted || part.contains("\\u202eNOITPO");
+        }
+        EXPECT_TRUE(quoted) << "the name is shown set apart, its override written out";
     }
 }
 
@@ -926,7 +1106,7 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
     EXPECT_EQ(prompts.replaceQuestions, 0);
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_EQ(prompts.errors.front(), systemLocalizedString("document.saveFailed.cannotWrite")
-                                          .arg(locked, systemLocalizedString("file.error.readOnlyDisk")));
+                                          .arg(isolatedText(locked), systemLocalizedString("file.error.readOnlyDisk")));
     EXPECT_TRUE(fresh->isWindowModified());
 
     for (const QString lang : {"ru", "uk"}) {
@@ -934,13 +1114,14 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
         settings::setString("language", lang);
         DocumentWindow* window = DocumentWindow::openWindow(locked);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->windowTitle().startsWith("site.lps " + lookupText(lang, "document.readOnlyMark") + "[*]"))
+        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + " "
+                                                     + lookupText(lang, "document.readOnlyMark") + "[*]"))
             << window->windowTitle().toStdString();
         window->controller().doc().project().setName("edited");
         prompts.savePath = dir.filePath(lang + ".lps");
         EXPECT_TRUE(window->save());
         EXPECT_EQ(window->controller().filePath(), dir.filePath(lang + ".lps"));
-        EXPECT_TRUE(window->windowTitle().startsWith(lang + ".lps[*]"));
+        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText(lang + ".lps") + "[*]"));
         window->close();
     }
     test::clearSettings();

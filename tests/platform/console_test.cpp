@@ -64,5 +64,8 @@ TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
         // One isolate opens the name and one closes it: nothing inside can close it early.
         EXPECT_EQ(shown.count(QChar(0x2068)), 1);
         EXPECT_EQ(shown.count(QChar(0x2069)), 1);
+        // The sentence of a box, told on the console as well, gives the line of the bare name.
+        const QString sentence = QStringLiteral("file %1 is held");
+        EXPECT_EQ(escapeControls(consoleText(sentence.arg(shown))), escapeControls(sentence.arg(c.given)));
     }
 }

@@ -2,6 +2,7 @@
 // would take the whole program down once the missing pages were touched. The views refuse such a
 // module as they refuse any module that cannot be used: with the sentence and one line on the
 // console, and the program goes on.
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "scene/moduleFileCheck.h"
@@ -56,7 +57,8 @@ QString cutCopy(qint64 size)
     QCoreApplication::processEvents();
     test::RenderOutput(QStringLiteral("scene")).grabbed(view, picture);
     const auto* notice = view.findChild<QLabel*>(QStringLiteral("sceneNotice"));
-    const QString sentence = localizedString("scene.cannotShow.moduleUnusable").arg(QDir::toNativeSeparators(place));
+    const QString sentence =
+        localizedString("scene.cannotShow.moduleUnusable").arg(isolatedText(QDir::toNativeSeparators(place)));
     if (notice && notice->text() == sentence)
         std::exit(0);
     std::cerr << "the view shows: " << (notice ? notice->text().toStdString() : std::string("no sentence")) << '\n';

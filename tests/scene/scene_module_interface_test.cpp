@@ -1,5 +1,6 @@
 // A 3D module built for another interface than the program's is refused by its entry point with
 // the reason, which is printed once; the views say that 3D cannot be shown and name the module.
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "scene/scene3dModule.h"
 #include "scene/scene3dParts.h"
@@ -46,7 +47,7 @@ TEST(SceneModuleInterface, AModuleOfAnotherInterfaceIsRefusedWithTheReason)
     for (SceneView* view : {&first, &second}) {
         auto* notice = view->findChild<QLabel*>(QStringLiteral("sceneNotice"));
         ASSERT_NE(notice, nullptr);
-        EXPECT_EQ(notice->text(),
-                  localizedString("scene.cannotShow.moduleUnusable").arg(QDir::toNativeSeparators(other)));
+        EXPECT_EQ(notice->text(), localizedString("scene.cannotShow.moduleUnusable")
+                                      .arg(isolatedText(QDir::toNativeSeparators(other))));
     }
 }

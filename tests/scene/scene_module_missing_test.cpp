@@ -3,6 +3,7 @@
 // once; the open documents go on. CTest runs this program from a copy of the installed tree
 // without the module (tests/support/run_installed.cmake): linked like the installed program, without the
 // build's place of the module, it looks for it beside itself as that program does.
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "scene/scene3dModule.h"
@@ -56,8 +57,8 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->isVisible());
         EXPECT_EQ(notice->geometry(), view.rect()) << "the sentence takes the view's place";
-        EXPECT_EQ(notice->text(),
-                  lookupText(QString::fromLatin1(language), "scene.cannotShow.moduleMissing").arg(expected));
+        EXPECT_EQ(notice->text(), lookupText(QString::fromLatin1(language), "scene.cannotShow.moduleMissing")
+                                      .arg(isolatedText(expected)));
         EXPECT_TRUE(notice->text().contains(expected)) << "names the missing file";
         const QImage shown = view.grab().toImage();
         EXPECT_EQ(shown.pixel(3, 3), qRgb(0, 0, 0)) << "on black";

@@ -168,21 +168,27 @@ StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
     // Each refusal in the words of the console and in those of the box that shows it.
-    const auto refuse = [&start](const char* key, const QString& file, const QString& reason) {
-        start.refusals << sentenceText(key, file, reason, TextLookup::interfaceLanguage);
-        start.shownRefusals << sentenceText(key, file, reason, TextLookup::systemLanguage);
+    const auto tell = [&start](const char* key, const QString& told, const QString& shown, const QString& reason) {
+        start.refusals << sentenceText(key, told, reason, TextLookup::interfaceLanguage);
+        start.shownRefusals << sentenceText(key, shown, reason, TextLookup::systemLanguage);
+    };
+    // The refusal of a file, whose name the box sets apart from its sentence.
+    const auto refuse = [&tell](const char* key, const QString& file, const QString& reason) {
+        tell(key, file, isolatedText(file), reason);
     };
     constexpr qsizetype most = StartRequest::maxFiles;
     // Beyond the limit the first files are opened and the user is told of the rest.
-    if (files.size() > most)
-        refuse(textKey("start.tooManyFiles"), QString::number(most), QString::number(files.size()));
+    if (files.size() > most) {
+        const QString count = QString::number(most);
+        tell(textKey("start.tooManyFiles"), count, count, QString::number(files.size()));
+    }
     for (const QString& file : files.first(std::min(files.size(), most))) {
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
             start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
-            start.shownRefusals << failureText(key, file, check, TextLookup::systemLanguage);
+            start.shownRefusals << failureText(key, isolatedText(file), check, TextLookup::systemLanguage);
         } else if (!namesTheFileEverywhere(file, canonical)) {
             refuse(textKey("start.noName"), file, {});
         } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {

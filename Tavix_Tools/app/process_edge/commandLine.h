@@ -52,7 +52,7 @@ struct StartFiles {
     QStringList refusals;
     // The same lines for the box that shows them, in the running copy or in a box of this start's
     // own: in the system language, as every box of the program speaks, and the box's own lines
-    // (how many more there are) with them.
+    // (how many more there are) with them; each file's name set apart from its sentence.
     QStringList shownRefusals;
 
     static StartFiles check(const QStringList& files);
