@@ -11,6 +11,7 @@
 #include "document/lpsDoc.h"
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
@@ -608,11 +609,11 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         // A second name makes the save write in place.
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".other").constData()), 0);
         ASSERT_TRUE(test::saveKilledAt(path, "cut short", SaveStep::beforeTrim));
-        const std::optional<InterruptedSave> left = findInterruptedSave(path);
+        const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
         ASSERT_TRUE(left);
         QStringList asked;
-        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const QString& copy) {
-            asked << file << copy;
+        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const InterruptedSave& copy) {
+            asked << file << copy.copyPath;
             return row.choice;
         };
         prompts.errors.clear();

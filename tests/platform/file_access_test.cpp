@@ -26,6 +26,9 @@
 using namespace tavix;
 using Way = FileWriting::Way;
 
+// The largest copy a test offers back.
+constexpr qsizetype maxCopy = 1 << 20;
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -375,7 +378,7 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
 
         ASSERT_TRUE(test::saveKilledAt(file, newer, row.step));
         EXPECT_EQ(contents(file), row.fileLeft);
-        const std::optional<InterruptedSave> left = findInterruptedSave(file);
+        const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
         if (row.step == SaveStep::beforeRename) {
             // The file is whole: the new bytes that never became it are no one's any more.
             EXPECT_FALSE(left);
@@ -396,7 +399,7 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
             EXPECT_EQ(contents(file), "saved again");
         }
         EXPECT_FALSE(QFileInfo::exists(left->copyPath));
-        EXPECT_FALSE(findInterruptedSave(file));
+        EXPECT_FALSE(findInterruptedSave(file, maxCopy));
         readOnly.restore();
         EXPECT_EQ(entries(at), before);
     }
@@ -417,7 +420,7 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(test::runAs({member, {member, team}},
                           [&] { return test::saveKilledAt(file, "cut", SaveStep::beforeTrim) ? 0 : 1; }),
               0);
-    const std::optional<InterruptedSave> left = findInterruptedSave(file);
+    const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
     ASSERT_TRUE(left);
     const struct stat copy = statOf(left->copyPath);
     EXPECT_EQ(copy.st_uid, member);
@@ -425,7 +428,7 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(copy.st_mode & 07777, 0640);
     EXPECT_EQ(test::runAs({owner, {owner, team}},
                           [&] {
-                              const std::optional<InterruptedSave> found = findInterruptedSave(file);
+                              const std::optional<InterruptedSave> found = findInterruptedSave(file, maxCopy);
                               return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
                           }),
               0);
@@ -504,7 +507,7 @@ TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
         const QStringList during = entries(at);
         EXPECT_EQ(during.size(), before.size() + 1);
 
-        EXPECT_FALSE(findInterruptedSave(file));
+        EXPECT_FALSE(findInterruptedSave(file, maxCopy));
         removeSaveLeftovers(file);
         EXPECT_EQ(entries(at), during);
         EXPECT_TRUE(running.finish());
