@@ -413,7 +413,10 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
     FileAccess inputOutput;
     inputOutput.status = FileAccess::Status::cannotRead;
     inputOutput.error = EIO;
-    EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", {}, inputOutput}, "/p.lps"),
+    DocumentController::Outcome unread;
+    unread.errorKey = "document.openFailed.cannotRead";
+    unread.cause = inputOutput;
+    EXPECT_EQ(DocumentController::message(unread, "/p.lps"),
               systemLocalizedString("document.openFailed.cannotRead")
                   .arg("/p.lps", systemLocalizedString("file.error.inputOutput")));
     ::close(pipeEnds[0]);
