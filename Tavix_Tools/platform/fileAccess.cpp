@@ -308,17 +308,10 @@ QList<SavePlace> copyPlaces(const QByteArray& target)
     return places;
 }
 
-// Whether the folder of the user's own is one: a real folder (no link at its name), the user's, that
-// no one else may enter; the folder of the data place that holds it (`tavix-tools`, which the
-// program makes too) a real folder of the user's as well. Another user who made either first, or
-// put a link there, would read or plant the copies.
-bool ownFolderTrusted(const QByteArray& folder)
+// Whether the folder that holds a folder of the user's own in the data place (`tavix-tools`, which
+// the program makes too) is a real folder of the user's.
+bool holderTrusted(const QByteArray& folder)
 {
-    struct stat status {};
-    if (::lstat(folder.constData(), &status) != 0)
-        return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
-        return false;
     const QByteArray parent = folder.left(folder.lastIndexOf('/'));
     if (!parent.endsWith("/tavix-tools"))
         return true;
@@ -326,11 +319,28 @@ bool ownFolderTrusted(const QByteArray& folder)
     return ::lstat(parent.constData(), &holder) == 0 && S_ISDIR(holder.st_mode) && holder.st_uid == ::geteuid();
 }
 
+// Whether the folder of the user's own is one: a real folder (no link at its name), the user's, that
+// no one else may enter, in a holder of the user's. Another user who made either first, or put a
+// link there, would read or plant the copies.
+bool ownFolderTrusted(const QByteArray& folder)
+{
+    struct stat status {};
+    if (::lstat(folder.constData(), &status) != 0)
+        return false;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
+        return false;
+    return holderTrusted(folder);
+}
+
 // Makes a folder of the user's own unless it is there; false with errno set when it cannot be made
 // (EACCES: what is there is no folder of the user's alone).
 bool makeOwnFolder(const QByteArray& folder)
 {
     QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/'))));
+    if (!holderTrusted(folder)) {
+        errno = EACCES;
+        return false;
+    }
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     if (!ownFolderTrusted(folder)) {

@@ -516,6 +516,53 @@ TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
     }
 }
 
+// Another user made the user's own folders of copies first, in the shared data and temporary
+// folders (a folder of his, or a link to one): a save in place, whose file's folder takes no copy,
+// uses neither (he would read the old bytes or plant his own), says why and leaves the file whole.
+TEST_F(FileAccessTest, AFolderOfCopiesAnotherUserMadeIsNeverUsed)
+{
+    const uid_t owner = 1234;
+    const test::OtherUser other{1235, {1235}};
+    const QString temporary = folder(QStringLiteral("tmp"), 01777);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to his folder" : "his folder");
+        const QString data = folder(link ? "data-link" : "data-folder", 01777);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const QString own = temporary + "/tavix-tools-" + QString::number(owner);
+        ASSERT_EQ(test::runAs(other,
+                              [&] {
+                                  const QString his = temporary + "/his";
+                                  QDir().mkpath(his);
+                                  ::chmod(name(his).constData(), 0777);
+                                  QDir().mkpath(data + "/tavix-tools");
+                                  ::chmod(name(data + "/tavix-tools").constData(), 0777);
+                                  if (link)
+                                      return ::symlink(name(his).constData(), name(own).constData()) == 0
+                                                     || errno == EEXIST
+                                                 ? 0
+                                                 : 1;
+                                  return QDir().mkpath(own) && ::chmod(name(own).constData(), 0777) == 0 ? 0 : 1;
+                              }),
+                  0);
+        const QString at = folder(link ? "mine-link" : "mine-folder", 0555, owner, owner);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
+        ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+
+        const int status = test::runAs({owner, {owner}}, [&] {
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            return int(written.status);
+        });
+        EXPECT_EQ(status, int(FileAccess::Status::noCopyPlace));
+        EXPECT_EQ(contents(file), "the old project");
+        EXPECT_EQ(entries(temporary + "/his"), QStringList{});
+        EXPECT_EQ(entries(data + "/tavix-tools"), QStringList{});
+        ::unlink(name(own).constData());
+        ::rmdir(name(own).constData());
+    }
+    qunsetenv("TMPDIR");
+}
+
 // A disk without room: the save fails with the system's reason and the old file is whole, whether
 // it is replaced or written in place (a file of two names, whose copy then goes to the temporary
 // folder); nothing is left beside it. A read-only disk refuses before anything is written.
