@@ -15,6 +15,7 @@
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
+#include "support/as_user.h"
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
@@ -668,10 +669,11 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 // its reason and the box's own line of how many more there are with it. Once a read-only window's
 // refusal of Save As onto its held file gave the holder in the interface language inside a sentence
 // of the system's, and the running copy showed a start's refusals in the interface language under a
-// count in the system's.
+// count in the system's; and the system's error of a lock left in a sticky folder, or of a stray file
+// at the lock's name, was worded when the lock was taken, in the interface language.
 TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
 {
-    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart };
+    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart, saveAsOntoALockLeft, saveAsOntoAStrayLock };
     struct Case {
         const char* system;
         const char* chosen;
@@ -683,14 +685,20 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         {"uk", "ru", Road::saveAsOntoTheHeldFile},
         {"ru", "uk", Road::refusedFilesOfAStart},
         {"uk", "ru", Road::refusedFilesOfAStart},
+        {"ru", "uk", Road::saveAsOntoALockLeft},
+        {"uk", "ru", Road::saveAsOntoALockLeft},
+        {"ru", "uk", Road::saveAsOntoAStrayLock},
+        {"uk", "ru", Road::saveAsOntoAStrayLock},
     };
     // clang-format on
+    // Another user's lock in a folder with the sticky bit, and the user of the window.
+    const uid_t lockOwner = 1234;
+    const test::OtherUser user{1235, {1235}};
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
     const QString missing = dir.filePath("missing.lps");
     for (const Case& c : cases) {
-        SCOPED_TRACE(
-            std::string(c.system)
-            + (c.road == Road::saveAsOntoTheHeldFile ? " Save As onto the held file" : " refused files of a start"));
+        SCOPED_TRACE(std::string(c.system) + " road " + std::to_string(int(c.road)));
         const QString system = QString::fromLatin1(c.system);
         const QString chosen = QString::fromLatin1(c.chosen);
         setSystemLanguageForTesting(system);
@@ -712,6 +720,57 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             const QString reason = lookupText(system, "document.lock.heldReason")
                                        .arg(holder->user, holder->host, QString::number(holder->processId));
             EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.saveFailed.readOnly").arg(site, reason));
+        } else if (c.road == Road::saveAsOntoALockLeft || c.road == Road::saveAsOntoAStrayLock) {
+            const QString sticky = dir.filePath(QStringLiteral("sticky-%1-%2").arg(c.system).arg(int(c.road)));
+            ASSERT_TRUE(QDir().mkpath(sticky));
+            ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+            const QString shared = sticky + "/shared.lps";
+            ASSERT_TRUE(LpsProject().saveProject(shared));
+            ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0666), 0);
+            const QString lockPath = DocumentLock::lockPathFor(shared);
+            QString reason;
+            if (c.road == Road::saveAsOntoALockLeft) {
+                // A copy of the other user that ended without letting its lock go.
+                ASSERT_EQ(test::runAs({lockOwner, {lockOwner}},
+                                      [&] {
+                                          DocumentLock lock;
+                                          ::_exit(lock.take(shared).result == DocumentLock::Attempt::Result::taken ? 0
+                                                                                                                   : 1);
+                                          return 1;
+                                      }),
+                          0);
+                const std::optional<LockHolder> holder = DocumentLock::holderOf(lockPath);
+                ASSERT_TRUE(holder.has_value());
+                reason = lookupText(system, "document.lock.leftReason")
+                             .arg(holder->user, holder->host, lookupText(system, "file.error.denied"));
+            } else {
+                QFile stray(lockPath);
+                ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+                stray.close();
+                ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), lockOwner, lockOwner), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
+                reason = lookupText(system, "document.lock.blockedReason")
+                             .arg(lockPath, lookupText(system, "document.lock.stray.unreadable") + " ("
+                                                + lookupText(system, "file.error.denied") + ")");
+            }
+            const QString expected = lookupText(system, "document.saveFailed.readOnly").arg(shared, reason);
+            // The window of the other user, in a child that takes that user's ids.
+            const int shown = test::runAs(user, [&] {
+                // The settings file is the test's: the child keeps the language in its own memory.
+                settings::setString("language", chosen);
+                if (localizedString("file.error.denied") != lookupText(chosen, "file.error.denied"))
+                    return 4;
+                prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+                DocumentWindow* window = DocumentWindow::openWindow(shared);
+                if (!window || !window->isOpenedReadOnly())
+                    return 2;
+                prompts.savePath = shared;
+                prompts.errors.clear();
+                if (window->saveAs())
+                    return 3;
+                return prompts.errors == QStringList{expected} ? 0 : 1;
+            });
+            EXPECT_EQ(shown, 0);
         } else {
             const StartFiles start = StartFiles::check({missing, dir.path()});
             const QString folder = lookupText(system, "file.kind.folder");
