@@ -930,6 +930,9 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
     struct stat file {};
     if (::stat(target.constData(), &file) != 0 || !S_ISREG(file.st_mode))
         return std::nullopt;
+    // Of several copies (one another user left that this user may not remove, and this user's own
+    // of a later save, say) the newest is the file's last way back.
+    std::optional<InterruptedSave> newest;
     for (const SavePlace& place : copyPlaces(target)) {
         if (place.own && !ownFolderTrusted(place.folder))
             continue;
@@ -953,9 +956,10 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
         left.made = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
         left.device = status.st_dev;
         left.inode = status.st_ino;
-        return left;
+        if (!newest || left.made > newest->made)
+            newest = std::move(left);
     }
-    return std::nullopt;
+    return newest;
 }
 
 FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left)

@@ -11,6 +11,7 @@
 #include "document/lpsDoc.h"
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
+#include "platform/console.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
@@ -411,6 +412,63 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
 }
 
+// A file the reader repaired is written over only when the user says so: the window's first Save
+// asks (once a plain Ctrl+S made the repair the file's for good); Save As writes the other file and
+// Cancel nothing. A file read as stored, and a repaired one once answered, save without a word.
+TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    using Choice = WindowPrompts::ChangedChoice;
+    struct Row {
+        const char* what;
+        Choice choice;
+        bool saved;
+        bool fileWritten;
+        bool otherWritten;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"cancel",    Choice::cancel,    false, false, false},
+        {"save as",   Choice::saveAs,    true,  false, true},
+        {"overwrite", Choice::overwrite, true,  true,  false},
+    };
+    // clang-format on
+    const QString fixture = QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString repaired = dir.filePath(QString::fromLatin1(row.what) + ".lps");
+        const QString other = dir.filePath(QString::fromLatin1(row.what) + " elsewhere.lps");
+        ASSERT_TRUE(QFile::copy(fixture, repaired));
+        QFile original(repaired);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray stored = original.readAll();
+        original.close();
+        testing::internal::CaptureStderr();
+        DocumentWindow* window = DocumentWindow::openWindow(repaired);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(window, nullptr);
+        prompts.repairedQuestions = 0;
+        prompts.repairedChoice = row.choice;
+        prompts.savePath = other;
+
+        EXPECT_EQ(window->save(), row.saved);
+        EXPECT_EQ(prompts.repairedQuestions, 1);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(original.readAll() != stored, row.fileWritten);
+        original.close();
+        EXPECT_EQ(QFileInfo::exists(other), row.otherWritten);
+        if (row.saved) {
+            EXPECT_TRUE(window->save());
+            EXPECT_EQ(prompts.repairedQuestions, 1) << "asked at the first save only";
+        }
+        prompts.closeEveryWindow();
+    }
+    DocumentWindow* clean = DocumentWindow::openWindow(projectFile("clean.lps"));
+    ASSERT_NE(clean, nullptr);
+    prompts.repairedQuestions = 0;
+    EXPECT_TRUE(clean->save());
+    EXPECT_EQ(prompts.repairedQuestions, 0);
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -630,6 +688,27 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         prompts.closeEveryWindow();
     }
     interruptedSaveQuestion() = boxes;
+}
+
+// The offer of a copy says whose copy it is and from when, sets the names from the disk apart from
+// its sentence, and a stray Enter restores nothing (restore was once the default button).
+TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
+{
+    const QString name = QStringLiteral("site\u202Eadl.lps");
+    InterruptedSave left;
+    left.copyPath = "/srv/team/." + name + ".before-save~";
+    left.owner = 0;
+    left.made = QDateTime(QDate(2026, 12, 14), QTime(21, 5), Qt::LocalTime);
+    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, left));
+    EXPECT_TRUE(box->text().contains(isolatedText("/srv/team/" + name))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(isolatedText(left.copyPath)));
+    EXPECT_TRUE(box->text().contains(isolatedText("root")));
+    EXPECT_TRUE(box->text().contains("14.12.2026 21:05"));
+    EXPECT_FALSE(box->text().contains(QChar(0x202E)));
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->buttonRole(box->defaultButton()), QMessageBox::RejectRole);
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
 }
 
 TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
