@@ -104,9 +104,7 @@ void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        controller.recheckAccess();
-        if (controller.isReadOnly() || controller.diskState() != DocumentController::DiskState::unchanged
-            || !controller.save().ok)
+        if (!controller.save(DocumentFile::SaveQuestions{}).ok)
             state.SkipWithError("save failed");
     }
 }

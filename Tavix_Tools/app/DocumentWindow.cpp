@@ -81,6 +81,16 @@ WindowPrompts dialogPrompts()
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
     };
+    p.askRepairedSave = [](QWidget* parent, const QString& path) {
+        const std::unique_ptr<QMessageBox> box(makeRepairedSaveQuestion(parent, path));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::DestructiveRole)
+            return WindowPrompts::ChangedChoice::overwrite;
+        if (role == QMessageBox::AcceptRole)
+            return WindowPrompts::ChangedChoice::saveAs;
+        return WindowPrompts::ChangedChoice::cancel;
+    };
     p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
         const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
         box->exec();
@@ -129,6 +139,18 @@ void tellFailure(QWidget* parent, const DocumentController::Outcome& outcome, co
                               shown == path ? QString() : isolatedText(path));
 }
 
+// Tells, once, of the copies of earlier saves cut short that stay beside a file now whole: who may
+// remove them, and that they are no way back any more.
+void tellCopiesLeft(QWidget* parent, const DocumentController::Outcome& outcome)
+{
+    for (const CopyLeft& copy : outcome.copiesLeft)
+        windowPrompts().showError(parent,
+                                  systemLocalizedString("document.interruptedSave.copyStays")
+                                      .arg(isolatedText(elidedPath(copy.path)),
+                                           isolatedText(DocumentFile::userName(copy.owner))),
+                                  elidedPath(copy.path) == copy.path ? QString() : copy.path);
+}
+
 QPointer<PreferencesWindow>& openPreferences()
 {
     static QPointer<PreferencesWindow> window;
@@ -163,10 +185,10 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
         return localizedString("document.lock.left")
             .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
                  QString::number(found.holder->processId), lockTime(found.holder->since),
-                 isolatedText(elidedPath(found.lockPath)), found.reason);
+                 isolatedText(elidedPath(found.lockPath)), found.reason());
     if (found.left)
         return localizedString("document.lock.leftUnknown")
-            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason);
+            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason());
     return heldFileMessage(path, found.holder);
 }
 
@@ -221,6 +243,18 @@ QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const Do
     if (mayTakeOver)
         box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);
     box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
+    return box;
+}
+
+QMessageBox* makeRepairedSaveQuestion(QWidget* parent, const QString& path)
+{
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.repairedSave.question")
+                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
+                                       localizedString("document.repairedSave.info"), parent);
+    box->addButton(localizedString("document.repairedSave.overwrite"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
     return box;
 }
 
@@ -351,30 +385,18 @@ bool DocumentWindow::isOpenedReadOnly() const
 bool DocumentWindow::save()
 {
     finishTyping();
-    // Whether the window may write its file is asked again now, not kept from the open: a holder
-    // that has gone leaves the file to this window, one that took it over keeps it.
-    const bool wasReadOnly = controller_->isReadOnly();
-    controller_->recheckAccess();
-    if (controller_->filePath() && controller_->isReadOnly() && !wasReadOnly) {
-        tellFailure(this, controller_->mayWrite(*controller_->filePath()), *controller_->filePath());
-        return false;
-    }
-    // A read-only document keeps its file as it is: it can only be saved under another name.
-    if (!controller_->filePath() || controller_->isReadOnly())
+    DocumentFile::SaveQuestions questions;
+    questions.askChangedOnDisk = [this](const QString& path, bool gone) {
+        return windowPrompts().askChangedOnDisk(this, path, gone);
+    };
+    if (windowPrompts().askRepairedSave)
+        questions.askRepaired = [this](const QString& path) { return windowPrompts().askRepairedSave(this, path); };
+    const auto outcome = controller_->save(questions);
+    if (outcome.saveAsInstead)
         return saveAs();
-    // Nothing is written over a file that someone else changed, renamed or deleted until the
-    // user says so.
-    if (const auto disk = controller_->diskState(); disk != DocumentController::DiskState::unchanged) {
-        const bool gone = disk == DocumentController::DiskState::gone;
-        switch (windowPrompts().askChangedOnDisk(this, *controller_->filePath(), gone)) {
-        case WindowPrompts::ChangedChoice::overwrite: break;
-        case WindowPrompts::ChangedChoice::saveAs: return saveAs();
-        case WindowPrompts::ChangedChoice::cancel: return false;
-        }
-    }
-    const auto outcome = controller_->save();
-    if (!outcome.ok)
+    if (!outcome.ok && !outcome.errorKey.isEmpty())
         tellFailure(this, outcome, *controller_->filePath());
+    tellCopiesLeft(this, outcome);
     return outcome.ok;
 }
 
@@ -388,39 +410,24 @@ bool DocumentWindow::saveAs()
     // Two windows bound to one file would each save over the other's work: refused before any
     // question about replacing it.
     if (DocumentWindow* other = windowShowing(*path); other && other != this) {
-        tellFailure(this, {false, QStringLiteral("document.saveFailed.openElsewhere"), {}, {}}, *path);
-        return false;
-    }
-    // A file the window may not write is refused with the reason at once: a question about
-    // replacing it would lead only to the refusal.
-    if (const auto refused = controller_->mayWrite(*path); !refused.ok) {
+        DocumentController::Outcome refused;
+        refused.errorKey = QStringLiteral("document.saveFailed.openElsewhere");
         tellFailure(this, refused, *path);
         return false;
     }
-    // The window's own file, as the window last read or wrote it, is no other file to replace.
-    const bool ownFile = controller_->filePath() && isSameFile(*controller_->filePath(), *path)
-                         && controller_->diskState() == DocumentController::DiskState::unchanged;
-    // The window moves to the new file with its lock; a file another process holds is refused,
-    // naming who holds it, before any question about replacing it.
-    if (!controller_->filePath() || !isSameFile(*controller_->filePath(), *path)) {
-        const DocumentLock::Attempt& found = controller_->claimOther(*path);
-        using Result = DocumentLock::Attempt::Result;
-        if (found.result == Result::heldElsewhere || found.result == Result::blocked) {
-            const QString shown = elidedPath(*path);
-            windowPrompts().showError(this, heldFileMessage(*path, found),
-                                      shown == *path ? QString() : isolatedText(*path));
-            controller_->dropOther();
-            return false;
-        }
-    }
-    if (!ownFile && QFileInfo::exists(*path) && windowPrompts().askReplace
-        && !windowPrompts().askReplace(this, *path)) {
-        controller_->dropOther();
-        return false;
-    }
-    const auto outcome = controller_->saveAs(*path);
-    if (!outcome.ok)
+    // The document refuses a file it may not write, and one another holds (naming who), before it
+    // asks whether to replace it.
+    DocumentFile::SaveAsQuestions questions;
+    questions.tellHeld = [this](const QString& file, const DocumentLock::Attempt& found) {
+        const QString shown = elidedPath(file);
+        windowPrompts().showError(this, heldFileMessage(file, found), shown == file ? QString() : isolatedText(file));
+    };
+    if (windowPrompts().askReplace)
+        questions.askReplace = [this](const QString& file) { return windowPrompts().askReplace(this, file); };
+    const auto outcome = controller_->saveAs(*path, questions);
+    if (!outcome.ok && !outcome.errorKey.isEmpty())
         tellFailure(this, outcome, *path);
+    tellCopiesLeft(this, outcome);
     noteLock();
     return outcome.ok;
 }
@@ -434,7 +441,8 @@ void DocumentWindow::noteLock()
         return;
     }
     const QString name = isolatedText(controller_->displayName());
-    statusBar()->showMessage(localizedString("document.lock.unavailable").arg(name, controller_->lockNote()));
+    statusBar()->showMessage(localizedString("document.lock.unavailable")
+                                 .arg(name, controller_->lockNote().text(TextLookup::interfaceLanguage)));
 }
 
 bool DocumentWindow::maySaveChanges()
@@ -494,6 +502,7 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto controller = std::make_unique<DocumentController>();
+    DocumentController::Outcome outcome;
     if (path) {
         // The document claims its file before it reads it; the questions about a lock in the way
         // are the window's to ask.
@@ -502,10 +511,10 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
             return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(messageParent, absolute, found)
                                                : WindowPrompts::HeldChoice::cancel;
         };
-        const auto askInterrupted = [messageParent](const QString& absolute, const QString& copyPath) {
-            return interruptedSaveQuestion()(messageParent, absolute, copyPath);
+        const auto askInterrupted = [messageParent](const QString& absolute, const InterruptedSave& left) {
+            return interruptedSaveQuestion()(messageParent, absolute, left);
         };
-        const auto outcome = controller->openToEdit(*path, askHeld, askInterrupted);
+        outcome = controller->openToEdit(*path, askHeld, askInterrupted);
         if (!outcome.ok) {
             // No error key: the user chose to open nothing.
             if (!outcome.errorKey.isEmpty())
@@ -516,8 +525,10 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
     auto* window = new DocumentWindow(std::move(controller));
     window->noteLock();
     window->show();
-    if (path)
+    if (path) {
         tellRepairs(window, *path, window->controller_->doc().repairs());
+        tellCopiesLeft(window, outcome);
+    }
     return window;
 }
 

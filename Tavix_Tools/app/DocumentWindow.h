@@ -4,7 +4,7 @@
 // closing a modified document asks whether to save it. A save never writes over a file that
 // changed on disk since the window read or wrote it without asking first.
 
-#include "document/documentAccess.h"
+#include "document/documentFile.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,7 +23,7 @@ class DocumentController;
 // tests answer them themselves.
 struct WindowPrompts {
     enum class SaveChoice { save, discard, cancel };
-    enum class ChangedChoice { overwrite, saveAs, cancel };
+    using ChangedChoice = DocumentFile::SaveQuestions::ChangedChoice;
     std::function<SaveChoice(QWidget* parent, const QString& documentName)> askSaveChanges;
     std::function<std::optional<QString>(QWidget* parent)> askOpenPath;
     std::function<std::optional<QString>(QWidget* parent, const QString& suggestedName)> askSavePath;
@@ -40,6 +40,9 @@ struct WindowPrompts {
     // another machine that has long stopped renewing the lock, which the user may then take over.
     // Unset, the file is not opened.
     using HeldChoice = DocumentAccess::Choice;
+    // The file was repaired as it was read: write the repaired project over it (overwrite), save it
+    // under another name, or not. Asked at the window's first save. Unset, nothing is asked.
+    std::function<ChangedChoice(QWidget* parent, const QString& path)> askRepairedSave;
     std::function<HeldChoice(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)> askHeldFile;
 };
 
@@ -67,6 +70,9 @@ QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path);
 // The window's file changed on disk (or is `gone`): overwrite (destructive role), save as (accept
 // role) or cancel (reject role, the default).
 QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone);
+// The file was repaired as it was read: overwrite it with the repaired project (destructive role),
+// save as (accept role) or cancel (reject role, the default).
+QMessageBox* makeRepairedSaveQuestion(QWidget* parent, const QString& path);
 // The file's lock stands in the way (`found`): open read-only (accept role, the default), take over
 // (destructive role, only for a stale lock of another host) or cancel (reject role).
 QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found);

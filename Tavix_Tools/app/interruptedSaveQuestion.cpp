@@ -1,10 +1,13 @@
 #include "app/interruptedSaveQuestion.h"
 
+#include "app/errorNotice.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 
 namespace tavix {
 
@@ -12,28 +15,34 @@ namespace {
 
 using Choice = DocumentController::InterruptedSaveChoice;
 
-Choice askWithABox(QWidget* parent, const QString& path, const QString& copyPath)
+Choice askWithABox(QWidget* parent, const QString& path, const InterruptedSave& left)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    localizedString("document.interruptedSave.found").arg(path, copyPath), QMessageBox::NoButton,
-                    parent);
-    // The names are the disk's text, never markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(localizedString("document.interruptedSave.info"));
-    QPushButton* restore = box.addButton(localizedString("document.interruptedSave.restore"), QMessageBox::AcceptRole);
-    QPushButton* asItIs = box.addButton(localizedString("document.interruptedSave.openAsItIs"),
-                                        QMessageBox::ActionRole);
-    box.addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(restore);
-    box.exec();
-    if (box.clickedButton() == restore)
-        return Choice::restore;
-    if (box.clickedButton() == asItIs)
-        return Choice::openAsItIs;
+    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(parent, path, left));
+    box->exec();
+    switch (box->buttonRole(box->clickedButton())) {
+    case QMessageBox::AcceptRole: return Choice::restore;
+    case QMessageBox::ActionRole: return Choice::openAsItIs;
+    default: break;
+    }
     return Choice::cancel;
 }
 
 } // namespace
+
+QMessageBox* makeInterruptedSaveQuestion(QWidget* parent, const QString& path, const InterruptedSave& left)
+{
+    const QString made = left.made.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // The names are the disk's text, never markup, and set apart from the sentence.
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.interruptedSave.found")
+                                           .arg(isolatedText(elidedPath(path)), isolatedText(elidedPath(left.copyPath)),
+                                                isolatedText(DocumentFile::userName(left.owner)), made),
+                                       localizedString("document.interruptedSave.info"), parent);
+    box->addButton(localizedString("document.interruptedSave.restore"), QMessageBox::AcceptRole);
+    box->addButton(localizedString("document.interruptedSave.openAsItIs"), QMessageBox::ActionRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
 
 InterruptedSaveQuestion& interruptedSaveQuestion()
 {

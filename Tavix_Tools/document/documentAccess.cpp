@@ -40,15 +40,15 @@ QString DocumentAccess::lockReason(const DocumentLock::Attempt& found, TextLooku
     using Result = DocumentLock::Attempt::Result;
     if (found.result == Result::blocked) {
         QString what = text(strayKey(found.stray));
-        if (!found.reason.isEmpty())
-            what += QStringLiteral(" (%1)").arg(found.reason);
+        if (found.error != 0)
+            what += QStringLiteral(" (%1)").arg(found.reason(lookup));
         return text(textKey("document.lock.blockedReason")).arg(isolatedText(found.lockPath), what);
     }
     const auto& holder = found.holder;
     if (found.left)
         return text(textKey("document.lock.leftReason"))
             .arg(isolatedText(holder ? holder->user : QString()), isolatedText(holder ? holder->host : QString()),
-                 found.reason);
+                 found.reason(lookup));
     if (!holder)
         return text(textKey("document.lock.heldUnknownReason"));
     return text(textKey("document.lock.heldReason"))
@@ -60,12 +60,22 @@ DocumentAccess::State DocumentAccess::stateOf(const DocumentLock::Attempt& attem
     using Result = DocumentLock::Attempt::Result;
     switch (attempt.result) {
     case Result::taken: return {true, {}};
-    case Result::unavailable: return {true, attempt.reason};
+    case Result::unavailable: return {true, {{}, attempt}};
     case Result::heldElsewhere:
     case Result::blocked: break;
     }
-    // The reason stands in the messages of a refused save, which speak the system language.
-    return {false, lockReason(attempt, TextLookup::systemLanguage)};
+    return {false, {{}, attempt}};
+}
+
+QString AccessReason::text(TextLookup lookup) const
+{
+    if (!cause.ok())
+        return cause.reason(lookup);
+    if (!lock)
+        return {};
+    if (lock->result == DocumentLock::Attempt::Result::unavailable)
+        return lock->reason(lookup);
+    return DocumentAccess::lockReason(*lock, lookup);
 }
 
 std::optional<DocumentAccess::State> DocumentAccess::claim(const QString& path, const AskHeld& ask)
@@ -73,7 +83,7 @@ std::optional<DocumentAccess::State> DocumentAccess::claim(const QString& path, 
     lock_->release();
     // A reader takes no lock: the lock would keep out the one who may write the file.
     if (const FileAccess writable = checkWritable(path); !writable.ok())
-        return State{false, writable.reason(TextLookup::systemLanguage)};
+        return State{false, {writable, {}}};
     DocumentLock::Attempt attempt = lock_->take(path);
     using Result = DocumentLock::Attempt::Result;
     while (attempt.result == Result::heldElsewhere || attempt.result == Result::blocked) {
@@ -95,7 +105,7 @@ DocumentAccess::State DocumentAccess::recheck(const QString& path)
 {
     if (const FileAccess writable = checkWritable(path); !writable.ok()) {
         lock_->release();
-        return {false, writable.reason(TextLookup::systemLanguage)};
+        return {false, {writable, {}}};
     }
     // Still this document's lock: nobody took it over (with the consent of a user elsewhere) or
     // removed it.

@@ -7,6 +7,7 @@
 // questions to the user.
 
 #include "document/documentLock.h"
+#include "platform/fileAccess.h"
 #include "platform/localization.h"
 
 #include <QString>
@@ -15,6 +16,18 @@
 #include <optional>
 
 namespace tavix {
+
+// Why a file may not be written, or why it has no lock: what the system or the lock said, put into
+// words only where it is shown, in the language of the sentence that quotes it.
+struct AccessReason {
+    // The system's refusal to write the file; ok where the lock is the reason.
+    FileAccess cause;
+    // What stands at the lock's name, or why no lock could be made.
+    std::optional<DocumentLock::Attempt> lock;
+
+    bool isEmpty() const { return cause.ok() && !lock; }
+    QString text(TextLookup lookup) const;
+};
 
 class DocumentAccess {
 public:
@@ -26,7 +39,7 @@ public:
     struct State {
         bool writable = true;
         // Why the file is read-only; for a writable file without a lock, why none could be made.
-        QString reason;
+        AccessReason reason;
     };
 
     DocumentAccess();

@@ -47,14 +47,6 @@ void keepLinesInStep(RiskObject& rsk)
     }
 }
 
-DocumentController::Outcome writeFailure(const FileAccess& cause)
-{
-    return {false,
-            cause.sentence(textKey("document.saveFailed.cannotWrite"), textKey("document.saveFailed.notRegular")),
-            {},
-            cause};
-}
-
 } // namespace
 
 DocumentController::DocumentController(QObject* parent)
@@ -74,6 +66,8 @@ DocumentController::DocumentController(QObject* parent)
     });
     followProject();
     shownCase_ = shownCase();
+    connect(&file_, &DocumentFile::pathChanged, this, &DocumentController::filePathChanged);
+    connect(&file_, &DocumentFile::readOnlyChanged, this, &DocumentController::readOnlyChanged);
 }
 
 DocumentController::~DocumentController() = default;
@@ -90,8 +84,8 @@ UADocState& DocumentController::docState() const
 
 QString DocumentController::displayName() const
 {
-    if (filePath_)
-        return QFileInfo(*filePath_).fileName();
+    if (filePath())
+        return QFileInfo(*filePath()).fileName();
     return localizedString("app.untitled");
 }
 
@@ -259,196 +253,62 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         tellBuildingEdit(block, fields);
 }
 
-// Failures are told in the system's language, as the menus are.
-QString DocumentController::message(const Outcome& outcome, const QString& shownPath)
+std::optional<QString> DocumentController::readBytes(const QByteArray& bytes)
 {
-    if (!outcome.cause.ok())
-        return failureText(outcome.errorKey, shownPath, outcome.cause, TextLookup::systemLanguage);
-    return sentenceText(outcome.errorKey, shownPath, outcome.reason, TextLookup::systemLanguage);
-}
-
-void DocumentController::setReadOnly(bool readOnly, const QString& reason)
-{
-    const QString kept = readOnly ? reason : QString();
-    if (readOnly_ == readOnly && readOnlyReason_ == kept)
-        return;
-    readOnly_ = readOnly;
-    readOnlyReason_ = kept;
-    emit readOnlyChanged();
-}
-
-DocumentController::DiskState DocumentController::diskState() const
-{
-    if (!filePath_ || !stamp_)
-        return DiskState::unchanged;
-    const std::optional<FileStamp> now = fileStamp(*filePath_);
-    if (!now)
-        return DiskState::gone;
-    return *now == *stamp_ ? DiskState::unchanged : DiskState::changed;
-}
-
-DocumentController::Outcome DocumentController::open(const QString& givenPath)
-{
-    // The window's title and later saves need the file itself, wherever the process runs.
-    const QString path = QFileInfo(givenPath).absoluteFilePath();
-    // Never more than the reader takes: a huge file is no project, and must not fill the memory.
-    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
-    if (!file.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
-        return {false,
-                file.sentence(textKey("document.openFailed.cannotRead"), textKey("document.openFailed.notRegular")),
-                {},
-                file};
-    }
     loading_ = true;
-    const std::optional<QString> error = doc_->read(file.bytes);
+    const std::optional<QString> error = doc_->read(bytes);
     loading_ = false;
     emit projectChanged();
     emit buildingEdited(nullptr, EditedFields{});
-    if (error)
-        return {false, *error, {}, {}};
-    filePath_ = path;
-    stamp_ = file.stamp;
-    emit filePathChanged();
-    setModified(false);
-    // Said before the user edits: a file this process may not write is shown read-only.
-    const FileAccess writable = checkWritable(path);
-    setReadOnly(!writable.ok(), writable.reason(TextLookup::systemLanguage));
-    return {true, {}, {}, {}};
+    return error;
 }
 
-DocumentController::Outcome DocumentController::openToEdit(const QString& givenPath,
-                                                           const DocumentAccess::AskHeld& askHeld,
-                                                           const AskInterruptedSave& askInterrupted)
+void DocumentController::opened(const Outcome& outcome)
 {
-    claimsFile_ = true;
-    const QString path = QFileInfo(givenPath).absoluteFilePath();
-    // What is no file to read is left to the reading, which tells why.
-    std::optional<DocumentAccess::State> state;
-    if (checkRegularFile(path, nullptr).ok()) {
-        state = access_.claim(path, askHeld);
-        if (!state)
-            return {false, {}, {}, {}};
-        // Only the writer of the file puts a copy back: no other save of it can be running now.
-        if (state->writable) {
-            if (const std::optional<Outcome> refused = offerInterruptedSave(path, askInterrupted)) {
-                access_.release();
-                return *refused;
-            }
-        }
-    }
-    const Outcome outcome = open(path);
-    if (!outcome.ok) {
-        access_.release();
-        return outcome;
-    }
-    if (state) {
-        lockNote_ = state->writable ? state->reason : QString();
-        setReadOnly(!state->writable, state->reason);
-    }
+    if (!outcome.ok)
+        return;
+    setModified(false);
+    file_.setRepaired(!doc_->repairs().isEmpty());
+}
+
+DocumentController::Outcome DocumentController::open(const QString& path)
+{
+    const Outcome outcome = file_.open(path, [this](const QByteArray& bytes) { return readBytes(bytes); });
+    opened(outcome);
     return outcome;
 }
 
-std::optional<DocumentController::Outcome> DocumentController::offerInterruptedSave(const QString& path,
-                                                                                    const AskInterruptedSave& ask)
+DocumentController::Outcome DocumentController::openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
+                                                           const AskInterruptedSave& askInterrupted)
 {
-    removeSaveLeftovers(path);
-    const std::optional<InterruptedSave> left = findInterruptedSave(path);
-    if (!left || !ask)
-        return std::nullopt;
-    switch (ask(path, left->copyPath)) {
-    case InterruptedSaveChoice::openAsItIs: return std::nullopt;
-    case InterruptedSaveChoice::cancel: return Outcome{false, {}, {}, {}};
-    case InterruptedSaveChoice::restore: break;
-    }
-    const FileWriting restored = restoreInterruptedSave(path, *left);
-    if (restored.ok())
-        return std::nullopt;
-    printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
-    return Outcome{false, QString::fromUtf8(textKey("document.interruptedSave.restoreFailed")), {}, restored};
-}
-
-void DocumentController::recheckAccess()
-{
-    if (!filePath_)
-        return;
-    if (!claimsFile_) {
-        const FileAccess writable = checkWritable(*filePath_);
-        setReadOnly(!writable.ok(), writable.reason(TextLookup::systemLanguage));
-        return;
-    }
-    const DocumentAccess::State state = access_.recheck(*filePath_);
-    lockNote_ = state.writable ? state.reason : QString();
-    setReadOnly(!state.writable, state.reason);
-}
-
-const DocumentLock::Attempt& DocumentController::claimOther(const QString& path)
-{
-    return access_.claimOther(path);
-}
-
-void DocumentController::dropOther()
-{
-    access_.dropOther();
-}
-
-void DocumentController::releaseFile()
-{
-    access_.release();
+    const Outcome outcome = file_.openToEdit(path, askHeld, askInterrupted,
+                                             [this](const QByteArray& bytes) { return readBytes(bytes); });
+    opened(outcome);
+    return outcome;
 }
 
 DocumentController::Outcome DocumentController::save()
 {
-    if (!filePath_)
-        return {false, QString::fromUtf8(textKey("document.saveFailed.noFile")), {}, {}};
-    return saveAs(*filePath_);
+    return saved(file_.save([this] { return doc_->project().archivedData(); }));
 }
 
-DocumentController::Outcome DocumentController::mayWrite(const QString& path) const
+DocumentController::Outcome DocumentController::save(const DocumentFile::SaveQuestions& questions)
 {
-    if (readOnly_ && filePath_ && isSameFile(*filePath_, path))
-        return {false, QString::fromUtf8(textKey("document.saveFailed.readOnly")), readOnlyReason_, {}};
-    const FileAccess writable = checkWritable(path);
-    if (!writable.ok())
-        return writeFailure(writable);
-    return {true, {}, {}, {}};
+    return saved(file_.save([this] { return doc_->project().archivedData(); }, questions));
 }
 
-DocumentController::Outcome DocumentController::saveAs(const QString& path)
+DocumentController::Outcome DocumentController::saveAs(const QString& path,
+                                                       const DocumentFile::SaveAsQuestions& questions)
 {
-    // A refused save writes nothing: the other file's lock, taken for it, goes again.
-    const auto refuse = [this, &path](const Outcome& outcome) {
-        access_.dropOther();
-        printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? consoleText(outcome.reason)
-                                                                         : outcome.cause.reason()));
-        return outcome;
-    };
-    if (Outcome refused = mayWrite(path); !refused.ok)
-        return refuse(refused);
-    // Another file is written only under its own lock; the document's own file under the lock it
-    // holds, or without one where none can be made.
-    const bool other = claimsFile_ && !(filePath_ && isSameFile(*filePath_, path));
-    if (other && !access_.otherClaimed()) {
-        const DocumentLock::Attempt& found = access_.claimOther(path);
-        if (!access_.otherClaimed())
-            return refuse({false,
-                           QString::fromUtf8(textKey("document.saveFailed.held")),
-                           DocumentAccess::lockReason(found, TextLookup::systemLanguage),
-                           {}});
-    }
-    const FileWriting written = writeFileSafely(path, doc_->project().archivedData());
-    if (!written.ok())
-        return refuse(writeFailure(written));
-    if (other)
-        lockNote_ = access_.adoptOther().reason;
-    stamp_ = written.stamp;
-    if (filePath_ != path) {
-        filePath_ = path;
-        emit filePathChanged();
-    }
-    setReadOnly(false);
-    setModified(false);
-    return {true, {}, {}, {}};
+    return saved(file_.saveAs(
+        path, [this] { return doc_->project().archivedData(); }, questions));
+}
+
+DocumentController::Outcome DocumentController::saved(const Outcome& outcome)
+{
+    if (outcome.written)
+        setModified(false);
+    return outcome;
 }
 
 } // namespace tavix

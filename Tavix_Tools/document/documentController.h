@@ -11,7 +11,7 @@
 // as well). A change made outside an edit call (a file read into a building, a test) is told at
 // once, field by field. Any change of the file's content sets the modified flag; a save clears it.
 
-#include "document/documentAccess.h"
+#include "document/documentFile.h"
 #include "document/editedFields.h"
 #include "platform/fileAccess.h"
 
@@ -45,39 +45,31 @@ public:
     LpsProject& project() const;
     UADocState& docState() const;
 
+    // The document's file: its path, stamp, read-only state, lock and the copy of a save cut short.
+    DocumentFile& file() { return file_; }
+    const DocumentFile& file() const { return file_; }
     // The file the document is bound to: none until it is opened from or saved to one.
-    const std::optional<QString>& filePath() const { return filePath_; }
+    const std::optional<QString>& filePath() const { return file_.path(); }
     bool isModified() const { return modified_; }
     // The name a window shows: the file's name, or the text for a document without a file.
     QString displayName() const;
 
-    struct Outcome {
-        bool ok = false;
-        // When not ok: the key of the whole message for the user, with the file as %1 and the
-        // reason as %2.
-        QString errorKey;
-        // The reason where no access to a file failed (why the document is read-only).
-        QString reason;
-        // The access to the file that failed, whose reason the message gives in the language of
-        // its sentence.
-        FileAccess cause;
-    };
-
+    using Outcome = DocumentFile::Outcome;
     // The whole message of a failed outcome for the user, naming the file as `shownPath`.
-    static QString message(const Outcome& outcome, const QString& shownPath);
+    static QString message(const Outcome& outcome, const QString& shownPath)
+    {
+        return DocumentFile::message(outcome, shownPath);
+    }
 
     // A document may be read-only: its file is one this process may not write, or one that another
     // holds. Its own file is then never written; Save As to another file binds that file, which
-    // makes the document writable again. `reason` says why, in the language of the messages.
-    void setReadOnly(bool readOnly, const QString& reason = {});
-    bool isReadOnly() const { return readOnly_; }
-    const QString& readOnlyReason() const { return readOnlyReason_; }
+    // makes the document writable again.
+    void setReadOnly(bool readOnly, const AccessReason& reason = {}) { file_.setReadOnly(readOnly, reason); }
+    bool isReadOnly() const { return file_.isReadOnly(); }
+    const AccessReason& readOnlyReason() const { return file_.readOnlyReason(); }
 
-    // How the bound file on disk compares with the file this document last read or wrote: the
-    // same, changed (replaced by another file, or rewritten in place), or gone (renamed or deleted).
-    // Unchanged for a document without a file.
-    enum class DiskState { unchanged, changed, gone };
-    DiskState diskState() const;
+    using DiskState = DocumentFile::DiskState;
+    DiskState diskState() const { return file_.diskState(); }
 
     // Reads the file into this document and binds it. A file that holds no readable project
     // changes nothing and binds nothing: a later save can never overwrite it with another project.
@@ -85,41 +77,26 @@ public:
     Outcome open(const QString& path);
     // Writes to the bound file; fails when there is none or the document is read-only.
     Outcome save();
-    // Whether saveAs(path) may write: refused at once for a file this process may not write, for
-    // what is no regular file, and for the document's own file while it is read-only.
-    Outcome mayWrite(const QString& path) const;
+    // The window's Save, with its questions (DocumentFile::save).
+    Outcome save(const DocumentFile::SaveQuestions& questions);
+    // Whether saveAs(path) may write.
+    Outcome mayWrite(const QString& path) const { return file_.mayWrite(path); }
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
-    Outcome saveAs(const QString& path);
+    Outcome saveAs(const QString& path, const DocumentFile::SaveAsQuestions& questions = {});
 
-    // The document of a window claims its file: it holds the file's lock together with its write
-    // permission (document/documentAccess.h) and asks both again at every save. One made without
-    // (a test, a figure) reads and writes with no lock.
-    void setClaimsFile(bool claims) { claimsFile_ = claims; }
-    // What to do with the copy of the old bytes that a save of the file, cut short, left (the file
-    // may hold the new bytes over the old ones and not read): put it back into the file, open the
-    // file as it is (the copy stays until the file is saved), or open nothing.
-    enum class InterruptedSaveChoice { restore, openAsItIs, cancel };
-    using AskInterruptedSave = std::function<InterruptedSaveChoice(const QString& path, const QString& copyPath)>;
-    // Opens the file as a window does: claims it first, so that what the document reads is what it
-    // alone may write, asking `askHeld` while another holds it. A file another holds opens
-    // read-only or not at all, as the user answers (not ok, with no error key: nothing to tell).
-    // The writer of the file then removes what saves of it cut short left that no one needs, and
-    // asks `askInterrupted` (unset: the file opens as it is) about a copy of the old bytes one left,
-    // before the file is read; a copy that cannot be put back opens nothing and says why.
+    // The document of a window claims its file (DocumentFile::setClaims).
+    void setClaimsFile(bool claims) { file_.setClaims(claims); }
+    using InterruptedSaveChoice = DocumentFile::InterruptedSaveChoice;
+    using AskInterruptedSave = DocumentFile::AskInterruptedSave;
+    // Opens the file as a window does (DocumentFile::openToEdit).
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
                        const AskInterruptedSave& askInterrupted = {});
-    // Asks again whether the bound file may be written now (at a save): a read-only document whose
-    // holder has gone becomes the writer, with the lock; one whose lock another has taken, or whose
-    // file may no longer be written, becomes read-only. Tells readOnlyChanged().
-    void recheckAccess();
-    // Before a Save As to another file: takes that file's lock, which the document holds once the
-    // save has written the file. What stands in the way is given; nothing is taken then.
-    const DocumentLock::Attempt& claimOther(const QString& path);
-    void dropOther();
+    // Asks again whether the bound file may be written now (at a save).
+    void recheckAccess() { file_.recheckAccess(); }
     // Lets the file go (the window closes).
-    void releaseFile();
+    void releaseFile() { file_.release(); }
     // For a writable document whose file could not be locked, why; empty otherwise.
-    const QString& lockNote() const { return lockNote_; }
+    const AccessReason& lockNote() const { return file_.lockNote(); }
 
     // Marks the document changed (or not) from outside.
     void setModified(bool modified);
@@ -173,9 +150,12 @@ signals:
     void shownCaseChanged();
 
 private:
-    // Removes what interrupted saves of the file left that no one needs and asks about a copy of the
-    // old bytes one left; the outcome when the file is not to be read after all.
-    std::optional<Outcome> offerInterruptedSave(const QString& path, const AskInterruptedSave& ask);
+    // Reads a file's bytes into the document; the key of the message when they hold no project.
+    std::optional<QString> readBytes(const QByteArray& bytes);
+    // After a file was read: the document matches it.
+    void opened(const Outcome& outcome);
+    // After a save: a document whose project the file holds is not modified.
+    Outcome saved(const Outcome& outcome);
     // Hears the project shown now: its own fields, its building, and each of its cases.
     void followProject();
     // Hears every case of the project not heard yet, and lets go of those no longer in it.
@@ -203,15 +183,8 @@ private:
     };
 
     std::unique_ptr<LpsDoc> doc_;
-    std::optional<QString> filePath_;
-    // The bound file as this document last read or wrote it.
-    std::optional<FileStamp> stamp_;
+    DocumentFile file_;
     bool modified_ = false;
-    bool readOnly_ = false;
-    QString readOnlyReason_;
-    bool claimsFile_ = false;
-    DocumentAccess access_;
-    QString lockNote_;
     bool loading_ = false;
     std::optional<Recording> recording_;
     const RiskObject* shownCase_ = nullptr;

@@ -421,6 +421,11 @@ int DocumentLock::makeInPlace(const QByteArray& name, QDateTime& folderNow)
     return 0;
 }
 
+QString DocumentLock::Attempt::reason(TextLookup lookup) const
+{
+    return error != 0 ? errorReason(error, lookup) : QString();
+}
+
 DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overStaleHolder)
 {
     release();
@@ -430,8 +435,7 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
     attempt.lockPath = path;
     const auto ended = [&attempt](Attempt::Result result, int error = 0) {
         attempt.result = result;
-        if (error != 0)
-            attempt.reason = errorReason(error);
+        attempt.error = error;
         return attempt;
     };
     const auto blocked = [&](Attempt::Stray stray, int error = 0) {

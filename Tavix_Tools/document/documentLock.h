@@ -35,6 +35,8 @@
 // the program).
 // The lock is never part of the project; its name never ends with the project suffix.
 
+#include "platform/localization.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTimer>
@@ -88,8 +90,11 @@ public:
         // The lock file's path (for a lock held elsewhere, left or blocked).
         QString lockPath;
         // Why no lock can be made, why a lock left cannot be removed, or why a file at the lock's
-        // name cannot be read: the system's error in the program's words.
-        QString reason;
+        // name cannot be read: the system's error, 0 where there is none. Kept as the number and
+        // put into words when it is shown, in the language of the sentence that quotes it.
+        int error = 0;
+        // The error in the program's words in the language of `lookup`; empty where there is none.
+        QString reason(TextLookup lookup = TextLookup::interfaceLanguage) const;
     };
 
     // The steps of a taking at which another taker may come between; tests stand there.

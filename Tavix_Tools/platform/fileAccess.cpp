@@ -10,15 +10,19 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tavix {
 
@@ -232,6 +236,7 @@ bool readAll(int fd, qint64 size, QByteArray& bytes)
 }
 
 void (*saveStepHook)(SaveStep) = nullptr;
+int folderSyncError = 0;
 
 void reachStep(SaveStep step)
 {
@@ -248,6 +253,10 @@ bool syncFolder(const QByteArray& folder)
     if (fd < 0)
         return true;
     const Descriptor opened(fd);
+    if (folderSyncError != 0) {
+        errno = folderSyncError;
+        return false;
+    }
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
@@ -299,17 +308,42 @@ QList<SavePlace> copyPlaces(const QByteArray& target)
     return places;
 }
 
-// Makes a folder of the user's own unless it is there; false with errno set when it cannot be made,
-// or when what is there is no folder that only the user may enter.
-bool makeOwnFolder(const QByteArray& folder)
+// Whether the folder that holds a folder of the user's own in the data place (`tavix-tools`, which
+// the program makes too) is a real folder of the user's.
+bool holderTrusted(const QByteArray& folder)
 {
-    QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/'))));
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
+    const QByteArray parent = folder.left(folder.lastIndexOf('/'));
+    if (!parent.endsWith("/tavix-tools"))
+        return true;
+    struct stat holder {};
+    return ::lstat(parent.constData(), &holder) == 0 && S_ISDIR(holder.st_mode) && holder.st_uid == ::geteuid();
+}
+
+// Whether the folder of the user's own is one: a real folder (no link at its name), the user's, that
+// no one else may enter, in a holder of the user's. Another user who made either first, or put a
+// link there, would read or plant the copies.
+bool ownFolderTrusted(const QByteArray& folder)
+{
     struct stat status {};
     if (::lstat(folder.constData(), &status) != 0)
         return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) {
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
+        return false;
+    return holderTrusted(folder);
+}
+
+// Makes a folder of the user's own unless it is there; false with errno set when it cannot be made
+// (EACCES: what is there is no folder of the user's alone).
+bool makeOwnFolder(const QByteArray& folder)
+{
+    QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/'))));
+    if (!holderTrusted(folder)) {
+        errno = EACCES;
+        return false;
+    }
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (!ownFolderTrusted(folder)) {
         errno = EACCES;
         return false;
     }
@@ -377,14 +411,25 @@ void removeOpened(const QByteArray& name, int fd)
 }
 
 // Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
-// file is saved, they are no one's way back any more.
-void removeLeftCopies(const QByteArray& target)
+// file is saved, they are no one's way back any more. Gives those that stay (another user's, in a
+// folder with the sticky bit).
+QList<CopyLeft> removeLeftCopies(const QByteArray& target)
 {
+    QList<CopyLeft> left;
     for (const SavePlace& place : copyPlaces(target)) {
+        if (place.own && !ownFolderTrusted(place.folder))
+            continue;
         std::optional<Descriptor> copy;
-        if (openLeftover(place.copy(), copy))
-            removeOpened(place.copy(), copy->fd());
+        if (!openLeftover(place.copy(), copy))
+            continue;
+        removeOpened(place.copy(), copy->fd());
+        struct stat named {};
+        struct stat opened {};
+        if (::lstat(place.copy().constData(), &named) == 0 && ::fstat(copy->fd(), &opened) == 0
+            && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            left.append({QFile::decodeName(place.copy()), opened.st_uid});
     }
+    return left;
 }
 
 // The whole answer of a call that fills a buffer of the size it is given (a list of attribute
@@ -416,6 +461,94 @@ QByteArrayList attributeNames(const QByteArray& list)
     QByteArrayList names = list.split('\0');
     names.removeAll(QByteArray());
     return names;
+}
+
+// Whether the user is a member of the group, as the system's group list says; or, for a user it
+// does not list, as the copy shows: one who is no member cannot give a file of his the group, unless
+// a folder with the set-group-id bit gave it; and in a folder that only its owner and its group may
+// write, whoever else made a file is of that group.
+bool memberOf(uid_t uid, gid_t group, const struct stat& copy, const struct stat& copyFolder)
+{
+    if (copy.st_gid == group && !(copyFolder.st_mode & S_ISGID))
+        return true;
+    if (copyFolder.st_gid == group && uid != copyFolder.st_uid && (copyFolder.st_mode & S_IWGRP)
+        && !(copyFolder.st_mode & S_IWOTH))
+        return true;
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
+        return false;
+    if (found->pw_gid == group)
+        return true;
+    int count = 64;
+    std::vector<gid_t> groups(std::size_t(count), 0);
+    if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(std::size_t(count));
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
+            return false;
+    }
+    groups.resize(std::size_t(count));
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// Whether the user may write the file, by its mode or, where it has one, its access control list
+// (read as the system checks it: the owner, a named user under the mask, the groups under the
+// mask, the others).
+bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, const struct stat& copy,
+                  const struct stat& copyFolder)
+{
+    if (uid == status.st_uid)
+        return true;
+    QByteArray acl;
+    const bool listed =
+        askWhole([&](char* buffer,
+                     std::size_t
+                         size) { return ::getxattr(file.constData(), "system.posix_acl_access", buffer, size); },
+                 acl);
+    constexpr quint16 userTag = 0x02, groupObjTag = 0x04, groupTag = 0x08, maskTag = 0x10, otherTag = 0x20;
+    constexpr quint16 writeBit = 0x02;
+    struct Entry {
+        quint16 tag;
+        quint16 perm;
+        quint32 id;
+    };
+    std::vector<Entry> entries;
+    if (listed && acl.size() >= 4 && (acl.size() - 4) % 8 == 0)
+        for (qsizetype at = 4; at < acl.size(); at += 8) {
+            Entry e{};
+            std::memcpy(&e.tag, acl.constData() + at, 2);
+            std::memcpy(&e.perm, acl.constData() + at + 2, 2);
+            std::memcpy(&e.id, acl.constData() + at + 4, 4);
+            entries.push_back(e);
+        }
+    if (entries.empty()) {
+        if (memberOf(uid, status.st_gid, copy, copyFolder))
+            return (status.st_mode & S_IWGRP) != 0;
+        return (status.st_mode & S_IWOTH) != 0;
+    }
+    quint16 mask = 0x07;
+    for (const Entry& e : entries)
+        if (e.tag == maskTag)
+            mask = e.perm;
+    for (const Entry& e : entries)
+        if (e.tag == userTag && e.id == uid)
+            return (e.perm & mask & writeBit) != 0;
+    bool inAGroup = false;
+    for (const Entry& e : entries) {
+        const bool groupEntry = e.tag == groupObjTag || e.tag == groupTag;
+        if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id), copy, copyFolder))
+            continue;
+        if (e.perm & mask & writeBit)
+            return true;
+        inAGroup = true;
+    }
+    if (inAGroup)
+        return false;
+    for (const Entry& e : entries)
+        if (e.tag == otherTag)
+            return (e.perm & writeBit) != 0;
+    return false;
 }
 
 // Gives the open file `to` exactly the extended attributes of the file at `from`, its access
@@ -528,11 +661,14 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
             return std::nullopt;
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
-    // The new bytes are the file now; only the disk's word that the name holds them is missing.
-    if (!syncFolder(place.folder))
-        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     FileWriting writing;
     writing.stamp = stampOf(written);
+    // The new bytes are the file now; only the disk's word that the name holds them is missing.
+    if (!syncFolder(place.folder)) {
+        writing.status = FileAccess::Status::cannotWrite;
+        writing.error = errno;
+        writing.written = true;
+    }
     return writing;
 }
 
@@ -560,6 +696,7 @@ public:
         for (const SavePlace& place : copyPlaces(target)) {
             if (place.own && !makeOwnFolder(place.folder)) {
                 error_ = errno;
+                untrusted_ = untrusted_ || errno == EACCES;
                 continue;
             }
             QByteArray tempName;
@@ -597,6 +734,8 @@ public:
     Backup& operator=(const Backup&) = delete;
     // 0 when the copy is on disk, else the error of the last place tried.
     int error() const { return error_; }
+    // Whether a folder of the user's own was passed over as no folder of the user's alone.
+    bool untrusted() const { return untrusted_; }
     QString keep()
     {
         kept_ = true;
@@ -607,6 +746,7 @@ private:
     QByteArray name_;
     std::optional<Descriptor> copy_;
     int error_ = 0;
+    bool untrusted_ = false;
     bool kept_ = false;
 };
 
@@ -633,7 +773,9 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     if (!copyAtHand) {
         backup.emplace(name, old, status);
         if (backup->error())
-            return failed<FileWriting>(FileAccess::Status::cannotWrite, backup->error());
+            return failed<FileWriting>(backup->untrusted() ? FileAccess::Status::noCopyPlace
+                                                           : FileAccess::Status::cannotWrite,
+                                       backup->error());
     }
     if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
         && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
@@ -681,8 +823,8 @@ FileWriting writeFile(const QString& path, const QByteArray& bytes, const QStrin
         written = replaceFile(target, bytes, &old);
     if (!written)
         written = writeInPlace(target, bytes, copyAtHand);
-    if (written->ok())
-        removeLeftCopies(name);
+    if (written->ok() || written->written)
+        written->copiesLeft = removeLeftCopies(name);
     return *written;
 }
 
@@ -692,6 +834,8 @@ QString FileAccess::reason(TextLookup lookup) const
 {
     if (status == Status::notRegular)
         return lookUp(lookup, QString::fromUtf8(kindKey(kind)));
+    if (status == Status::noCopyPlace)
+        return lookUp(lookup, QStringLiteral("file.error.noCopyPlace"));
     return errorReason(error, lookup);
 }
 
@@ -780,14 +924,42 @@ FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
     return writeFile(path, bytes, nullptr);
 }
 
-std::optional<InterruptedSave> findInterruptedSave(const QString& path)
+std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes)
 {
-    for (const SavePlace& place : copyPlaces(QFile::encodeName(writtenPath(path)))) {
+    const QByteArray target = QFile::encodeName(writtenPath(path));
+    struct stat file {};
+    if (::stat(target.constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return std::nullopt;
+    // Of several copies (one another user left that this user may not remove, and this user's own
+    // of a later save, say) the newest is the file's last way back.
+    std::optional<InterruptedSave> newest;
+    for (const SavePlace& place : copyPlaces(target)) {
+        if (place.own && !ownFolderTrusted(place.folder))
+            continue;
         std::optional<Descriptor> copy;
-        if (openLeftover(place.copy(), copy))
-            return InterruptedSave{QFile::decodeName(place.copy())};
+        struct stat status {};
+        struct stat folder {};
+        if (!openLeftover(place.copy(), copy) || ::fstat(copy->fd(), &status) != 0
+            || ::stat(place.folder.constData(), &folder) != 0)
+            continue;
+        // Anyone may put a file at the name in a folder he may write; only one who may write the
+        // file itself could have left its old bytes there.
+        if (status.st_uid != ::geteuid() && !userMayWrite(status.st_uid, target, file, status, folder))
+            continue;
+        if (status.st_size > maxBytes)
+            continue;
+        InterruptedSave left;
+        if (!readAll(copy->fd(), status.st_size, left.bytes))
+            continue;
+        left.copyPath = QFile::decodeName(place.copy());
+        left.owner = status.st_uid;
+        left.made = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
+        left.device = status.st_dev;
+        left.inode = status.st_ino;
+        if (!newest || left.made > newest->made)
+            newest = std::move(left);
     }
-    return std::nullopt;
+    return newest;
 }
 
 FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left)
@@ -797,13 +969,19 @@ FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& l
     if (!openLeftover(name, copy))
         return failed<FileWriting>(FileAccess::Status::cannotOpen, errno);
     struct stat status {};
-    QByteArray bytes;
-    if (::fstat(copy->fd(), &status) != 0 || !readAll(copy->fd(), status.st_size, bytes))
+    if (::fstat(copy->fd(), &status) != 0)
         return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
+    // Only the copy that was found and judged goes back: anything put at its name since is not it.
+    if (status.st_dev != left.device || status.st_ino != left.inode)
+        return failed<FileWriting>(FileAccess::Status::cannotOpen, ENOENT);
     // The copy itself is the way back while its bytes go into the file: no other is made.
-    const FileWriting written = writeFile(path, bytes, &left.copyPath);
-    if (written.ok())
+    FileWriting written = writeFile(path, left.bytes, &left.copyPath);
+    if (written.ok()) {
         removeOpened(name, copy->fd());
+        struct stat named {};
+        if (::lstat(name.constData(), &named) == 0 && named.st_ino == left.inode && named.st_dev == left.device)
+            written.copiesLeft.append({left.copyPath, left.owner});
+    }
     return written;
 }
 
@@ -834,6 +1012,11 @@ void removeSaveLeftovers(const QString& path)
 void setSaveStepHookForTesting(void (*hook)(SaveStep))
 {
     saveStepHook = hook;
+}
+
+void setFolderSyncErrorForTesting(int error)
+{
+    folderSyncError = error;
 }
 
 bool isSameFile(const QString& a, const QString& b)

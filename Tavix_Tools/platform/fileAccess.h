@@ -27,6 +27,8 @@
 #include "platform/localization.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <sys/types.h>
@@ -46,6 +48,10 @@ struct FileAccess {
         cannotRead,
         // The system would not write the file: no permission, no space, a read-only disk.
         cannotWrite,
+        // A save in place needs a whole copy of the old bytes first, and no folder for it would
+        // do: the file's own folder takes none, and what stands at the name of the user's own
+        // folders is no folder of the user's alone (another user's, a link, one others may enter).
+        noCopyPlace,
     };
     // What is at the path when it is no regular file.
     enum class Kind { regular, folder, pipe, device, socket, other };
@@ -113,12 +119,25 @@ FileReading checkRegularFile(const QString& path, QString* canonicalPath);
 FileAccess checkWritable(const QString& path);
 
 // What became of writing a file.
+// A copy of a file's old bytes that a save cut short left, and that this process could not remove
+// once it was no one's way back (another user's, in a folder with the sticky bit).
+struct CopyLeft {
+    QString path;
+    // Who made it: that user, or the folder's owner, may remove it.
+    uid_t owner = 0;
+};
+
 struct FileWriting : FileAccess {
     // The way the bytes went: a temporary renamed over the file, or over the old bytes in place.
     enum class Way { replaced, inPlace };
     Way way = Way::replaced;
     // The file as written.
     FileStamp stamp;
+    // The bytes are the file, under its name, but the disk would not say that the name is kept
+    // (the folder's sync failed): the save is not ok, yet the old file is gone.
+    bool written = false;
+    // The copies of earlier saves cut short that stay although the file is saved.
+    QList<CopyLeft> copiesLeft;
 };
 
 // Writes the whole file as the opening prose says: on success every byte is on disk; on a
@@ -132,14 +151,25 @@ FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
 // now holds is none.
 struct InterruptedSave {
     QString copyPath;
+    // Who made it, and when its last byte was written.
+    uid_t owner = 0;
+    QDateTime made;
+    // Its bytes, read while it was found: what a restore writes, whatever is at its name later.
+    QByteArray bytes;
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 // The copy an interrupted save of the file at the path left, beside the file or, where its folder
-// took none, in a folder of the user's own; none when there is no such copy.
-std::optional<InterruptedSave> findInterruptedSave(const QString& path);
-// Writes the copy's bytes back into the file as a save does, keeping the file's owner, group,
-// mode, attributes and names, and removes the copy once they are on disk. On a failure the copy
-// stays, for another try.
+// took none, in a folder of the user's own; none when there is no such copy. Only a copy that one
+// who may write the file could have made is one: its maker is the file's owner, this process's
+// user, or a user whom the file's mode or access control list lets write it (anyone else's file at
+// the name is no way back, whatever it holds); and only one of at most `maxBytes` bytes. A folder
+// of the user's own counts only while it is a real folder of the user's alone.
+std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes);
+// Writes the copy's bytes, as they were found, back into the file as a save does, keeping the
+// file's owner, group, mode, attributes and names, and removes the copy once they are on disk. On a
+// failure the copy stays, for another try.
 FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left);
 // Removes the temporaries that interrupted saves of the file left beside it and in the user's own
 // folders: bytes that never became the file. A save running now keeps its own.
@@ -151,6 +181,9 @@ void removeSaveLeftovers(const QString& path);
 enum class SaveStep { beforeRename, beforeTrim };
 // Called at each of these steps of every save; none by default.
 void setSaveStepHookForTesting(void (*hook)(SaveStep));
+// The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
+// default) leaves the syncs to the disk.
+void setFolderSyncErrorForTesting(int error);
 
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.

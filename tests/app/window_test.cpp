@@ -12,9 +12,11 @@
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
 #include "platform/console.h"
+#include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
+#include "support/as_user.h"
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
@@ -413,6 +415,63 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
 }
 
+// A file the reader repaired is written over only when the user says so: the window's first Save
+// asks (once a plain Ctrl+S made the repair the file's for good); Save As writes the other file and
+// Cancel nothing. A file read as stored, and a repaired one once answered, save without a word.
+TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    using Choice = WindowPrompts::ChangedChoice;
+    struct Row {
+        const char* what;
+        Choice choice;
+        bool saved;
+        bool fileWritten;
+        bool otherWritten;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"cancel",    Choice::cancel,    false, false, false},
+        {"save as",   Choice::saveAs,    true,  false, true},
+        {"overwrite", Choice::overwrite, true,  true,  false},
+    };
+    // clang-format on
+    const QString fixture = QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString repaired = dir.filePath(QString::fromLatin1(row.what) + ".lps");
+        const QString other = dir.filePath(QString::fromLatin1(row.what) + " elsewhere.lps");
+        ASSERT_TRUE(QFile::copy(fixture, repaired));
+        QFile original(repaired);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray stored = original.readAll();
+        original.close();
+        testing::internal::CaptureStderr();
+        DocumentWindow* window = DocumentWindow::openWindow(repaired);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(window, nullptr);
+        prompts.repairedQuestions = 0;
+        prompts.repairedChoice = row.choice;
+        prompts.savePath = other;
+
+        EXPECT_EQ(window->save(), row.saved);
+        EXPECT_EQ(prompts.repairedQuestions, 1);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        EXPECT_EQ(original.readAll() != stored, row.fileWritten);
+        original.close();
+        EXPECT_EQ(QFileInfo::exists(other), row.otherWritten);
+        if (row.saved) {
+            EXPECT_TRUE(window->save());
+            EXPECT_EQ(prompts.repairedQuestions, 1) << "asked at the first save only";
+        }
+        prompts.closeEveryWindow();
+    }
+    DocumentWindow* clean = DocumentWindow::openWindow(projectFile("clean.lps"));
+    ASSERT_NE(clean, nullptr);
+    prompts.repairedQuestions = 0;
+    EXPECT_TRUE(clean->save());
+    EXPECT_EQ(prompts.repairedQuestions, 0);
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -614,11 +673,11 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         // A second name makes the save write in place.
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(path + ".other").constData()), 0);
         ASSERT_TRUE(test::saveKilledAt(path, "cut short", SaveStep::beforeTrim));
-        const std::optional<InterruptedSave> left = findInterruptedSave(path);
+        const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
         ASSERT_TRUE(left);
         QStringList asked;
-        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const QString& copy) {
-            asked << file << copy;
+        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const InterruptedSave& copy) {
+            asked << file << copy.copyPath;
             return row.choice;
         };
         prompts.errors.clear();
@@ -634,6 +693,27 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         prompts.closeEveryWindow();
     }
     interruptedSaveQuestion() = boxes;
+}
+
+// The offer of a copy says whose copy it is and from when, sets the names from the disk apart from
+// its sentence, and a stray Enter restores nothing (restore was once the default button).
+TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
+{
+    const QString name = QStringLiteral("site\u202Eadl.lps");
+    InterruptedSave left;
+    left.copyPath = "/srv/team/." + name + ".before-save~";
+    left.owner = 0;
+    left.made = QDateTime(QDate(2026, 12, 14), QTime(21, 5), Qt::LocalTime);
+    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, left));
+    EXPECT_TRUE(box->text().contains(isolatedText("/srv/team/" + name))) << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(isolatedText(left.copyPath)));
+    EXPECT_TRUE(box->text().contains(isolatedText("root")));
+    EXPECT_TRUE(box->text().contains("14.12.2026 21:05"));
+    EXPECT_FALSE(box->text().contains(QChar(0x202E)));
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->buttonRole(box->defaultButton()), QMessageBox::RejectRole);
+    for (const QLabel* label : box->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
 }
 
 TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
@@ -673,10 +753,11 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 // its reason and the box's own line of how many more there are with it. Once a read-only window's
 // refusal of Save As onto its held file gave the holder in the interface language inside a sentence
 // of the system's, and the running copy showed a start's refusals in the interface language under a
-// count in the system's.
+// count in the system's; and the system's error of a lock left in a sticky folder, or of a stray file
+// at the lock's name, was worded when the lock was taken, in the interface language.
 TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
 {
-    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart };
+    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart, saveAsOntoALockLeft, saveAsOntoAStrayLock };
     struct Case {
         const char* system;
         const char* chosen;
@@ -688,14 +769,20 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         {"uk", "ru", Road::saveAsOntoTheHeldFile},
         {"ru", "uk", Road::refusedFilesOfAStart},
         {"uk", "ru", Road::refusedFilesOfAStart},
+        {"ru", "uk", Road::saveAsOntoALockLeft},
+        {"uk", "ru", Road::saveAsOntoALockLeft},
+        {"ru", "uk", Road::saveAsOntoAStrayLock},
+        {"uk", "ru", Road::saveAsOntoAStrayLock},
     };
     // clang-format on
+    // Another user's lock in a folder with the sticky bit, and the user of the window.
+    const uid_t lockOwner = 1234;
+    const test::OtherUser user{1235, {1235}};
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
     const QString missing = dir.filePath("missing.lps");
     for (const Case& c : cases) {
-        SCOPED_TRACE(
-            std::string(c.system)
-            + (c.road == Road::saveAsOntoTheHeldFile ? " Save As onto the held file" : " refused files of a start"));
+        SCOPED_TRACE(std::string(c.system) + " road " + std::to_string(int(c.road)));
         const QString system = QString::fromLatin1(c.system);
         const QString chosen = QString::fromLatin1(c.chosen);
         setSystemLanguageForTesting(system);
@@ -719,6 +806,59 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                                             QString::number(holder->processId));
             EXPECT_EQ(prompts.errors.front(),
                       lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
+        } else if (c.road == Road::saveAsOntoALockLeft || c.road == Road::saveAsOntoAStrayLock) {
+            const QString sticky = dir.filePath(QStringLiteral("sticky-%1-%2").arg(c.system).arg(int(c.road)));
+            ASSERT_TRUE(QDir().mkpath(sticky));
+            ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+            const QString shared = sticky + "/shared.lps";
+            ASSERT_TRUE(LpsProject().saveProject(shared));
+            ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0666), 0);
+            const QString lockPath = DocumentLock::lockPathFor(shared);
+            QString reason;
+            if (c.road == Road::saveAsOntoALockLeft) {
+                // A copy of the other user that ended without letting its lock go.
+                ASSERT_EQ(test::runAs({lockOwner, {lockOwner}},
+                                      [&] {
+                                          DocumentLock lock;
+                                          ::_exit(lock.take(shared).result == DocumentLock::Attempt::Result::taken ? 0
+                                                                                                                   : 1);
+                                          return 1;
+                                      }),
+                          0);
+                const std::optional<LockHolder> holder = DocumentLock::holderOf(lockPath);
+                ASSERT_TRUE(holder.has_value());
+                reason = lookupText(system, "document.lock.leftReason")
+                             .arg(isolatedText(holder->user), isolatedText(holder->host),
+                                  lookupText(system, "file.error.denied"));
+            } else {
+                QFile stray(lockPath);
+                ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+                stray.close();
+                ASSERT_EQ(::chown(QFile::encodeName(lockPath).constData(), lockOwner, lockOwner), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
+                reason = lookupText(system, "document.lock.blockedReason")
+                             .arg(isolatedText(lockPath), lookupText(system, "document.lock.stray.unreadable") + " ("
+                                                              + lookupText(system, "file.error.denied") + ")");
+            }
+            const QString expected =
+                lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(shared), reason);
+            // The window of the other user, in a child that takes that user's ids.
+            const int shown = test::runAs(user, [&] {
+                // The settings file is the test's: the child keeps the language in its own memory.
+                settings::setString("language", chosen);
+                if (localizedString("file.error.denied") != lookupText(chosen, "file.error.denied"))
+                    return 4;
+                prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
+                DocumentWindow* window = DocumentWindow::openWindow(shared);
+                if (!window || !window->isOpenedReadOnly())
+                    return 2;
+                prompts.savePath = shared;
+                prompts.errors.clear();
+                if (window->saveAs())
+                    return 3;
+                return prompts.errors == QStringList{expected} ? 0 : 1;
+            });
+            EXPECT_EQ(shown, 0);
         } else {
             const StartFiles start = StartFiles::check({missing, dir.path()});
             const QString folder = lookupText(system, "file.kind.folder");

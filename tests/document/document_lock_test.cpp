@@ -90,7 +90,7 @@ TEST_F(Lock, NamesItsHolderBesideTheDocumentAndGoesWhenReleased)
     const mode_t umask = ::umask(077);
     const DocumentLock::Attempt attempt = lock.take(document());
     ::umask(umask);
-    ASSERT_EQ(attempt.result, Result::taken) << attempt.reason.toStdString();
+    ASSERT_EQ(attempt.result, Result::taken) << attempt.reason().toStdString();
     EXPECT_TRUE(lock.isHeld());
     EXPECT_EQ(lock.lockPath(), lockFile());
 
@@ -216,7 +216,7 @@ TEST_F(Lock, WhereNoneCanBeMadeTheReasonIsGiven)
         DocumentLock lock;
         const DocumentLock::Attempt attempt = lock.take(c.document);
         EXPECT_EQ(attempt.result, Result::unavailable);
-        EXPECT_FALSE(attempt.reason.isEmpty());
+        EXPECT_FALSE(attempt.reason().isEmpty());
         EXPECT_FALSE(lock.isHeld());
         readOnly.restore();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "the two documents alone";
@@ -417,7 +417,7 @@ TEST_F(Lock, ALockLeftInAStickyFolderStaysALockForOthers)
         DocumentLock lock;
         const DocumentLock::Attempt attempt = lock.take(document());
         const bool told = attempt.result == Result::heldElsewhere && attempt.left && attempt.holder
-                          && attempt.holder->user == "someone" && attempt.reason == errorReason(EPERM);
+                          && attempt.holder->user == "someone" && attempt.reason() == errorReason(EPERM);
         return told && !lock.isHeld() ? 0 : 1;
     });
     EXPECT_EQ(seen, 0);

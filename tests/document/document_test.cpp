@@ -413,7 +413,10 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
     FileAccess inputOutput;
     inputOutput.status = FileAccess::Status::cannotRead;
     inputOutput.error = EIO;
-    EXPECT_EQ(DocumentController::message({false, "document.openFailed.cannotRead", {}, inputOutput}, "/p.lps"),
+    DocumentController::Outcome unread;
+    unread.errorKey = "document.openFailed.cannotRead";
+    unread.cause = inputOutput;
+    EXPECT_EQ(DocumentController::message(unread, "/p.lps"),
               systemLocalizedString("document.openFailed.cannotRead")
                   .arg("/p.lps", systemLocalizedString("file.error.inputOutput")));
     ::close(pipeEnds[0]);
@@ -462,10 +465,8 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
             many.push_back(namedCase(QStringLiteral("case %1").arg(i)));
         controller.doc().project().setRsk(many);
         ASSERT_TRUE(controller.isModified());
-        // A window takes the other file's lock before it asks about replacing the file; a refused
-        // save lets that lock go again.
+        // The save takes the other file's lock before it writes; a refused save lets it go again.
         controller.setClaimsFile(true);
-        controller.claimOther(c.path);
         testing::internal::CaptureStderr();
         const auto outcome = controller.saveAs(c.path);
         const std::string err = testing::internal::GetCapturedStderr();
@@ -493,12 +494,16 @@ TEST_F(Document, AReadOnlyDocumentNeverWritesItsFile)
     DocumentController controller;
     ASSERT_TRUE(controller.open(path).ok);
     EXPECT_FALSE(controller.isReadOnly());
-    controller.setReadOnly(true, "held elsewhere");
+    FileAccess denied;
+    denied.status = FileAccess::Status::cannotWrite;
+    denied.error = EACCES;
+    controller.setReadOnly(true, {denied, {}});
     controller.doc().project().setName("edited");
     for (const Outcome& refused : {controller.save(), controller.saveAs(dir.path() + "/./held.lps")}) {
         EXPECT_FALSE(refused.ok);
         EXPECT_EQ(DocumentController::message(refused, path),
-                  systemLocalizedString("document.saveFailed.readOnly").arg(path, "held elsewhere"));
+                  systemLocalizedString("document.saveFailed.readOnly")
+                      .arg(path, systemLocalizedString("file.error.denied")));
     }
     EXPECT_EQ(contents(path), old);
     ASSERT_TRUE(controller.saveAs(dir.filePath("mine.lps")).ok);
@@ -514,7 +519,8 @@ TEST_F(Document, AReadOnlyDocumentNeverWritesItsFile)
     DocumentController reader;
     ASSERT_TRUE(reader.open(onDisk).ok);
     EXPECT_TRUE(reader.isReadOnly());
-    EXPECT_EQ(reader.readOnlyReason(), systemLocalizedString("file.error.readOnlyDisk"));
+    EXPECT_EQ(reader.readOnlyReason().text(TextLookup::systemLanguage),
+              systemLocalizedString("file.error.readOnlyDisk"));
 }
 
 TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)

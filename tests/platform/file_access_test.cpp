@@ -26,6 +26,9 @@
 using namespace tavix;
 using Way = FileWriting::Way;
 
+// The largest copy a test offers back.
+constexpr qsizetype maxCopy = 1 << 20;
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -375,7 +378,7 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
 
         ASSERT_TRUE(test::saveKilledAt(file, newer, row.step));
         EXPECT_EQ(contents(file), row.fileLeft);
-        const std::optional<InterruptedSave> left = findInterruptedSave(file);
+        const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
         if (row.step == SaveStep::beforeRename) {
             // The file is whole: the new bytes that never became it are no one's any more.
             EXPECT_FALSE(left);
@@ -396,7 +399,7 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
             EXPECT_EQ(contents(file), "saved again");
         }
         EXPECT_FALSE(QFileInfo::exists(left->copyPath));
-        EXPECT_FALSE(findInterruptedSave(file));
+        EXPECT_FALSE(findInterruptedSave(file, maxCopy));
         readOnly.restore();
         EXPECT_EQ(entries(at), before);
     }
@@ -417,7 +420,7 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(test::runAs({member, {member, team}},
                           [&] { return test::saveKilledAt(file, "cut", SaveStep::beforeTrim) ? 0 : 1; }),
               0);
-    const std::optional<InterruptedSave> left = findInterruptedSave(file);
+    const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
     ASSERT_TRUE(left);
     const struct stat copy = statOf(left->copyPath);
     EXPECT_EQ(copy.st_uid, member);
@@ -425,7 +428,7 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(copy.st_mode & 07777, 0640);
     EXPECT_EQ(test::runAs({owner, {owner, team}},
                           [&] {
-                              const std::optional<InterruptedSave> found = findInterruptedSave(file);
+                              const std::optional<InterruptedSave> found = findInterruptedSave(file, maxCopy);
                               return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
                           }),
               0);
@@ -504,13 +507,60 @@ TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
         const QStringList during = entries(at);
         EXPECT_EQ(during.size(), before.size() + 1);
 
-        EXPECT_FALSE(findInterruptedSave(file));
+        EXPECT_FALSE(findInterruptedSave(file, maxCopy));
         removeSaveLeftovers(file);
         EXPECT_EQ(entries(at), during);
         EXPECT_TRUE(running.finish());
         EXPECT_EQ(contents(file), "the new bytes");
         EXPECT_EQ(entries(at), before);
     }
+}
+
+// Another user made the user's own folders of copies first, in the shared data and temporary
+// folders (a folder of his, or a link to one): a save in place, whose file's folder takes no copy,
+// uses neither (he would read the old bytes or plant his own), says why and leaves the file whole.
+TEST_F(FileAccessTest, AFolderOfCopiesAnotherUserMadeIsNeverUsed)
+{
+    const uid_t owner = 1234;
+    const test::OtherUser other{1235, {1235}};
+    const QString temporary = folder(QStringLiteral("tmp"), 01777);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to his folder" : "his folder");
+        const QString data = folder(link ? "data-link" : "data-folder", 01777);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const QString own = temporary + "/tavix-tools-" + QString::number(owner);
+        ASSERT_EQ(test::runAs(other,
+                              [&] {
+                                  const QString his = temporary + "/his";
+                                  QDir().mkpath(his);
+                                  ::chmod(name(his).constData(), 0777);
+                                  QDir().mkpath(data + "/tavix-tools");
+                                  ::chmod(name(data + "/tavix-tools").constData(), 0777);
+                                  if (link)
+                                      return ::symlink(name(his).constData(), name(own).constData()) == 0
+                                                     || errno == EEXIST
+                                                 ? 0
+                                                 : 1;
+                                  return QDir().mkpath(own) && ::chmod(name(own).constData(), 0777) == 0 ? 0 : 1;
+                              }),
+                  0);
+        const QString at = folder(link ? "mine-link" : "mine-folder", 0555, owner, owner);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
+        ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+
+        const int status = test::runAs({owner, {owner}}, [&] {
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            return int(written.status);
+        });
+        EXPECT_EQ(status, int(FileAccess::Status::noCopyPlace));
+        EXPECT_EQ(contents(file), "the old project");
+        EXPECT_EQ(entries(temporary + "/his"), QStringList{});
+        EXPECT_EQ(entries(data + "/tavix-tools"), QStringList{});
+        ::unlink(name(own).constData());
+        ::rmdir(name(own).constData());
+    }
+    qunsetenv("TMPDIR");
 }
 
 // A disk without room: the save fails with the system's reason and the old file is whole, whether

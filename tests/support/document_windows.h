@@ -24,6 +24,9 @@ struct FakePrompts {
     // gone, or changed).
     WindowPrompts::ChangedChoice changedChoice = WindowPrompts::ChangedChoice::cancel;
     std::vector<bool> changedQuestions;
+    // The answer to "the file was repaired as it was read: write over it?", and how often it was asked.
+    WindowPrompts::ChangedChoice repairedChoice = WindowPrompts::ChangedChoice::overwrite;
+    int repairedQuestions = 0;
     QStringList errors;
     // The details of each error (the whole file name where the message shortens it).
     QStringList errorDetails;
@@ -51,6 +54,10 @@ struct FakePrompts {
         p.askChangedOnDisk = [this](QWidget*, const QString&, bool gone) {
             changedQuestions.push_back(gone);
             return changedChoice;
+        };
+        p.askRepairedSave = [this](QWidget*, const QString&) {
+            ++repairedQuestions;
+            return repairedChoice;
         };
         p.showError = [this](QWidget*, const QString& message, const QString& detail) {
             errors << message;

@@ -527,11 +527,11 @@
         </message>
         <message id="document.interruptedSave.found">
             <source>document.interruptedSave.found</source>
-            <translation>Сохранение файла «%1» было прервано. Копия файла, каким он был до этого сохранения, лежит в «%2».</translation>
+            <translation>Сохранение файла «%1» было прервано. Копия файла, каким он был до этого сохранения, лежит в «%2»; её сделал пользователь %3, %4.</translation>
         </message>
         <message id="document.interruptedSave.info">
             <source>document.interruptedSave.info</source>
-            <translation>Файл может быть неполным и не открываться. Восстановить его из копии? Если открыть файл как есть, копия останется, пока файл не будет сохранён.</translation>
+            <translation>Файл не читается как проект: сохранение, вероятно, оборвалось посреди записи. Восстановить его из копии? Копия удаляется, как только файл восстановлен или сохранён.</translation>
         </message>
         <message id="document.interruptedSave.restore">
             <source>document.interruptedSave.restore</source>

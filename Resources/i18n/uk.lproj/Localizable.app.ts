@@ -527,11 +527,11 @@
         </message>
         <message id="document.interruptedSave.found">
             <source>document.interruptedSave.found</source>
-            <translation>Збереження файлу «%1» було перервано. Копія файлу, яким він був до цього збереження, лежить у «%2».</translation>
+            <translation>Збереження файлу «%1» було перервано. Копія файлу, яким він був до цього збереження, лежить у «%2»; її зробив користувач %3, %4.</translation>
         </message>
         <message id="document.interruptedSave.info">
             <source>document.interruptedSave.info</source>
-            <translation>Файл може бути неповним і не відкриватися. Відновити його з копії? Якщо відкрити файл як є, копія залишиться, доки файл не буде збережено.</translation>
+            <translation>Файл не читається як проєкт: збереження, ймовірно, обірвалося посеред запису. Відновити його з копії? Копію буде видалено, щойно файл відновлено або збережено.</translation>
         </message>
         <message id="document.interruptedSave.restore">
             <source>document.interruptedSave.restore</source>

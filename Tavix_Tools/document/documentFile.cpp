@@ -1,0 +1,356 @@
+#include "document/documentFile.h"
+
+#include "platform/console.h"
+#include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
+
+#include <QFileInfo>
+#include <pwd.h>
+#include <sys/stat.h>
+
+namespace tavix {
+
+namespace {
+
+using Outcome = DocumentFile::Outcome;
+
+Outcome writeFailure(const FileAccess& cause)
+{
+    Outcome outcome;
+    outcome.errorKey = cause.sentence(textKey("document.saveFailed.cannotWrite"),
+                                      textKey("document.saveFailed.notRegular"));
+    outcome.cause = cause;
+    return outcome;
+}
+
+Outcome failure(const QString& errorKey, const AccessReason& reason = {})
+{
+    Outcome outcome;
+    outcome.errorKey = errorKey;
+    outcome.reason = reason;
+    return outcome;
+}
+
+Outcome done()
+{
+    Outcome outcome;
+    outcome.ok = true;
+    return outcome;
+}
+
+// A moment as the boxes show it: the local day and minute.
+QString shownTime(const QDateTime& time)
+{
+    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
+} // namespace
+
+DocumentFile::DocumentFile(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DocumentFile::~DocumentFile() = default;
+
+QString DocumentFile::userName(uid_t uid)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// Failures are told in the system's language, as the menus are, and so is every reason they quote.
+QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
+{
+    constexpr TextLookup lookup = TextLookup::systemLanguage;
+    QString text = !outcome.cause.ok() ? failureText(outcome.errorKey, shownPath, outcome.cause, lookup)
+                                       : sentenceText(outcome.errorKey, shownPath, outcome.reason.text(lookup), lookup);
+    if (const auto& copy = outcome.copyBeside)
+        text += QLatin1Char(' ')
+                + lookUp(lookup, QStringLiteral("document.interruptedSave.lyingBeside"))
+                      .arg(isolatedText(copy->copyPath), isolatedText(userName(copy->owner)), shownTime(copy->made),
+                           isolatedText(userName(outcome.fileOwner)));
+    return text;
+}
+
+void DocumentFile::setReadOnly(bool readOnly, const AccessReason& reason)
+{
+    const AccessReason kept = readOnly ? reason : AccessReason{};
+    const bool same = readOnly_ == readOnly
+                      && readOnlyReason_.text(TextLookup::systemLanguage) == kept.text(TextLookup::systemLanguage);
+    readOnly_ = readOnly;
+    readOnlyReason_ = kept;
+    if (!same)
+        emit readOnlyChanged();
+}
+
+DocumentFile::DiskState DocumentFile::diskState() const
+{
+    if (!path_ || !stamp_)
+        return DiskState::unchanged;
+    const std::optional<FileStamp> now = fileStamp(*path_);
+    if (!now)
+        return DiskState::gone;
+    return *now == *stamp_ ? DiskState::unchanged : DiskState::changed;
+}
+
+void DocumentFile::bind(const QString& path, const FileStamp& stamp)
+{
+    stamp_ = stamp;
+    if (path_ != path) {
+        path_ = path;
+        emit pathChanged();
+    }
+}
+
+Outcome DocumentFile::readFailure(Outcome outcome, const QString& path, const Reader& read) const
+{
+    // A copy offered by the rule of the header, which whoever may write the file finds on opening it.
+    std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
+    struct stat status {};
+    if (left && ::stat(QFile::encodeName(path).constData(), &status) == 0 && !read(left->bytes)) {
+        outcome.copyBeside = std::move(left);
+        outcome.fileOwner = status.st_uid;
+    }
+    return outcome;
+}
+
+Outcome DocumentFile::open(const QString& givenPath, const Reader& read)
+{
+    // The window's title and later saves need the file itself, wherever the process runs.
+    const QString path = QFileInfo(givenPath).absoluteFilePath();
+    // Never more than the reader takes: a huge file is no project, and must not fill the memory.
+    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
+    if (!file.ok()) {
+        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
+        Outcome outcome;
+        outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
+                                         textKey("document.openFailed.notRegular"));
+        outcome.cause = file;
+        return file.status == FileAccess::Status::notRegular ? outcome : readFailure(outcome, path, read);
+    }
+    if (const std::optional<QString> error = read(file.bytes))
+        return readFailure(failure(*error), path, read);
+    bind(path, file.stamp);
+    // Said before the user edits: a file this process may not write is shown read-only.
+    const FileAccess writable = checkWritable(path);
+    setReadOnly(!writable.ok(), {writable, {}});
+    return done();
+}
+
+Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess::AskHeld& askHeld,
+                                 const AskInterruptedSave& askInterrupted, const Reader& read)
+{
+    claims_ = true;
+    const QString path = QFileInfo(givenPath).absoluteFilePath();
+    // What is no file to read is left to the reading, which tells why.
+    std::optional<DocumentAccess::State> state;
+    if (checkRegularFile(path, nullptr).ok()) {
+        state = access_.claim(path, askHeld);
+        if (!state)
+            return {};
+    }
+    const bool writer = state && state->writable;
+    // Only the writer of the file removes what saves of it left: no other save of it can be running.
+    if (writer)
+        removeSaveLeftovers(path);
+    const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
+    std::optional<QString> error;
+    if (file.ok())
+        error = read(file.bytes);
+    // A file that reads whole needs no way back; one that does not is what a save cut short while
+    // writing in place leaves, and its writer is offered the copy, read before anything is replaced.
+    if (writer && askInterrupted && !(file.ok() && !error)) {
+        const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
+        if (left && !read(left->bytes)) {
+            switch (askInterrupted(path, *left)) {
+            case InterruptedSaveChoice::openAsItIs: break;
+            case InterruptedSaveChoice::cancel: access_.release(); return {};
+            case InterruptedSaveChoice::restore: {
+                const FileWriting restored = restoreInterruptedSave(path, *left);
+                if (!restored.ok()) {
+                    access_.release();
+                    printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
+                    Outcome outcome;
+                    outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.restoreFailed"));
+                    outcome.cause = restored;
+                    return outcome;
+                }
+                bind(path, restored.stamp);
+                lockNote_ = state->reason;
+                setReadOnly(false);
+                Outcome outcome = done();
+                outcome.copiesLeft = restored.copiesLeft;
+                for (const CopyLeft& copy : restored.copiesLeft)
+                    toldCopies_ << copy.path;
+                return outcome;
+            }
+            }
+        }
+    }
+    Outcome outcome;
+    if (!file.ok()) {
+        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
+        outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
+                                         textKey("document.openFailed.notRegular"));
+        outcome.cause = file;
+        if (file.status != FileAccess::Status::notRegular)
+            outcome = readFailure(outcome, path, read);
+    } else if (error)
+        outcome = readFailure(failure(*error), path, read);
+    if (!outcome.errorKey.isEmpty()) {
+        access_.release();
+        return outcome;
+    }
+    bind(path, file.stamp);
+    if (state) {
+        lockNote_ = state->writable ? state->reason : AccessReason{};
+        setReadOnly(!state->writable, state->reason);
+    } else {
+        const FileAccess writable = checkWritable(path);
+        setReadOnly(!writable.ok(), {writable, {}});
+    }
+    return done();
+}
+
+void DocumentFile::recheckAccess()
+{
+    if (!path_)
+        return;
+    if (!claims_) {
+        const FileAccess writable = checkWritable(*path_);
+        setReadOnly(!writable.ok(), {writable, {}});
+        return;
+    }
+    const DocumentAccess::State state = access_.recheck(*path_);
+    lockNote_ = state.writable ? state.reason : AccessReason{};
+    setReadOnly(!state.writable, state.reason);
+}
+
+Outcome DocumentFile::mayWrite(const QString& path) const
+{
+    if (readOnly_ && path_ && isSameFile(*path_, path))
+        return failure(QString::fromUtf8(textKey("document.saveFailed.readOnly")), readOnlyReason_);
+    const FileAccess writable = checkWritable(path);
+    if (!writable.ok())
+        return writeFailure(writable);
+    return done();
+}
+
+Outcome DocumentFile::save(const std::function<QByteArray()>& contents)
+{
+    if (!path_)
+        return failure(QString::fromUtf8(textKey("document.saveFailed.noFile")));
+    return saveAs(*path_, contents);
+}
+
+Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const SaveQuestions& questions)
+{
+    using Choice = SaveQuestions::ChangedChoice;
+    Outcome saveAsInstead;
+    saveAsInstead.saveAsInstead = true;
+    // Whether the document may write its file is asked again now, not kept from the open: a holder
+    // that has gone leaves the file to it, one that took it over keeps it.
+    const bool wasReadOnly = readOnly_;
+    recheckAccess();
+    if (path_ && readOnly_ && !wasReadOnly)
+        return mayWrite(*path_);
+    // A read-only document keeps its file as it is: it can only be saved under another name.
+    if (!path_ || readOnly_)
+        return saveAsInstead;
+    // Nothing is written over a file that someone else changed, renamed or deleted until the user
+    // says so.
+    if (const DiskState disk = diskState(); disk != DiskState::unchanged && questions.askChangedOnDisk) {
+        switch (questions.askChangedOnDisk(*path_, disk == DiskState::gone)) {
+        case Choice::overwrite: break;
+        case Choice::saveAs: return saveAsInstead;
+        case Choice::cancel: return {};
+        }
+    }
+    // What the reader repaired becomes the file's only when the user says so.
+    if (repaired_ && questions.askRepaired) {
+        switch (questions.askRepaired(*path_)) {
+        case Choice::overwrite: break;
+        case Choice::saveAs: return saveAsInstead;
+        case Choice::cancel: return {};
+        }
+    }
+    return saveAs(*path_, contents);
+}
+
+Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray()>& contents,
+                             const SaveAsQuestions& questions)
+{
+    // A refused save writes nothing: the other file's lock, taken for it, goes again.
+    const auto refuse = [this, &path](const Outcome& outcome) {
+        access_.dropOther();
+        if (!outcome.errorKey.isEmpty())
+            printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? consoleText(
+                                                              outcome.reason.text(TextLookup::interfaceLanguage))
+                                                                             : outcome.cause.reason()));
+        return outcome;
+    };
+    if (Outcome refused = mayWrite(path); !refused.ok)
+        return refuse(refused);
+    // The document's own file, as it last read or wrote it, is no other file to replace.
+    const bool own = path_ && isSameFile(*path_, path);
+    // Another file is written only under its own lock; the document's own file under the lock it
+    // holds, or without one where none can be made.
+    const bool other = claims_ && !own;
+    if (other) {
+        const DocumentLock::Attempt& found = access_.claimOther(path);
+        if (!access_.otherClaimed()) {
+            if (questions.tellHeld) {
+                questions.tellHeld(path, found);
+                return refuse({});
+            }
+            return refuse(failure(QString::fromUtf8(textKey("document.saveFailed.held")), {{}, found}));
+        }
+    }
+    if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
+        && !questions.askReplace(path))
+        return refuse({});
+    return write(path, contents, other);
+}
+
+Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
+{
+    const FileWriting written = writeFileSafely(path, contents());
+    Outcome outcome;
+    if (!written.ok()) {
+        printError(QStringLiteral("%1: %2").arg(path, written.reason()));
+        outcome = writeFailure(written);
+        if (!written.written) {
+            access_.dropOther();
+            return outcome;
+        }
+        // The file holds the new project, only the disk's word is missing: the document knows the
+        // file it wrote, and the user is told what is true.
+        outcome.errorKey = QString::fromUtf8(textKey("document.saveFailed.unconfirmed"));
+    } else
+        outcome = done();
+    outcome.written = true;
+    if (other)
+        lockNote_ = access_.adoptOther().reason;
+    bind(path, written.stamp);
+    setReadOnly(false);
+    repaired_ = false;
+    for (const CopyLeft& copy : written.copiesLeft) {
+        if (toldCopies_.contains(copy.path))
+            continue;
+        toldCopies_ << copy.path;
+        outcome.copiesLeft << copy;
+    }
+    return outcome;
+}
+
+void DocumentFile::release()
+{
+    access_.release();
+}
+
+} // namespace tavix

@@ -1,0 +1,253 @@
+// The document's file without a window: which copy of a save cut short is offered back, to whom and
+// when; what a document that cannot read its file says of such a copy; what a save whose folder sync
+// fails leaves the document knowing.
+#include "document/documentFile.h"
+#include "document/lpsDoc.h"
+#include "document/lpsProject.h"
+#include "platform/fileAccess.h"
+#include "platform/localization.h"
+#include "support/as_user.h"
+#include "support/interrupted_save.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tavix;
+
+namespace {
+
+constexpr uid_t ownerA = 1234;
+constexpr uid_t userB = 1235;
+constexpr uid_t readerC = 1236;
+constexpr gid_t team = 2345;
+
+test::OtherUser userOf(uid_t uid)
+{
+    if (uid == readerC)
+        return {uid, {uid}};
+    return {uid, {uid, team}};
+}
+
+QByteArray projectBytes(const QString& name)
+{
+    LpsProject project;
+    project.setName(name);
+    return project.archivedData();
+}
+
+bool put(const QString& path, const QByteArray& bytes, mode_t mode)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()
+           && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// What became of one opening: whether the copy was offered, and whether the failure to read named it.
+enum Seen { offered = 1, named = 2 };
+
+// Opens the file as a window does, as the user, answering "open as it is" to the offer of a copy.
+int openAs(uid_t uid, const QString& path)
+{
+    return test::runAs(userOf(uid), [&] {
+        LpsDoc doc;
+        DocumentFile file;
+        int seen = 0;
+        const DocumentFile::Outcome outcome = file.openToEdit(
+            path, {},
+            [&](const QString&, const InterruptedSave&) {
+                seen |= offered;
+                return DocumentFile::InterruptedSaveChoice::openAsItIs;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        if (outcome.copyBeside)
+            seen |= named;
+        return seen;
+    });
+}
+
+class DocumentFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        // Every user's data folder and temporary folder lie where the test says.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder("data", 01777)));
+        qputenv("TMPDIR", QFile::encodeName(folder("tmp", 01777)));
+    }
+    void TearDown() override
+    {
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("TMPDIR");
+    }
+    QString folder(const QString& name, mode_t mode, uid_t uid = 0, gid_t gid = 0)
+    {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(path));
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), uid, gid), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+// Only a copy that one who may write the file made, that reads as a project, beside a file that does
+// not, is the way back; a writer is offered it, and anyone who cannot read the file is told of it.
+// Once another user put any file at the copy's name (in a shared folder, or in a folder of the
+// owner's own he made first in the shared temporary folder) and the owner's Enter restored it.
+TEST_F(DocumentFileTest, ACopyIsOfferedOnlyWhenAWriterOfTheFileMadeIt)
+{
+    enum class Place { sticky, team, ownersPrivate };
+    struct Row {
+        const char* what;
+        Place place;
+        mode_t fileMode;
+        bool fileWhole;
+        uid_t maker;
+        bool copyIsProject;
+        bool inTemporaryFolder;
+        uid_t opener;
+        int seen;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"another user's copy in a sticky folder",     Place::sticky,        0644, false, userB,  true,  false, ownerA,  0},
+        {"a member's copy, the group may not write",   Place::team,          0644, false, userB,  true,  false, ownerA,  0},
+        {"a member's copy, the group may write",       Place::team,          0664, false, userB,  true,  false, ownerA,  offered | named},
+        {"the owner's copy of random bytes",           Place::sticky,        0644, false, ownerA, false, false, ownerA,  0},
+        {"the owner's copy",                           Place::sticky,        0644, false, ownerA, true,  false, ownerA,  offered | named},
+        {"a copy beside a file that reads whole",      Place::sticky,        0666, true,  userB,  true,  false, ownerA,  0},
+        {"a copy planted in the temporary folder",     Place::ownersPrivate, 0600, false, userB,  true,  true,  ownerA,  0},
+        {"a reader told of the owner's copy",          Place::sticky,        0644, false, ownerA, true,  false, readerC, named},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = row.place == Place::sticky ? folder(row.what, 01777)
+                           : row.place == Place::team ? folder(row.what, 02775, ownerA, team)
+                                                      : folder(row.what, 0700, ownerA, ownerA);
+        const QString path = at + "/shared.lps";
+        const QByteArray old = projectBytes("old");
+        const QByteArray file = row.fileWhole ? projectBytes("new") : "cut short" + old.mid(9);
+        ASSERT_TRUE(put(path, file, row.fileMode));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ownerA, row.place == Place::team ? team : ownerA), 0);
+        const QByteArray copy = row.copyIsProject ? old : QByteArray(4000, '\x5a');
+        const QString target = QFileInfo(path).canonicalFilePath();
+        const QString copyFolder = row.inTemporaryFolder
+                                       ? qEnvironmentVariable("TMPDIR") + "/tavix-tools-" + QString::number(ownerA)
+                                       : at;
+        const QString copyName =
+            row.inTemporaryFolder
+                ? QString::fromLatin1(
+                      QCryptographicHash::hash(QFile::encodeName(target), QCryptographicHash::Sha1).toHex().left(16))
+                      + ".before-save~"
+                : ".shared.lps.before-save~";
+        ASSERT_EQ(test::runAs(userOf(row.maker),
+                              [&] {
+                                  QDir().mkpath(copyFolder);
+                                  ::chmod(QFile::encodeName(copyFolder).constData(), 0700);
+                                  return put(copyFolder + "/" + copyName, copy, 0644) ? 0 : 1;
+                              }),
+                  0);
+
+        EXPECT_EQ(openAs(row.opener, path), row.seen);
+        EXPECT_EQ(contents(path), file) << "nothing is restored unasked";
+    }
+}
+
+// A save in place by another user who may write the file, cut short in a sticky folder: the owner
+// restores from that user's copy, which the owner may not remove. It is told once, and never offered
+// again over the owner's later work (once it was, with Enter throwing the saved edit away).
+TEST_F(DocumentFileTest, ACopyThatStaysIsToldOnceAndNeverOfferedOverLaterWork)
+{
+    const QString at = folder("sticky", 01777);
+    const QString path = at + "/shared.lps";
+    const QByteArray old = projectBytes("old");
+    ASSERT_TRUE(put(path, old, 0666));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ownerA, ownerA), 0);
+    // A second name makes every save write in place.
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(at + "/other.lps").constData()), 0);
+    ASSERT_EQ(test::runAs(userOf(userB),
+                          [&] { return test::saveKilledAt(path, "cut short", SaveStep::beforeTrim) ? 0 : 1; }),
+              0);
+    const QString copy = at + "/.shared.lps.before-save~";
+    ASSERT_TRUE(QFileInfo::exists(copy));
+
+    enum Steps { restored = 1, toldAtRestore = 2, toldAtSave = 4, offeredAgain = 8 };
+    const int steps = test::runAs(userOf(ownerA), [&] {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(at + "/data-a"));
+        int seen = 0;
+        {
+            LpsDoc doc;
+            DocumentFile file;
+            const auto read = [&](const QByteArray& bytes) { return doc.read(bytes); };
+            const DocumentFile::Outcome opened = file.openToEdit(
+                path, {},
+                [](const QString&, const InterruptedSave&) { return DocumentFile::InterruptedSaveChoice::restore; },
+                read);
+            if (opened.ok && contents(path) == old)
+                seen |= restored;
+            if (opened.copiesLeft.size() == 1 && opened.copiesLeft[0].path == copy
+                && opened.copiesLeft[0].owner == userB)
+                seen |= toldAtRestore;
+            doc.project().setName("later work");
+            const DocumentFile::Outcome saved = file.save([&] { return doc.project().archivedData(); });
+            if (saved.ok && !saved.copiesLeft.isEmpty())
+                seen |= toldAtSave;
+        }
+        LpsDoc doc;
+        DocumentFile file;
+        file.openToEdit(
+            path, {},
+            [&](const QString&, const InterruptedSave&) {
+                seen |= offeredAgain;
+                return DocumentFile::InterruptedSaveChoice::restore;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        return doc.project().name() == "later work" ? seen : 100;
+    });
+    EXPECT_EQ(steps, restored | toldAtRestore);
+    EXPECT_TRUE(QFileInfo::exists(copy)) << "only its user or the folder's owner may remove it";
+}
+
+// The disk would not sync the folder after the rename: the file holds the new project, and the
+// document knows the file it wrote (once it kept the old stamp, said the former file was unchanged,
+// and its next save asked about a change on disk).
+TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
+{
+    const QString path = dir.filePath("site.lps");
+    ASSERT_TRUE(put(path, projectBytes("old"), 0644));
+    DocumentFile file;
+    LpsDoc doc;
+    ASSERT_TRUE(file.open(path, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok);
+    const QByteArray newer = projectBytes("new");
+
+    setFolderSyncErrorForTesting(EIO);
+    testing::internal::CaptureStderr();
+    const DocumentFile::Outcome outcome = file.save([&] { return newer; });
+    testing::internal::GetCapturedStderr();
+    setFolderSyncErrorForTesting(0);
+
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(contents(path), newer);
+    EXPECT_EQ(DocumentFile::message(outcome, path), systemLocalizedString("document.saveFailed.unconfirmed")
+                                                        .arg(path, systemLocalizedString("file.error.inputOutput")));
+    EXPECT_EQ(file.diskState(), DocumentFile::DiskState::unchanged);
+}
