@@ -31,7 +31,9 @@ enum class Sign { nonNegative, any };
 double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign::nonNegative)
 {
     const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length, sign == Sign::any);
-    if (length.repair != KeyedUnarchiver::StoredQuantity::none)
+    // A missing key reads 0, as the blocks of older files hold it.
+    if (length.repair != KeyedUnarchiver::StoredQuantity::none
+        && length.repair != KeyedUnarchiver::StoredQuantity::missing)
         coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, length.repairText()));
     return length.value;
 }
@@ -86,7 +88,8 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
     block->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     // Named by its place in the building's list, as the block list shows it, and its name.
-    QString words = systemLocalizedString("reader.whose.block").arg(coder.place());
+    QString words = coder.place() > 0 ? systemLocalizedString("reader.whose.block").arg(coder.place())
+                                      : systemLocalizedString("reader.whose.blockAlone");
     if (!block->name_.isEmpty())
         words += QStringLiteral(" ") + QChar(0x00AB) + block->name_ + QChar(0x00BB);
     const KeyedUnarchiver::Whose whose(coder, words);

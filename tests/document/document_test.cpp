@@ -1040,17 +1040,17 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              const auto text = f.append(Bplist::Value::string("12"));
              f.setKey(*f.objectUid(root, "case_0"), "dimensionL", Bplist::Value::uid(std::int64_t(text)));
          }),
-         "\"dimensionL\"",
+         ", L: ",
          [](const LpsProject& p) {
              ASSERT_EQ(p.rsk().size(), 1u);
-             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 0);
+             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 12);
          }},
         {"a roof object of another class", edited([](Bplist& f, std::uint64_t root) {
              const auto building = *f.objectUid(root, "building");
              const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
              f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
          }),
-         "\"roof\"",
+         "«roof»",
          [](const LpsProject& p) {
              const auto& roof = *p.building().blocks().front()->roof();
              EXPECT_EQ(roof.type(), BuildingRoofType::flat);

@@ -131,5 +131,9 @@
             <source>buildingEditor.blocksLeftOut</source>
             <translation>Блоки файлу на цих місцях списку не прочитано й пропущено: %1</translation>
         </message>
+        <message id="reader.whose.blockAlone">
+            <source>reader.whose.blockAlone</source>
+            <translation>блок</translation>
+        </message>
     </context>
 </TS>
