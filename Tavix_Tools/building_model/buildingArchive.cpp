@@ -88,11 +88,8 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
     block->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     // Named by its place in the building's list, as the block list shows it, and its name.
-    QString words = coder.place() > 0 ? systemLocalizedString("reader.whose.block").arg(coder.place())
-                                      : systemLocalizedString("reader.whose.blockAlone");
-    if (!block->name_.isEmpty())
-        words += QStringLiteral(" ") + QChar(0x00AB) + block->name_ + QChar(0x00BB);
-    const KeyedUnarchiver::Whose whose(coder, words);
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.block"), coder.place(), block->name_,
+                                       textKey("reader.whose.blockAlone"));
     block->length_ = decodeLength(coder, QStringLiteral("length"));
     block->width_ = decodeLength(coder, QStringLiteral("width"));
     block->height_ = decodeLength(coder, QStringLiteral("height"));
@@ -136,7 +133,8 @@ void BuildingObject::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag{}));
-    const KeyedUnarchiver::Whose whose(coder, systemLocalizedString("reader.whose.building"));
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.building"), 0, {},
+                                       textKey("reader.whose.building"));
     building->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     const QString blocksKey = QStringLiteral("blocks");
     std::vector<std::size_t> leftOut;

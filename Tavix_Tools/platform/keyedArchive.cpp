@@ -865,9 +865,17 @@ KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
 QString KeyedUnarchiver::whose() const
 {
     QStringList words;
-    for (const QString& subject : subjects_)
-        if (!subject.isEmpty())
-            words << subject;
+    for (const Subject& subject : subjects_) {
+        QString text = subject.words;
+        if (subject.kindKey) {
+            text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
+                                                          : systemLocalizedString(subject.kindKey).arg(subject.place);
+            if (!subject.name.isEmpty())
+                text += QStringLiteral(" ") + QChar(0x00AB) + subject.name + QChar(0x00BB);
+        }
+        if (!text.isEmpty())
+            words << text;
+    }
     return words.join(QStringLiteral(", "));
 }
 

@@ -207,7 +207,17 @@ public:
         Whose(KeyedUnarchiver& coder, const QString& words)
             : coder_(coder)
         {
-            coder_.subjects_.push_back(words);
+            coder_.subjects_.push_back({words, nullptr, 0, {}});
+        }
+        // An element of a list, named as the window names it: the text of `kindKey` (system
+        // language) with its place (omitted when 0, or `aloneKey` where given), then its name
+        // in quotes where it has one. The words are made only when a repair is told: reading a
+        // sound file looks nothing up.
+        Whose(KeyedUnarchiver& coder, const char* kindKey, std::size_t place, const QString& name,
+              const char* aloneKey = nullptr)
+            : coder_(coder)
+        {
+            coder_.subjects_.push_back({{}, kindKey, place, name, aloneKey});
         }
         ~Whose() { coder_.subjects_.pop_back(); }
         Whose(const Whose&) = delete;
@@ -348,7 +358,14 @@ private:
     std::unordered_set<std::pair<std::uint64_t, const void*>, PairHash> spoiled_;
     std::unordered_set<const void*> claimed_;
     std::vector<std::size_t> places_;
-    std::vector<QString> subjects_;
+    struct Subject {
+        QString words;
+        const char* kindKey = nullptr;
+        std::size_t place = 0;
+        QString name;
+        const char* aloneKey = nullptr;
+    };
+    std::vector<Subject> subjects_;
     std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t copyWork_ = 0;

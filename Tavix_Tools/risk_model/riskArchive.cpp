@@ -84,10 +84,13 @@ QString takenText(const PcVar& entry, double number)
 // each told. Where the file says no usable number (a missing key, another type, NaN, a number
 // below the lowest), any stand-in could make the case look safer than the file meant, so the case
 // is left out; only a tolerable risk takes its lowest, 0, which makes every risk stand above it.
-double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const QString& label)
+double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
     using Stored = KeyedUnarchiver::StoredQuantity;
     const Stored number = coder.decodeQuantity(key, entry.quantity);
+    if (number.repair == Stored::none)
+        return number.value;
+    const QString label = fieldLabel(entry, key) + QLatin1String(labelSuffix);
     const bool tolerableRisk = entry.quantity == Quantity::risk;
     switch (number.repair) {
     case Stored::none: break;
@@ -122,11 +125,6 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
     return number.value;
 }
 
-double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry)
-{
-    return readNumber(coder, key, entry, fieldLabel(entry, key));
-}
-
 // The choice a window shows for an index of an entry: the index and its value.
 QString choiceText(const PcVar& entry, int index)
 {
@@ -154,10 +152,14 @@ int checkedIndex(KeyedUnarchiver& coder, std::int64_t stored, const QString& lab
 // A stored choice index, checked against its entry. A choice the file does not say in a usable
 // form (a missing key, a Boolean, a text or a real that reads as no whole number) takes the
 // entry's default; a text that reads as a whole number is that index; each told.
-int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const QString& label)
+int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
     using Stored = KeyedUnarchiver::StoredChoice;
     const Stored choice = coder.decodeChoice(key);
+    const auto count = static_cast<std::int64_t>(entry.list.size());
+    if (choice.repair == Stored::none && *choice.index >= 0 && *choice.index < count)
+        return static_cast<int>(*choice.index);
+    const QString label = fieldLabel(entry, key) + QLatin1String(labelSuffix);
     switch (choice.repair) {
     case Stored::none: break;
     case Stored::missing:
@@ -181,7 +183,7 @@ int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, c
 // value's own entry.
 void readIndexInto(KeyedUnarchiver& coder, const QString& key, const RiskParamPtr& value)
 {
-    value->setIndex(readChoice(coder, key, value->param(), fieldLabel(value->param(), key)));
+    value->setIndex(readChoice(coder, key, value->param()));
 }
 
 // A stored switch: a Boolean, or a number that means it (1 on, 0 off), told. Anything else, or a
@@ -270,15 +272,6 @@ std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const QString& key, 
     return indexes;
 }
 
-// How the window names a zone or a line: its place in its list and its name.
-QString placeWords(const char* kindKey, std::size_t place, const QString& name)
-{
-    QString words = systemLocalizedString(kindKey).arg(place);
-    if (!name.isEmpty())
-        words += QStringLiteral(" ") + QChar(0x00AB) + name + QChar(0x00BB);
-    return words;
-}
-
 // Gives a zone exactly one entry per line: the computation and the editors take entry i to be
 // line i's. Missing entries are new default ones; extra ones are dropped. The zone's reader has
 // made its KS3 list as long as its PSPD list (and told it), so one line tells both as the file
@@ -290,7 +283,7 @@ bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t place, 
         return true;
     if (stored < lineCount && !coder.spend(2 * (lineCount - stored)))
         return false;
-    const KeyedUnarchiver::Whose whose(coder, placeWords(textKey("reader.whose.zone"), place, zone.name()));
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), place, zone.name());
     if (stored != lineCount)
         report(coder, QStringLiteral("%1, %2").arg(fieldLabel(paramPspd(), {}), fieldLabel(paramKs3(), {})),
                systemLocalizedString(stored < lineCount ? textKey("reader.risk.fewerEntries")
@@ -365,7 +358,8 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
     if (!coder.spend(lineCost))
         return nullptr;
     const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
-    const KeyedUnarchiver::Whose whose(coder, placeWords(textKey("reader.whose.line"), coder.place(), name));
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.line"), coder.place(), name,
+                                       textKey("reader.whose.lineAlone"));
     auto line = std::make_shared<RiskLine>(name);
     line->setLL(readNumberParam(coder, QStringLiteral("LL"), paramLineLength()));
     readIndexInto(coder, QStringLiteral("LRs"), line->LRs());
@@ -421,13 +415,13 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     if (!coder.spend(zoneCost))
         return nullptr;
     const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
-    const KeyedUnarchiver::Whose whose(coder, placeWords(textKey("reader.whose.zone"), coder.place(), name));
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), coder.place(), name,
+                                       textKey("reader.whose.zoneAlone"));
     auto zone = std::make_shared<RiskZone>(name);
     zone->setNz(readNumberParam(coder, QStringLiteral("nz"), paramnz()));
     zone->setTz(readNumberParam(coder, QStringLiteral("tz"), paramtz()));
     // n_z of loss L2 shares its symbol with n_z; the loss tells them apart.
-    zone->setNzL2(newNumber(paramnz2(), readNumber(coder, QStringLiteral("nzL2"), paramnz2(),
-                                                   fieldLabel(paramnz2(), {}) + QStringLiteral(" (L2)"))));
+    zone->setNzL2(newNumber(paramnz2(), readNumber(coder, QStringLiteral("nzL2"), paramnz2(), " (L2)")));
     zone->setIsLPZ0(readSwitch(coder, QStringLiteral("isLPZ0"), QStringLiteral("LPZ 0")));
     zone->setCa(readNumberParam(coder, QStringLiteral("ca"), paramcaL4()));
     zone->setCb(readNumberParam(coder, QStringLiteral("cb"), paramcbL4()));
@@ -588,10 +582,11 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     readIndexInto(coder, QStringLiteral("Peb"), riskCase->Peb());
     for (int i = 0; i < 4; ++i) {
         const QString key = QLatin1String(rtKeys[i]);
-        const QString label = QStringLiteral("%1 (R%2)").arg(fieldLabel(paramRt(), key)).arg(i + 1);
-        const bool assessed = readSwitch(coder, key + QStringLiteral(".state"), label);
-        const double number = readNumber(coder, key + QStringLiteral(".value"), paramRt(), label);
-        const int index = readChoice(coder, key + QStringLiteral(".index"), paramRt(), label);
+        const char* const loss[4] = {" (R1)", " (R2)", " (R3)", " (R4)"};
+        const bool assessed = readSwitch(coder, key + QStringLiteral(".state"),
+                                         fieldLabel(paramRt(), key) + QLatin1String(loss[i]));
+        const double number = readNumber(coder, key + QStringLiteral(".value"), paramRt(), loss[i]);
+        const int index = readChoice(coder, key + QStringLiteral(".index"), paramRt(), loss[i]);
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
     }
     const bool useNsg = readSwitch(coder, QStringLiteral("useNsg"),

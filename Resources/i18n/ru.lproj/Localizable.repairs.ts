@@ -135,5 +135,13 @@
             <source>reader.whose.blockAlone</source>
             <translation>блок</translation>
         </message>
+        <message id="reader.whose.zoneAlone">
+            <source>reader.whose.zoneAlone</source>
+            <translation>зона</translation>
+        </message>
+        <message id="reader.whose.lineAlone">
+            <source>reader.whose.lineAlone</source>
+            <translation>линия</translation>
+        </message>
     </context>
 </TS>
