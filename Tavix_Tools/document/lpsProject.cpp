@@ -144,7 +144,8 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     int place = 0;
     for (const auto& [index, key] : present) {
         // Named as the window letters the case at this place among the file's cases.
-        const KeyedUnarchiver::Whose whose(coder, caseTitle(place++, TextLookup::systemLanguage));
+        const KeyedUnarchiver::Whose whose(
+            coder, [](int i) { return caseTitle(i, TextLookup::systemLanguage); }, place++);
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself

@@ -787,20 +787,20 @@ KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& k
         reading = StoredQuantity::fromText;
     }
     const double stored = *number;
-    const QString held = heldText(key);
     const double largest = kind ? largestValue(*kind) : std::numeric_limits<double>::max();
     const double lowest = mayBeNegative ? -largest : 0;
+    // What the file held is written out only for a repair: a sound file formats no number.
     if (std::isnan(stored)) {
         // A larger tolerable risk makes a case look safer; every other kind raises a risk as it
         // grows, or (a position) raises none either way.
         const double safe = mayBeNegative || kind == Quantity::risk ? 0 : largest;
-        return {safe, StoredQuantity::notANumber, stored, held};
+        return {safe, StoredQuantity::notANumber, stored, heldText(key)};
     }
     if (stored > largest)
-        return {largest, StoredQuantity::beyondBound, stored, held};
+        return {largest, StoredQuantity::beyondBound, stored, heldText(key)};
     if (stored < lowest)
-        return {lowest, StoredQuantity::belowLowest, stored, held};
-    return {stored, reading, stored, reading == StoredQuantity::none ? QString() : held};
+        return {lowest, StoredQuantity::belowLowest, stored, heldText(key)};
+    return {stored, reading, stored, reading == StoredQuantity::none ? QString() : heldText(key)};
 }
 
 QString KeyedUnarchiver::StoredQuantity::repairText() const
@@ -866,7 +866,7 @@ QString KeyedUnarchiver::whose() const
 {
     QStringList words;
     for (const Subject& subject : subjects_) {
-        QString text = subject.words;
+        QString text = subject.maker ? subject.maker(static_cast<int>(subject.place)) : subject.words;
         if (subject.kindKey) {
             text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
                                                           : systemLocalizedString(subject.kindKey).arg(subject.place);

@@ -202,6 +202,9 @@ public:
     // the lines that tell repairs: the words of every Whose alive, outermost first, joined by
     // commas. Empty where no reader named its object.
     QString whose() const;
+    // Whether a reader named its object (whose() then says more than nothing, as a rule); a
+    // question that looks nothing up.
+    bool namesWhose() const { return !subjects_.empty(); }
     class Whose {
     public:
         Whose(KeyedUnarchiver& coder, const QString& words)
@@ -218,6 +221,15 @@ public:
             : coder_(coder)
         {
             coder_.subjects_.push_back({{}, kindKey, place, name, aloneKey});
+        }
+        // Words that `words` makes of `index` when a repair is told (a case's label).
+        Whose(KeyedUnarchiver& coder, QString (*words)(int), int index)
+            : coder_(coder)
+        {
+            Subject subject;
+            subject.maker = words;
+            subject.place = static_cast<std::size_t>(index);
+            coder_.subjects_.push_back(subject);
         }
         ~Whose() { coder_.subjects_.pop_back(); }
         Whose(const Whose&) = delete;
@@ -364,6 +376,7 @@ private:
         std::size_t place = 0;
         QString name;
         const char* aloneKey = nullptr;
+        QString (*maker)(int) = nullptr;
     };
     std::vector<Subject> subjects_;
     std::uint64_t unusable_ = 0;

@@ -258,17 +258,24 @@ RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int i
 // no list of integers. Entry i belongs to line i + 1.
 std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const QString& key, const PcVar& entry)
 {
-    const QString label = fieldLabel(entry, key);
     const auto stored = coder.decodeIntegerList(key);
     if (!stored) {
-        report(coder, label, systemLocalizedString("reader.risk.noChoices"));
+        report(coder, fieldLabel(entry, key), systemLocalizedString("reader.risk.noChoices"));
         return {};
     }
+    const auto count = static_cast<std::int64_t>(entry.list.size());
     std::vector<int> indexes;
     indexes.reserve(stored->size());
-    for (std::size_t i = 0; i < stored->size(); ++i)
-        indexes.push_back(checkedIndex(coder, (*stored)[i],
-                                       systemLocalizedString("reader.whose.perLine").arg(label).arg(i + 1), entry));
+    for (std::size_t i = 0; i < stored->size(); ++i) {
+        const std::int64_t index = (*stored)[i];
+        // The words of a repair line are made only for a repair.
+        indexes.push_back(
+            index >= 0 && index < count
+                ? static_cast<int>(index)
+                : checkedIndex(coder, index,
+                               systemLocalizedString("reader.whose.perLine").arg(fieldLabel(entry, key)).arg(i + 1),
+                               entry));
+    }
     return indexes;
 }
 
@@ -542,7 +549,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     // The project reader names the case as the window letters it; a case read by itself is named
     // by its stored name.
     std::optional<KeyedUnarchiver::Whose> whose;
-    if (coder.whose().isEmpty())
+    if (!coder.namesWhose())
         whose.emplace(coder, systemLocalizedString("reader.whose.case").arg(name.value_or(QString())));
     if (!name) {
         report(coder, QStringLiteral("name"), systemLocalizedString("reader.risk.unnamedCase"));
