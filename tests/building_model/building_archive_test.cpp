@@ -239,6 +239,25 @@ TEST(BuildingArchive, BlocksListHoldingAnotherObjectKeepsItsBlocks)
     EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
 }
 
+// A block list that is no list (here a text) leaves the building without blocks, and says so with
+// what the key held.
+TEST(BuildingArchive, BlocksThatAreNoListAreTold)
+{
+    const QByteArray data = Bplist::archive({
+        V::string("$null"),
+        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(3)}, {"$class", V::uid(2)}}),
+        classRecord("Tavix_Tools.BuildingObject"),
+        V::string("Дом"),
+    });
+    std::shared_ptr<BuildingObject> building;
+    const std::string err = stderrOf([&] { building = KeyedUnarchiver::unarchive<BuildingObject>(data).root; });
+    ASSERT_TRUE(building);
+    EXPECT_TRUE(building->blocks().empty());
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
+    EXPECT_NE(err.find("«Дом»"), std::string::npos) << err;
+}
+
 // A file can list one block twice (our writer never does): each entry becomes a block of its own,
 // so that an edit of one entry, and the one node the 3D views rebuild for it, reach that entry only.
 TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
