@@ -108,19 +108,21 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
     if (repairs.isEmpty())
         return nullptr;
     // The box stays of a size to read: the first lines, each of one line's length, and the rest
-    // in the details, whole.
+    // in the details, whole. It speaks the system's language, as its lines do and as the Language
+    // pane promises for such messages.
     constexpr int shownLines = 8;
     constexpr int shownChars = 160;
-    const QString more = repairs.notKept() > 0 ? localizedString("notice.repairedMore").arg(repairs.notKept())
+    const QString more = repairs.notKept() > 0 ? systemLocalizedString("notice.repairedMore").arg(repairs.notKept())
                                                : QString();
     QStringList shown;
     for (const QString& line : repairs.lines().mid(0, shownLines))
         shown << (line.size() > shownChars ? line.left(shownChars - 1) + QChar(0x2026) : line);
     const qsizetype untold = repairs.lines().size() - shown.size() + repairs.notKept();
     if (untold > 0)
-        shown << localizedString("notice.repairedMore").arg(untold);
-    const QString text = localizedString("notice.repaired").arg(isolatedText(elidedPath(QFileInfo(path).fileName())))
-                         + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
+        shown << systemLocalizedString("notice.repairedMore").arg(untold);
+    const QString text =
+        systemLocalizedString("notice.repaired").arg(isolatedText(elidedPath(QFileInfo(path).fileName())))
+        + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));
     // Names and keys from the file are shown as they are, never as markup.
     QMessageBox* box = plainMessageBox(QMessageBox::Warning, text, {}, window);
     box->setStandardButtons(QMessageBox::Ok);

@@ -3,6 +3,9 @@
 #include "building_model/buildingObject.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/localization.h"
+
+#include <QStringList>
 
 namespace tavix {
 
@@ -32,6 +35,16 @@ BuildingEditorModel::BuildingEditorModel(DocumentController& document, BuildingB
         if (state_ && state_->changesDrawing(field))
             emit changed();
     });
+}
+
+QString BuildingEditorModel::leftOutNote() const
+{
+    if (!building_ || building_->leftOutBlocks().empty())
+        return {};
+    QStringList places;
+    for (const std::size_t place : building_->leftOutBlocks())
+        places << QString::number(place);
+    return systemLocalizedString("buildingEditor.blocksLeftOut").arg(places.join(QStringLiteral(", ")));
 }
 
 std::vector<QString> BuildingEditorModel::rows() const

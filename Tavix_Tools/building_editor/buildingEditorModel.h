@@ -32,6 +32,9 @@ public:
 
     // The rows of the list: the blocks' names as they stand, in list order.
     std::vector<QString> rows() const;
+    // Under the list, where the file's reader left blocks out: which, by their places in the
+    // file's list of blocks, in the language of the repair lines that told them. Empty otherwise.
+    QString leftOutNote() const;
     // The highlighted row: the selection when it names a block of the list, else none.
     std::optional<int> selectedRow() const;
     // Choosing a row (none clears the selection); an index outside the list clears it too.

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -66,6 +67,12 @@ BuildingEditorView::BuildingEditorView(DocumentController& document, BuildingBlo
     list_ = new QListWidget;
     list_->setObjectName(QStringLiteral("blockList"));
     listLayout->addWidget(list_);
+    leftOut_ = new QLabel;
+    leftOut_->setObjectName(QStringLiteral("blocksLeftOut"));
+    leftOut_->setWordWrap(true);
+    leftOut_->setTextFormat(Qt::PlainText);
+    leftOut_->hide();
+    listLayout->addWidget(leftOut_);
     auto* buttons = new QHBoxLayout;
     addRect_ = iconButton(QStringLiteral("addRectBlock"), QStringLiteral("cube"),
                           systemLocalizedString("buildingEditor.addRectBlock"));
@@ -147,6 +154,9 @@ void BuildingEditorView::resizeEvent(QResizeEvent* event)
 
 void BuildingEditorView::refresh()
 {
+    const QString note = model_->leftOutNote();
+    leftOut_->setText(note);
+    leftOut_->setVisible(!note.isEmpty());
 
     {
         const QSignalBlocker block(list_);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QScrollArea;
 class QSplitter;
@@ -59,6 +60,7 @@ private:
     bool sized_ = false;
     BuildingEditorModel* model_;
     QListWidget* list_;
+    QLabel* leftOut_;
     QToolButton* addRect_;
     QToolButton* addRound_;
     QToolButton* remove_;

@@ -31,8 +31,10 @@ enum class Sign { nonNegative, any };
 double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign::nonNegative)
 {
     const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length, sign == Sign::any);
-    if (length.repair != KeyedUnarchiver::StoredQuantity::none)
-        coder.repair(localizedString("reader.building.number").arg(key, length.repairText()));
+    // A missing key reads 0, as the blocks of older files hold it.
+    if (length.repair != KeyedUnarchiver::StoredQuantity::none
+        && length.repair != KeyedUnarchiver::StoredQuantity::missing)
+        coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, length.repairText()));
     return length.value;
 }
 
@@ -60,7 +62,7 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     if (type) {
         roof->setType(*type);
     } else {
-        coder.repair(localizedString("reader.building.roofType").arg(raw));
+        coder.repair(systemLocalizedString("reader.building.roofType").arg(coder.whose()).arg(raw));
         roof->setType(BuildingRoofType::flat);
     }
     return roof;
@@ -85,6 +87,9 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
     block->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    // Named by its place in the building's list, as the block list shows it, and its name.
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.block"), coder.place(), block->name_,
+                                       textKey("reader.whose.blockAlone"));
     block->length_ = decodeLength(coder, QStringLiteral("length"));
     block->width_ = decodeLength(coder, QStringLiteral("width"));
     block->height_ = decodeLength(coder, QStringLiteral("height"));
@@ -96,7 +101,7 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        coder.repair(localizedString("reader.building.noRoof").arg(block->name_));
+        coder.repair(systemLocalizedString("reader.building.noRoof").arg(coder.whose()));
     block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
     return block;
 }
@@ -128,8 +133,16 @@ void BuildingObject::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag{}));
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.building"), 0, {},
+                                       textKey("reader.whose.building"));
     building->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
-    BlockList blocks = coder.decodeObjectList<BuildingBlock>(QStringLiteral("blocks")).value_or(BlockList{});
+    const QString blocksKey = QStringLiteral("blocks");
+    std::vector<std::size_t> leftOut;
+    std::optional<BlockList> stored = coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut);
+    if (!stored && coder.containsKey(blocksKey) && !coder.failed())
+        coder.repair(
+            systemLocalizedString("reader.building.noBlockList").arg(coder.whose(), coder.heldText(blocksKey)));
+    BlockList blocks = stored.value_or(BlockList{});
     // A file can list one block twice (our writer never does): each entry gets a block of its own,
     // so that an edit of one entry reaches that entry only.
     const KeyedUnarchiver::Owned owned = coder.ownEach(
@@ -138,10 +151,11 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     if (coder.failed())
         return nullptr;
     if (owned.copied > 0)
-        coder.repair(localizedString("reader.building.blocksCopied").arg(owned.copied));
+        coder.repair(systemLocalizedString("reader.building.blocksCopied").arg(coder.whose()).arg(owned.copied));
     if (owned.leftOut > 0)
-        coder.repair(localizedString("reader.building.blocksAgain").arg(owned.leftOut));
+        coder.repair(systemLocalizedString("reader.building.blocksAgain").arg(coder.whose()).arg(owned.leftOut));
     building->setBlocks(std::move(blocks));
+    building->setLeftOutBlocks(std::move(leftOut));
     return building;
 }
 

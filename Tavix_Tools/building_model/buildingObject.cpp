@@ -32,6 +32,7 @@ BuildingObject::BuildingObject(const QString& name)
 void BuildingObject::copyBuilding(const BuildingObject& other)
 {
     setName(other.name_);
+    leftOutBlocks_ = other.leftOutBlocks_;
     setBlocks(other.blocks_);
 }
 

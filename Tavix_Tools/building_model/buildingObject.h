@@ -59,7 +59,13 @@ public:
     void setBlocks(BlockList v);
     double progress() const { return progress_; }
 
-    // Takes the other building's name and its very block objects (not copies); parent links stay.
+    // The places (from 1) in a file's list of blocks whose entries the reader left out, for the
+    // editor to show which; empty for a building that lost none.
+    const std::vector<std::size_t>& leftOutBlocks() const { return leftOutBlocks_; }
+    void setLeftOutBlocks(std::vector<std::size_t> places) { leftOutBlocks_ = std::move(places); }
+
+    // Takes the other building's name, its very block objects (not copies) and the places of the
+    // blocks its reader left out; parent links stay.
     void copyBuilding(const BuildingObject& other);
     // Appends the block and makes this building its parent (also when it is listed already).
     void addBlock(std::shared_ptr<BuildingBlock> block);
@@ -111,6 +117,7 @@ private:
     QUuid id_ = QUuid::createUuid();
     QString name_;
     BlockList blocks_;
+    std::vector<std::size_t> leftOutBlocks_;
     double progress_ = 0; // nothing in the system reports progress; not archived
     std::vector<QMetaObject::Connection> blockConnections_;
 };

@@ -25,11 +25,12 @@ QString caseLabel(int index)
     return localizedString("riskForm.caseABC") + QStringLiteral(" ") + caseLetters(index) + QStringLiteral(") ");
 }
 
-QString caseTitle(int index)
+QString caseTitle(int index, TextLookup lookup)
 {
     if (index == 0)
-        return localizedString("case.basicCase");
-    return localizedString("case.caseTitle") + QStringLiteral(" ") + caseSubscript(index) + QStringLiteral(")");
+        return lookUp(lookup, QString::fromUtf8(textKey("case.basicCase")));
+    return lookUp(lookup, QString::fromUtf8(textKey("case.caseTitle"))) + QStringLiteral(" ") + caseSubscript(index)
+           + QStringLiteral(")");
 }
 
 } // namespace tavix

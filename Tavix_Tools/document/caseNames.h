@@ -2,6 +2,8 @@
 // The one home of the names of the cases of a project. Every page that names a case asks here, so
 // that the case selector, the side panel and the result page never letter a case differently.
 
+#include "platform/localization.h"
+
 #include <QString>
 
 namespace tavix {
@@ -19,6 +21,7 @@ QString caseSubscript(int index);
 QString caseLabel(int index);
 
 // The title of a case on the result page: the basic case, or the variant with its letter and ")".
-QString caseTitle(int index);
+// The lines that tell a file's repairs ask for it in the system's language.
+QString caseTitle(int index, TextLookup lookup = TextLookup::interfaceLanguage);
 
 } // namespace tavix

@@ -1,6 +1,7 @@
 #include "document/lpsProject.h"
 
 #include "building_model/buildingObject.h"
+#include "document/caseNames.h"
 #include "platform/fileAccess.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
@@ -44,7 +45,7 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
 // A value of the stored project that the reader could not take and replaced by its default.
 void reportRepair(KeyedUnarchiver& coder, const QString& key, const QString& what)
 {
-    coder.repair(localizedString("reader.project.line").arg(key, what));
+    coder.repair(systemLocalizedString("reader.project.line").arg(key, what));
 }
 
 } // namespace
@@ -77,30 +78,30 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     // A project without cases stays new, whatever else the file holds.
     if (count < 1) {
         reportRepair(coder, casesKey,
-                     !coder.containsKey(casesKey) ? localizedString("reader.project.casesMissing")
-                     : countable                  ? localizedString("reader.project.casesNotCount").arg(count)
-                                                  : localizedString("reader.project.casesNoNumber"));
+                     !coder.containsKey(casesKey) ? systemLocalizedString("reader.project.casesMissing")
+                     : countable                  ? systemLocalizedString("reader.project.casesNotCount").arg(count)
+                                                  : systemLocalizedString("reader.project.casesNoNumber"));
         return project;
     }
     const QString nameKey = QStringLiteral("name");
     if (coder.holdsNoString(nameKey))
-        reportRepair(coder, nameKey, localizedString("reader.project.noName"));
+        reportRepair(coder, nameKey, systemLocalizedString("reader.project.noName"));
     project->name_ = coder.decodeName(nameKey).value_or(QString());
     const QString idKey = QStringLiteral("projectId");
     if (const auto stored = coder.decodeUuid(idKey))
         project->projectId_ = *stored;
     else if (coder.containsKey(idKey))
-        reportRepair(coder, idKey, localizedString("reader.project.noIdentifier"));
+        reportRepair(coder, idKey, systemLocalizedString("reader.project.noIdentifier"));
     const QString createdKey = QStringLiteral("projectCreated");
     if (const auto stored = coder.decodeArchiveDate(createdKey))
         project->projectCreated_ = *stored;
     else if (coder.containsKey(createdKey))
-        reportRepair(coder, createdKey, localizedString("reader.project.noDate"));
+        reportRepair(coder, createdKey, systemLocalizedString("reader.project.noDate"));
     const QString buildingKey = QStringLiteral("building");
     if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
         project->building_->copyBuilding(*stored);
     else if (coder.containsKey(buildingKey) && !coder.failed())
-        reportRepair(coder, buildingKey, localizedString("reader.project.noBuilding"));
+        reportRepair(coder, buildingKey, systemLocalizedString("reader.project.noBuilding"));
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
@@ -120,18 +121,19 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         }
     }
     if (beyond == 1)
-        reportRepair(coder, *firstBeyond, localizedString("reader.project.caseBeyond").arg(count));
+        reportRepair(coder, *firstBeyond, systemLocalizedString("reader.project.caseBeyond").arg(count));
     else if (beyond > 1)
-        reportRepair(coder, *firstBeyond, localizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
+        reportRepair(coder, *firstBeyond,
+                     systemLocalizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
     if (std::uint64_t(count) > present.size())
         reportRepair(coder, casesKey,
-                     localizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
+                     systemLocalizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
     // The case list holds five cases in all; a window with more would not fit the screen, and
     // hundreds of them end the program.
     if (present.size() > maxCases) {
         const auto first = std::next(present.begin(), std::ptrdiff_t(maxCases));
         reportRepair(coder, casesKey,
-                     localizedString("reader.project.tooManyCases")
+                     systemLocalizedString("reader.project.tooManyCases")
                          .arg(present.size())
                          .arg(maxCases)
                          .arg(first->second));
@@ -139,11 +141,15 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     }
     std::vector<RiskObjectPtr> cases;
     std::map<const RiskObject*, QString> firstKeyOf; // of each stored case, the first key naming it
+    int place = 0;
     for (const auto& [index, key] : present) {
+        // Named as the window letters the case at this place among the file's cases.
+        const KeyedUnarchiver::Whose whose(
+            coder, [](int i) { return caseTitle(i, TextLookup::systemLanguage); }, place++);
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
-                reportRepair(coder, key, localizedString("reader.project.noCase"));
+                reportRepair(coder, key, systemLocalizedString("reader.project.noCase"));
             continue;
         }
         // Two keys may name one stored case (our writer never does): each key gets a case of its
@@ -152,17 +158,17 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         const std::uint64_t cost = caseCopyCost(*stored);
         if (auto owned = coder.own(std::move(stored), cost, copiedCase)) {
             if (!isFirst)
-                reportRepair(coder, key, localizedString("reader.project.caseCopied").arg(first->second));
+                reportRepair(coder, key, systemLocalizedString("reader.project.caseCopied").arg(first->second));
             cases.push_back(std::move(owned));
         } else if (!coder.failed()) {
-            reportRepair(coder, key, localizedString("reader.project.caseAgain"));
+            reportRepair(coder, key, systemLocalizedString("reader.project.caseAgain"));
         }
     }
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())
         project->rsk_ = std::move(cases);
     else if (!coder.failed())
-        reportRepair(coder, casesKey, localizedString("reader.project.noReadableCase"));
+        reportRepair(coder, casesKey, systemLocalizedString("reader.project.noReadableCase"));
     return project;
 }
 
@@ -194,7 +200,7 @@ ProjectReading readProject(const QByteArray& bytes)
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
     } else {
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
-        printError(localizedString("reader.project.rootNotProject"));
+        printError(systemLocalizedString("reader.project.rootNotProject"));
     }
     return reading;
 }

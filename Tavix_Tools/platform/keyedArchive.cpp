@@ -3,6 +3,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/numberFieldFormatter.h"
 #include "platform/numbers.h"
 
 #include <cstdlib>
@@ -41,15 +42,17 @@ plist_type typeOf(plist_t node)
 
 // Whether an integer node whose 64 bits read as a negative number holds it: the format stores a
 // negative integer in 8 bytes, two's complement, and an unsigned one beyond the signed range in
-// 16. The library gives both as the same 64 bits and tells them apart only in its XML form, which
-// is asked only for these rare numbers.
+// 16. The library gives both as the same 64 bits and tells them apart only in the forms it writes.
+// Its binary form is asked, only for these rare numbers: the XML form of -2^63 runs undefined
+// behaviour in the library. The lone integer lies at offset 8, after the header, its marker 0x13
+// (8 bytes) or 0x14 (16 bytes).
 bool holdsNegative(plist_t node)
 {
-    char* xml = nullptr;
+    char* bin = nullptr;
     uint32_t length = 0;
-    plist_to_xml(node, &xml, &length);
-    const bool negative = xml && QByteArrayView(xml, length).contains("<integer>-");
-    std::free(xml);
+    plist_to_bin(node, &bin, &length);
+    const bool negative = bin && length > 8 && static_cast<unsigned char>(bin[8]) == 0x13;
+    plist_to_bin_free(bin);
     return negative;
 }
 
@@ -703,37 +706,177 @@ double KeyedUnarchiver::decodeDouble(const QString& key)
     return realValue(valueForKey(key)).value_or(0.0);
 }
 
+namespace {
+
+// The longest text that a reader looks at as a number; no number is written longer.
+constexpr qsizetype maxNumberText = 64;
+
+// The number a stored text reads as, with a point or a comma for its fraction; none for any other
+// text.
+std::optional<double> numberInText(plist_t node)
+{
+    const auto text = stringValue(node);
+    if (!text || text->size() > maxNumberText)
+        return std::nullopt;
+    return NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
+}
+
+// How a file's text is quoted in a line: whole up to this many characters, then cut.
+constexpr qsizetype shownTextLength = 40;
+
+QString quoted(const QString& text)
+{
+    const QString shown = text.size() > shownTextLength ? text.left(shownTextLength) + QChar(0x2026) : text;
+    return QChar(0x00AB) + shown + QChar(0x00BB);
+}
+
+} // namespace
+
+QString KeyedUnarchiver::heldText(const QString& key)
+{
+    plist_t node = valueForKey(key);
+    switch (typeOf(node)) {
+    case PLIST_NONE: return {};
+    case PLIST_UINT: {
+        const StoredInteger stored = storedInteger(node);
+        return stored.unsignedBeyond ? QString::number(stored.bits)
+                                     : QString::number(static_cast<std::int64_t>(stored.bits));
+    }
+    case PLIST_REAL: {
+        double d = 0;
+        plist_get_real_val(node, &d);
+        return std::isnan(d) ? QStringLiteral("NaN") : plainNumberText(d);
+    }
+    case PLIST_BOOLEAN: {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return systemLocalizedString(b ? "reader.held.true" : "reader.held.false");
+    }
+    case PLIST_UID: {
+        const auto uid = uidValue(node);
+        if (*uid == 0)
+            return QStringLiteral("$null");
+        if (*uid < objects_.size()) {
+            if (const auto text = stringValue(objects_[*uid]))
+                return quoted(QString::fromUtf8(*text));
+            if (const auto number = realValue(objects_[*uid]))
+                return plainNumberText(*number);
+        }
+        return systemLocalizedString("reader.held.object");
+    }
+    case PLIST_STRING: return quoted(QString::fromUtf8(stringValue(node).value_or(QByteArray())));
+    default: return systemLocalizedString("reader.held.object");
+    }
+}
+
 KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& key, std::optional<Quantity> kind,
                                                                 bool mayBeNegative)
 {
-    if (holdsNoNumber(key))
-        return {0, StoredQuantity::noNumber, 0};
-    const double stored = decodeDouble(key);
+    plist_t node = valueForKey(key);
+    if (!node)
+        return {0, StoredQuantity::missing, 0, {}};
+    StoredQuantity::Repair reading = StoredQuantity::none;
+    std::optional<double> number = realValue(node);
+    if (!number) {
+        // A text our writer never makes; a tool that writes numbers as texts does. The object it
+        // names is read directly, not through a UID, as every scalar of ours is.
+        const auto uid = uidValue(node);
+        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        if (!number)
+            return {0, StoredQuantity::noNumber, 0, heldText(key)};
+        reading = StoredQuantity::fromText;
+    }
+    const double stored = *number;
     const double largest = kind ? largestValue(*kind) : std::numeric_limits<double>::max();
     const double lowest = mayBeNegative ? -largest : 0;
+    // What the file held is written out only for a repair: a sound file formats no number.
     if (std::isnan(stored)) {
         // A larger tolerable risk makes a case look safer; every other kind raises a risk as it
         // grows, or (a position) raises none either way.
         const double safe = mayBeNegative || kind == Quantity::risk ? 0 : largest;
-        return {safe, StoredQuantity::notANumber, stored};
+        return {safe, StoredQuantity::notANumber, stored, heldText(key)};
     }
     if (stored > largest)
-        return {largest, StoredQuantity::beyondBound, stored};
+        return {largest, StoredQuantity::beyondBound, stored, heldText(key)};
     if (stored < lowest)
-        return {lowest, StoredQuantity::belowLowest, stored};
-    return {stored, StoredQuantity::none, stored};
+        return {lowest, StoredQuantity::belowLowest, stored, heldText(key)};
+    return {stored, reading, stored, reading == StoredQuantity::none ? QString() : heldText(key)};
 }
 
 QString KeyedUnarchiver::StoredQuantity::repairText() const
 {
     switch (repair) {
     case none: return {};
-    case noNumber: return localizedString("reader.number.noNumber");
-    case notANumber: return localizedString("reader.number.notANumber").arg(formatG(value));
-    case beyondBound: return localizedString("reader.number.beyondBound").arg(formatG(stored), formatG(value));
-    case belowLowest: return localizedString("reader.number.belowLowest").arg(formatG(stored), formatG(value));
+    case missing: return systemLocalizedString("reader.number.missing");
+    case noNumber: return systemLocalizedString("reader.number.noNumber").arg(held);
+    case fromText: return systemLocalizedString("reader.number.fromText").arg(held, formatG(value));
+    case notANumber: return systemLocalizedString("reader.number.notANumber").arg(formatG(value));
+    case beyondBound: return systemLocalizedString("reader.number.beyondBound").arg(held, formatG(value));
+    case belowLowest: return systemLocalizedString("reader.number.belowLowest").arg(held, formatG(value));
     }
     return {};
+}
+
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::decodeChoice(const QString& key)
+{
+    plist_t node = valueForKey(key);
+    if (!node)
+        return {std::nullopt, StoredChoice::missing, {}};
+    if (typeOf(node) == PLIST_UINT) {
+        if (!storedInteger(node).unsignedBeyond)
+            return {integerValue(node), StoredChoice::none, {}};
+        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
+    }
+    std::optional<double> number = typeOf(node) == PLIST_REAL ? realValue(node) : std::nullopt;
+    StoredChoice::Repair reading = StoredChoice::none;
+    if (!number) {
+        const auto uid = uidValue(node);
+        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        reading = StoredChoice::fromText;
+    }
+    // Only a whole number within the integer range names a choice.
+    if (!number || !std::isfinite(*number) || *number != std::trunc(*number) || *number >= 9223372036854775808.0
+        || *number < -9223372036854775808.0)
+        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
+    return {static_cast<std::int64_t>(*number), reading, reading == StoredChoice::none ? QString() : heldText(key)};
+}
+
+KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
+{
+    plist_t node = valueForKey(key);
+    if (!node)
+        return {std::nullopt, StoredSwitch::missing, {}};
+    if (typeOf(node) == PLIST_BOOLEAN) {
+        uint8_t b = 0;
+        plist_get_bool_val(node, &b);
+        return {b != 0, StoredSwitch::none, {}};
+    }
+    std::optional<double> number = realValue(node);
+    if (!number) {
+        const auto uid = uidValue(node);
+        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+    }
+    const QString held = heldText(key);
+    if (number && (*number == 0 || *number == 1))
+        return {*number == 1, StoredSwitch::fromNumber, held};
+    return {std::nullopt, StoredSwitch::noSwitch, held};
+}
+
+QString KeyedUnarchiver::whose() const
+{
+    QStringList words;
+    for (const Subject& subject : subjects_) {
+        QString text = subject.maker ? subject.maker(static_cast<int>(subject.place)) : subject.words;
+        if (subject.kindKey) {
+            text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
+                                                          : systemLocalizedString(subject.kindKey).arg(subject.place);
+            if (!subject.name.isEmpty())
+                text += QStringLiteral(" ") + QChar(0x00AB) + subject.name + QChar(0x00BB);
+        }
+        if (!text.isEmpty())
+            words << text;
+    }
+    return words.join(QStringLiteral(", "));
 }
 
 std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
@@ -747,9 +890,12 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
     if (name->at(kept - 1).isHighSurrogate())
         --kept;
     name->truncate(kept);
-    constexpr qsizetype shownLength = 40;
-    const QString shown = name->size() > shownLength ? name->left(shownLength) + QChar(0x2026) : *name;
-    repair(localizedString("reader.name.cut").arg(key).arg(stored).arg(kept).arg(shown));
+    const QString who = whose();
+    repair(systemLocalizedString("reader.name.cut")
+               .arg(who.isEmpty() ? key : who + QStringLiteral(", ") + key)
+               .arg(stored)
+               .arg(kept)
+               .arg(quoted(*name)));
     return name;
 }
 
@@ -757,8 +903,13 @@ void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& 
                                            const char* className)
 {
     const QString line =
-        localizedString("reader.list.elementLeftOut").arg(key).arg(index).arg(QString::fromLatin1(className));
-    repair(owner.isEmpty() ? line : owner + QStringLiteral(": ") + line);
+        systemLocalizedString("reader.list.elementLeftOut").arg(key).arg(index + 1).arg(QString::fromLatin1(className));
+    QStringList words;
+    if (const QString who = whose(); !who.isEmpty())
+        words << who;
+    if (!owner.isEmpty())
+        words << owner;
+    repair(words.isEmpty() ? line : words.join(QStringLiteral(", ")) + QStringLiteral(": ") + line);
 }
 
 bool KeyedUnarchiver::decodeBool(const QString& key)
@@ -843,8 +994,9 @@ std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QStr
         plist_array_next_item(items, it, &item);
         if (!item)
             break;
+        // The null object stays in its place, for decodeObjectList() to leave out alone.
         const auto element = uidValue(item);
-        if (!element || *element == 0 || !objectAt(*element)) {
+        if (!element || (*element != 0 && !objectAt(*element))) {
             std::free(it);
             return std::nullopt;
         }
@@ -862,7 +1014,7 @@ std::optional<std::vector<std::int64_t>> KeyedUnarchiver::decodeIntegerList(cons
     std::vector<std::int64_t> values;
     values.reserve(uids->size());
     for (const std::uint64_t uid : *uids) {
-        const auto v = integerValue(objectAt(uid));
+        const auto v = uid == 0 ? std::nullopt : integerValue(objectAt(uid));
         if (!v)
             return std::nullopt;
         values.push_back(*v);

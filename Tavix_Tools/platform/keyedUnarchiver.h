@@ -69,6 +69,11 @@ public:
     // or false.
     std::int64_t decodeInteger(const QString& key);
     double decodeDouble(const QString& key);
+    // What a key held, as the file writes it, for the line that tells its repair: a number as
+    // stored (an unsigned integer beyond the signed range with its own digits, 2^64-1 as
+    // 18446744073709551615), a text in quotes, a Boolean or another kind of object named in the
+    // system's language. Empty when the key is missing.
+    QString heldText(const QString& key);
     // A stored number of a kind of quantity, as a reader takes it: what the key holds when a field
     // of the kind would take it, else the nearest value such a field takes, with the reason. A
     // number above the largest value of the kind (quantity.h; infinity too) reads as that value,
@@ -76,21 +81,45 @@ public:
     // lowest: a file written before the bounds (tz = 8784 h in a leap year) keeps its risk rather
     // than losing it. Not a number reads as the value that never makes a case look safer: the
     // largest of the kind, but a tolerable risk its lowest, 0 (every risk then stands above it),
-    // and a quantity that may be negative (a position) 0. A key that holds no number, like a
-    // missing key, reads 0.
+    // and a quantity that may be negative (a position) 0. A text that reads as a number, with a
+    // point or a comma, is that number (fromText, unless a bound changes it too). A key that holds
+    // no number, like a missing key, reads 0. Whether a reader may take these stand-ins or must
+    // leave its object out is the reader's to decide: `repair` says what the file held.
     struct StoredQuantity {
-        enum Repair { none, noNumber, notANumber, beyondBound, belowLowest };
+        enum Repair { none, missing, noNumber, fromText, notANumber, beyondBound, belowLowest };
         double value = 0;
         Repair repair = none;
-        double stored = 0; // what the key held
+        double stored = 0; // what the key held, as a number
+        QString held;      // what the key held, as heldText() gives it; empty for none
         // What became of the stored number, for the line that tells the repair; empty for none.
         QString repairText() const;
     };
     StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind, bool mayBeNegative = false);
+    // A stored choice index: an integer, a real with no fraction within the integer range, or a
+    // text that reads as such a number (fromText). None when the key holds nothing that reads as an
+    // index (a Boolean, another text, a real with a fraction, NaN, 1e300) or is missing; the
+    // reader then takes its entry's default. Whether the index lies among the choices is the
+    // reader's to check.
+    struct StoredChoice {
+        enum Repair { none, missing, noIndex, fromText };
+        std::optional<std::int64_t> index;
+        Repair repair = none;
+        QString held;
+    };
+    StoredChoice decodeChoice(const QString& key);
+    // A stored switch: a Boolean, or a number (an integer, a real, or a text that reads as one)
+    // that means it: 1 on, 0 off (fromNumber). None for a missing key and for anything else.
+    struct StoredSwitch {
+        enum Repair { none, missing, noSwitch, fromNumber };
+        std::optional<bool> on;
+        Repair repair = none;
+        QString held;
+    };
+    StoredSwitch decodeSwitch(const QString& key);
     // A name: the text the key holds, none when it holds none. A name longer than maxNameLength
     // characters is cut to that length, and the repair told (repair()).
     std::optional<QString> decodeName(const QString& key);
-    // A Boolean, or an integer (not 0 = true).
+    // A Boolean, or an integer (not 0 = true); anything else, or a missing key, false.
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
     // The key is present and holds neither an integer nor a real: decodeInteger() and
@@ -131,11 +160,14 @@ public:
     }
 
     // A list of objects of one class: none when missing or not a list. An element that is not a T
-    // (or whose reader yields nothing) is left out and the others kept: one damaged block must
-    // not cost the building all its blocks. Each element left out is told (repair()), after
-    // `owner`, the words that name the object holding the list, where there is more than one.
+    // (the null object, or one whose reader yields nothing) is left out and the others kept: one
+    // damaged block must not cost the building all its blocks. Each element left out is told
+    // (repair()), after whose() and `owner`, the words that name the object holding the list, and
+    // its place (from 1) added to `leftOut` where given. While an element is read, place() is its place in the
+    // list, from 1.
     template <typename T>
-    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key, const QString& owner = {})
+    std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key, const QString& owner = {},
+                                                                    std::vector<std::size_t>* leftOut = nullptr)
     {
         const auto uids = listForKey(key);
         if (!uids)
@@ -143,16 +175,76 @@ public:
         std::vector<std::shared_ptr<T>> result;
         result.reserve(uids->size());
         for (std::size_t i = 0; i < uids->size(); ++i) {
-            auto object = decodeObjectAt<T>((*uids)[i]);
+            std::shared_ptr<T> object;
+            if ((*uids)[i] != 0) {
+                places_.push_back(i + 1);
+                object = decodeObjectAt<T>((*uids)[i]);
+                places_.pop_back();
+            }
             if (failed())
                 return std::nullopt;
-            if (object)
+            if (object) {
                 result.push_back(std::move(object));
-            else
+            } else {
                 reportElementLeftOut(owner, key, i, KeyedCoding<T>::className);
+                if (leftOut)
+                    leftOut->push_back(i + 1);
+            }
         }
         return result;
     }
+
+    // The place, from 1, of the element of a list that decodeObjectList() is reading; 0 outside a
+    // list.
+    std::size_t place() const { return places_.empty() ? 0 : places_.back(); }
+
+    // Whose values are being read, as the window names them ("Вариант c), зона 2 «Зона 1»"), for
+    // the lines that tell repairs: the words of every Whose alive, outermost first, joined by
+    // commas. Empty where no reader named its object.
+    QString whose() const;
+    // Whether a reader named its object (whose() then says more than nothing, as a rule); a
+    // question that looks nothing up.
+    bool namesWhose() const { return !subjects_.empty(); }
+    class Whose {
+    public:
+        Whose(KeyedUnarchiver& coder, const QString& words)
+            : coder_(coder)
+        {
+            coder_.subjects_.push_back({words, nullptr, 0, {}});
+        }
+        // An element of a list, named as the window names it: the text of `kindKey` (system
+        // language) with its place (omitted when 0, or `aloneKey` where given), then its name
+        // in quotes where it has one. The words are made only when a repair is told: reading a
+        // sound file looks nothing up.
+        Whose(KeyedUnarchiver& coder, const char* kindKey, std::size_t place, const QString& name,
+              const char* aloneKey = nullptr)
+            : coder_(coder)
+        {
+            coder_.subjects_.push_back({{}, kindKey, place, name, aloneKey});
+        }
+        // Words that `words` makes of `index` when a repair is told (a case's label).
+        Whose(KeyedUnarchiver& coder, QString (*words)(int), int index)
+            : coder_(coder)
+        {
+            Subject subject;
+            subject.maker = words;
+            subject.place = static_cast<std::size_t>(index);
+            coder_.subjects_.push_back(subject);
+        }
+        ~Whose() { coder_.subjects_.pop_back(); }
+        Whose(const Whose&) = delete;
+        Whose& operator=(const Whose&) = delete;
+
+    private:
+        KeyedUnarchiver& coder_;
+    };
+
+    // A reader that meets a value the file does not say in a usable form, where no stand-in is
+    // safe, marks it; the reader of the object that must not be computed from a guess (a case)
+    // compares the count before and after it read its parts and leaves its object out. A stored
+    // object read again from the cache marks again, so every object that holds it learns it.
+    void markUnusable() { ++unusable_; }
+    std::uint64_t unusableCount() const { return unusable_; }
 
     // The budget of one reading, so that a small file cannot make the readers build without
     // bound (a list that names one object a hundred thousand times, a case that pads every zone
@@ -233,15 +325,22 @@ private:
     std::shared_ptr<T> decodeObjectAt(std::uint64_t uid)
     {
         const void* type = &KeyedCoding<T>::className;
-        if (const auto hit = decoded_.find({uid, type}); hit != decoded_.end())
+        const auto hit = decoded_.find({uid, type});
+        if (hit != decoded_.end()) {
+            if (spoiled_.count({uid, type}))
+                markUnusable();
             return std::static_pointer_cast<T>(hit->second);
+        }
         if (!enterObject(uid, KeyedCoding<T>::className))
             return nullptr;
+        const std::uint64_t unusableBefore = unusable_;
         std::shared_ptr<T> object = KeyedCoding<T>::decode(*this);
         leaveObject(uid);
         if (failed())
             return nullptr;
         decoded_[{uid, type}] = object;
+        if (unusable_ != unusableBefore)
+            spoiled_.insert({uid, type});
         return object;
     }
 
@@ -268,7 +367,19 @@ private:
     std::vector<void*> current_;
     std::vector<bool> inProgress_;
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
+    std::unordered_set<std::pair<std::uint64_t, const void*>, PairHash> spoiled_;
     std::unordered_set<const void*> claimed_;
+    std::vector<std::size_t> places_;
+    struct Subject {
+        QString words;
+        const char* kindKey = nullptr;
+        std::size_t place = 0;
+        QString name;
+        const char* aloneKey = nullptr;
+        QString (*maker)(int) = nullptr;
+    };
+    std::vector<Subject> subjects_;
+    std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t copyWork_ = 0;
     QString error_;

@@ -44,68 +44,186 @@ constexpr std::uint64_t caseCost = 100;
 constexpr std::uint64_t lineCost = 20;
 constexpr std::uint64_t zoneCost = 30;
 
-// What is being read, for the repairs it tells: `case "Basic"`, `zone "Zone 1"`; the kind is a
-// text key. The reading keeps the repairs for the window (KeyedUnarchiver::repair()).
-struct Source {
-    KeyedUnarchiver& coder;
-    const char* kind;
-    QString name;
-
-    // `case "Basic"`, as the lines of its repairs begin.
-    QString text() const { return QStringLiteral("%1 \"%2\"").arg(localizedString(kind), name); }
-};
-
-void report(const Source& source, const QString& key, const QString& what)
+// The label of a field as the window shows it, its subscript after "_": N_G, t_z, K_S1. A field
+// without a symbol is named by its key.
+QString fieldLabel(const PcVar& entry, const QString& key)
 {
-    source.coder.repair(QStringLiteral("%1: \"%2\" %3").arg(source.text(), key, what));
+    if (entry.symbol.isEmpty() || entry.symbolStyle < 0)
+        return key;
+    if (entry.symbolStyle >= entry.symbol.size())
+        return entry.symbol;
+    return entry.symbol.left(entry.symbolStyle) + QLatin1Char('_') + entry.symbol.mid(entry.symbolStyle);
 }
 
-// A stored number of a free value, within what its number field takes (decodeQuantity(): Ng =
-// 1e300 reads as 1000 and would otherwise fill the tables with hundreds of digits; tz = 8784 h of a
-// leap year as 8760 h, never as a risk of 0).
-double readNumber(const Source& source, const QString& key, std::optional<Quantity> quantity)
+// Tells one repair: whose value (KeyedUnarchiver::whose(), as the window names the case, zone or
+// line), the field's label, and what became of what the file held.
+void report(KeyedUnarchiver& coder, const QString& label, const QString& what)
 {
-    const KeyedUnarchiver::StoredQuantity number = source.coder.decodeQuantity(key, quantity);
-    if (number.repair != KeyedUnarchiver::StoredQuantity::none)
-        report(source, key, number.repairText());
+    const QString who = coder.whose();
+    coder.repair(who.isEmpty() ? QStringLiteral("%1: %2").arg(label, what)
+                               : QStringLiteral("%1, %2: %3").arg(who, label, what));
+}
+
+// Tells a value that the file does not say in a usable form, where no stand-in is safe: the case
+// that holds it is then left out (see KeyedCoding<RiskObject>::decode).
+void reportUnusable(KeyedUnarchiver& coder, const QString& label, const QString& what)
+{
+    coder.markUnusable();
+    report(coder, label, what);
+}
+
+// The number as the computation takes it, for the line that tells a repair: a line length of 0
+// counts as 1000 m.
+QString takenText(const PcVar& entry, double number)
+{
+    return formatG(entry.takenAs ? entry.takenAs(number) : number);
+}
+
+// A stored number of a free value. A number above its kind's bound reads as the bound (Ng = 1e300
+// as 1000, tz = 8784 h of a leap year as 8760 h) and a text that reads as a number as that number,
+// each told. Where the file says no usable number (a missing key, another type, NaN, a number
+// below the lowest), any stand-in could make the case look safer than the file meant, so the case
+// is left out; only a tolerable risk takes its lowest, 0, which makes every risk stand above it.
+double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
+{
+    using Stored = KeyedUnarchiver::StoredQuantity;
+    const Stored number = coder.decodeQuantity(key, entry.quantity);
+    if (number.repair == Stored::none)
+        return number.value;
+    const QString label = fieldLabel(entry, key) + QLatin1String(labelSuffix);
+    const bool tolerableRisk = entry.quantity == Quantity::risk;
+    switch (number.repair) {
+    case Stored::none: break;
+    case Stored::missing: reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.missing")); break;
+    case Stored::noNumber:
+        reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.notNumber").arg(number.held));
+        break;
+    case Stored::notANumber:
+        if (tolerableRisk)
+            report(coder, label,
+                   systemLocalizedString("reader.risk.taken.nanRisk").arg(takenText(entry, number.value)));
+        else
+            reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.nan"));
+        break;
+    case Stored::belowLowest:
+        if (tolerableRisk)
+            report(coder, label,
+                   systemLocalizedString("reader.risk.taken.below").arg(number.held, takenText(entry, number.value)));
+        else
+            reportUnusable(coder, label,
+                           systemLocalizedString("reader.risk.unusable.below").arg(number.held, formatG(number.value)));
+        break;
+    case Stored::beyondBound:
+        report(coder, label,
+               systemLocalizedString("reader.risk.taken.beyond").arg(number.held, takenText(entry, number.value)));
+        break;
+    case Stored::fromText:
+        report(coder, label,
+               systemLocalizedString("reader.risk.taken.fromText").arg(number.held, takenText(entry, number.value)));
+        break;
+    }
     return number.value;
 }
 
+// The choice a window shows for an index of an entry: the index and its value.
+QString choiceText(const PcVar& entry, int index)
+{
+    const auto count = static_cast<int>(entry.list.size());
+    return index >= 0 && index < count ? systemLocalizedString("reader.risk.choice")
+                                             .arg(index)
+                                             .arg(formatG(entry.list[std::size_t(index)].value))
+                                       : QString::number(index);
+}
+
 // A choice index checked against its entry: one outside the choices becomes the entry's default.
-int checkedIndex(std::int64_t stored, const Source& source, const QString& key, const PcVar& entry)
+int checkedIndex(KeyedUnarchiver& coder, std::int64_t stored, const QString& label, const PcVar& entry)
 {
     const auto count = static_cast<std::int64_t>(entry.list.size());
     if (stored >= 0 && stored < count)
         return static_cast<int>(stored);
-    report(source, key, localizedString("reader.risk.choiceOutside").arg(stored).arg(count - 1).arg(entry.index));
+    report(coder, label,
+           systemLocalizedString("reader.risk.choiceOutside")
+               .arg(stored)
+               .arg(count - 1)
+               .arg(choiceText(entry, entry.index)));
     return entry.index;
 }
 
-// A stored integer; a key that holds something else reads 0, as a missing one does, and says so.
-std::int64_t readInteger(const Source& source, const QString& key)
+// A stored choice index, checked against its entry. A choice the file does not say in a usable
+// form (a missing key, a Boolean, a text or a real that reads as no whole number) takes the
+// entry's default; a text that reads as a whole number is that index; each told.
+int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
-    if (source.coder.holdsNoNumber(key)) {
-        report(source, key, localizedString("reader.number.noNumber"));
-        return 0;
+    using Stored = KeyedUnarchiver::StoredChoice;
+    const Stored choice = coder.decodeChoice(key);
+    const auto count = static_cast<std::int64_t>(entry.list.size());
+    if (choice.repair == Stored::none && *choice.index >= 0 && *choice.index < count)
+        return static_cast<int>(*choice.index);
+    const QString label = fieldLabel(entry, key) + QLatin1String(labelSuffix);
+    switch (choice.repair) {
+    case Stored::none: break;
+    case Stored::missing:
+        report(coder, label, systemLocalizedString("reader.risk.choice.missing").arg(choiceText(entry, entry.index)));
+        return entry.index;
+    case Stored::noIndex:
+        report(coder, label,
+               systemLocalizedString("reader.risk.choice.noIndex").arg(choice.held, choiceText(entry, entry.index)));
+        return entry.index;
+    case Stored::fromText:
+        if (*choice.index >= 0 && *choice.index < std::int64_t(entry.list.size()))
+            report(coder, label,
+                   systemLocalizedString("reader.risk.choice.fromText")
+                       .arg(choice.held, choiceText(entry, int(*choice.index))));
+        break;
     }
-    return source.coder.decodeInteger(key);
+    return checkedIndex(coder, *choice.index, label, entry);
 }
 
 // Reads a stored index into a value that the new object already holds, checked against the
-// value's own entry. A missing key reads 0, the first choice (not the default one).
-void readIndexInto(const Source& source, const QString& key, const RiskParamPtr& value)
+// value's own entry.
+void readIndexInto(KeyedUnarchiver& coder, const QString& key, const RiskParamPtr& value)
 {
-    value->setIndex(checkedIndex(readInteger(source, key), source, key, value->param()));
+    value->setIndex(readChoice(coder, key, value->param()));
 }
 
-BuildingConfig readBuildingConfig(const Source& source, const QString& key, BuildingConfig fallback)
+// A stored switch: a Boolean, or a number that means it (1 on, 0 off), told. Anything else, or a
+// missing key, is no switch the case can be computed with: the case is left out.
+bool readSwitch(KeyedUnarchiver& coder, const QString& key, const QString& label)
 {
-    const std::int64_t stored = readInteger(source, key);
-    if (stored >= 0 && stored <= 4) {
-        if (const auto config = buildingConfigFromRawValue(static_cast<int>(stored)))
-            return *config;
+    using Stored = KeyedUnarchiver::StoredSwitch;
+    const Stored stored = coder.decodeSwitch(key);
+    switch (stored.repair) {
+    case Stored::none: break;
+    case Stored::missing: reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.missing")); break;
+    case Stored::noSwitch:
+        reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held));
+        break;
+    case Stored::fromNumber:
+        report(coder, label,
+               systemLocalizedString("reader.risk.switch.fromNumber")
+                   .arg(stored.held,
+                        systemLocalizedString(*stored.on ? "reader.risk.switch.on" : "reader.risk.switch.off")));
+        break;
     }
-    report(source, key, localizedString("reader.risk.configurationOutside").arg(stored).arg(rawValue(fallback)));
+    return stored.on.value_or(false);
+}
+
+BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const QString& key, BuildingConfig fallback)
+{
+    const KeyedUnarchiver::StoredChoice stored = coder.decodeChoice(key);
+    if (stored.index && *stored.index >= 0 && *stored.index <= 4) {
+        if (const auto config = buildingConfigFromRawValue(static_cast<int>(*stored.index))) {
+            if (stored.repair == KeyedUnarchiver::StoredChoice::fromText)
+                report(coder, key,
+                       systemLocalizedString("reader.risk.choice.fromText").arg(stored.held).arg(*stored.index));
+            return *config;
+        }
+    }
+    const QString held = stored.repair == KeyedUnarchiver::StoredChoice::missing
+                             ? systemLocalizedString("reader.risk.keyMissing")
+                         : stored.held.isEmpty() ? QString::number(stored.index.value_or(0))
+                                                 : stored.held;
+    report(coder, key, systemLocalizedString("reader.risk.configurationOutside").arg(held).arg(rawValue(fallback)));
     return fallback;
 }
 
@@ -115,9 +233,9 @@ RiskParamPtr newNumber(const PcVar& entry, double number)
 }
 
 // A new free value of the entry holding the stored number, read within the entry's bound.
-RiskParamPtr readNumberParam(const Source& source, const QString& key, const PcVar& entry)
+RiskParamPtr readNumberParam(KeyedUnarchiver& coder, const QString& key, const PcVar& entry)
 {
-    return newNumber(entry, readNumber(source, key, entry.quantity));
+    return newNumber(entry, readNumber(coder, key, entry));
 }
 
 // A new per-line entry with the given choice. The long constructor reads index 0 as the entry's
@@ -137,45 +255,56 @@ RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int i
 }
 
 // The choice indexes of a per-line list, each checked against its entry; none when the key holds
-// no list of integers.
-std::vector<int> readPerLineIndexes(const Source& source, const QString& key, const PcVar& entry)
+// no list of integers. Entry i belongs to line i + 1.
+std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const QString& key, const PcVar& entry)
 {
-    const auto stored = source.coder.decodeIntegerList(key);
+    const auto stored = coder.decodeIntegerList(key);
     if (!stored) {
-        report(source, key, localizedString("reader.risk.noChoices"));
+        report(coder, fieldLabel(entry, key), systemLocalizedString("reader.risk.noChoices"));
         return {};
     }
+    const auto count = static_cast<std::int64_t>(entry.list.size());
     std::vector<int> indexes;
     indexes.reserve(stored->size());
-    for (std::size_t i = 0; i < stored->size(); ++i)
-        indexes.push_back(checkedIndex((*stored)[i], source, QStringLiteral("%1[%2]").arg(key).arg(i), entry));
+    for (std::size_t i = 0; i < stored->size(); ++i) {
+        const std::int64_t index = (*stored)[i];
+        // The words of a repair line are made only for a repair.
+        indexes.push_back(
+            index >= 0 && index < count
+                ? static_cast<int>(index)
+                : checkedIndex(coder, index,
+                               systemLocalizedString("reader.whose.perLine").arg(fieldLabel(entry, key)).arg(i + 1),
+                               entry));
+    }
     return indexes;
 }
 
 // Gives a zone exactly one entry per line: the computation and the editors take entry i to be
-// line i's. Missing entries are new default ones; extra ones are dropped. False when the padding
-// would pass the reading's budget.
-bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t lineCount)
+// line i's. Missing entries are new default ones; extra ones are dropped. The zone's reader has
+// made its KS3 list as long as its PSPD list (and told it), so one line tells both as the file
+// held them. False when the padding would pass the reading's budget.
+bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t place, std::size_t lineCount)
 {
-    const std::size_t have = std::min(zone.Pspd().size(), zone.Ks3().size());
-    if (have < lineCount && !coder.spend(2 * (lineCount - have)))
+    const std::size_t stored = zone.Pspd().size();
+    if (stored == lineCount && zone.Ks3().size() == lineCount)
+        return true;
+    if (stored < lineCount && !coder.spend(2 * (lineCount - stored)))
         return false;
-    const Source source{coder, textKey("reader.risk.zone"), zone.name()};
-    auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry, const char* key) {
-        if (list.size() == lineCount)
-            return list;
-        report(source, QLatin1String(key),
-               localizedString(list.size() < lineCount ? textKey("reader.risk.fewerEntries")
-                                                       : textKey("reader.risk.moreEntries"))
-                   .arg(list.size())
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), place, zone.name());
+    if (stored != lineCount)
+        report(coder, QStringLiteral("%1, %2").arg(fieldLabel(paramPspd(), {}), fieldLabel(paramKs3(), {})),
+               systemLocalizedString(stored < lineCount ? textKey("reader.risk.fewerEntries")
+                                                        : textKey("reader.risk.moreEntries"))
+                   .arg(stored)
                    .arg(lineCount));
+    auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry) {
         std::vector<RiskParamPtr> fitted(list.begin(), list.begin() + std::ptrdiff_t(std::min(list.size(), lineCount)));
         while (fitted.size() < lineCount)
             fitted.push_back(newPerLineEntry(entry, 0));
         return fitted;
     };
-    zone.setPspd(fit(zone.Pspd(), paramPspd(), "pspd"));
-    zone.setKs3(fit(zone.Ks3(), paramKs3(), "ks3"));
+    zone.setPspd(fit(zone.Pspd(), paramPspd()));
+    zone.setKs3(fit(zone.Ks3(), paramKs3()));
     return true;
 }
 
@@ -201,8 +330,7 @@ std::shared_ptr<RiskParam> KeyedCoding<RiskParam>::decode(KeyedUnarchiver& coder
     // The placeholder definition has no choices to check against; only an index that an int
     // cannot hold is refused.
     if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max())
-        report(Source{coder, textKey("reader.risk.value"), QString()}, QStringLiteral("index"),
-               localizedString("reader.risk.noIndex").arg(index));
+        report(coder, QStringLiteral("index"), systemLocalizedString("reader.risk.noIndex").arg(index));
     else
         value->setIndex(static_cast<int>(index));
     value->setTextField(coder.decodeString(QStringLiteral("textField")).value_or(QString()));
@@ -236,22 +364,23 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(lineCost))
         return nullptr;
-    const Source source{coder, textKey("reader.risk.line"),
-                        coder.decodeName(QStringLiteral("name")).value_or(QString())};
-    auto line = std::make_shared<RiskLine>(source.name);
-    line->setLL(readNumberParam(source, QStringLiteral("LL"), paramLineLength()));
-    readIndexInto(source, QStringLiteral("LRs"), line->LRs());
-    readIndexInto(source, QStringLiteral("Cdj"), line->Cdj());
-    readIndexInto(source, QStringLiteral("Ct"), line->Ct());
-    readIndexInto(source, QStringLiteral("Ci"), line->Ci());
-    readIndexInto(source, QStringLiteral("Cldx"), line->Cldx());
-    readIndexInto(source, QStringLiteral("Clix"), line->Clix());
-    readIndexInto(source, QStringLiteral("Uw"), line->Uw());
-    line->setDjBuilding(readBuildingConfig(source, QStringLiteral("djBuilding"), BuildingConfig::none));
-    line->setDimensionLdj(readNumberParam(source, QStringLiteral("dimensionLdj"), paramLdj()));
-    line->setDimensionWdj(readNumberParam(source, QStringLiteral("dimensionWdj"), paramWdj()));
-    line->setDimensionHdj(readNumberParam(source, QStringLiteral("dimensionHdj"), paramHdj()));
-    line->setCustomAdj(readNumberParam(source, QStringLiteral("customAdj"), paramCustomAdj()));
+    const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.line"), coder.place(), name,
+                                       textKey("reader.whose.lineAlone"));
+    auto line = std::make_shared<RiskLine>(name);
+    line->setLL(readNumberParam(coder, QStringLiteral("LL"), paramLineLength()));
+    readIndexInto(coder, QStringLiteral("LRs"), line->LRs());
+    readIndexInto(coder, QStringLiteral("Cdj"), line->Cdj());
+    readIndexInto(coder, QStringLiteral("Ct"), line->Ct());
+    readIndexInto(coder, QStringLiteral("Ci"), line->Ci());
+    readIndexInto(coder, QStringLiteral("Cldx"), line->Cldx());
+    readIndexInto(coder, QStringLiteral("Clix"), line->Clix());
+    readIndexInto(coder, QStringLiteral("Uw"), line->Uw());
+    line->setDjBuilding(readBuildingConfig(coder, QStringLiteral("djBuilding"), BuildingConfig::none));
+    line->setDimensionLdj(readNumberParam(coder, QStringLiteral("dimensionLdj"), paramLdj()));
+    line->setDimensionWdj(readNumberParam(coder, QStringLiteral("dimensionWdj"), paramWdj()));
+    line->setDimensionHdj(readNumberParam(coder, QStringLiteral("dimensionHdj"), paramHdj()));
+    line->setCustomAdj(readNumberParam(coder, QStringLiteral("customAdj"), paramCustomAdj()));
     line->setVariableClid();
     return line;
 }
@@ -292,35 +421,38 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(zoneCost))
         return nullptr;
-    const Source source{coder, textKey("reader.risk.zone"),
-                        coder.decodeName(QStringLiteral("name")).value_or(QString())};
-    auto zone = std::make_shared<RiskZone>(source.name);
-    zone->setNz(readNumberParam(source, QStringLiteral("nz"), paramnz()));
-    zone->setTz(readNumberParam(source, QStringLiteral("tz"), paramtz()));
-    zone->setNzL2(readNumberParam(source, QStringLiteral("nzL2"), paramnz2()));
-    zone->setIsLPZ0(coder.decodeBool(QStringLiteral("isLPZ0")));
-    zone->setCa(readNumberParam(source, QStringLiteral("ca"), paramcaL4()));
-    zone->setCb(readNumberParam(source, QStringLiteral("cb"), paramcbL4()));
-    zone->setCc(readNumberParam(source, QStringLiteral("cc"), paramccL4()));
-    zone->setCs(readNumberParam(source, QStringLiteral("cs"), paramcsL4()));
-    zone->setCz(readNumberParam(source, QStringLiteral("cz"), paramczL3()));
-    readIndexInto(source, QStringLiteral("Ptu"), zone->Ptu());
-    readIndexInto(source, QStringLiteral("Pta"), zone->Pta());
-    readIndexInto(source, QStringLiteral("rt"), zone->rt());
-    readIndexInto(source, QStringLiteral("rf"), zone->rf());
-    readIndexInto(source, QStringLiteral("hz"), zone->hz());
-    readIndexInto(source, QStringLiteral("rp"), zone->rp());
-    readIndexInto(source, QStringLiteral("Ks2"), zone->Ks2());
-    readIndexInto(source, QStringLiteral("LfL1"), zone->LfL1());
-    readIndexInto(source, QStringLiteral("LoL1"), zone->LoL1());
-    readIndexInto(source, QStringLiteral("LfL2"), zone->LfL2());
-    readIndexInto(source, QStringLiteral("LoL2"), zone->LoL2());
+    const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), coder.place(), name,
+                                       textKey("reader.whose.zoneAlone"));
+    auto zone = std::make_shared<RiskZone>(name);
+    zone->setNz(readNumberParam(coder, QStringLiteral("nz"), paramnz()));
+    zone->setTz(readNumberParam(coder, QStringLiteral("tz"), paramtz()));
+    // n_z of loss L2 shares its symbol with n_z; the loss tells them apart.
+    zone->setNzL2(newNumber(paramnz2(), readNumber(coder, QStringLiteral("nzL2"), paramnz2(), " (L2)")));
+    zone->setIsLPZ0(readSwitch(coder, QStringLiteral("isLPZ0"), QStringLiteral("LPZ 0")));
+    zone->setCa(readNumberParam(coder, QStringLiteral("ca"), paramcaL4()));
+    zone->setCb(readNumberParam(coder, QStringLiteral("cb"), paramcbL4()));
+    zone->setCc(readNumberParam(coder, QStringLiteral("cc"), paramccL4()));
+    zone->setCs(readNumberParam(coder, QStringLiteral("cs"), paramcsL4()));
+    zone->setCz(readNumberParam(coder, QStringLiteral("cz"), paramczL3()));
+    readIndexInto(coder, QStringLiteral("Ptu"), zone->Ptu());
+    readIndexInto(coder, QStringLiteral("Pta"), zone->Pta());
+    readIndexInto(coder, QStringLiteral("rt"), zone->rt());
+    readIndexInto(coder, QStringLiteral("rf"), zone->rf());
+    readIndexInto(coder, QStringLiteral("hz"), zone->hz());
+    readIndexInto(coder, QStringLiteral("rp"), zone->rp());
+    readIndexInto(coder, QStringLiteral("Ks2"), zone->Ks2());
+    readIndexInto(coder, QStringLiteral("LfL1"), zone->LfL1());
+    readIndexInto(coder, QStringLiteral("LoL1"), zone->LoL1());
+    readIndexInto(coder, QStringLiteral("LfL2"), zone->LfL2());
+    readIndexInto(coder, QStringLiteral("LoL2"), zone->LoL2());
 
     // One PSPD entry per element of "pspd", and the KS3 entry of the same position from "ks3".
-    const std::vector<int> pspd = readPerLineIndexes(source, QStringLiteral("pspd"), paramPspd());
-    const std::vector<int> ks3 = readPerLineIndexes(source, QStringLiteral("ks3"), paramKs3());
+    const std::vector<int> pspd = readPerLineIndexes(coder, QStringLiteral("pspd"), paramPspd());
+    const std::vector<int> ks3 = readPerLineIndexes(coder, QStringLiteral("ks3"), paramKs3());
     if (ks3.size() < pspd.size())
-        report(source, QStringLiteral("ks3"), localizedString("reader.risk.fewerKs3").arg(ks3.size()).arg(pspd.size()));
+        report(coder, fieldLabel(paramKs3(), {}),
+               systemLocalizedString("reader.risk.fewerKs3").arg(ks3.size()).arg(pspd.size()));
     std::vector<RiskParamPtr> pspdEntries;
     std::vector<RiskParamPtr> ks3Entries;
     for (std::size_t i = 0; i < pspd.size(); ++i) {
@@ -354,12 +486,12 @@ RiskZonePtr copiedZone(const RiskZone& stored)
 
 // A list naming stored objects again: each entry gets a copy of its own, but those beyond the
 // reading's budget of copies are lost.
-void reportOwned(const Source& source, const QString& key, const KeyedUnarchiver::Owned& owned)
+void reportOwned(KeyedUnarchiver& coder, const QString& key, const KeyedUnarchiver::Owned& owned)
 {
     if (owned.copied > 0)
-        report(source, key, localizedString("reader.risk.copied").arg(owned.copied));
+        report(coder, key, systemLocalizedString("reader.risk.copied").arg(owned.copied));
     if (owned.leftOut > 0)
-        report(source, key, localizedString("reader.risk.namedAgain").arg(owned.leftOut));
+        report(coder, key, systemLocalizedString("reader.risk.namedAgain").arg(owned.leftOut));
 }
 
 const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)
@@ -414,43 +546,63 @@ void KeyedCoding<RiskObject>::encode(const RiskObject& riskCase, KeyedArchiver& 
 std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& coder)
 {
     const auto name = coder.decodeName(QStringLiteral("name"));
+    // The project reader names the case as the window letters it; a case read by itself is named
+    // by its stored name.
+    std::optional<KeyedUnarchiver::Whose> whose;
+    if (!coder.namesWhose())
+        whose.emplace(coder, systemLocalizedString("reader.whose.case").arg(name.value_or(QString())));
     if (!name) {
-        coder.repair(localizedString("reader.risk.unnamedCase"));
+        report(coder, QStringLiteral("name"), systemLocalizedString("reader.risk.unnamedCase"));
         return nullptr;
     }
     if (!coder.spend(caseCost))
         return nullptr;
-    const Source source{coder, textKey("reader.risk.case"), *name};
-    auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"), source.text());
-    auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones"), source.text()) : std::nullopt;
+    // Whatever the case's parts hold in no usable form leaves the whole case out: a case computed
+    // from a guess could look safer than the file meant. Its other parts are still read, so that
+    // every such value is told.
+    const std::uint64_t unusableBefore = coder.unusableCount();
+    std::vector<std::size_t> strangers;
+    auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"), {}, &strangers);
+    auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones"), {}, &strangers) : std::nullopt;
     if (!lines || !zones) {
         if (!coder.failed())
-            report(source, QLatin1String(lines ? "zones" : "lines"), localizedString("reader.risk.noList"));
+            report(coder, QLatin1String(lines ? "zones" : "lines"), systemLocalizedString("reader.risk.noList"));
         return nullptr;
     }
+    if (zones->empty() && strangers.empty())
+        reportUnusable(coder, QStringLiteral("zones"), systemLocalizedString("reader.risk.noZone"));
 
     auto riskCase = std::make_shared<RiskObject>();
     riskCase->setName(*name);
-    riskCase->setDimensionL(readNumberParam(source, QStringLiteral("dimensionL"), paramL()));
-    riskCase->setDimensionW(readNumberParam(source, QStringLiteral("dimensionW"), paramW()));
-    riskCase->setDimensionH(readNumberParam(source, QStringLiteral("dimensionH"), paramH()));
-    riskCase->setCustomAd(readNumberParam(source, QStringLiteral("customAd"), paramCustomAd()));
-    riskCase->setCustomAm(readNumberParam(source, QStringLiteral("customAm"), paramCustomAm()));
+    riskCase->setDimensionL(readNumberParam(coder, QStringLiteral("dimensionL"), paramL()));
+    riskCase->setDimensionW(readNumberParam(coder, QStringLiteral("dimensionW"), paramW()));
+    riskCase->setDimensionH(readNumberParam(coder, QStringLiteral("dimensionH"), paramH()));
+    riskCase->setCustomAd(readNumberParam(coder, QStringLiteral("customAd"), paramCustomAd()));
+    riskCase->setCustomAm(readNumberParam(coder, QStringLiteral("customAm"), paramCustomAm()));
     // Through the coupled setter: Td follows from Ng and is never read.
-    riskCase->setNg(readNumberParam(source, QStringLiteral("Ng"), paramNg()));
-    riskCase->setBuilding(readBuildingConfig(source, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
-    readIndexInto(source, QStringLiteral("Ks1"), riskCase->Ks1());
-    readIndexInto(source, QStringLiteral("Cd"), riskCase->Cd());
-    readIndexInto(source, QStringLiteral("Ce"), riskCase->Ce());
-    readIndexInto(source, QStringLiteral("Pb"), riskCase->Pb());
-    readIndexInto(source, QStringLiteral("Peb"), riskCase->Peb());
+    riskCase->setNg(readNumberParam(coder, QStringLiteral("Ng"), paramNg()));
+    riskCase->setBuilding(readBuildingConfig(coder, QStringLiteral("buildingConfig"), BuildingConfig::simpleFlat));
+    readIndexInto(coder, QStringLiteral("Ks1"), riskCase->Ks1());
+    readIndexInto(coder, QStringLiteral("Cd"), riskCase->Cd());
+    readIndexInto(coder, QStringLiteral("Ce"), riskCase->Ce());
+    readIndexInto(coder, QStringLiteral("Pb"), riskCase->Pb());
+    readIndexInto(coder, QStringLiteral("Peb"), riskCase->Peb());
     for (int i = 0; i < 4; ++i) {
         const QString key = QLatin1String(rtKeys[i]);
-        const bool assessed = coder.decodeBool(key + QStringLiteral(".state"));
-        const double number = readNumber(source, key + QStringLiteral(".value"), paramRt().quantity);
-        const int index = checkedIndex(readInteger(source, key + QStringLiteral(".index")), source,
-                                       key + QStringLiteral(".index"), paramRt());
+        const char* const loss[4] = {" (R1)", " (R2)", " (R3)", " (R4)"};
+        const bool assessed = readSwitch(coder, key + QStringLiteral(".state"),
+                                         fieldLabel(paramRt(), key) + QLatin1String(loss[i]));
+        const double number = readNumber(coder, key + QStringLiteral(".value"), paramRt(), loss[i]);
+        const int index = readChoice(coder, key + QStringLiteral(".index"), paramRt(), loss[i]);
         setTolerableRisk(*riskCase, i, newTolerableRisk(assessed, number, index));
+    }
+    const bool useNsg = readSwitch(coder, QStringLiteral("useNsg"),
+                                   fieldLabel(paramUseNsg(), QStringLiteral("useNsg")));
+    if (coder.failed())
+        return nullptr;
+    if (!strangers.empty() || coder.unusableCount() != unusableBefore) {
+        coder.repair(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
+        return nullptr;
     }
     // A file can refer to one line or zone from two places (two cases, or twice in one list);
     // our writer never does. Each case gets objects of its own, so that an edit of one case
@@ -459,20 +611,24 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
         *lines, [](const RiskLine&) { return lineCost; }, copiedLine);
     if (coder.failed())
         return nullptr;
-    reportOwned(source, QStringLiteral("lines"), ownedLines);
+    reportOwned(coder, QStringLiteral("lines"), ownedLines);
     const KeyedUnarchiver::Owned ownedZones = coder.ownEach(
         *zones, [](const RiskZone& zone) { return zoneCost + 2 * zone.Pspd().size(); }, copiedZone);
     if (coder.failed())
         return nullptr;
-    reportOwned(source, QStringLiteral("zones"), ownedZones);
-    for (RiskZonePtr& zone : *zones) {
-        if (!fitPerLineLists(coder, *zone, lines->size()))
+    reportOwned(coder, QStringLiteral("zones"), ownedZones);
+    // A line or zone lost to the budget of copies would leave the case with less than it holds.
+    if (ownedLines.leftOut > 0 || ownedZones.leftOut > 0) {
+        coder.repair(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < zones->size(); ++i) {
+        if (!fitPerLineLists(coder, *(*zones)[i], i + 1, lines->size()))
             return nullptr;
     }
     riskCase->setLines(std::move(*lines));
     riskCase->setZones(std::move(*zones));
-    riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(),
-                                                    coder.decodeBool(QStringLiteral("useNsg")), 0, std::nullopt));
+    riskCase->setUseNsg(std::make_shared<RiskParam>(paramUseNsg(), QString(), useNsg, 0, std::nullopt));
     riskCase->update(false);
     return riskCase;
 }

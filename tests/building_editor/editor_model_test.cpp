@@ -1,7 +1,11 @@
 #include "building_editor/buildingEditorModel.h"
+#include "platform/keyedArchiver.h"
 #include "support/building_fixtures.h"
+#include "support/keyed_archive_support.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -149,4 +153,42 @@ TEST(BuildingEditorModel, WhatTheListShowsAnnouncesAChangeOnce)
     }
     EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "Hall", "Silo"}));
     EXPECT_TRUE(state.showAd());
+}
+
+// A building file whose block list holds entries that are no blocks (the null object, a text)
+// opens with the others, and the page says which entries of the file were left out, by their
+// places; a building read whole says nothing.
+TEST(BuildingEditorModel, BlocksTheReaderLeftOutAreNamedByTheirPlaces)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto written = numberedBuilding(3);
+    Bplist file = Bplist::parse(KeyedArchiver::archivedData(*written));
+    const std::uint64_t list = *file.objectUid(*file.uid({"$top", "root"}), "blocks");
+    const std::vector<std::uint64_t> blocks = *file.arrayUids(list);
+    const auto text = static_cast<std::int64_t>(file.append(Bplist::Value::string("not a block")));
+    file.setKey(list, "NS.objects",
+                Bplist::Value::array({Bplist::Value::uid(std::int64_t(blocks[0])), Bplist::Value::uid(0),
+                                      Bplist::Value::uid(std::int64_t(blocks[1])), Bplist::Value::uid(text)}));
+    const QString damaged = dir.filePath("damaged.lpsb");
+    const QString whole = dir.filePath("whole.lpsb");
+    for (const auto& [path, bytes] :
+         {std::pair{damaged, file.bytes()}, std::pair{whole, KeyedArchiver::archivedData(*written)}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    test::BuildingDocument doc(numberedBuilding(4));
+    BuildingBlockControlData state;
+    BuildingEditorModel model(doc.document, state);
+    EXPECT_EQ(model.leftOutNote(), QString());
+    testing::internal::CaptureStderr();
+    model.loadBuilding(damaged);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "B1"}));
+    EXPECT_TRUE(model.leftOutNote().endsWith(QStringLiteral(": 2, 4"))) << model.leftOutNote().toStdString();
+    model.loadBuilding(whole);
+    EXPECT_EQ(model.rows(), (std::vector<QString>{"B0", "B1", "B2"}));
+    EXPECT_EQ(model.leftOutNote(), QString());
 }

@@ -118,7 +118,7 @@ TEST(BuildingArchive, ANegativeRadiusReadsAsZeroAndTheBlockIsRectangular)
     std::shared_ptr<BuildingBlock> back;
     const std::string err = stderrOf([&] { back = roundTrip(*block); });
     ASSERT_TRUE(back);
-    EXPECT_NE(err.find("\"radius\""), std::string::npos) << err;
+    EXPECT_NE(err.find("«radius»"), std::string::npos) << err;
     EXPECT_EQ(back->radius(), 0);
     EXPECT_FALSE(back->isRound());
     EXPECT_EQ(back->length(), 1);
@@ -236,7 +236,26 @@ TEST(BuildingArchive, BlocksListHoldingAnotherObjectKeepsItsBlocks)
     ASSERT_EQ(building->blocks().size(), 1u);
     EXPECT_EQ(building->blocks()[0]->length(), 2);
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
-    EXPECT_NE(err.find("\"blocks\""), std::string::npos) << err;
+    EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
+}
+
+// A block list that is no list (here a text) leaves the building without blocks, and says so with
+// what the key held.
+TEST(BuildingArchive, BlocksThatAreNoListAreTold)
+{
+    const QByteArray data = Bplist::archive({
+        V::string("$null"),
+        V::dict({{"name", V::uid(3)}, {"blocks", V::uid(3)}, {"$class", V::uid(2)}}),
+        classRecord("Tavix_Tools.BuildingObject"),
+        V::string("Дом"),
+    });
+    std::shared_ptr<BuildingObject> building;
+    const std::string err = stderrOf([&] { building = KeyedUnarchiver::unarchive<BuildingObject>(data).root; });
+    ASSERT_TRUE(building);
+    EXPECT_TRUE(building->blocks().empty());
+    EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
+    EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
+    EXPECT_NE(err.find("«Дом»"), std::string::npos) << err;
 }
 
 // A file can list one block twice (our writer never does): each entry becomes a block of its own,

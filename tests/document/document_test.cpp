@@ -1046,17 +1046,17 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              const auto text = f.append(Bplist::Value::string("12"));
              f.setKey(*f.objectUid(root, "case_0"), "dimensionL", Bplist::Value::uid(std::int64_t(text)));
          }),
-         "\"dimensionL\"",
+         ", L: ",
          [](const LpsProject& p) {
              ASSERT_EQ(p.rsk().size(), 1u);
-             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 0);
+             EXPECT_EQ(p.rsk()[0]->dimensionL()->value(), 12);
          }},
         {"a roof object of another class", edited([](Bplist& f, std::uint64_t root) {
              const auto building = *f.objectUid(root, "building");
              const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
              f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
          }),
-         "\"roof\"",
+         "«roof»",
          [](const LpsProject& p) {
              const auto& roof = *p.building().blocks().front()->roof();
              EXPECT_EQ(roof.type(), BuildingRoofType::flat);
@@ -1149,29 +1149,27 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
         double stored; // what plistlib finds in the file
         double read;   // what the program takes
         Read get;
+        const char* told; // names the field in the line that tells its repair
     };
     // clang-format off
     const Row rows[] = {
-        {InCase,  "Ng",           1e300,      1000,  inCase([](const RiskObject& c) { return c.Ng(); })},
-        {InCase,  "dimensionH",   1e6,        1e4,   inCase([](const RiskObject& c) { return c.dimensionH(); })},
-        {InCase,  "dimensionL",   1e4,        1e4,   inCase([](const RiskObject& c) { return c.dimensionL(); })},
-        {InCase,  "dimensionW",   -3,         0,     inCase([](const RiskObject& c) { return c.dimensionW(); })},
-        {InCase,  "customAd",     2e9,        1e9,   inCase([](const RiskObject& c) { return c.customAd(); })},
-        {InCase,  "Rt1.value",    5,          1,     inCase([](const RiskObject& c) { return c.Rt1(); })},
-        {InCase,  "Rt2.value",    nan,        0,     inCase([](const RiskObject& c) { return c.Rt2(); })},
-        {InLine,  "LL",           2e4,        1e4,   inCase([](const RiskObject& c) { return c.lines()[0]->LL(); })},
-        {InLine,  "dimensionLdj", -1e5,       0,     inCase([](const RiskObject& c) { return c.lines()[0]->dimensionLdj(); })},
-        {InZone,  "nz",           1e11,       1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); })},
-        {InZone,  "nzL2",         0x1p64,     1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nzL2(); })},
-        {InZone,  "tz",           8784,       8760,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); })},
-        {InZone,  "ca",           1e16,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); })},
-        {InZone,  "cb",           1e15,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cb(); })},
-        {InZone,  "cz",           nan,        1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cz(); })},
-        {InBlock, "height",       49000,      1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->height(); }},
-        {InBlock, "width",        -5,         0,     [](const LpsProject& p) { return p.building().blocks()[0]->width(); }},
-        {InBlock, "positionX",    -2e4,       -1e4,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }},
-        {InBlock, "length",       1e4,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->length(); }},
-        {InRoof,  "offsetW",      1e5,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }},
+        {InCase,  "Ng",           1e300,      1000,  inCase([](const RiskObject& c) { return c.Ng(); }), ", N_G: "},
+        {InCase,  "dimensionH",   1e6,        1e4,   inCase([](const RiskObject& c) { return c.dimensionH(); }), ", H: "},
+        {InCase,  "dimensionL",   1e4,        1e4,   inCase([](const RiskObject& c) { return c.dimensionL(); }), ", L: "},
+        {InCase,  "customAd",     2e9,        1e9,   inCase([](const RiskObject& c) { return c.customAd(); }), ", A_D: "},
+        {InCase,  "Rt1.value",    5,          1,     inCase([](const RiskObject& c) { return c.Rt1(); }), ", R_T (R1): "},
+        {InCase,  "Rt2.value",    nan,        0,     inCase([](const RiskObject& c) { return c.Rt2(); }), ", R_T (R2): "},
+        {InLine,  "LL",           2e4,        1e4,   inCase([](const RiskObject& c) { return c.lines()[0]->LL(); }), ", L_L: "},
+        {InZone,  "nz",           1e11,       1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); }), ", n_z: "},
+        {InZone,  "nzL2",         0x1p64,     1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nzL2(); }), ", n_z (L2): "},
+        {InZone,  "tz",           8784,       8760,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); }), ", t_z: "},
+        {InZone,  "ca",           1e16,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); }), ", c_a: "},
+        {InZone,  "cb",           1e15,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cb(); }), ", c_b: "},
+        {InBlock, "height",       49000,      1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->height(); }, "«height»"},
+        {InBlock, "width",        -5,         0,     [](const LpsProject& p) { return p.building().blocks()[0]->width(); }, "«width»"},
+        {InBlock, "positionX",    -2e4,       -1e4,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }, "«positionX»"},
+        {InBlock, "length",       1e4,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->length(); }, "«length»"},
+        {InRoof,  "offsetW",      1e5,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }, "«offsetW»"},
     };
     // clang-format on
     const ReadWithLines read = readCapturing(bytes);
@@ -1186,14 +1184,16 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
             EXPECT_EQ(storedNumber, r.stored); // 2^64-1 as the nearest double, 2^64
         EXPECT_EQ(r.get(*read.project), r.read);
         const bool repair = !(storedNumber == r.read);
-        const QString quoted = QStringLiteral("\"%1\"").arg(QLatin1String(r.key));
         const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
-            return line.startsWith("ERROR: ") && line.contains(quoted);
+            return line.startsWith("ERROR: ") && line.contains(QString::fromUtf8(r.told));
         });
         EXPECT_EQ(named, repair ? 1 : 0) << read.lines.join('\n').toStdString();
         repaired += repair;
     }
     EXPECT_EQ(read.lines.size(), repaired) << read.lines.join('\n').toStdString();
+    // What the file held is told as stored: the unsigned integer with its own digits.
+    EXPECT_EQ(read.lines.filter(", n_z (L2): ").join("").contains("18446744073709551615"), true)
+        << read.lines.join('\n').toStdString();
     // The window is told the same lines.
     QStringList told = read.lines;
     told.replaceInStrings(QRegularExpression("^ERROR: "), QString());
@@ -1221,9 +1221,11 @@ TEST_F(Document, ALeapYearsHoursKeepTheRisk)
     EXPECT_EQ(read.lines.size(), 1) << read.lines.join('\n').toStdString();
 }
 
-// One element of a list that is not what the list holds is left out and told; the others stay,
-// and a save writes them.
-TEST_F(Document, AnElementOfAnotherKindIsLeftOutOfItsListAlone)
+// One entry of the block list that is no block (another object, the null object) is left out and
+// told, by its place; the other blocks stay, a save writes them, and the building editor can say
+// which were left out. A case whose zone list holds a line is not computed from what is left: it
+// is left out and told, and a file with no other case keeps a new one.
+TEST_F(Document, ABadBlockIsLeftOutAloneAndABadZoneCostsTheCase)
 {
     const ReadWithLines read = readCapturing(fixture("one_bad_element.lps"));
     ASSERT_TRUE(read.project);
@@ -1232,17 +1234,16 @@ TEST_F(Document, AnElementOfAnotherKindIsLeftOutOfItsListAlone)
     for (const auto& block : p.building().blocks())
         blocks << block->name();
     EXPECT_EQ(blocks, QStringList({"Block", "Second"}));
-    QStringList zones;
-    for (const auto& zone : p.rsk()[0]->zones())
-        zones << zone->name();
-    EXPECT_EQ(zones, QStringList({"Zone 1", "Zone 2"}));
-    ASSERT_EQ(read.lines.size(), 2) << read.lines.join('\n').toStdString();
-    EXPECT_TRUE(read.lines[0].contains("\"blocks\"") && read.lines[0].contains(" 1 ")) << read.lines[0].toStdString();
-    EXPECT_TRUE(read.lines[1].contains("\"zones\"") && read.lines[1].contains(" 1 ")) << read.lines[1].toStdString();
+    EXPECT_EQ(p.building().leftOutBlocks(), (std::vector<std::size_t>{2, 3}));
+    ASSERT_EQ(p.rsk().size(), 1u);
+    EXPECT_EQ(p.rsk()[0]->name(), RiskObject().name()) << "a new case";
+    ASSERT_EQ(read.lines.size(), 5) << read.lines.join('\n').toStdString();
+    EXPECT_TRUE(read.lines[0].contains("«blocks»") && read.lines[0].contains(" 2 ")) << read.lines[0].toStdString();
+    EXPECT_TRUE(read.lines[1].contains("«blocks»") && read.lines[1].contains(" 3 ")) << read.lines[1].toStdString();
+    EXPECT_TRUE(read.lines[2].contains("«zones»") && read.lines[2].contains(" 2 ")) << read.lines[2].toStdString();
     const auto again = readProject(p.archivedData()).project;
     ASSERT_TRUE(again);
     EXPECT_EQ(again->building().blocks().size(), 2u);
-    EXPECT_EQ(again->rsk()[0]->zones().size(), 2u);
 }
 
 // Names from a file are cut to a length no person types, never in the middle of a character, and
@@ -1318,11 +1319,12 @@ TEST_F(Document, AFileGivesAtMostFiveCasesEachItsOwn)
     }
 }
 
-// The reader tells what it repaired in the interface language: the key, the numbers and the key
-// left out stay as stored, the sentence around them is Russian or Ukrainian.
+// The reader tells what it repaired in the system's language, as the Language pane promises for
+// error messages, whatever the interface speaks: whose value as the window names it, the numbers
+// and the key left out as stored, the sentence around them Russian or Ukrainian.
 using ReaderConsoleLines = test::RussianTextsTest;
 
-TEST_F(ReaderConsoleLines, SpeakTheInterfaceLanguage)
+TEST_F(ReaderConsoleLines, SpeakTheSystemLanguage)
 {
     struct Row {
         const char* file;
@@ -1332,19 +1334,21 @@ TEST_F(ReaderConsoleLines, SpeakTheInterfaceLanguage)
     };
     // clang-format off
     const Row rows[] = {
-        {"numbers_beyond_bounds.lps", "ru", "\"Ng\"",    "ERROR: случай \"Beyond\": \"Ng\" содержит 1e+300, больше 1000, наибольшего значения этой величины; вместо него взято 1000"},
-        {"numbers_beyond_bounds.lps", "uk", "\"Ng\"",    "ERROR: випадок \"Beyond\": \"Ng\" містить 1e+300, більше за 1000, найбільше значення цієї величини; замість нього взято 1000"},
+        {"numbers_beyond_bounds.lps", "ru", "N_G",     "ERROR: Базовый вариант, N_G: в файле 1e+300, больше наибольшего значения; взято 1000"},
+        {"numbers_beyond_bounds.lps", "uk", "N_G",     "ERROR: Базовий варіант, N_G: у файлі 1e+300, більше за найбільше значення; взято 1000"},
         {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет случаев: 6; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
         {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає випадків: 6; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
     };
     // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.file) + " " + r.language);
-        settings::setString("language", QString::fromLatin1(r.language));
+        setSystemLanguageForTesting(QString::fromLatin1(r.language));
+        settings::setString("language", QString::fromLatin1(r.language) == "ru" ? "uk" : "ru");
         const ReadWithLines read = readCapturing(fixture(r.file));
         ASSERT_TRUE(read.project);
         const QStringList named = read.lines.filter(QString::fromUtf8(r.key));
         ASSERT_EQ(named.size(), 1) << read.lines.join('\n').toStdString();
         EXPECT_EQ(named[0], QString::fromUtf8(r.line));
     }
+    setSystemLanguageForTesting(std::nullopt);
 }

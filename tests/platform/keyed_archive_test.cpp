@@ -3,6 +3,7 @@
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/quantity.h"
 #include "support/keyed_archive_support.h"
 
 #include <QDir>
@@ -289,6 +290,115 @@ TEST(KeyedArchive, NumbersOfEitherKind)
         EXPECT_EQ(result.root->missingInteger, 0);
         EXPECT_EQ(result.root->missingDouble, 0.0);
     }
+}
+
+// How a reader takes one stored scalar "v" as a quantity, a choice index and a switch, and what it
+// names as held: a text that reads as a number (with a point or a comma) is that number, a whole
+// number of any kind an index, 0 and 1 of any kind a switch; everything else says it could not.
+struct ScalarTaker {
+    static constexpr const char* archiveClassName = "Probe";
+    KeyedUnarchiver::StoredQuantity quantity;
+    KeyedUnarchiver::StoredChoice choice;
+    KeyedUnarchiver::StoredSwitch on;
+    static std::shared_ptr<ScalarTaker> decode(KeyedUnarchiver& c)
+    {
+        auto t = std::make_shared<ScalarTaker>();
+        t->quantity = c.decodeQuantity("v", Quantity::count);
+        t->choice = c.decodeChoice("v");
+        t->on = c.decodeSwitch("v");
+        return t;
+    }
+    void encode(KeyedArchiver&) const {}
+};
+
+TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
+{
+    using Q = KeyedUnarchiver::StoredQuantity;
+    using C = KeyedUnarchiver::StoredChoice;
+    using S = KeyedUnarchiver::StoredSwitch;
+    using V = Bplist::Value;
+    struct Row {
+        const char* what;
+        std::optional<V> stored;
+        double value;
+        Q::Repair quantity;
+        std::optional<std::int64_t> index;
+        C::Repair choice;
+        std::optional<bool> on;
+        S::Repair switchRepair;
+        QString held;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::int64_t min = std::numeric_limits<std::int64_t>::min();
+    // clang-format off
+    const Row rows[] = {
+        {"integer",          V::integer(3),     3,    Q::none,        3,   C::none,    {},    S::noSwitch,   "3"},
+        {"integer 1",        V::integer(1),     1,    Q::none,        1,   C::none,    true,  S::fromNumber, "1"},
+        {"real 1.0",         V::real(1.0),      1,    Q::none,        1,   C::none,    true,  S::fromNumber, "1.0"},
+        {"real with a fraction", V::real(2.5),  2.5,  Q::none,        {},  C::noIndex, {},    S::noSwitch,   "2.5"},
+        {"NaN",              V::real(nan),      1e10, Q::notANumber,  {},  C::noIndex, {},    S::noSwitch,   "NaN"},
+        {"beyond integers",  V::real(1e300),    1e10, Q::beyondBound, {},  C::noIndex, {},    S::noSwitch,   "1e+300"},
+        {"-2^63",            V::integer(min),   0,    Q::belowLowest, min, C::none,    {},    S::noSwitch,   "-9223372036854775808"},
+        {"text with a comma", V::string("4,5"), 4.5,  Q::fromText,    {},  C::noIndex, {},    S::noSwitch,   "«4,5»"},
+        {"text of an index", V::string(" 2 "),  2,    Q::fromText,    2,   C::fromText, {},   S::noSwitch,   "« 2 »"},
+        {"text 0",           V::string("0"),    0,    Q::fromText,    0,   C::fromText, false, S::fromNumber, "«0»"},
+        {"text of no number", V::string("true"), 0,   Q::noNumber,    {},  C::noIndex, {},    S::noSwitch,   "«true»"},
+        {"Boolean",          V::boolean(true),  0,    Q::noNumber,    {},  C::noIndex, true,  S::none,       systemLocalizedString("reader.held.true")},
+        {"missing",          std::nullopt,      0,    Q::missing,     {},  C::missing, {},    S::missing,    ""},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::pair<std::string, V>> keys;
+        if (r.stored)
+            keys.push_back({"v", *r.stored});
+        const auto result = KeyedUnarchiver::unarchive<ScalarTaker>(
+            tavix::test::singleObjectArchive("Tavix_Tools.Probe", keys));
+        ASSERT_TRUE(result.ok() && result.root) << result.error.toStdString();
+        const ScalarTaker& t = *result.root;
+        EXPECT_EQ(t.quantity.value, r.value);
+        EXPECT_EQ(t.quantity.repair, r.quantity);
+        EXPECT_EQ(t.choice.index, r.index);
+        EXPECT_EQ(t.choice.repair, r.choice);
+        EXPECT_EQ(t.on.on, r.on);
+        EXPECT_EQ(t.on.repair, r.switchRepair);
+        if (r.quantity != Q::none)
+            EXPECT_EQ(t.quantity.held, r.held);
+        if (r.switchRepair != S::none)
+            EXPECT_EQ(t.on.held, r.held);
+    }
+}
+
+// One entry of a list of objects that is no such object, the null object included, is left out
+// alone and told by its place; the others keep their order.
+TEST(KeyedArchive, AnEntryOfAnotherKindIsLeftOutOfItsListAlone)
+{
+    Sample s;
+    for (const char* name : {"a", "b", "c"}) {
+        auto child = std::make_shared<Sample>();
+        child->name = QString::fromLatin1(name);
+        s.children.push_back(child);
+    }
+    Bplist archive = Bplist::parse(KeyedArchiver::archivedData(s));
+    const std::uint64_t root = *archive.uid({"$top", "root"});
+    const std::uint64_t list = *archive.objectUid(root, "children");
+    std::vector<std::uint64_t> uids = *archive.arrayUids(list);
+    const std::uint64_t text = archive.append(Bplist::Value::string("not a sample"));
+    std::vector<Bplist::Value> refs = {Bplist::Value::uid(0), Bplist::Value::uid(std::int64_t(uids[0])),
+                                       Bplist::Value::uid(std::int64_t(text)),
+                                       Bplist::Value::uid(std::int64_t(uids[2]))};
+    archive.setKey(list, "NS.objects", Bplist::Value::array(refs));
+    testing::internal::CaptureStderr();
+    const auto result = KeyedUnarchiver::unarchive<Sample>(archive.bytes());
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(result.ok() && result.root) << result.error.toStdString();
+    QStringList names;
+    for (const auto& child : result.root->children)
+        names << child->name;
+    EXPECT_EQ(names, QStringList({"a", "c"}));
+    ASSERT_EQ(result.repairs.lines().size(), 2) << result.repairs.lines().join('\n').toStdString();
+    EXPECT_TRUE(result.repairs.lines()[0].contains(" 1 ")) << result.repairs.lines()[0].toStdString();
+    EXPECT_TRUE(result.repairs.lines()[1].contains(" 3 ")) << result.repairs.lines()[1].toStdString();
 }
 
 // Any module prefix is accepted before the class name; the name after the last point decides.

@@ -4,13 +4,13 @@ rather than our writer:
 
   numbers_beyond_bounds.lps   one case, one line, one zone and one block whose numbers lie beyond
                               the largest value of their kind (Ng 1e300, a 49 km high block, tz
-                              8784 h of a leap year, an integer 2^64-1, ...), below the lowest
-                              (a negative width) or are not a number, beside numbers exactly at
-                              the bound, which stay as they are
+                              8784 h of a leap year, an integer 2^64-1, ...), a tolerable risk
+                              that is not a number, a block's numbers below the lowest (a negative
+                              width), beside numbers exactly at the bound, which stay as they are
   leap_year.lps               one case whose zone is present 8784 h a year, a leap year's hours, as
                               projects saved before the bounds may hold
-  one_bad_element.lps         a building whose block list holds a text between two blocks, and a
-                              case whose zone list holds a line between two zones
+  one_bad_element.lps         a building whose block list holds a text and the null object between
+                              two blocks, and a case whose zone list holds a line between two zones
   long_names.lps              30 zones sharing one name of 100,255 characters (an emoji across the
                               cut), a case, a line, a block, the building and the project with
                               names of 300 characters
@@ -118,12 +118,12 @@ def numbers_beyond_bounds():
     # Beyond: Ng (density, 1000), dimensionH (length, 10 km), customAd (area, 1e9), Rt1.value
     # (risk, 1), LL (length), nz (count, 1e10) and nzL2 (an unsigned integer 2^64-1, written in 16
     # bytes), tz (8784 hours of a leap year), ca (value, 1e15); a block's height and position and
-    # its roof's offset (length). Below the lowest: dimensionLdj and dimensionW (lengths, 0), the
-    # block's width. Not a number: cz (value), Rt2.value (risk). At the bound: Ng 1000, dimensionL
-    # 10 km, cb 1e15, the block's length -> those are read as stored.
-    lines = [line(a, "Line 1", LL=2e4, dimensionLdj=-1e5)]
-    zones = [zone(a, "Zone 1", 1, nz=1e11, nzL2=2**64 - 1, tz=8784.0, ca=1e16, cb=1e15, cz=float("nan"))]
-    keys = {"name": a.add("Beyond"), "dimensionL": 10000.0, "dimensionW": -3.0, "dimensionH": 1e6,
+    # its roof's offset (length). Below the lowest: the block's width. Not a number: Rt2.value
+    # (risk). At the bound: Ng 1000, dimensionL 10 km, cb 1e15, the block's length -> those are
+    # read as stored.
+    lines = [line(a, "Line 1", LL=2e4)]
+    zones = [zone(a, "Zone 1", 1, nz=1e11, nzL2=2**64 - 1, tz=8784.0, ca=1e16, cb=1e15)]
+    keys = {"name": a.add("Beyond"), "dimensionL": 10000.0, "dimensionW": 10.0, "dimensionH": 1e6,
             "buildingConfig": 2, "customAd": 2e9, "customAm": 0.0, "Ng": 1e300, "Ks1": 0,
             "lines": a.array(lines), "zones": a.array(zones), "Cd": 2, "Ce": 0, "Pb": 0, "Peb": 0,
             "Rt1.value": 5.0, "Rt1.state": True, "Rt1.index": 0}
@@ -173,7 +173,7 @@ def one_bad_element():
     b = building(a)
     blocks = a.objects[a.objects[b.data]["blocks"].data]["NS.objects"]
     second = a.instance("BuildingBlock", dict(a.objects[blocks[0].data], name=a.add("Second")))
-    blocks += [a.add("not a block"), second]
+    blocks += [a.add("not a block"), UID(0), second]
     c = risk_case(a, "Case 1")
     zones = a.objects[a.objects[c.data]["zones"].data]["NS.objects"]
     zones += [line(a, "Not a zone"), zone(a, "Zone 2", 1)]

@@ -382,21 +382,22 @@ TEST(CaseArchive, MissingAndWrongKeys)
     ASSERT_EQ(source->Cd()->index(), 2);
     ASSERT_EQ(source->lines()[0]->Uw()->index(), 1);
     {
+        // A missing choice takes its entry's default, a missing or unusable name the empty one;
+        // each choice told.
         StoredCase s(*source);
         s.archive.setKey(s.root, "Cd", std::nullopt);
         s.archive.setKey(s.lines[0], "Uw", std::nullopt);
-        s.archive.setKey(s.lines[0], "LL", std::nullopt);
         s.archive.setKey(s.zones[1], "name", std::nullopt);
         s.archive.setKey(s.lines[1], "name", V::integer(5));
+        testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
+        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->Cd()->index(), 0);
-        EXPECT_EQ(read->Cd()->value(), 0.25);
-        EXPECT_EQ(read->lines()[0]->Uw()->index(), 0);
-        EXPECT_EQ(read->lines()[0]->Uw()->value(), 1.0);
-        EXPECT_EQ(read->lines()[0]->LL()->rawDouble(), 0.0);
+        EXPECT_EQ(read->Cd()->index(), paramCd().index);
+        EXPECT_EQ(read->lines()[0]->Uw()->index(), paramUw().index);
         EXPECT_EQ(read->zones()[1]->name(), QString());
         EXPECT_EQ(read->lines()[1]->name(), QString());
+        EXPECT_EQ(err.count("ERROR: "), 2) << err.toStdString();
     }
     struct Yields {
         const char* what;
@@ -409,6 +410,8 @@ TEST(CaseArchive, MissingAndWrongKeys)
         {"no zones", "zones", std::nullopt},
         {"no lines", "lines", std::nullopt},
         {"lines that are a text", "lines", V::uid(0)}, // replaced below by a text's UID
+        {"lines that are zones", "lines", V::uid(0)},  // replaced below by the zones' UID
+        {"no Ng", "Ng", std::nullopt},
     };
     for (const Yields& y : nothing) {
         SCOPED_TRACE(y.what);
@@ -416,6 +419,8 @@ TEST(CaseArchive, MissingAndWrongKeys)
         std::optional<V> value = y.stored;
         if (std::string(y.what) == "lines that are a text")
             value = V::uid(static_cast<std::int64_t>(s.archive.append(V::string("lines"))));
+        if (std::string(y.what) == "lines that are zones")
+            value = V::uid(static_cast<std::int64_t>(*s.archive.objectUid(s.root, "zones")));
         s.archive.setKey(s.root, y.key, value);
         testing::internal::CaptureStderr();
         const auto result = KeyedUnarchiver::unarchive<RiskObject>(s.archive.bytes());
@@ -424,17 +429,6 @@ TEST(CaseArchive, MissingAndWrongKeys)
         EXPECT_FALSE(result.root);
         EXPECT_NE(err.find("ERROR: "), std::string::npos) << "a case that is left out is reported";
     }
-    // A list of lines whose elements are zones keeps the case: each element is left out and told,
-    // and the zones fit the case's no lines.
-    StoredCase s(*source);
-    s.archive.setKey(s.root, "lines", V::uid(static_cast<std::int64_t>(*s.archive.objectUid(s.root, "zones"))));
-    testing::internal::CaptureStderr();
-    const auto result = KeyedUnarchiver::unarchive<RiskObject>(s.archive.bytes());
-    const QStringList err = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n');
-    ASSERT_TRUE(result.root);
-    EXPECT_TRUE(result.root->lines().empty());
-    EXPECT_EQ(result.root->zones().size(), source->zones().size());
-    EXPECT_EQ(err.filter("\"lines\"").size(), qsizetype(source->zones().size())) << err.join('\n').toStdString();
 }
 
 // Stored zones whose per-line lists are written by hand (the zone read by itself keeps them as
@@ -482,10 +476,10 @@ TEST(CaseArchive, ZonePerLineListsAsStored)
 
 // ---- Repairs of the reader ------------------------------------------------------------------
 
-// A choice index outside its entry's choices and a configuration outside 0..4 read as the entry's
-// default; a number that is not finite or lies below zero reads as the nearest value its field
-// takes (NaN as the one that never makes the case look safer); each with an "ERROR: " line naming
-// the key.
+// A choice index outside its entry's choices, or one that reads as no whole number, and a
+// configuration outside 0..4 read as the entry's default; a number beyond its bound reads as the
+// bound, and a tolerable risk that is not a number or lies below zero as 0, which makes no case
+// look safer; each with an "ERROR: " line naming the field as the window labels it.
 TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
 {
     enum Where { InCase, InLine, InZone };
@@ -495,6 +489,7 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
         V stored;
         std::function<std::string(const RiskObject&)> read;
         std::string want;
+        std::string label;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -507,34 +502,37 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
     };
     const std::string cdDefault = QString::number(paramCd().index).toStdString();
     const Case cases[] = {
-        {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
-        {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
-        {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault},
+        {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
+        {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
+        {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault,
+         "C_D"},
+        {InCase, "Cd", V::real(1e300), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
+        {InCase, "Cd", V::boolean(true), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
         {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }),
-         QString::number(paramKs1().index).toStdString()},
+         QString::number(paramKs1().index).toStdString(), "K_S1"},
         {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }),
-         QString::number(paramRt().index).toStdString()},
+         QString::number(paramRt().index).toStdString(), "R_T (R2)"},
         {InCase, "buildingConfig", V::integer(5),
-         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2",
+         "buildingConfig"},
         {InCase, "buildingConfig", V::integer(-1),
-         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2"},
-        {InCase, "dimensionL", V::real(nan), num([](const RiskObject& c) { return c.dimensionL(); }), "10000"},
-        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Ng(); }), "1000"},
-        {InCase, "Rt1.value", V::real(nan), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
-        {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2",
+         "buildingConfig"},
+        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Ng(); }), "1000", "N_G"},
+        {InCase, "Rt1.value", V::real(nan), num([](const RiskObject& c) { return c.Rt1(); }), "0", "R_T (R1)"},
+        {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0", "R_T (R1)"},
         {InLine, "djBuilding", V::integer(7),
-         [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); }, "0"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); }, "0",
+         "djBuilding"},
         {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }),
-         QString::number(paramUw().index).toStdString()},
+         QString::number(paramUw().index).toStdString(), "U_W"},
         {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }),
-         QString::number(paramCi().index).toStdString()},
-        {InLine, "LL", V::real(nan), num([](const RiskObject& c) { return c.lines()[0]->LL(); }), "10000"},
+         QString::number(paramCi().index).toStdString(), "C_I"},
         {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }),
-         QString::number(paramLfL1().index).toStdString()},
+         QString::number(paramLfL1().index).toStdString(), "L_F"},
         {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }),
-         QString::number(paramKs2().index).toStdString()},
-        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "10000000000"},
-        {InZone, "tz", V::real(-1), num([](const RiskObject& c) { return c.zones()[0]->tz(); }), "0"},
+         QString::number(paramKs2().index).toStdString(), "K_S2"},
+        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "10000000000", "n_z"},
     };
     const auto source = std::make_shared<RiskObject>();
     for (const Case& c : cases) {
@@ -548,7 +546,7 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
         ASSERT_TRUE(read);
         EXPECT_EQ(c.read(*read), c.want);
         EXPECT_NE(err.find("ERROR: "), std::string::npos) << err;
-        EXPECT_NE(err.find("\"" + c.key + "\""), std::string::npos) << err;
+        EXPECT_NE(err.find(", " + c.label + ": "), std::string::npos) << err;
     }
 }
 
@@ -822,24 +820,15 @@ TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
 }
 
 // A small file must not make the reader build without bound: a list that names one line or zone
-// 30000 times gets copies of it within the reading's budget of copies, every one its own object;
-// the rest of the list is left out, and one "ERROR: " line says how much.
+// 30000 times gets copies of it within the reading's budget of copies; the rest of the list would
+// be lost, so the case is left out, with one "ERROR: " line that says how much and one that the
+// case is left out.
 TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
 {
     struct Row {
         const char* key;
-        std::function<std::vector<const void*>(const RiskObject&)> entries;
     };
-    const auto objectsOf = [](const auto& list) {
-        std::vector<const void*> objects;
-        for (const auto& element : list)
-            objects.push_back(element.get());
-        return objects;
-    };
-    const Row rows[] = {
-        {"lines", [&](const RiskObject& c) { return objectsOf(c.lines()); }},
-        {"zones", [&](const RiskObject& c) { return objectsOf(c.zones()); }},
-    };
+    const Row rows[] = {{"lines"}, {"zones"}};
     constexpr int named = 30000;
     const auto source = std::make_shared<RiskObject>();
     for (const Row& r : rows) {
@@ -854,15 +843,13 @@ TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
         testing::internal::CaptureStderr();
         const auto read = readCase(data);
         const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
-        ASSERT_TRUE(read);
-        const std::vector<const void*> entries = r.entries(*read);
-        EXPECT_GT(entries.size(), 1u);
-        EXPECT_LT(entries.size(), std::size_t(named));
-        EXPECT_EQ(std::set<const void*>(entries.begin(), entries.end()).size(), entries.size());
-        const QString leftOut = QStringLiteral("\"%1\" %2")
-                                    .arg(QLatin1String(r.key),
-                                         localizedString("reader.risk.namedAgain").arg(named - int(entries.size())));
+        // The case would lose what the budget left out: it is left out itself, and told.
+        EXPECT_FALSE(read);
+        const QString leftOut =
+            QStringLiteral("%1: %2").arg(QLatin1String(r.key),
+                                         systemLocalizedString("reader.risk.namedAgain").arg(QString()));
         EXPECT_EQ(err.count(leftOut), 1) << err.left(2000).toStdString();
-        EXPECT_TRUE(err.contains(QString::number(named - int(entries.size())))) << err.left(2000).toStdString();
+        EXPECT_EQ(err.count(systemLocalizedString("reader.risk.caseLeftOut").arg(QString())), 1)
+            << err.left(2000).toStdString();
     }
 }

@@ -85,11 +85,11 @@
         </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
-            <translation>содержит выбор %1 вне 0..%2; вместо него взят выбор по умолчанию %3</translation>
+            <translation>в файле выбор %1, вне 0..%2; взят выбор по умолчанию, %3</translation>
         </message>
         <message id="reader.risk.configurationOutside">
             <source>reader.risk.configurationOutside</source>
-            <translation>содержит %1, а это не вариант расчёта площадей сбора (0..4); вместо него взято %2</translation>
+            <translation>в файле %1 — это не вариант расчёта площадей сбора (0..4); взят %2</translation>
         </message>
         <message id="reader.risk.noChoices">
             <source>reader.risk.noChoices</source>
@@ -97,11 +97,11 @@
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>содержит %1 записей на %2 линий; недостающие получают выбор по умолчанию</translation>
+            <translation>записей в файле: %1, линий в случае: %2; недостающие записи получают выбор по умолчанию</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>содержит %1 записей на %2 линий; лишние отброшены</translation>
+            <translation>записей в файле: %1, линий в случае: %2; лишние записи отброшены</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -109,7 +109,7 @@
         </message>
         <message id="reader.risk.fewerKs3">
             <source>reader.risk.fewerKs3</source>
-            <translation>содержит %1 записей на %2 в "pspd"; недостающие получают выбор по умолчанию</translation>
+            <translation>записей в файле: %1, записей в «pspd»: %2; недостающие получают выбор по умолчанию</translation>
         </message>
         <message id="reader.risk.namedAgain">
             <source>reader.risk.namedAgain</source>
@@ -117,11 +117,11 @@
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
-            <translation>не содержит списка; случай пропущен</translation>
+            <translation>в файле нет списка; случай пропущен</translation>
         </message>
         <message id="reader.risk.unnamedCase">
             <source>reader.risk.unnamedCase</source>
-            <translation>сохранённый случай без имени пропущен</translation>
+            <translation>в файле нет имени случая; случай пропущен</translation>
         </message>
         <message id="reader.project.line">
             <source>reader.project.line</source>
@@ -189,15 +189,15 @@
         </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
-            <translation>архив здания: тип крыши %1 не входит в 0..3; прочитано как плоская крыша</translation>
+            <translation>%1: тип крыши %2 не входит в 0..3; прочитано как плоская крыша</translation>
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
-            <translation>архив здания: "roof" блока "%1" не содержит крыши; у блока остаётся плоская крыша</translation>
+            <translation>%1: «roof» не содержит крыши; у блока остаётся плоская крыша</translation>
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>архив здания: "blocks" называет сохранённые блоки повторно чаще, чем допустимо в файле; пропущено записей: %1</translation>
+            <translation>%1: «blocks» называет сохранённые блоки повторно чаще, чем допустимо в файле; пропущено записей: %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -257,31 +257,31 @@
         </message>
         <message id="reader.number.noNumber">
             <source>reader.number.noNumber</source>
-            <translation>не содержит числа; вместо него взято 0</translation>
+            <translation>в файле %1 — это не число; взято 0</translation>
         </message>
         <message id="reader.number.notANumber">
             <source>reader.number.notANumber</source>
-            <translation>содержит не число (NaN); вместо него взято %1, значение, которое не занижает риск</translation>
+            <translation>в файле NaN — это не число; взято %1, значение, которое не занижает риск</translation>
         </message>
         <message id="reader.number.beyondBound">
             <source>reader.number.beyondBound</source>
-            <translation>содержит %1, больше %2, наибольшего значения этой величины; вместо него взято %2</translation>
+            <translation>в файле %1, больше %2, наибольшего значения этой величины; взято %2</translation>
         </message>
         <message id="reader.number.belowLowest">
             <source>reader.number.belowLowest</source>
-            <translation>содержит %1, меньше %2, наименьшего значения этой величины; вместо него взято %2</translation>
+            <translation>в файле %1, меньше %2, наименьшего значения этой величины; взято %2</translation>
         </message>
         <message id="reader.building.number">
             <source>reader.building.number</source>
-            <translation>архив здания: "%1" %2</translation>
+            <translation>%1, «%2»: %3</translation>
         </message>
         <message id="reader.name.cut">
             <source>reader.name.cut</source>
-            <translation>"%1" содержит имя из %2 знаков, длиннее, чем бывает имя; оставлены первые %3: "%4"</translation>
+            <translation>%1: длина имени в файле — %2 (знаков), длиннее, чем бывает имя; оставлено начало длиной %3: %4</translation>
         </message>
         <message id="reader.list.elementLeftOut">
             <source>reader.list.elementLeftOut</source>
-            <translation>в списке "%1" элемент %2 не является объектом %3; он пропущен, остальные сохранены</translation>
+            <translation>в списке «%1» на месте %2 нет объекта %3; этот элемент пропущен</translation>
         </message>
         <message id="reader.risk.copied">
             <source>reader.risk.copied</source>
@@ -289,7 +289,7 @@
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>архив здания: "blocks" называет блоки повторно; записей, получивших собственную копию: %1</translation>
+            <translation>%1: «blocks» называет блоки повторно; записей, получивших собственную копию: %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>

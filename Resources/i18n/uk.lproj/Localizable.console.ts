@@ -85,11 +85,11 @@
         </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
-            <translation>містить вибір %1 поза 0..%2; замість нього взято типовий вибір %3</translation>
+            <translation>у файлі вибір %1, поза 0..%2; взято типовий вибір, %3</translation>
         </message>
         <message id="reader.risk.configurationOutside">
             <source>reader.risk.configurationOutside</source>
-            <translation>містить %1, а це не варіант розрахунку площ збирання (0..4); замість нього взято %2</translation>
+            <translation>у файлі %1 — це не варіант розрахунку площ збирання (0..4); взято %2</translation>
         </message>
         <message id="reader.risk.noChoices">
             <source>reader.risk.noChoices</source>
@@ -97,11 +97,11 @@
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>містить %1 записів на %2 ліній; відсутні отримують типовий вибір</translation>
+            <translation>записів у файлі: %1, ліній у випадку: %2; відсутні записи отримують типовий вибір</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>містить %1 записів на %2 ліній; зайві відкинуто</translation>
+            <translation>записів у файлі: %1, ліній у випадку: %2; зайві записи відкинуто</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -109,7 +109,7 @@
         </message>
         <message id="reader.risk.fewerKs3">
             <source>reader.risk.fewerKs3</source>
-            <translation>містить %1 записів на %2 у "pspd"; відсутні отримують типовий вибір</translation>
+            <translation>записів у файлі: %1, записів у «pspd»: %2; відсутні отримують типовий вибір</translation>
         </message>
         <message id="reader.risk.namedAgain">
             <source>reader.risk.namedAgain</source>
@@ -117,11 +117,11 @@
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
-            <translation>не містить списку; випадок пропущено</translation>
+            <translation>у файлі немає списку; випадок пропущено</translation>
         </message>
         <message id="reader.risk.unnamedCase">
             <source>reader.risk.unnamedCase</source>
-            <translation>збережений випадок без імені пропущено</translation>
+            <translation>у файлі немає імені випадку; випадок пропущено</translation>
         </message>
         <message id="reader.project.line">
             <source>reader.project.line</source>
@@ -189,15 +189,15 @@
         </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
-            <translation>архів будівлі: тип даху %1 не входить до 0..3; прочитано як плаский дах</translation>
+            <translation>%1: тип даху %2 не входить до 0..3; прочитано як плаский дах</translation>
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
-            <translation>архів будівлі: "roof" блока "%1" не містить даху; у блока залишається плаский дах</translation>
+            <translation>%1: «roof» не містить даху; у блока залишається плаский дах</translation>
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>архів будівлі: "blocks" називає збережені блоки повторно частіше, ніж допустимо у файлі; пропущено записів: %1</translation>
+            <translation>%1: «blocks» називає збережені блоки повторно частіше, ніж допустимо у файлі; пропущено записів: %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -257,31 +257,31 @@
         </message>
         <message id="reader.number.noNumber">
             <source>reader.number.noNumber</source>
-            <translation>не містить числа; замість нього взято 0</translation>
+            <translation>у файлі %1 — це не число; взято 0</translation>
         </message>
         <message id="reader.number.notANumber">
             <source>reader.number.notANumber</source>
-            <translation>містить не число (NaN); замість нього взято %1, значення, яке не занижує ризик</translation>
+            <translation>у файлі NaN — це не число; взято %1, значення, яке не занижує ризик</translation>
         </message>
         <message id="reader.number.beyondBound">
             <source>reader.number.beyondBound</source>
-            <translation>містить %1, більше за %2, найбільше значення цієї величини; замість нього взято %2</translation>
+            <translation>у файлі %1, більше за %2, найбільше значення цієї величини; взято %2</translation>
         </message>
         <message id="reader.number.belowLowest">
             <source>reader.number.belowLowest</source>
-            <translation>містить %1, менше за %2, найменше значення цієї величини; замість нього взято %2</translation>
+            <translation>у файлі %1, менше за %2, найменше значення цієї величини; взято %2</translation>
         </message>
         <message id="reader.building.number">
             <source>reader.building.number</source>
-            <translation>архів будівлі: "%1" %2</translation>
+            <translation>%1, «%2»: %3</translation>
         </message>
         <message id="reader.name.cut">
             <source>reader.name.cut</source>
-            <translation>"%1" містить ім’я з %2 знаків, довше, ніж буває ім’я; залишено перші %3: "%4"</translation>
+            <translation>%1: довжина імені у файлі — %2 (знаків), довше, ніж буває ім’я; залишено початок довжиною %3: %4</translation>
         </message>
         <message id="reader.list.elementLeftOut">
             <source>reader.list.elementLeftOut</source>
-            <translation>у списку "%1" елемент %2 не є об’єктом %3; його пропущено, решту збережено</translation>
+            <translation>у списку «%1» на місці %2 немає об’єкта %3; цей елемент пропущено</translation>
         </message>
         <message id="reader.risk.copied">
             <source>reader.risk.copied</source>
@@ -289,7 +289,7 @@
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>архів будівлі: "blocks" називає блоки повторно; записів, що отримали власну копію: %1</translation>
+            <translation>%1: «blocks» називає блоки повторно; записів, що отримали власну копію: %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>

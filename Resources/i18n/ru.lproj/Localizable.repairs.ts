@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name />
+        <message id="reader.number.missing">
+            <source>reader.number.missing</source>
+            <translation>ключа нет в файле</translation>
+        </message>
+        <message id="reader.number.fromText">
+            <source>reader.number.fromText</source>
+            <translation>в файле текст %1; прочитан как число %2</translation>
+        </message>
+        <message id="reader.held.true">
+            <source>reader.held.true</source>
+            <translation>логическое значение «истина»</translation>
+        </message>
+        <message id="reader.held.false">
+            <source>reader.held.false</source>
+            <translation>логическое значение «ложь»</translation>
+        </message>
+        <message id="reader.held.object">
+            <source>reader.held.object</source>
+            <translation>объект другого типа</translation>
+        </message>
+        <message id="reader.risk.unusable.missing">
+            <source>reader.risk.unusable.missing</source>
+            <translation>ключа нет в файле, а без этого значения случай не рассчитать</translation>
+        </message>
+        <message id="reader.risk.unusable.notNumber">
+            <source>reader.risk.unusable.notNumber</source>
+            <translation>в файле %1 — это не число</translation>
+        </message>
+        <message id="reader.risk.unusable.nan">
+            <source>reader.risk.unusable.nan</source>
+            <translation>в файле NaN — это не число</translation>
+        </message>
+        <message id="reader.risk.unusable.below">
+            <source>reader.risk.unusable.below</source>
+            <translation>в файле %1, меньше наименьшего значения %2; меньшее значение занизило бы риск</translation>
+        </message>
+        <message id="reader.risk.unusable.noSwitch">
+            <source>reader.risk.unusable.noSwitch</source>
+            <translation>в файле %1 — это не переключатель</translation>
+        </message>
+        <message id="reader.risk.taken.beyond">
+            <source>reader.risk.taken.beyond</source>
+            <translation>в файле %1, больше наибольшего значения; взято %2</translation>
+        </message>
+        <message id="reader.risk.taken.fromText">
+            <source>reader.risk.taken.fromText</source>
+            <translation>в файле текст %1; взято число %2</translation>
+        </message>
+        <message id="reader.risk.taken.nanRisk">
+            <source>reader.risk.taken.nanRisk</source>
+            <translation>в файле NaN — это не число; взято %1, при нём случай не выглядит безопаснее</translation>
+        </message>
+        <message id="reader.risk.taken.below">
+            <source>reader.risk.taken.below</source>
+            <translation>в файле %1, меньше наименьшего значения; взято %2</translation>
+        </message>
+        <message id="reader.risk.choice">
+            <source>reader.risk.choice</source>
+            <translation>выбор %1 (значение %2)</translation>
+        </message>
+        <message id="reader.risk.choice.missing">
+            <source>reader.risk.choice.missing</source>
+            <translation>ключа нет в файле; взят выбор по умолчанию, %1</translation>
+        </message>
+        <message id="reader.risk.choice.noIndex">
+            <source>reader.risk.choice.noIndex</source>
+            <translation>в файле %1 — это не номер выбора; взят выбор по умолчанию, %2</translation>
+        </message>
+        <message id="reader.risk.choice.fromText">
+            <source>reader.risk.choice.fromText</source>
+            <translation>в файле текст %1; взят %2</translation>
+        </message>
+        <message id="reader.risk.switch.fromNumber">
+            <source>reader.risk.switch.fromNumber</source>
+            <translation>в файле число %1; переключатель %2</translation>
+        </message>
+        <message id="reader.risk.switch.on">
+            <source>reader.risk.switch.on</source>
+            <translation>включён</translation>
+        </message>
+        <message id="reader.risk.switch.off">
+            <source>reader.risk.switch.off</source>
+            <translation>выключен</translation>
+        </message>
+        <message id="reader.risk.keyMissing">
+            <source>reader.risk.keyMissing</source>
+            <translation>ничего (ключа нет)</translation>
+        </message>
+        <message id="reader.risk.noZone">
+            <source>reader.risk.noZone</source>
+            <translation>в списке нет ни одной зоны, а без зоны случай не рассчитать</translation>
+        </message>
+        <message id="reader.risk.caseLeftOut">
+            <source>reader.risk.caseLeftOut</source>
+            <translation>%1: случай не рассчитывается по догадке и пропущен; остальные случаи файла открыты</translation>
+        </message>
+        <message id="reader.whose.case">
+            <source>reader.whose.case</source>
+            <translation>случай «%1»</translation>
+        </message>
+        <message id="reader.whose.zone">
+            <source>reader.whose.zone</source>
+            <translation>зона %1</translation>
+        </message>
+        <message id="reader.whose.line">
+            <source>reader.whose.line</source>
+            <translation>линия %1</translation>
+        </message>
+        <message id="reader.whose.block">
+            <source>reader.whose.block</source>
+            <translation>блок %1</translation>
+        </message>
+        <message id="reader.whose.building">
+            <source>reader.whose.building</source>
+            <translation>здание</translation>
+        </message>
+        <message id="reader.whose.perLine">
+            <source>reader.whose.perLine</source>
+            <translation>%1 линии %2</translation>
+        </message>
+        <message id="reader.building.noBlockList">
+            <source>reader.building.noBlockList</source>
+            <translation>%1: в «blocks» %2, а не список блоков; здание открыто без блоков</translation>
+        </message>
+        <message id="buildingEditor.blocksLeftOut">
+            <source>buildingEditor.blocksLeftOut</source>
+            <translation>Блоки файла на этих местах списка не прочитаны и пропущены: %1</translation>
+        </message>
+        <message id="reader.whose.blockAlone">
+            <source>reader.whose.blockAlone</source>
+            <translation>блок</translation>
+        </message>
+        <message id="reader.whose.zoneAlone">
+            <source>reader.whose.zoneAlone</source>
+            <translation>зона</translation>
+        </message>
+        <message id="reader.whose.lineAlone">
+            <source>reader.whose.lineAlone</source>
+            <translation>линия</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name />
+        <message id="reader.number.missing">
+            <source>reader.number.missing</source>
+            <translation>ключа немає у файлі</translation>
+        </message>
+        <message id="reader.number.fromText">
+            <source>reader.number.fromText</source>
+            <translation>у файлі текст %1; прочитано як число %2</translation>
+        </message>
+        <message id="reader.held.true">
+            <source>reader.held.true</source>
+            <translation>логічне значення «істина»</translation>
+        </message>
+        <message id="reader.held.false">
+            <source>reader.held.false</source>
+            <translation>логічне значення «хибність»</translation>
+        </message>
+        <message id="reader.held.object">
+            <source>reader.held.object</source>
+            <translation>об’єкт іншого типу</translation>
+        </message>
+        <message id="reader.risk.unusable.missing">
+            <source>reader.risk.unusable.missing</source>
+            <translation>ключа немає у файлі, а без цього значення випадок не розрахувати</translation>
+        </message>
+        <message id="reader.risk.unusable.notNumber">
+            <source>reader.risk.unusable.notNumber</source>
+            <translation>у файлі %1 — це не число</translation>
+        </message>
+        <message id="reader.risk.unusable.nan">
+            <source>reader.risk.unusable.nan</source>
+            <translation>у файлі NaN — це не число</translation>
+        </message>
+        <message id="reader.risk.unusable.below">
+            <source>reader.risk.unusable.below</source>
+            <translation>у файлі %1, менше за найменше значення %2; менше значення занизило б ризик</translation>
+        </message>
+        <message id="reader.risk.unusable.noSwitch">
+            <source>reader.risk.unusable.noSwitch</source>
+            <translation>у файлі %1 — це не перемикач</translation>
+        </message>
+        <message id="reader.risk.taken.beyond">
+            <source>reader.risk.taken.beyond</source>
+            <translation>у файлі %1, більше за найбільше значення; взято %2</translation>
+        </message>
+        <message id="reader.risk.taken.fromText">
+            <source>reader.risk.taken.fromText</source>
+            <translation>у файлі текст %1; взято число %2</translation>
+        </message>
+        <message id="reader.risk.taken.nanRisk">
+            <source>reader.risk.taken.nanRisk</source>
+            <translation>у файлі NaN — це не число; взято %1, за нього випадок не виглядає безпечнішим</translation>
+        </message>
+        <message id="reader.risk.taken.below">
+            <source>reader.risk.taken.below</source>
+            <translation>у файлі %1, менше за найменше значення; взято %2</translation>
+        </message>
+        <message id="reader.risk.choice">
+            <source>reader.risk.choice</source>
+            <translation>вибір %1 (значення %2)</translation>
+        </message>
+        <message id="reader.risk.choice.missing">
+            <source>reader.risk.choice.missing</source>
+            <translation>ключа немає у файлі; взято типовий вибір, %1</translation>
+        </message>
+        <message id="reader.risk.choice.noIndex">
+            <source>reader.risk.choice.noIndex</source>
+            <translation>у файлі %1 — це не номер вибору; взято типовий вибір, %2</translation>
+        </message>
+        <message id="reader.risk.choice.fromText">
+            <source>reader.risk.choice.fromText</source>
+            <translation>у файлі текст %1; взято %2</translation>
+        </message>
+        <message id="reader.risk.switch.fromNumber">
+            <source>reader.risk.switch.fromNumber</source>
+            <translation>у файлі число %1; перемикач %2</translation>
+        </message>
+        <message id="reader.risk.switch.on">
+            <source>reader.risk.switch.on</source>
+            <translation>увімкнено</translation>
+        </message>
+        <message id="reader.risk.switch.off">
+            <source>reader.risk.switch.off</source>
+            <translation>вимкнено</translation>
+        </message>
+        <message id="reader.risk.keyMissing">
+            <source>reader.risk.keyMissing</source>
+            <translation>нічого (ключа немає)</translation>
+        </message>
+        <message id="reader.risk.noZone">
+            <source>reader.risk.noZone</source>
+            <translation>у списку немає жодної зони, а без зони випадок не розрахувати</translation>
+        </message>
+        <message id="reader.risk.caseLeftOut">
+            <source>reader.risk.caseLeftOut</source>
+            <translation>%1: випадок не розраховується за здогадкою і його пропущено; решту випадків файлу відкрито</translation>
+        </message>
+        <message id="reader.whose.case">
+            <source>reader.whose.case</source>
+            <translation>випадок «%1»</translation>
+        </message>
+        <message id="reader.whose.zone">
+            <source>reader.whose.zone</source>
+            <translation>зона %1</translation>
+        </message>
+        <message id="reader.whose.line">
+            <source>reader.whose.line</source>
+            <translation>лінія %1</translation>
+        </message>
+        <message id="reader.whose.block">
+            <source>reader.whose.block</source>
+            <translation>блок %1</translation>
+        </message>
+        <message id="reader.whose.building">
+            <source>reader.whose.building</source>
+            <translation>будівля</translation>
+        </message>
+        <message id="reader.whose.perLine">
+            <source>reader.whose.perLine</source>
+            <translation>%1 лінії %2</translation>
+        </message>
+        <message id="reader.building.noBlockList">
+            <source>reader.building.noBlockList</source>
+            <translation>%1: у «blocks» %2, а не список блоків; будівлю відкрито без блоків</translation>
+        </message>
+        <message id="buildingEditor.blocksLeftOut">
+            <source>buildingEditor.blocksLeftOut</source>
+            <translation>Блоки файлу на цих місцях списку не прочитано й пропущено: %1</translation>
+        </message>
+        <message id="reader.whose.blockAlone">
+            <source>reader.whose.blockAlone</source>
+            <translation>блок</translation>
+        </message>
+        <message id="reader.whose.zoneAlone">
+            <source>reader.whose.zoneAlone</source>
+            <translation>зона</translation>
+        </message>
+        <message id="reader.whose.lineAlone">
+            <source>reader.whose.lineAlone</source>
+            <translation>лінія</translation>
+        </message>
+    </context>
+</TS>
