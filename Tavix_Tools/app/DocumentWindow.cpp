@@ -37,6 +37,19 @@ QString fileFilter()
     return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
 }
 
+// The answer to a question whether to write over the window's file: write over it (destructive
+// role), save under another name (accept role) or not.
+WindowPrompts::ChangedChoice writeOverChoice(const std::unique_ptr<QMessageBox>& box)
+{
+    box->exec();
+    const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+    if (role == QMessageBox::DestructiveRole)
+        return WindowPrompts::ChangedChoice::overwrite;
+    if (role == QMessageBox::AcceptRole)
+        return WindowPrompts::ChangedChoice::saveAs;
+    return WindowPrompts::ChangedChoice::cancel;
+}
+
 WindowPrompts dialogPrompts()
 {
     WindowPrompts p;
@@ -69,27 +82,13 @@ WindowPrompts dialogPrompts()
         return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
     };
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
-        const std::unique_ptr<QMessageBox> box(makeChangedOnDiskQuestion(parent, path, gone));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::ChangedChoice::overwrite;
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::ChangedChoice::saveAs;
-        return WindowPrompts::ChangedChoice::cancel;
+        return writeOverChoice(std::unique_ptr<QMessageBox>(makeChangedOnDiskQuestion(parent, path, gone)));
     };
     p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
         ErrorNotice::instance().tell(parent, message, detail);
     };
     p.askRepairedSave = [](QWidget* parent, const QString& path) {
-        const std::unique_ptr<QMessageBox> box(makeRepairedSaveQuestion(parent, path));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::ChangedChoice::overwrite;
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::ChangedChoice::saveAs;
-        return WindowPrompts::ChangedChoice::cancel;
+        return writeOverChoice(std::unique_ptr<QMessageBox>(makeRepairedSaveQuestion(parent, path)));
     };
     p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
         const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
