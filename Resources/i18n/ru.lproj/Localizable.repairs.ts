@@ -97,7 +97,7 @@
         </message>
         <message id="reader.risk.caseLeftOut">
             <source>reader.risk.caseLeftOut</source>
-            <translation>%1: случай не рассчитывается по догадке и пропущен; остальные случаи файла открыты</translation>
+            <translation>%1: случай не рассчитывается по догадке и пропущен</translation>
         </message>
         <message id="reader.whose.case">
             <source>reader.whose.case</source>

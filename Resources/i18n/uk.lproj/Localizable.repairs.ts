@@ -97,7 +97,7 @@
         </message>
         <message id="reader.risk.caseLeftOut">
             <source>reader.risk.caseLeftOut</source>
-            <translation>%1: випадок не розраховується за здогадкою і його пропущено; решту випадків файлу відкрито</translation>
+            <translation>%1: випадок не розраховується за здогадкою і його пропущено</translation>
         </message>
         <message id="reader.whose.case">
             <source>reader.whose.case</source>
