@@ -2,6 +2,7 @@
 """Checks that a text lookup of a literal key is written one way in the sources:
 
     localizedString("riskForm.building")      systemLocalizedString("menu.file")
+    localizedString("reader.count.entries", n)   (a counted text: the key, then the count)
 
 - A literal key that is the whole argument of a lookup goes to it as it is: not wrapped in
   QStringLiteral, QLatin1String, QString or a QString::from... call, nor in textKey, nor written as
@@ -49,10 +50,30 @@ def argument(text: str, start: int) -> str:
     return text[start:i - 1]
 
 
+def key_argument(arg: str) -> str:
+    """The key of a lookup's argument list: all of it, or what stands before the comma of a count
+    (localizedString("text.count", n))."""
+    depth, i = 0, 0
+    while i < len(arg):
+        c = arg[i]
+        if c == '"':
+            i += 1
+            while i < len(arg) and arg[i] != '"':
+                i += 2 if arg[i] == "\\" else 1
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            return arg[:i]
+        i += 1
+    return arg
+
+
 def problems_in(text: str, shown: str) -> list:
     out = []
     for match in LOOKUP.finditer(text):
-        lookup, arg = match.group(1), argument(text, match.end())
+        lookup, arg = match.group(1), key_argument(argument(text, match.end()))
         line = text.count("\n", 0, match.start()) + 1
         if WHOLE.fullmatch(arg):
             out.append(f'{shown}:{line}: {lookup}({" ".join(arg.split())}): write {lookup}("key")')

@@ -2,6 +2,9 @@
 """Maintains the string tables Resources/i18n/<lang>.lproj/<Table>.<part>.ts (Qt ID-based).
 
   i18n.py set <Table.part> <key> <ru text> <uk text>    add or replace one key in both languages
+  i18n.py plural <Table.part> <key> <ru one|few|many> <uk one|few|many>
+                                                        add or replace one counted key: its plural
+                                                        forms, separated by "|", %n standing for the count
   i18n.py import <Table.part> <file.tsv>                 add or replace keys from "key<TAB>ru<TAB>uk" lines
   i18n.py get <key>                                     print the key's texts in every table
 """
@@ -26,7 +29,11 @@ def load(lang, table_part):
         for msg in tree.getroot().iter("message"):
             key = msg.get("id")
             tr = msg.find("translation")
-            entries[key] = tr.text or ""
+            if msg.get("numerus") == "yes":
+                # A counted text: its plural forms in the order of the language's rules.
+                entries[key] = [f.text or "" for f in tr.iter("numerusform")]
+            else:
+                entries[key] = tr.text or ""
             order.append(key)
     return entries, order
 
@@ -37,9 +44,17 @@ def save(lang, table_part, entries, order):
     ctx = ET.SubElement(ts, "context")
     ET.SubElement(ctx, "name").text = ""
     for key in order:
-        m = ET.SubElement(ctx, "message", {"id": key})
-        ET.SubElement(m, "source").text = key
-        ET.SubElement(m, "translation").text = entries[key]
+        text = entries[key]
+        if isinstance(text, list):
+            m = ET.SubElement(ctx, "message", {"id": key, "numerus": "yes"})
+            ET.SubElement(m, "source").text = key
+            tr = ET.SubElement(m, "translation")
+            for form in text:
+                ET.SubElement(tr, "numerusform").text = form
+        else:
+            m = ET.SubElement(ctx, "message", {"id": key})
+            ET.SubElement(m, "source").text = key
+            ET.SubElement(m, "translation").text = text
     ET.indent(ts, space="    ")
     body = ET.tostring(ts, encoding="unicode")
     with open(path_of(lang, table_part), "w", encoding="utf-8") as f:
@@ -57,9 +72,22 @@ def set_many(table_part, rows):
         save(lang, table_part, entries, order)
 
 
+# Russian and Ukrainian both have three plural forms: one (1, 21), few (2, 22), many (0, 5, 11).
+FORMS = 3
+
+
+def plural_forms(text):
+    forms = text.split("|")
+    if len(forms) != FORMS or "%n" not in text:
+        sys.exit(f"want {FORMS} forms one|few|many with %n: {text!r}")
+    return forms
+
+
 def main(argv):
     if len(argv) >= 6 and argv[1] == "set":
         set_many(argv[2], [(argv[3], argv[4], argv[5])])
+    elif len(argv) == 6 and argv[1] == "plural":
+        set_many(argv[2], [(argv[3], plural_forms(argv[4]), plural_forms(argv[5]))])
     elif len(argv) == 4 and argv[1] == "import":
         rows = []
         with open(argv[3], encoding="utf-8") as f:
@@ -78,7 +106,8 @@ def main(argv):
             for name in sorted(os.listdir(d)):
                 entries, _ = load(lang, name[:-3])
                 if argv[2] in entries:
-                    print(f"{lang} {name}: {entries[argv[2]]}")
+                    text = entries[argv[2]]
+                    print(f"{lang} {name}: {' | '.join(text) if isinstance(text, list) else text}")
     else:
         sys.exit(__doc__)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The check of the text lookups fails where it must: a literal key wrapped in QStringLiteral, in a
 QString call, in textKey or as a u"" literal, two keys chosen by a condition and wrapped otherwise than
-in textKey, for either lookup and across a line break; and passes the one spelling, textKey where
+in textKey, for either lookup and across a line break; with or without a count after the key; and passes the one spelling, textKey where
 the key stands apart from its lookup, and keys that are no literal or are made of parts."""
 import pathlib
 import sys
@@ -30,6 +30,11 @@ CASES = [
     ('localizedString(\n    QStringLiteral("text.name"))', 1),
     ('localizedString(gone ? QStringLiteral("a.gone") : QStringLiteral("a.changed"))', 1),
     ('localizedString(gone ? textKey("a.gone")\n                     : QStringLiteral("a.changed"))', 1),
+    # A counted text: the key, then the count.
+    ('systemLocalizedString("reader.count.entries", qint64(list.size()))', 0),
+    ('localizedString(key, f(a, b))', 0),
+    ('systemLocalizedString(QStringLiteral("reader.count.entries"), n)', 1),
+    ('localizedString(many ? QStringLiteral("a.b") : textKey("a.c"), n)', 1),
 ]
 
 # Each call alone in a function of one source, on its third line.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <algorithm>
 
 namespace tavix {
 
@@ -21,6 +22,15 @@ public:
 private:
     QEventLoopLocker locker_;
 };
+
+// A line cut to `length` characters and an ellipsis. A name from the file that the cut opens is
+// closed again, so that it cannot take the lines below it into its own direction.
+QString cutLine(const QString& line, qsizetype length)
+{
+    const QString cut = line.left(length - 1);
+    const qsizetype open = cut.count(QChar(0x2068)) - cut.count(QChar(0x2069));
+    return cut + QChar(0x2026) + QString(std::max<qsizetype>(open, 0), QChar(0x2069));
+}
 
 } // namespace
 
@@ -112,14 +122,14 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
     // pane promises for such messages.
     constexpr int shownLines = 8;
     constexpr int shownChars = 160;
-    const QString more = repairs.notKept() > 0 ? systemLocalizedString("notice.repairedMore").arg(repairs.notKept())
+    const QString more = repairs.notKept() > 0 ? systemLocalizedString("notice.repairedMore", repairs.notKept())
                                                : QString();
     QStringList shown;
     for (const QString& line : repairs.lines().mid(0, shownLines))
-        shown << (line.size() > shownChars ? line.left(shownChars - 1) + QChar(0x2026) : line);
+        shown << (line.size() > shownChars ? cutLine(line, shownChars) : line);
     const qsizetype untold = repairs.lines().size() - shown.size() + repairs.notKept();
     if (untold > 0)
-        shown << systemLocalizedString("notice.repairedMore").arg(untold);
+        shown << systemLocalizedString("notice.repairedMore", untold);
     const QString text =
         systemLocalizedString("notice.repaired").arg(isolatedText(elidedPath(QFileInfo(path).fileName())))
         + QStringLiteral("\n\n") + shown.join(QLatin1Char('\n'));

@@ -151,9 +151,13 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     if (coder.failed())
         return nullptr;
     if (owned.copied > 0)
-        coder.repair(systemLocalizedString("reader.building.blocksCopied").arg(coder.whose()).arg(owned.copied));
+        coder.repair(
+            systemLocalizedString("reader.building.blocksCopied")
+                .arg(coder.whose(), systemLocalizedString("reader.count.entriesCopied", qint64(owned.copied))));
     if (owned.leftOut > 0)
-        coder.repair(systemLocalizedString("reader.building.blocksAgain").arg(coder.whose()).arg(owned.leftOut));
+        coder.repair(
+            systemLocalizedString("reader.building.blocksAgain")
+                .arg(coder.whose(), systemLocalizedString("reader.count.entriesLeftOut", qint64(owned.leftOut))));
     building->setBlocks(std::move(blocks));
     building->setLeftOutBlocks(std::move(leftOut));
     return building;

@@ -45,7 +45,8 @@ std::optional<std::int64_t> caseIndexOf(const QString& key)
 // A value of the stored project that the reader could not take and replaced by its default.
 void reportRepair(KeyedUnarchiver& coder, const QString& key, const QString& what)
 {
-    coder.repair(systemLocalizedString("reader.project.line").arg(key, what));
+    // The key can be one of the file's own (a case key beyond the count): set apart in the notice.
+    coder.repair(systemLocalizedString("reader.project.line").arg(isolatedText(key), what));
 }
 
 } // namespace
@@ -121,10 +122,14 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         }
     }
     if (beyond == 1)
-        reportRepair(coder, *firstBeyond, systemLocalizedString("reader.project.caseBeyond").arg(count));
+        reportRepair(coder, *firstBeyond,
+                     systemLocalizedString("reader.project.caseBeyond")
+                         .arg(systemLocalizedString("reader.count.ofCases", qint64(count))));
     else if (beyond > 1)
         reportRepair(coder, *firstBeyond,
-                     systemLocalizedString("reader.project.casesBeyond").arg(beyond - 1).arg(count));
+                     systemLocalizedString("reader.project.casesBeyond")
+                         .arg(systemLocalizedString("reader.count.caseKeys", qint64(beyond - 1)),
+                              systemLocalizedString("reader.count.ofCases", qint64(count))));
     if (std::uint64_t(count) > present.size())
         reportRepair(coder, casesKey,
                      systemLocalizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
@@ -134,9 +139,8 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         const auto first = std::next(present.begin(), std::ptrdiff_t(maxCases));
         reportRepair(coder, casesKey,
                      systemLocalizedString("reader.project.tooManyCases")
-                         .arg(present.size())
-                         .arg(maxCases)
-                         .arg(first->second));
+                         .arg(systemLocalizedString("reader.count.cases", qint64(present.size())),
+                              QString::number(maxCases), isolatedText(first->second)));
         present.erase(first, present.end());
     }
     std::vector<RiskObjectPtr> cases;

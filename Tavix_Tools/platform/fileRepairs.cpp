@@ -6,7 +6,9 @@ namespace tavix {
 
 void FileRepairs::add(const QString& line)
 {
-    printError(line);
+    // The line is worded for the notice, its names from the file set apart; the console gets them
+    // as they are, escaped.
+    printError(consoleText(line));
     ++told_;
     if (lines_.size() < maxKept)
         lines_ << line;

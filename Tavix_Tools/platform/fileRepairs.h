@@ -15,7 +15,8 @@ public:
     // and a box of all of them would be no notice. The console gets every one.
     static constexpr qsizetype maxKept = 100;
 
-    // Tells `line` on the console as an "ERROR: " line and keeps it.
+    // Tells `line` on the console as an "ERROR: " line and keeps it. The line is worded for the
+    // notice, each name from the file set apart by isolatedText(); the console gets consoleText().
     void add(const QString& line);
 
     bool isEmpty() const { return told_ == 0; }

@@ -2,6 +2,8 @@
 // the helpers below.
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
+
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numberFieldFormatter.h"
 #include "platform/numbers.h"
@@ -727,7 +729,7 @@ constexpr qsizetype shownTextLength = 40;
 QString quoted(const QString& text)
 {
     const QString shown = text.size() > shownTextLength ? text.left(shownTextLength) + QChar(0x2026) : text;
-    return QChar(0x00AB) + shown + QChar(0x00BB);
+    return QChar(0x00AB) + isolatedText(shown) + QChar(0x00BB);
 }
 
 } // namespace
@@ -871,7 +873,7 @@ QString KeyedUnarchiver::whose() const
             text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
                                                           : systemLocalizedString(subject.kindKey).arg(subject.place);
             if (!subject.name.isEmpty())
-                text += QStringLiteral(" ") + QChar(0x00AB) + subject.name + QChar(0x00BB);
+                text += QStringLiteral(" ") + QChar(0x00AB) + isolatedText(subject.name) + QChar(0x00BB);
         }
         if (!text.isEmpty())
             words << text;
@@ -892,10 +894,9 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
     name->truncate(kept);
     const QString who = whose();
     repair(systemLocalizedString("reader.name.cut")
-               .arg(who.isEmpty() ? key : who + QStringLiteral(", ") + key)
-               .arg(stored)
-               .arg(kept)
-               .arg(quoted(*name)));
+               .arg(who.isEmpty() ? key : who + QStringLiteral(", ") + key,
+                    systemLocalizedString("reader.count.characters", qint64(stored)),
+                    systemLocalizedString("reader.count.characters", qint64(kept)), quoted(*name)));
     return name;
 }
 

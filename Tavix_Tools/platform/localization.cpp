@@ -102,15 +102,48 @@ QString interfaceLanguage()
     return language;
 }
 
-std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)
+namespace {
+
+// The text of a key in one table; with a count (n >= 0) the plural form the table's language gives it.
+std::optional<QString> partText(const QString& language, const QString& table, const QString& key, int n)
 {
     const QByteArray id = key.toUtf8();
     for (const auto& part : loadedTable(language, table)) {
-        const QString text = part->translate("", id.constData());
+        QString text = part->translate("", id.constData(), nullptr, n);
+        // A message without forms has no text for a count beyond its first form: its one text.
+        if (text.isEmpty() && n >= 0)
+            text = part->translate("", id.constData());
         if (!text.isEmpty())
             return text;
     }
     return std::nullopt;
+}
+
+// The count as the plural rules see it. The rules of Russian and Ukrainian look only at the last two
+// digits, so a count beyond the translator's int keeps them and stays above the small numbers.
+int countForRules(qint64 n)
+{
+    constexpr quint64 kept = 1000000;
+    const quint64 m = n < 0 ? 0 - quint64(n) : quint64(n);
+    return m < kept ? int(m) : int(m % kept + kept);
+}
+
+QString withCount(QString text, qint64 n)
+{
+    return text.replace(QLatin1String("%n"), QString::number(n));
+}
+
+QString systemTextLanguage()
+{
+    const QString system = systemLanguageCode();
+    return isSupportedLanguage(system) ? system : QStringLiteral("ru");
+}
+
+} // namespace
+
+std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)
+{
+    return partText(language, table, key, -1);
 }
 
 QString lookupText(const QString& language, const QString& key)
@@ -121,16 +154,33 @@ QString lookupText(const QString& language, const QString& key)
     return tableText(language, QStringLiteral("risk"), key).value_or(key);
 }
 
+QString lookupText(const QString& language, const QString& key, qint64 n)
+{
+    const int count = countForRules(n);
+    if (auto text = partText(language, QStringLiteral("Localizable"), key, count))
+        return withCount(*text, n);
+    return withCount(partText(language, QStringLiteral("risk"), key, count).value_or(key), n);
+}
+
 QString localizedString(const QString& key)
 {
     return lookupText(interfaceLanguage(), key);
 }
 
+QString localizedString(const QString& key, qint64 n)
+{
+    return lookupText(interfaceLanguage(), key, n);
+}
+
 QString systemLocalizedString(const QString& key)
 {
-    const QString system = systemLanguageCode();
-    const QString language = isSupportedLanguage(system) ? system : QStringLiteral("ru");
-    return tableText(language, QStringLiteral("Localizable"), key).value_or(key);
+    return tableText(systemTextLanguage(), QStringLiteral("Localizable"), key).value_or(key);
+}
+
+QString systemLocalizedString(const QString& key, qint64 n)
+{
+    const auto text = partText(systemTextLanguage(), QStringLiteral("Localizable"), key, countForRules(n));
+    return withCount(text.value_or(key), n);
 }
 
 QString lookUp(TextLookup lookup, const QString& key)

@@ -39,6 +39,24 @@ inline QString systemLocalizedString(const char* key)
     return systemLocalizedString(QString::fromUtf8(key));
 }
 
+// The text of a counted key for the count n, in the plural form the language gives that count
+// (Russian and Ukrainian have three: 1 запись, 2 записи, 5 записей, 21 запись, 11 записей), with
+// every %n replaced by n. The table's message holds the forms (numerus="yes"); a key without forms
+// gives its one text, %n replaced all the same. Looked up as localizedString(key) looks it up.
+QString localizedString(const QString& key, qint64 n);
+// The same for a literal key: localizedString("reader.count.entries", n).
+inline QString localizedString(const char* key, qint64 n)
+{
+    return localizedString(QString::fromUtf8(key), n);
+}
+// The plural form for n in the default table of the system language, as systemLocalizedString.
+QString systemLocalizedString(const QString& key, qint64 n);
+// The same for a literal key: systemLocalizedString("reader.count.entries", n).
+inline QString systemLocalizedString(const char* key, qint64 n)
+{
+    return systemLocalizedString(QString::fromUtf8(key), n);
+}
+
 // Which of the two lookups a text is made with, where a caller chooses: the interface language
 // chosen in the preferences (localizedString), or the system's language (systemLocalizedString).
 enum class TextLookup { interfaceLanguage, systemLanguage };
@@ -65,5 +83,8 @@ std::optional<QString> tableText(const QString& language, const QString& table, 
 
 // The text of a key in a language, as localizedString looks it up but without the setting.
 QString lookupText(const QString& language, const QString& key);
+// The plural form of a counted key for n in a language, %n replaced, as localizedString(key, n)
+// looks it up but without the setting.
+QString lookupText(const QString& language, const QString& key, qint64 n);
 
 } // namespace tavix

@@ -295,8 +295,8 @@ bool fitPerLineLists(KeyedUnarchiver& coder, RiskZone& zone, std::size_t place, 
         report(coder, QStringLiteral("%1, %2").arg(fieldLabel(paramPspd(), {}), fieldLabel(paramKs3(), {})),
                systemLocalizedString(stored < lineCount ? textKey("reader.risk.fewerEntries")
                                                         : textKey("reader.risk.moreEntries"))
-                   .arg(stored)
-                   .arg(lineCount));
+                   .arg(systemLocalizedString("reader.count.entries", qint64(stored)),
+                        systemLocalizedString("reader.count.lines", qint64(lineCount))));
     auto fit = [&](const std::vector<RiskParamPtr>& list, const PcVar& entry) {
         std::vector<RiskParamPtr> fitted(list.begin(), list.begin() + std::ptrdiff_t(std::min(list.size(), lineCount)));
         while (fitted.size() < lineCount)
@@ -452,7 +452,9 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     const std::vector<int> ks3 = readPerLineIndexes(coder, QStringLiteral("ks3"), paramKs3());
     if (ks3.size() < pspd.size())
         report(coder, fieldLabel(paramKs3(), {}),
-               systemLocalizedString("reader.risk.fewerKs3").arg(ks3.size()).arg(pspd.size()));
+               systemLocalizedString("reader.risk.fewerKs3")
+                   .arg(systemLocalizedString("reader.count.entries", qint64(ks3.size())),
+                        systemLocalizedString("reader.count.entries", qint64(pspd.size()))));
     std::vector<RiskParamPtr> pspdEntries;
     std::vector<RiskParamPtr> ks3Entries;
     for (std::size_t i = 0; i < pspd.size(); ++i) {
@@ -489,9 +491,13 @@ RiskZonePtr copiedZone(const RiskZone& stored)
 void reportOwned(KeyedUnarchiver& coder, const QString& key, const KeyedUnarchiver::Owned& owned)
 {
     if (owned.copied > 0)
-        report(coder, key, systemLocalizedString("reader.risk.copied").arg(owned.copied));
+        report(coder, key,
+               systemLocalizedString("reader.risk.copied")
+                   .arg(systemLocalizedString("reader.count.entriesCopied", qint64(owned.copied))));
     if (owned.leftOut > 0)
-        report(coder, key, systemLocalizedString("reader.risk.namedAgain").arg(owned.leftOut));
+        report(coder, key,
+               systemLocalizedString("reader.risk.namedAgain")
+                   .arg(systemLocalizedString("reader.count.entriesLeftOut", qint64(owned.leftOut))));
 }
 
 const RiskParamPtr& tolerableRiskOf(const RiskObject& riskCase, int i)

@@ -12,6 +12,7 @@
 #include "app/languageSettingsView.h"
 #include "app/preferencesWindow.h"
 #include "platform/console.h"
+#include "platform/fileRepairs.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
@@ -407,12 +408,38 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     EXPECT_FALSE(notice->isModal());
     EXPECT_EQ(notice->textFormat(), Qt::PlainText);
     EXPECT_TRUE(notice->text().contains("beyond <b>.lps")) << notice->text().toStdString();
-    EXPECT_TRUE(notice->text().contains(told[0])) << notice->text().toStdString();
-    EXPECT_EQ(notice->detailedText().split('\n'), told);
+    // The same lines, each name from the file set apart.
+    EXPECT_TRUE(notice->detailedText().contains(QString::fromUtf8("блок 1 «\u2068Block\u2069»")))
+        << notice->detailedText().toStdString();
+    EXPECT_TRUE(consoleText(notice->text()).contains(told[0])) << notice->text().toStdString();
+    EXPECT_EQ(consoleText(notice->detailedText()).split('\n'), told);
 
     DocumentWindow* clean = DocumentWindow::openWindow(projectFile("clean.lps"));
     ASSERT_NE(clean, nullptr);
     EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
+}
+
+// The notice shows the first lines, each cut to a line's length, and counts the rest in agreeing
+// words; a name that a cut opens is closed again, so that it turns none of the lines below round.
+TEST_F(Windows, TheRepairNoticeCountsTheRestAndClosesACutName)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    FileRepairs repairs;
+    testing::internal::CaptureStderr();
+    repairs.add(QStringLiteral("zone ") + isolatedText(QString(300, QChar(0x05d0))) + QStringLiteral(": held"));
+    for (int i = 1; i < FileRepairs::maxKept + 3; ++i)
+        repairs.add(QStringLiteral("line %1").arg(i));
+    testing::internal::GetCapturedStderr();
+    QPointer<QMessageBox> notice = tellRepairs(nullptr, QStringLiteral("/tmp/f.lps"), repairs);
+    ASSERT_NE(notice, nullptr);
+    const QStringList shown = notice->text().split('\n');
+    for (const QString& line : shown)
+        EXPECT_EQ(line.count(QChar(0x2068)), line.count(QChar(0x2069))) << line.toStdString();
+    EXPECT_EQ(shown.last(), QString::fromUtf8("…и ещё 95 исправлений (все исправления выведены в консоль)"));
+    EXPECT_EQ(notice->detailedText().split('\n').last(),
+              QString::fromUtf8("…и ещё 3 исправления (все исправления выведены в консоль)"));
+    notice->close();
+    setSystemLanguageForTesting(std::nullopt);
 }
 
 // A file the reader repaired is written over only when the user says so: the window's first Save

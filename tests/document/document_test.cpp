@@ -8,6 +8,7 @@
 #include "building_editor/blockPropertiesModel.h"
 #include "building_editor/buildingBlockControlData.h"
 #include "building_model/buildingObject.h"
+#include "platform/console.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
@@ -1194,10 +1195,15 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
     // What the file held is told as stored: the unsigned integer with its own digits.
     EXPECT_EQ(read.lines.filter(", n_z (L2): ").join("").contains("18446744073709551615"), true)
         << read.lines.join('\n').toStdString();
-    // The window is told the same lines.
+    // The window is told the same lines, the names from the file set apart.
     QStringList told = read.lines;
     told.replaceInStrings(QRegularExpression("^ERROR: "), QString());
-    EXPECT_EQ(read.repairs.lines(), told);
+    QStringList shown = read.repairs.lines();
+    EXPECT_TRUE(shown.join("").contains(QString::fromUtf8("блок 1 «\u2068Block\u2069»")))
+        << shown.join('\n').toStdString();
+    for (QString& line : shown)
+        line = consoleText(line);
+    EXPECT_EQ(shown, told);
     RiskObject& beyond = *read.project->rsk()[0];
     // Td follows the Ng read, not the one stored; the case keeps a risk.
     RiskObject atTheBound;
@@ -1336,8 +1342,8 @@ TEST_F(ReaderConsoleLines, SpeakTheSystemLanguage)
     const Row rows[] = {
         {"numbers_beyond_bounds.lps", "ru", "N_G",     "ERROR: Базовый вариант, N_G: в файле 1e+300, больше наибольшего значения; взято 1000"},
         {"numbers_beyond_bounds.lps", "uk", "N_G",     "ERROR: Базовий варіант, N_G: у файлі 1e+300, більше за найбільше значення; взято 1000"},
-        {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет случаев: 6; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
-        {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає випадків: 6; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
+        {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет 6 случаев; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
+        {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає 6 випадків; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
     };
     // clang-format on
     for (const Row& r : rows) {

@@ -3,6 +3,7 @@
 // known case's, and every repair it tells names whose value it was.
 #include "document/caseNames.h"
 #include "document/lpsProject.h"
+#include "platform/console.h"
 #include "platform/keyedArchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -59,6 +60,15 @@ struct StoredProject {
         return project.archivedData();
     }
     V text(const std::string& s) { return V::uid(static_cast<std::int64_t>(archive.append(V::string(s)))); }
+    // A zone's "pspd" and "ks3" cut to their first `count` entries, each the first choice.
+    void cutPerLineLists(std::size_t zone, std::size_t count)
+    {
+        std::vector<std::uint64_t> entries;
+        for (std::size_t i = 0; i < count; ++i)
+            entries.push_back(archive.append(V::integer(0)));
+        archive.setKey(zones[zone], "pspd", listOf(entries));
+        archive.setKey(zones[zone], "ks3", listOf(entries));
+    }
     // A list of the case's own objects, as "lines" or "zones" hold them, with `uids` in it.
     V listOf(const std::vector<std::uint64_t>& uids)
     {
@@ -151,6 +161,8 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"$null in the zones", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({s.zones[0], 0})); }, {"zones", "2"}},
         {"$null in the lines", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({0, s.lines[1]})); }, {"lines", "1"}},
         {"no zone", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({})); }, {"zones"}},
+        // The missing line's entries take the choice that gives the highest risk.
+        {"zone per-line lists short", Outcome::kept, [](StoredProject& s) { s.cutPerLineLists(1, 1); }, {zone2, "P_SPD", "в файле 1 запись, в случае 2 линии"}},
     };
     // clang-format on
     for (const Damage& d : damages) {
@@ -176,9 +188,33 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         for (const QString& line : lines) {
             EXPECT_TRUE(line.startsWith(label)) << line.toStdString();
             for (const QString& word : d.told)
-                EXPECT_TRUE(line.contains(word) || (d.outcome == Outcome::leftOut && line == lines.last()))
+                EXPECT_TRUE(consoleText(line).contains(word) || (d.outcome == Outcome::leftOut && line == lines.last()))
                     << line.toStdString() << " lacks " << word.toStdString();
         }
     }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// A name or a text from the file is set apart in the window's notice, so that it cannot turn the
+// sentence round it, and the console line quotes it as it is, its controls written out.
+TEST(RepairedProject, NamesFromTheFileAreSetApartInTheNoticeOnly)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    StoredProject stored;
+    stored.archive.setKey(stored.zones[1], "name", stored.text("\u05d0\u202e\n2"));
+    stored.archive.setKey(stored.zones[1], "tz", stored.text("8760,0"));
+    testing::internal::CaptureStderr();
+    const ProjectReading reading = readProject(stored.archive.bytes());
+    const QString console = QString::fromStdString(testing::internal::GetCapturedStderr());
+    ASSERT_TRUE(reading.project);
+    ASSERT_EQ(reading.repairs.lines().size(), 1) << reading.repairs.lines().join('\n').toStdString();
+    const QString name = QString::fromUtf8("\u05d0\\u202e\\n2");
+    EXPECT_EQ(reading.repairs.lines()[0],
+              QString::fromUtf8(
+                  "Вариант a), зона 2 «\u2068%1\u2069», t_z: в файле текст «\u20688760,0\u2069»; взято число 8760")
+                  .arg(name));
+    EXPECT_EQ(console,
+              QString::fromUtf8("ERROR: Вариант a), зона 2 «%1», t_z: в файле текст «8760,0»; взято число 8760\n")
+                  .arg(name));
     setSystemLanguageForTesting(std::nullopt);
 }

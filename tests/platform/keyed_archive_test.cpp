@@ -1,5 +1,6 @@
 // The keyed-archive codec: round trips of every kind of value, the reader's defaults and type
 // checks, and archives that are damaged or hostile.
+#include "platform/console.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
@@ -362,10 +363,11 @@ TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
         EXPECT_EQ(t.choice.repair, r.choice);
         EXPECT_EQ(t.on.on, r.on);
         EXPECT_EQ(t.on.repair, r.switchRepair);
+        // Held as a repair line quotes it; a text from the file set apart for the notice.
         if (r.quantity != Q::none)
-            EXPECT_EQ(t.quantity.held, r.held);
+            EXPECT_EQ(consoleText(t.quantity.held), r.held);
         if (r.switchRepair != S::none)
-            EXPECT_EQ(t.on.held, r.held);
+            EXPECT_EQ(consoleText(t.on.held), r.held);
     }
 }
 

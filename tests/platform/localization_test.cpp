@@ -134,3 +134,42 @@ TEST_F(Localization, SystemLookupFollowsTheSystemNotTheSetting)
     EXPECT_EQ(systemLocalizedString("test.onlyRisk"), QString("test.onlyRisk"));
     EXPECT_EQ(settings::string("language"), QString("ru"));
 }
+
+// A counted text takes the plural form the language gives the count: Russian and Ukrainian have
+// three, chosen by the last two digits (1 and 21 but not 11; 2..4 and 22 but not 12; the rest).
+TEST_F(Localization, CountedTextsTakeThePluralFormOfTheCount)
+{
+    // clang-format off
+    const struct { qint64 n; const char* ru; const char* uk; } cases[] = {
+        {0,   "0 записей",   "0 записів"},
+        {1,   "1 запись",    "1 запис"},
+        {2,   "2 записи",    "2 записи"},
+        {5,   "5 записей",   "5 записів"},
+        {11,  "11 записей",  "11 записів"},
+        {12,  "12 записей",  "12 записів"},
+        {21,  "21 запись",   "21 запис"},
+        {22,  "22 записи",   "22 записи"},
+        {25,  "25 записей",  "25 записів"},
+        {101, "101 запись",  "101 запис"},
+        {111, "111 записей", "111 записів"},
+        {4000000022, "4000000022 записи", "4000000022 записи"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        for (const char* language : {"ru", "uk"}) {
+            const char* other = QString(language) == "ru" ? "uk" : "ru";
+            const QString expected = QString::fromUtf8(QString(language) == "ru" ? c.ru : c.uk);
+            // The interface language by the setting, the system's by the system.
+            settings::setString("language", language);
+            setSystemLanguageForTesting(QString::fromLatin1(other));
+            EXPECT_EQ(localizedString("reader.count.entries", c.n), expected) << c.n;
+            settings::setString("language", other);
+            setSystemLanguageForTesting(QString::fromLatin1(language));
+            EXPECT_EQ(systemLocalizedString("reader.count.entries", c.n), expected) << c.n;
+        }
+    }
+    // A key without forms gives its one text; one that no table holds comes back itself.
+    settings::setString("language", "uk");
+    EXPECT_EQ(localizedString("test.lang", 5), QString::fromUtf8("українська"));
+    EXPECT_EQ(localizedString("test.nowhere", 5), QString("test.nowhere"));
+}

@@ -97,7 +97,8 @@ std::map<QString, QString> translations(const char* lang)
             if (xml.isStartElement() && xml.name() == QLatin1String("message"))
                 key = xml.attributes().value(QLatin1String("id")).toString();
             else if (xml.isStartElement() && xml.name() == QLatin1String("translation"))
-                texts[key] = xml.readElementText();
+                // A counted text's plural forms, one after the other.
+                texts[key] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         }
         EXPECT_FALSE(xml.hasError()) << f.fileName().toStdString();
     }
@@ -139,4 +140,34 @@ TEST(TextKeys, OneWordForOneConcept)
         for (const char* key : {"comView.listCom", "result.line"})
             EXPECT_EQ(texts.at(key), sidebar) << lang << " " << key;
     }
+}
+
+// A counted text has the three plural forms of Russian and Ukrainian (one, few, many), each saying
+// the count: a missing form would show another form's words or the key for some counts.
+TEST(TextKeys, CountedTextsHaveEveryPluralForm)
+{
+    const QRegularExpression message(QStringLiteral(R"re(<message id="([^"]+)" numerus="yes">(.*?)</message>)re"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression form(QStringLiteral("<numerusform>([^<]*)</numerusform>"));
+    int counted = 0;
+    for (const char* lang : {"ru", "uk"}) {
+        QDirIterator it(QStringLiteral(TAVIX_SOURCE_DIR "/Resources/i18n/%1.lproj").arg(QString::fromLatin1(lang)),
+                        {"*.ts"}, QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            auto m = message.globalMatch(QString::fromUtf8(f.readAll()));
+            while (m.hasNext()) {
+                const auto found = m.next();
+                QStringList forms;
+                for (auto fm = form.globalMatch(found.captured(2)); fm.hasNext();)
+                    forms << fm.next().captured(1);
+                EXPECT_EQ(forms.size(), 3) << lang << " " << found.captured(1).toStdString();
+                for (const QString& text : forms)
+                    EXPECT_TRUE(text.contains(QLatin1String("%n"))) << lang << " " << text.toStdString();
+                ++counted;
+            }
+        }
+    }
+    EXPECT_GT(counted, 0) << "no counted text found: the pattern no longer matches the tables";
 }

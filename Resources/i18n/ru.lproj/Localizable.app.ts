@@ -485,9 +485,13 @@
             <source>notice.repaired</source>
             <translation>Файл «%1» прочитан с исправлениями: некоторые значения в нём программа не могла взять как есть. Проверьте их, прежде чем полагаться на результаты.</translation>
         </message>
-        <message id="notice.repairedMore">
+        <message id="notice.repairedMore" numerus="yes">
             <source>notice.repairedMore</source>
-            <translation>…и ещё исправлений: %1 (все они выведены в консоль)</translation>
+            <translation>
+                <numerusform>…и ещё %n исправление (все исправления выведены в консоль)</numerusform>
+                <numerusform>…и ещё %n исправления (все исправления выведены в консоль)</numerusform>
+                <numerusform>…и ещё %n исправлений (все исправления выведены в консоль)</numerusform>
+            </translation>
         </message>
         <message id="document.lock.left">
             <source>document.lock.left</source>

@@ -97,11 +97,11 @@
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>записей в файле: %1, линий в случае: %2; недостающие записи получают выбор по умолчанию</translation>
+            <translation>в файле %1, в случае %2; недостающие записи получают выбор по умолчанию</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>записей в файле: %1, линий в случае: %2; лишние записи отброшены</translation>
+            <translation>в файле %1, в случае %2; лишние записи отброшены</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -109,11 +109,11 @@
         </message>
         <message id="reader.risk.fewerKs3">
             <source>reader.risk.fewerKs3</source>
-            <translation>записей в файле: %1, записей в «pspd»: %2; недостающие получают выбор по умолчанию</translation>
+            <translation>в файле %1, в «pspd» %2; недостающие получают выбор по умолчанию</translation>
         </message>
         <message id="reader.risk.namedAgain">
             <source>reader.risk.namedAgain</source>
-            <translation>называет сохранённые объекты повторно чаще, чем допустимо в файле; пропущено записей: %1</translation>
+            <translation>называет сохранённые объекты повторно чаще, чем допустимо в файле; %1</translation>
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
@@ -157,11 +157,11 @@
         </message>
         <message id="reader.project.caseBeyond">
             <source>reader.project.caseBeyond</source>
-            <translation>лежит за пределами %1 случаев из "cases"; он не учитывается</translation>
+            <translation>лежит за пределами %1 из "cases"; он не учитывается</translation>
         </message>
         <message id="reader.project.casesBeyond">
             <source>reader.project.casesBeyond</source>
-            <translation>и ещё ключей случаев: %1 — лежат за пределами %2 случаев из "cases"; они не учитываются</translation>
+            <translation>и ещё %1 лежат за пределами %2 из "cases"; они не учитываются</translation>
         </message>
         <message id="reader.project.keysMissing">
             <source>reader.project.keysMissing</source>
@@ -169,7 +169,7 @@
         </message>
         <message id="reader.project.tooManyCases">
             <source>reader.project.tooManyCases</source>
-            <translation>называет случаев: %1; проект содержит не больше %2, поэтому случаи начиная с %3 пропущены</translation>
+            <translation>называет %1; проект содержит не больше %2, поэтому случаи начиная с %3 пропущены</translation>
         </message>
         <message id="reader.project.noCase">
             <source>reader.project.noCase</source>
@@ -197,7 +197,7 @@
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>%1: «blocks» называет сохранённые блоки повторно чаще, чем допустимо в файле; пропущено записей: %2</translation>
+            <translation>%1: «blocks» называет сохранённые блоки повторно чаще, чем допустимо в файле; %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -277,7 +277,7 @@
         </message>
         <message id="reader.name.cut">
             <source>reader.name.cut</source>
-            <translation>%1: длина имени в файле — %2 (знаков), длиннее, чем бывает имя; оставлено начало длиной %3: %4</translation>
+            <translation>%1: длина имени в файле — %2, длиннее, чем бывает имя; оставлено начало длиной в %3: %4</translation>
         </message>
         <message id="reader.list.elementLeftOut">
             <source>reader.list.elementLeftOut</source>
@@ -285,11 +285,11 @@
         </message>
         <message id="reader.risk.copied">
             <source>reader.risk.copied</source>
-            <translation>называет уже прочитанные объекты повторно; записей, получивших собственную копию: %1</translation>
+            <translation>называет уже прочитанные объекты повторно; %1</translation>
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>%1: «blocks» называет блоки повторно; записей, получивших собственную копию: %2</translation>
+            <translation>%1: «blocks» называет блоки повторно; %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>

@@ -485,9 +485,13 @@
             <source>notice.repaired</source>
             <translation>Файл «%1» прочитано з виправленнями: деякі значення в ньому програма не могла взяти як є. Перевірте їх, перш ніж покладатися на результати.</translation>
         </message>
-        <message id="notice.repairedMore">
+        <message id="notice.repairedMore" numerus="yes">
             <source>notice.repairedMore</source>
-            <translation>…і ще виправлень: %1 (усі вони виведені в консоль)</translation>
+            <translation>
+                <numerusform>…і ще %n виправлення (усі виправлення виведено в консоль)</numerusform>
+                <numerusform>…і ще %n виправлення (усі виправлення виведено в консоль)</numerusform>
+                <numerusform>…і ще %n виправлень (усі виправлення виведено в консоль)</numerusform>
+            </translation>
         </message>
         <message id="document.lock.left">
             <source>document.lock.left</source>

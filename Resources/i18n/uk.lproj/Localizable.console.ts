@@ -97,11 +97,11 @@
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>записів у файлі: %1, ліній у випадку: %2; відсутні записи отримують типовий вибір</translation>
+            <translation>у файлі %1, у випадку %2; відсутні записи отримують типовий вибір</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>записів у файлі: %1, ліній у випадку: %2; зайві записи відкинуто</translation>
+            <translation>у файлі %1, у випадку %2; зайві записи відкинуто</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -109,11 +109,11 @@
         </message>
         <message id="reader.risk.fewerKs3">
             <source>reader.risk.fewerKs3</source>
-            <translation>записів у файлі: %1, записів у «pspd»: %2; відсутні отримують типовий вибір</translation>
+            <translation>у файлі %1, у «pspd» %2; відсутні отримують типовий вибір</translation>
         </message>
         <message id="reader.risk.namedAgain">
             <source>reader.risk.namedAgain</source>
-            <translation>називає збережені об’єкти повторно частіше, ніж допустимо у файлі; пропущено записів: %1</translation>
+            <translation>називає збережені об’єкти повторно частіше, ніж допустимо у файлі; %1</translation>
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
@@ -157,11 +157,11 @@
         </message>
         <message id="reader.project.caseBeyond">
             <source>reader.project.caseBeyond</source>
-            <translation>лежить поза межами %1 випадків із "cases"; його не враховано</translation>
+            <translation>лежить поза межами %1 із "cases"; його не враховано</translation>
         </message>
         <message id="reader.project.casesBeyond">
             <source>reader.project.casesBeyond</source>
-            <translation>і ще ключів випадків: %1 — лежать поза межами %2 випадків із "cases"; їх не враховано</translation>
+            <translation>і ще %1 лежать поза межами %2 із "cases"; їх не враховано</translation>
         </message>
         <message id="reader.project.keysMissing">
             <source>reader.project.keysMissing</source>
@@ -169,7 +169,7 @@
         </message>
         <message id="reader.project.tooManyCases">
             <source>reader.project.tooManyCases</source>
-            <translation>називає випадків: %1; проєкт містить не більше ніж %2, тому випадки починаючи з %3 пропущено</translation>
+            <translation>називає %1; проєкт містить не більше ніж %2, тому випадки починаючи з %3 пропущено</translation>
         </message>
         <message id="reader.project.noCase">
             <source>reader.project.noCase</source>
@@ -197,7 +197,7 @@
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>%1: «blocks» називає збережені блоки повторно частіше, ніж допустимо у файлі; пропущено записів: %2</translation>
+            <translation>%1: «blocks» називає збережені блоки повторно частіше, ніж допустимо у файлі; %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -277,7 +277,7 @@
         </message>
         <message id="reader.name.cut">
             <source>reader.name.cut</source>
-            <translation>%1: довжина імені у файлі — %2 (знаків), довше, ніж буває ім’я; залишено початок довжиною %3: %4</translation>
+            <translation>%1: довжина імені у файлі — %2, довше, ніж буває ім’я; залишено початок завдовжки %3: %4</translation>
         </message>
         <message id="reader.list.elementLeftOut">
             <source>reader.list.elementLeftOut</source>
@@ -285,11 +285,11 @@
         </message>
         <message id="reader.risk.copied">
             <source>reader.risk.copied</source>
-            <translation>називає вже прочитані об’єкти повторно; записів, що отримали власну копію: %1</translation>
+            <translation>називає вже прочитані об’єкти повторно; %1</translation>
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>%1: «blocks» називає блоки повторно; записів, що отримали власну копію: %2</translation>
+            <translation>%1: «blocks» називає блоки повторно; %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>

@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name />
+        <message id="reader.count.entries" numerus="yes">
+            <source>reader.count.entries</source>
+            <translation>
+                <numerusform>%n запись</numerusform>
+                <numerusform>%n записи</numerusform>
+                <numerusform>%n записей</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.lines" numerus="yes">
+            <source>reader.count.lines</source>
+            <translation>
+                <numerusform>%n линия</numerusform>
+                <numerusform>%n линии</numerusform>
+                <numerusform>%n линий</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.entriesLeftOut" numerus="yes">
+            <source>reader.count.entriesLeftOut</source>
+            <translation>
+                <numerusform>пропущена %n запись</numerusform>
+                <numerusform>пропущены %n записи</numerusform>
+                <numerusform>пропущено %n записей</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.entriesCopied" numerus="yes">
+            <source>reader.count.entriesCopied</source>
+            <translation>
+                <numerusform>%n запись получила собственную копию</numerusform>
+                <numerusform>%n записи получили собственную копию</numerusform>
+                <numerusform>%n записей получили собственную копию</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.cases" numerus="yes">
+            <source>reader.count.cases</source>
+            <translation>
+                <numerusform>%n случай</numerusform>
+                <numerusform>%n случая</numerusform>
+                <numerusform>%n случаев</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.ofCases" numerus="yes">
+            <source>reader.count.ofCases</source>
+            <translation>
+                <numerusform>%n случая</numerusform>
+                <numerusform>%n случаев</numerusform>
+                <numerusform>%n случаев</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.caseKeys" numerus="yes">
+            <source>reader.count.caseKeys</source>
+            <translation>
+                <numerusform>%n ключ случая</numerusform>
+                <numerusform>%n ключа случаев</numerusform>
+                <numerusform>%n ключей случаев</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.characters" numerus="yes">
+            <source>reader.count.characters</source>
+            <translation>
+                <numerusform>%n знак</numerusform>
+                <numerusform>%n знака</numerusform>
+                <numerusform>%n знаков</numerusform>
+            </translation>
+        </message>
+    </context>
+</TS>

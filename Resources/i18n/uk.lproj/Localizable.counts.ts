@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+    <context>
+        <name />
+        <message id="reader.count.entries" numerus="yes">
+            <source>reader.count.entries</source>
+            <translation>
+                <numerusform>%n запис</numerusform>
+                <numerusform>%n записи</numerusform>
+                <numerusform>%n записів</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.lines" numerus="yes">
+            <source>reader.count.lines</source>
+            <translation>
+                <numerusform>%n лінія</numerusform>
+                <numerusform>%n лінії</numerusform>
+                <numerusform>%n ліній</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.entriesLeftOut" numerus="yes">
+            <source>reader.count.entriesLeftOut</source>
+            <translation>
+                <numerusform>пропущено %n запис</numerusform>
+                <numerusform>пропущено %n записи</numerusform>
+                <numerusform>пропущено %n записів</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.entriesCopied" numerus="yes">
+            <source>reader.count.entriesCopied</source>
+            <translation>
+                <numerusform>%n запис отримав власну копію</numerusform>
+                <numerusform>%n записи отримали власну копію</numerusform>
+                <numerusform>%n записів отримали власну копію</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.cases" numerus="yes">
+            <source>reader.count.cases</source>
+            <translation>
+                <numerusform>%n випадок</numerusform>
+                <numerusform>%n випадки</numerusform>
+                <numerusform>%n випадків</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.ofCases" numerus="yes">
+            <source>reader.count.ofCases</source>
+            <translation>
+                <numerusform>%n випадку</numerusform>
+                <numerusform>%n випадків</numerusform>
+                <numerusform>%n випадків</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.caseKeys" numerus="yes">
+            <source>reader.count.caseKeys</source>
+            <translation>
+                <numerusform>%n ключ випадку</numerusform>
+                <numerusform>%n ключі випадків</numerusform>
+                <numerusform>%n ключів випадків</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.characters" numerus="yes">
+            <source>reader.count.characters</source>
+            <translation>
+                <numerusform>%n знак</numerusform>
+                <numerusform>%n знаки</numerusform>
+                <numerusform>%n знаків</numerusform>
+            </translation>
+        </message>
+    </context>
+</TS>
