@@ -62,7 +62,7 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     if (type) {
         roof->setType(*type);
     } else {
-        coder.repair(systemLocalizedString("reader.building.roofType").arg(coder.whose()).arg(raw));
+        coder.repair(systemLocalizedString("reader.building.roofType").arg(coder.whose(), QString::number(raw)));
         roof->setType(BuildingRoofType::flat);
     }
     return roof;

@@ -903,8 +903,8 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
 void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
                                            const char* className)
 {
-    const QString line =
-        systemLocalizedString("reader.list.elementLeftOut").arg(key).arg(index + 1).arg(QString::fromLatin1(className));
+    const QString line = systemLocalizedString("reader.list.elementLeftOut")
+                             .arg(key, QString::number(index + 1), QString::fromLatin1(className));
     QStringList words;
     if (const QString who = whose(); !who.isEmpty())
         words << who;

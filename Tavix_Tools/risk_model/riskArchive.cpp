@@ -215,7 +215,8 @@ BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const QString& key, Bu
         if (const auto config = buildingConfigFromRawValue(static_cast<int>(*stored.index))) {
             if (stored.repair == KeyedUnarchiver::StoredChoice::fromText)
                 report(coder, key,
-                       systemLocalizedString("reader.risk.choice.fromText").arg(stored.held).arg(*stored.index));
+                       systemLocalizedString("reader.risk.choice.fromText")
+                           .arg(stored.held, QString::number(*stored.index)));
             return *config;
         }
     }
@@ -223,7 +224,8 @@ BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const QString& key, Bu
                              ? systemLocalizedString("reader.risk.keyMissing")
                          : stored.held.isEmpty() ? QString::number(stored.index.value_or(0))
                                                  : stored.held;
-    report(coder, key, systemLocalizedString("reader.risk.configurationOutside").arg(held).arg(rawValue(fallback)));
+    report(coder, key,
+           systemLocalizedString("reader.risk.configurationOutside").arg(held, QString::number(rawValue(fallback))));
     return fallback;
 }
 
@@ -450,9 +452,11 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     // One PSPD entry per element of "pspd", and the KS3 entry of the same position from "ks3".
     const std::vector<int> pspd = readPerLineIndexes(coder, QStringLiteral("pspd"), paramPspd());
     const std::vector<int> ks3 = readPerLineIndexes(coder, QStringLiteral("ks3"), paramKs3());
-    if (ks3.size() < pspd.size())
+    // Entries beyond the PSPD list belong to no line: they are dropped, and told as the short list is.
+    if (ks3.size() != pspd.size())
         report(coder, fieldLabel(paramKs3(), {}),
-               systemLocalizedString("reader.risk.fewerKs3")
+               systemLocalizedString(ks3.size() < pspd.size() ? textKey("reader.risk.fewerKs3")
+                                                              : textKey("reader.risk.moreKs3"))
                    .arg(systemLocalizedString("reader.count.entries", qint64(ks3.size())),
                         systemLocalizedString("reader.count.entries", qint64(pspd.size()))));
     std::vector<RiskParamPtr> pspdEntries;

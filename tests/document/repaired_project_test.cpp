@@ -131,6 +131,7 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
     const Damage damages[] = {
         {"Ng a text with a point", Outcome::kept, inCase("Ng", isText("4.0")), {"N_G", "«4.0»", "4"}},
         {"Ng a text with a comma", Outcome::kept, inCase("Ng", isText("4,0")), {"N_G", "«4,0»"}},
+        {"a choice held as marks of a sentence", Outcome::kept, inCase("buildingConfig", isText("%2%1")), {"«%2%1»"}},
         {"Ng a text of no number", Outcome::leftOut, inCase("Ng", isText("four")), {"N_G", "«four»"}},
         {"Ng a Boolean", Outcome::leftOut, inCase("Ng", is(V::boolean(true))), {"N_G", "истина"}},
         {"Ng negative", Outcome::leftOut, inCase("Ng", is(V::real(-4))), {"N_G", "-4"}},

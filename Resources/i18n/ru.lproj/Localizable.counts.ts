@@ -67,5 +67,9 @@
                 <numerusform>%n знаков</numerusform>
             </translation>
         </message>
+        <message id="reader.risk.moreKs3">
+            <source>reader.risk.moreKs3</source>
+            <translation>в файле %1, в «pspd» %2; лишние записи отброшены</translation>
+        </message>
     </context>
 </TS>

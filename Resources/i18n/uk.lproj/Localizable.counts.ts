@@ -67,5 +67,9 @@
                 <numerusform>%n знаків</numerusform>
             </translation>
         </message>
+        <message id="reader.risk.moreKs3">
+            <source>reader.risk.moreKs3</source>
+            <translation>у файлі %1, у «pspd» %2; зайві записи відкинуто</translation>
+        </message>
     </context>
 </TS>
