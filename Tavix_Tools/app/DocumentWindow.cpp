@@ -145,8 +145,7 @@ void tellCopiesLeft(QWidget* parent, const DocumentController::Outcome& outcome)
     for (const CopyLeft& copy : outcome.copiesLeft)
         windowPrompts().showError(parent,
                                   systemLocalizedString("document.interruptedSave.copyStays")
-                                      .arg(isolatedText(elidedPath(copy.path)),
-                                           isolatedText(DocumentFile::userName(copy.owner))),
+                                      .arg(isolatedText(elidedPath(copy.path)), isolatedText(userNameOf(copy.owner))),
                                   elidedPath(copy.path) == copy.path ? QString() : copy.path);
 }
 
@@ -157,11 +156,6 @@ QPointer<PreferencesWindow>& openPreferences()
 }
 
 // A lock's time as the boxes about it show it: the local day and minute.
-QString lockTime(const QDateTime& time)
-{
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 } // namespace
 
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
@@ -171,7 +165,7 @@ QString heldFileMessage(const QString& path, const std::optional<LockHolder>& ho
         return localizedString("document.lock.heldUnknown").arg(name);
     return localizedString("document.lock.held")
         .arg(name, isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId),
-             lockTime(holder->since));
+             shownMoment(holder->since));
 }
 
 QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
@@ -183,7 +177,7 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
     if (found.left && found.holder)
         return localizedString("document.lock.left")
             .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
-                 QString::number(found.holder->processId), lockTime(found.holder->since),
+                 QString::number(found.holder->processId), shownMoment(found.holder->since),
                  isolatedText(elidedPath(found.lockPath)), found.reason());
     if (found.left)
         return localizedString("document.lock.leftUnknown")
@@ -235,7 +229,7 @@ QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const Do
     const bool mayTakeOver = found.stale && found.holder;
     QMessageBox* box =
         plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
-                        mayTakeOver ? localizedString("document.lock.staleInfo").arg(lockTime(found.holder->renewed))
+                        mayTakeOver ? localizedString("document.lock.staleInfo").arg(shownMoment(found.holder->renewed))
                                     : localizedString("document.lock.readOnlyInfo"),
                         parent);
     box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));

@@ -2,6 +2,7 @@
 
 #include "app/errorNotice.h"
 #include "platform/console.h"
+#include "platform/fileAccess.h"
 #include "platform/localization.h"
 
 #include <QCoreApplication>
@@ -31,12 +32,12 @@ Choice askWithABox(QWidget* parent, const QString& path, const InterruptedSave& 
 
 QMessageBox* makeInterruptedSaveQuestion(QWidget* parent, const QString& path, const InterruptedSave& left)
 {
-    const QString made = left.made.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    const QString made = shownMoment(left.made);
     // The names are the disk's text, never markup, and set apart from the sentence.
     QMessageBox* box = plainMessageBox(QMessageBox::Warning,
                                        localizedString("document.interruptedSave.found")
                                            .arg(isolatedText(elidedPath(path)), isolatedText(elidedPath(left.copyPath)),
-                                                isolatedText(DocumentFile::userName(left.owner)), made),
+                                                isolatedText(userNameOf(left.owner)), made),
                                        localizedString("document.interruptedSave.info"), parent);
     box->addButton(localizedString("document.interruptedSave.restore"), QMessageBox::AcceptRole);
     box->addButton(localizedString("document.interruptedSave.openAsItIs"), QMessageBox::ActionRole);

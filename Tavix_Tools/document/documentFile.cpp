@@ -5,7 +5,6 @@
 #include "platform/localization.h"
 
 #include <QFileInfo>
-#include <pwd.h>
 #include <sys/stat.h>
 
 namespace tavix {
@@ -38,12 +37,6 @@ Outcome done()
     return outcome;
 }
 
-// A moment as the boxes show it: the local day and minute.
-QString shownTime(const QDateTime& time)
-{
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-}
-
 } // namespace
 
 DocumentFile::DocumentFile(QObject* parent)
@@ -52,16 +45,6 @@ DocumentFile::DocumentFile(QObject* parent)
 }
 
 DocumentFile::~DocumentFile() = default;
-
-QString DocumentFile::userName(uid_t uid)
-{
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(uid);
-}
 
 // Failures are told in the system's language, as the menus are, and so is every reason they quote.
 QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
@@ -72,8 +55,8 @@ QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
     if (const auto& copy = outcome.copyBeside)
         text += QLatin1Char(' ')
                 + lookUp(lookup, QStringLiteral("document.interruptedSave.lyingBeside"))
-                      .arg(isolatedText(copy->copyPath), isolatedText(userName(copy->owner)), shownTime(copy->made),
-                           isolatedText(userName(outcome.fileOwner)));
+                      .arg(isolatedText(copy->copyPath), isolatedText(userNameOf(copy->owner)), shownMoment(copy->made),
+                           isolatedText(userNameOf(outcome.fileOwner)));
     return text;
 }
 

@@ -103,8 +103,6 @@ public:
     // is read before anything is replaced.
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
                        const AskInterruptedSave& askInterrupted, const Reader& read);
-    // The name of a user as the system knows it, else the number.
-    static QString userName(uid_t uid);
     // Asks again whether the bound file may be written now.
     void recheckAccess();
     // Whether saveAs(path) may write: refused at once for a file this process may not write, for

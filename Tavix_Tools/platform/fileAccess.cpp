@@ -1030,4 +1030,15 @@ bool isSameFile(const QString& a, const QString& b)
     return canonicalFilePathOf(a) == canonicalFilePathOf(b);
 }
 
+QString userNameOf(uid_t uid)
+{
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), std::size_t(buffer.size()), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
 } // namespace tavix

@@ -191,6 +191,9 @@ bool writeWhole(int fd, const QByteArray& bytes, off_t offset = 0);
 // The canonical path of a file that may not exist yet: its folder's canonical path and its name.
 QString canonicalFilePathOf(const QString& path);
 
+// The name the system knows a user by, else the user's number.
+QString userNameOf(uid_t uid);
+
 // Whether two paths name one file: the same file on disk (device and inode) when both exist, which
 // a hard link or another symbolic link does not hide; else the same canonical path (a file not yet
 // written, in a folder reached by any way).

@@ -188,4 +188,9 @@ QString lookUp(TextLookup lookup, const QString& key)
     return lookup == TextLookup::interfaceLanguage ? localizedString(key) : systemLocalizedString(key);
 }
 
+QString shownMoment(const QDateTime& time)
+{
+    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+}
+
 } // namespace tavix

@@ -3,6 +3,7 @@
 // string tables of the interface language: Resources/i18n/<lang>.lproj/<Table>.<part>.ts, built
 // into the binary. Two tables per language: the default table "Localizable" and "risk".
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -86,5 +87,9 @@ QString lookupText(const QString& language, const QString& key);
 // The plural form of a counted key for n in a language, %n replaced, as localizedString(key, n)
 // looks it up but without the setting.
 QString lookupText(const QString& language, const QString& key, qint64 n);
+
+// A moment as the boxes show it (when a lock was taken, when a copy was made): the local day and
+// minute, written alike in either language.
+QString shownMoment(const QDateTime& time);
 
 } // namespace tavix

@@ -789,17 +789,18 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         const char* system;
         const char* chosen;
         Road road;
+        const char* what;
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"ru", "uk", Road::saveAsOntoTheHeldFile},
-        {"uk", "ru", Road::saveAsOntoTheHeldFile},
-        {"ru", "uk", Road::refusedFilesOfAStart},
-        {"uk", "ru", Road::refusedFilesOfAStart},
-        {"ru", "uk", Road::saveAsOntoALockLeft},
-        {"uk", "ru", Road::saveAsOntoALockLeft},
-        {"ru", "uk", Road::saveAsOntoAStrayLock},
-        {"uk", "ru", Road::saveAsOntoAStrayLock},
+        {"ru", "uk", Road::saveAsOntoTheHeldFile, "Save As onto the held file"},
+        {"uk", "ru", Road::saveAsOntoTheHeldFile, "Save As onto the held file"},
+        {"ru", "uk", Road::refusedFilesOfAStart,  "the refused files of a start"},
+        {"uk", "ru", Road::refusedFilesOfAStart,  "the refused files of a start"},
+        {"ru", "uk", Road::saveAsOntoALockLeft,   "Save As onto a lock left"},
+        {"uk", "ru", Road::saveAsOntoALockLeft,   "Save As onto a lock left"},
+        {"ru", "uk", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
+        {"uk", "ru", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
     };
     // clang-format on
     // Another user's lock in a folder with the sticky bit, and the user of the window.
@@ -809,7 +810,7 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
     const QString site = QFileInfo(projectFile("site.lps")).canonicalFilePath();
     const QString missing = dir.filePath("missing.lps");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.system) + " road " + std::to_string(int(c.road)));
+        SCOPED_TRACE(std::string(c.system) + ": " + c.what);
         const QString system = QString::fromLatin1(c.system);
         const QString chosen = QString::fromLatin1(c.chosen);
         setSystemLanguageForTesting(system);
@@ -834,7 +835,8 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             EXPECT_EQ(prompts.errors.front(),
                       lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
         } else if (c.road == Road::saveAsOntoALockLeft || c.road == Road::saveAsOntoAStrayLock) {
-            const QString sticky = dir.filePath(QStringLiteral("sticky-%1-%2").arg(c.system).arg(int(c.road)));
+            const QString sticky = dir.filePath(
+                QStringLiteral("sticky-%1-%2").arg(c.system, c.road == Road::saveAsOntoALockLeft ? "left" : "stray"));
             ASSERT_TRUE(QDir().mkpath(sticky));
             ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
             const QString shared = sticky + "/shared.lps";
