@@ -8,6 +8,7 @@
 #include "forms/lockedLook.h"
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
+#include "forms/wrappingLabel.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
 
@@ -45,6 +46,13 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     column->setContentsMargins(3, 3, 3, 3);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showLockedValuesReadable(form);
+
+    // Why the groups below take no input, while any of them is locked.
+    lockNote_ = new WrappingLabel(QString(), form);
+    lockNote_->setObjectName(QStringLiteral("lockNote"));
+    lockNote_->setTextFormat(Qt::PlainText);
+    lockNote_->setContentsMargins(3, 3, 3, 3);
+    column->addWidget(lockNote_);
 
     dimension_ = new DimensionView(document, model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);
@@ -152,6 +160,9 @@ void GeneralView::refresh()
     dimension_->setEnabled(!model_->dimensionLocked());
     environment_->setEnabled(!model_->environmentLocked());
     lps_->setEnabled(!model_->lpsLocked());
+    const QString note = model_->lockNote();
+    lockNote_->setText(note);
+    lockNote_->setVisible(!note.isEmpty());
     ngHeading_->setText(model_->ngHeading());
     tdHeading_->setText(model_->tdHeading());
     {
