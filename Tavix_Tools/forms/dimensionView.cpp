@@ -1,5 +1,6 @@
 #include "forms/dimensionView.h"
 
+#include "forms/formDoubleParam.h"
 #include "forms/images.h"
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
@@ -7,8 +8,10 @@
 #include "platform/localization.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -107,6 +110,7 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
 
     column->addStretch();
     pageTitle_ = plainLabel(QString(), inner);
+    pageTitle_->setWordWrap(true); // on a narrow page
     QFont titleFont = pageTitle_->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     pageTitle_->setFont(titleFont);
@@ -123,6 +127,8 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
     if (bound.Am)
         complexFields_ << new FormDoubleParam(document, QString(), *bound.Am, rsk);
     flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
+    flatRow_ = static_cast<QBoxLayout*>(flatPage_->layout());
+    pages_->installEventFilter(this);
     complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
     modelPage_ = modelPage();
     for (QWidget* page : {emptyPage_, flatPage_, complexPage_, modelPage_})
@@ -144,6 +150,25 @@ QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Or
         box->addWidget(f);
     }
     return page;
+}
+
+bool DimensionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pages_ && event->type() == QEvent::Resize)
+        arrangeDimensions();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void DimensionView::arrangeDimensions()
+{
+    int wanted = flatRow_->spacing() * int(flatFields_.size() - 1);
+    for (const FormDoubleParam* f : flatFields_) {
+        const int value = f->field()->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 12;
+        wanted += f->labelLine()->sizeHint().width() + f->layout()->spacing() + value;
+    }
+    const auto direction = pages_->width() >= wanted ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (flatRow_->direction() != direction)
+        flatRow_->setDirection(direction);
 }
 
 QWidget* DimensionView::modelPage()

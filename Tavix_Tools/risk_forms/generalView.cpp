@@ -7,6 +7,7 @@
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
 #include "forms/plainLabel.h"
+#include "forms/riskPanelWidth.h"
 #include "forms/separator.h"
 #include "forms/wrappingLabel.h"
 #include "risk_forms/formGroupBox.h"
@@ -17,11 +18,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 namespace tavix {
+
+namespace {
+
+// The usual width of the column of the risk bars.
+constexpr int sideColumnWidth = 180;
+
+} // namespace
 
 GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
@@ -42,6 +51,8 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* form = new QWidget(scroll);
+    form_ = form;
+    formScroll_ = scroll;
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(3, 3, 3, 3);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,7 +74,9 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     auto* ngTd = new QHBoxLayout();
     const auto numberColumn = [&](QLabel*& heading, FormDoubleParam*& field, const ParamBinding& binding) {
         auto* box = new QVBoxLayout();
-        heading = plainLabel(QString(), environment_->content());
+        // Wraps on a narrow page.
+        heading = new WrappingLabel(QString(), environment_->content());
+        heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignHCenter);
         // A blank label: the field shows no title of its own, only the symbol.
         field = new FormDoubleParam(document, QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
@@ -93,6 +106,8 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     flagLabel->addWidget(nsgHead_);
     flagLabel->addWidget(nsgTail_);
     flagLabel->addStretch();
+    // The symbol stays with its switch where wrapped headings make the row taller.
+    flagColumn->addStretch();
     flagColumn->addLayout(flagLabel);
     useNsg_ = new QCheckBox(flag);
     useNsg_->setObjectName(QStringLiteral("useNsg"));
@@ -122,7 +137,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     // Right pane: the risk bars in a column of fixed width.
     sideColumn_ = new QWidget(split_);
     sideColumn_->setObjectName(QStringLiteral("sideColumn"));
-    sideColumn_->setFixedWidth(180);
+    sideColumn_->setFixedWidth(sideColumnWidth);
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
     sidePanel_ = new RiskSidePanel(document, sideColumn_);
@@ -143,6 +158,17 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     connect(useNsg_, &QCheckBox::toggled, this, [this](bool on) { model_->setUseNsg(on); });
     connect(model_, &GeneralViewModel::changed, this, &GeneralView::refresh);
     refresh();
+}
+
+void GeneralView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The column of the risk bars gives way where the form beside it would be narrower than it
+    // would like to be.
+    const int side = riskPanelWidth(sideColumnWidth, split_->width() - split_->handleWidth(),
+                                    form_->sizeHint().width() + formScroll_->verticalScrollBar()->sizeHint().width());
+    if (sideColumn_->width() != side || sideColumn_->minimumWidth() != side)
+        sideColumn_->setFixedWidth(side);
 }
 
 QGroupBox* GeneralView::environmentGroup() const

@@ -78,9 +78,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list and the risk panel give way to the detail panel: at their usual widths while the
+    // detail panel keeps beside them the width its content needs, at their narrow widths where not.
+    void shareTheWidth();
+    // The width the detail panel's content needs, with its scroll bar.
+    int middleNeeds() const;
+
     ListEditorModel* model_;
+    QWidget* listColumn_;
     QLabel* header_;
     QListWidget* list_;
     QToolButton* add_;
