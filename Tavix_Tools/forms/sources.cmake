@@ -25,7 +25,7 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/casePanelView.h ${CMAKE_CURRENT_LIST_DIR}/casePanelView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/nameLineEdit.h
   ${CMAKE_CURRENT_LIST_DIR}/separator.h
-  ${CMAKE_CURRENT_LIST_DIR}/lockedLook.h ${CMAKE_CURRENT_LIST_DIR}/riskPanelWidth.h
+  ${CMAKE_CURRENT_LIST_DIR}/lockedLook.h
   ${CMAKE_CURRENT_LIST_DIR}/clearLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/images.h ${CMAKE_CURRENT_LIST_DIR}/images.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.h ${CMAKE_CURRENT_LIST_DIR}/wheelGuard.cpp

@@ -6,8 +6,8 @@
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
+#include "forms/numberLineEdit.h"
 #include "forms/plainLabel.h"
-#include "forms/riskPanelWidth.h"
 #include "forms/separator.h"
 #include "forms/wrappingLabel.h"
 #include "risk_forms/formGroupBox.h"
@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -51,8 +50,6 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* form = new QWidget(scroll);
-    form_ = form;
-    formScroll_ = scroll;
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(3, 3, 3, 3);
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -81,6 +78,10 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
         // A blank label: the field shows no title of its own, only the symbol.
         field = new FormDoubleParam(document, QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
                                     environment_->content());
+        // Under a heading wrapped on a narrow page the field keeps the room for a value of some six
+        // figures.
+        field->field()->setMinimumWidth(field->field()->fontMetrics().horizontalAdvance(QStringLiteral("0000.00"))
+                                        + 12);
         box->addWidget(heading, 0, Qt::AlignHCenter);
         box->addWidget(field, 0, Qt::AlignHCenter);
         ngTd->addLayout(box);
@@ -158,17 +159,6 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     connect(useNsg_, &QCheckBox::toggled, this, [this](bool on) { model_->setUseNsg(on); });
     connect(model_, &GeneralViewModel::changed, this, &GeneralView::refresh);
     refresh();
-}
-
-void GeneralView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The column of the risk bars gives way where the form beside it would be narrower than it
-    // would like to be.
-    const int side = riskPanelWidth(sideColumnWidth, split_->width() - split_->handleWidth(),
-                                    form_->sizeHint().width() + formScroll_->verticalScrollBar()->sizeHint().width());
-    if (sideColumn_->width() != side || sideColumn_->minimumWidth() != side)
-        sideColumn_->setFixedWidth(side);
 }
 
 QGroupBox* GeneralView::environmentGroup() const

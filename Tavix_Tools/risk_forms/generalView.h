@@ -46,14 +46,9 @@ public:
     QWidget* caseAnalysis() const { return analysis_; }
     void refresh();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     GeneralViewModel* model_;
     QSplitter* split_;
-    QScrollArea* formScroll_;
-    QWidget* form_;
     QLabel* lockNote_;
     DimensionView* dimension_;
     FormGroupBox* environment_;

@@ -1,7 +1,6 @@
 #include "zones_lines/listEditorFrame.h"
 
 #include "forms/cutTextTips.h"
-#include "forms/riskPanelWidth.h"
 #include "forms/wrappingLabel.h"
 #include "platform/localization.h"
 
@@ -39,6 +38,8 @@ QWidget* panelOrEmpty(const EditorPanelFactory& make, ListEditorModel* model, co
 constexpr int listColumnWidth = 200;
 constexpr int sidePanelWidth = 200;
 constexpr int narrowListColumn = 90;
+// The risk panel's narrow width: its bars shorter, its figures still whole.
+constexpr int narrowSidePanel = 110;
 
 } // namespace
 
@@ -217,14 +218,15 @@ int ListEditorFrame::middleNeeds() const
 
 void ListEditorFrame::shareTheWidth()
 {
-    const int side = riskPanelWidth(sidePanelWidth, width(), listColumnWidth + middleNeeds());
+    const bool roomy = listColumnWidth + sidePanelWidth + middleNeeds() <= width();
+    const int side = roomy ? sidePanelWidth : narrowSidePanel;
     // The list's header wraps, a word to a line at the most.
     int header = 0;
     for (const QString& word : header_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
         header = std::max(header, header_->fontMetrics().horizontalAdvance(word));
     const QMargins margins = header_->contentsMargins();
     const int narrowList = std::max(narrowListColumn, header + margins.left() + margins.right());
-    const int list = side == sidePanelWidth ? listColumnWidth : narrowList;
+    const int list = roomy ? listColumnWidth : narrowList;
     if (side_->width() != side || side_->minimumWidth() != side)
         side_->setFixedWidth(side);
     if (listColumn_->maximumWidth() != list)

@@ -6,7 +6,6 @@
 #include "app/sidebarHandler.h"
 #include "forms/dimensionView.h"
 #include "forms/formPickerView.h"
-#include "forms/riskPanelWidth.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/generalView.h"
@@ -201,16 +200,13 @@ TEST_F(GeneralPage, AVariantsMeasuresChangeOnlyTheVariant)
     EXPECT_NE(project.rsk()[0]->Ks1()->index(), ks1->currentIndex());
 }
 
-// The column of the risk bars keeps its width beside a form that has its room, and gives way on a
-// page too narrow for both (a small screen), so that the form keeps its width.
-TEST_F(GeneralPage, TheSideColumnGivesWayOnlyOnANarrowPage)
+TEST_F(GeneralPage, TheSideColumnKeepsItsWidth)
 {
     auto view = shownView();
-    for (const auto& [width, side] :
-         {std::pair{1400, 180}, std::pair{1000, 180}, std::pair{600, narrowRiskPanelWidth}}) {
+    for (int width : {700, 1400}) {
         view->resize(width, 700);
         QApplication::processEvents();
-        EXPECT_EQ(view->sideColumn()->width(), side) << width;
+        EXPECT_EQ(view->sideColumn()->width(), 180) << width;
     }
 }
 
