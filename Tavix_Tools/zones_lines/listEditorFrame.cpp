@@ -92,6 +92,12 @@ ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKe
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    lockNote_ = new WrappingLabel(QString(), this);
+    lockNote_->setObjectName(QStringLiteral("lockNote"));
+    lockNote_->setTextFormat(Qt::PlainText);
+    lockNote_->setContentsMargins(6, 4, 6, 4);
+    page->addWidget(lockNote_);
+
     auto* columns = new QHBoxLayout();
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
@@ -182,6 +188,9 @@ void ListEditorFrame::refresh()
     }
     add_->setEnabled(model_->canAdd());
     remove_->setEnabled(model_->canRemove());
+    const QString note = model_->lockNote();
+    lockNote_->setText(note);
+    lockNote_->setVisible(!note.isEmpty());
     const bool analysis = model_->showsAnalysis();
     divider_->setVisible(analysis);
     analysis_->setVisible(analysis);

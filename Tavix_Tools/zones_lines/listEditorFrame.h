@@ -67,6 +67,8 @@ public:
                     QWidget* parent = nullptr);
 
     QLabel* header() const { return header_; }
+    // The line that says why fields of the page are locked; hidden while none is.
+    QLabel* lockNote() const { return lockNote_; }
     QListWidget* list() const { return list_; }
     QToolButton* addButton() const { return add_; }
     QToolButton* removeButton() const { return remove_; }
@@ -91,6 +93,7 @@ private:
     ListEditorModel* model_;
     QWidget* listColumn_;
     QLabel* header_;
+    QLabel* lockNote_;
     QListWidget* list_;
     QToolButton* add_;
     QToolButton* remove_;
