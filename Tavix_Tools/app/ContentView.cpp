@@ -13,12 +13,16 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavix {
 
 namespace {
 constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kSectionRole = Qt::UserRole + 2;
+// The sidebar takes a quarter of the window, between its least width and this.
+constexpr int narrowestSidebar = 200;
+constexpr int widestSidebar = 300;
 } // namespace
 
 ContentView::ContentView(DocumentController& document, QWidget* parent)
@@ -33,7 +37,7 @@ ContentView::ContentView(DocumentController& document, QWidget* parent)
 
     sidebar_ = new QWidget;
     sidebar_->setObjectName(QStringLiteral("sidebar"));
-    sidebar_->setMinimumWidth(200);
+    sidebar_->setMinimumWidth(narrowestSidebar);
     auto* side = new QVBoxLayout(sidebar_);
     side->setContentsMargins(6, 6, 0, 6);
     auto* logo = new QLabel;
@@ -82,7 +86,9 @@ ContentView::ContentView(DocumentController& document, QWidget* parent)
     detailLayout->setContentsMargins(0, 0, 0, 0);
     splitter_->addWidget(detail_);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({300, 900});
+    splitter_->setSizes({widestSidebar, 900});
+    // Once the user has set the sidebar's width, it stays.
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { sidebarSet_ = true; });
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
         const auto selected = list_->selectedItems();
@@ -173,6 +179,17 @@ void ContentView::showState()
         handler_ = new SidebarHandler(document_, *view, detail_);
         detail_->layout()->addWidget(handler_);
     }
+}
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The sidebar gives way on a small screen, so that the page keeps the room for its controls.
+    if (sidebarSet_ || !sidebar_->isVisible())
+        return;
+    const int sidebar = std::clamp(width() / 4, narrowestSidebar, widestSidebar);
+    if (splitter_->sizes().value(0) != sidebar)
+        splitter_->setSizes({sidebar, std::max(0, width() - sidebar - splitter_->handleWidth())});
 }
 
 void ContentView::toggleSidebar()

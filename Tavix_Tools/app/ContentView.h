@@ -32,6 +32,9 @@ public:
     // Looks the section headers and entry labels up again (after a change of language).
     void refreshTexts();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showState();
     // Selects the entry of the page shown, if it has one, leaving the current item alone.
@@ -45,6 +48,8 @@ private:
     QWidget* detail_ = nullptr;
     SidebarHandler* handler_ = nullptr;
     int shownTag_ = -1;
+    // The user has dragged the sidebar's edge: its width no longer follows the window's.
+    bool sidebarSet_ = false;
 };
 
 } // namespace tavix

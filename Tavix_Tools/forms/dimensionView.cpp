@@ -1,5 +1,6 @@
 #include "forms/dimensionView.h"
 
+#include "forms/formDoubleParam.h"
 #include "forms/images.h"
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
@@ -7,8 +8,10 @@
 #include "platform/localization.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +41,9 @@ private:
     QWidget* shown() const { return currentWidget(); }
 };
 
+// The focus ring around a building-type button's frame.
+constexpr int focusRing = 2;
+
 } // namespace
 
 // ---- DimensionView ----
@@ -49,7 +55,9 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
     model_ = new DimensionPanelModel(document, labelKey, noBuildingChoice, rsk, std::move(building),
                                      std::move(bindings), this);
     alert_ = [this](const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::Ok, this);
+        // Titled with the program's name, as its other boxes are: the window manager cuts a title
+        // longer than the box is wide, and the headline in the box says what the box is about.
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), title, QMessageBox::Ok, this);
         box.setInformativeText(text);
         box.exec();
     };
@@ -82,7 +90,8 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
         const QSize frame(width, 60);
         button->setIcon(QIcon(picture));
         // The background shows as a frame around the picture: the accent colour marks the choice.
-        button->setIconSize(frame - QSize(6, 6));
+        // Outside it the focus ring keeps its room.
+        button->setIconSize(frame - QSize(6 + 2 * focusRing, 6 + 2 * focusRing));
         button->setFixedSize(frame);
         button->setAutoRaise(true);
         button->setCheckable(true); // checked = marked with the accent colour
@@ -101,6 +110,7 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
 
     column->addStretch();
     pageTitle_ = plainLabel(QString(), inner);
+    pageTitle_->setWordWrap(true); // on a narrow page
     QFont titleFont = pageTitle_->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     pageTitle_->setFont(titleFont);
@@ -117,6 +127,8 @@ DimensionView::DimensionView(DocumentController& document, const QString& labelK
     if (bound.Am)
         complexFields_ << new FormDoubleParam(document, QString(), *bound.Am, rsk);
     flatPage_ = fieldsPage(flatFields_, Qt::Horizontal);
+    flatRow_ = static_cast<QBoxLayout*>(flatPage_->layout());
+    pages_->installEventFilter(this);
     complexPage_ = fieldsPage(complexFields_, Qt::Vertical);
     modelPage_ = modelPage();
     for (QWidget* page : {emptyPage_, flatPage_, complexPage_, modelPage_})
@@ -138,6 +150,25 @@ QWidget* DimensionView::fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Or
         box->addWidget(f);
     }
     return page;
+}
+
+bool DimensionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pages_ && event->type() == QEvent::Resize)
+        arrangeDimensions();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void DimensionView::arrangeDimensions()
+{
+    int wanted = flatRow_->spacing() * int(flatFields_.size() - 1);
+    for (const FormDoubleParam* f : flatFields_) {
+        const int value = f->field()->fontMetrics().horizontalAdvance(QStringLiteral("0000.00")) + 12;
+        wanted += f->labelLine()->sizeHint().width() + f->layout()->spacing() + value;
+    }
+    const auto direction = pages_->width() >= wanted ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (flatRow_->direction() != direction)
+        flatRow_->setDirection(direction);
 }
 
 QWidget* DimensionView::modelPage()
@@ -212,8 +243,15 @@ void DimensionView::showChoice()
     for (int i = 0; i < buttons_.size(); ++i) {
         const QColor back = buttons[i].selected ? palette().color(QPalette::Highlight)
                                                 : palette().color(QPalette::WindowText);
-        buttons_[i]->setStyleSheet(
-            QStringLiteral("QToolButton { background-color: %1; border: none; border-radius: 5px; }").arg(back.name()));
+        // Around the frame a ring in the page's colour marks the focus in a colour the frame does not
+        // have: the accent around a dark frame, dark around the accent.
+        const QColor ring = buttons[i].selected ? palette().color(QPalette::WindowText)
+                                                : palette().color(QPalette::Highlight);
+        buttons_[i]->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: %2px solid %3; "
+                                                  "border-radius: 5px; } QToolButton:focus { border-color: %4; }")
+                                       .arg(back.name())
+                                       .arg(focusRing)
+                                       .arg(palette().color(QPalette::Window).name(), ring.name()));
         const QSignalBlocker block(buttons_[i]);
         buttons_[i]->setChecked(buttons[i].selected);
     }

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -40,8 +41,14 @@ public:
     QLabel* resultAmLabel() const { return resultAm_; }
     void refresh();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void computePressed();
+    // The length, width and height stand side by side where each field keeps the room for a value
+    // of some six figures beside its whole title, else one below the other (a small screen).
+    void arrangeDimensions();
     // Marks the button of the configuration in force, and only it.
     void showChoice();
     QWidget* fieldsPage(const QList<FormDoubleParam*>& fields, Qt::Orientation rowOrColumn);
@@ -55,6 +62,7 @@ private:
     QStackedLayout* stack_;
     QWidget* emptyPage_;
     QWidget* flatPage_;
+    QBoxLayout* flatRow_ = nullptr;
     QWidget* complexPage_;
     QWidget* modelPage_;
     QList<FormDoubleParam*> flatFields_;

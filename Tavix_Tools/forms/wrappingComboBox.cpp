@@ -99,6 +99,10 @@ void WrappingComboBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const QString text = option.currentText;
     option.currentText.clear();
+    // A locked picker (a form the variants lock) keeps its value at full contrast, so it would look
+    // like one that opens: without its arrow it reads as a value that cannot be chosen here.
+    if (!isEnabled())
+        option.subControls &= ~QStyle::SC_ComboBoxArrow;
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
     const QStringList lines = linesOf(text, field.width());

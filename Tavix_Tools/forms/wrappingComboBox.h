@@ -1,6 +1,7 @@
 #pragma once
-// A picker whose chosen text wraps onto a second and third line where the picker is narrower than
-// the text, the picker growing with its lines, so that long choices read whole on narrow pages. A
+// A picker whose chosen text wraps onto further lines (up to four, the longest choices on a small
+// screen) where the picker is narrower than the text, the picker growing with its lines, so that
+// long choices read whole on narrow pages. A
 // text that needs more lines still is cut with an ellipsis (its tooltip holds it whole, see
 // cutTextTips). The open list is the usual one.
 
@@ -12,7 +13,7 @@ namespace tavix {
 class WrappingComboBox : public QComboBox {
     Q_OBJECT
 public:
-    static constexpr int maxLines = 3;
+    static constexpr int maxLines = 4;
 
     explicit WrappingComboBox(QWidget* parent = nullptr);
 

@@ -6,8 +6,10 @@
 #include "forms/formDoubleParam.h"
 #include "forms/formPickerView.h"
 #include "forms/lockedLook.h"
+#include "forms/numberLineEdit.h"
 #include "forms/plainLabel.h"
 #include "forms/separator.h"
+#include "forms/wrappingLabel.h"
 #include "risk_forms/formGroupBox.h"
 #include "risk_forms/riskSidePanel.h"
 
@@ -21,6 +23,13 @@
 #include <QVBoxLayout>
 
 namespace tavix {
+
+namespace {
+
+// The usual width of the column of the risk bars.
+constexpr int sideColumnWidth = 180;
+
+} // namespace
 
 GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     : QWidget(parent)
@@ -46,6 +55,13 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     column->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     showLockedValuesReadable(form);
 
+    // Why the groups below take no input, while any of them is locked.
+    lockNote_ = new WrappingLabel(QString(), form);
+    lockNote_->setObjectName(QStringLiteral("lockNote"));
+    lockNote_->setTextFormat(Qt::PlainText);
+    lockNote_->setContentsMargins(3, 3, 3, 3);
+    column->addWidget(lockNote_);
+
     dimension_ = new DimensionView(document, model_->dimensionLabelKey(), false, rsk, model_->building(),
                                    caseDimensionBindings(rsk), form);
     column->addWidget(dimension_);
@@ -55,11 +71,17 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     auto* ngTd = new QHBoxLayout();
     const auto numberColumn = [&](QLabel*& heading, FormDoubleParam*& field, const ParamBinding& binding) {
         auto* box = new QVBoxLayout();
-        heading = plainLabel(QString(), environment_->content());
+        // Wraps on a narrow page.
+        heading = new WrappingLabel(QString(), environment_->content());
+        heading->setTextFormat(Qt::PlainText);
         heading->setAlignment(Qt::AlignHCenter);
         // A blank label: the field shows no title of its own, only the symbol.
         field = new FormDoubleParam(document, QStringLiteral(" "), binding, rsk, 3, false, Qt::Horizontal,
                                     environment_->content());
+        // Under a heading wrapped on a narrow page the field keeps the room for a value of some six
+        // figures.
+        field->field()->setMinimumWidth(field->field()->fontMetrics().horizontalAdvance(QStringLiteral("0000.00"))
+                                        + 12);
         box->addWidget(heading, 0, Qt::AlignHCenter);
         box->addWidget(field, 0, Qt::AlignHCenter);
         ngTd->addLayout(box);
@@ -85,6 +107,8 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     flagLabel->addWidget(nsgHead_);
     flagLabel->addWidget(nsgTail_);
     flagLabel->addStretch();
+    // The symbol stays with its switch where wrapped headings make the row taller.
+    flagColumn->addStretch();
     flagColumn->addLayout(flagLabel);
     useNsg_ = new QCheckBox(flag);
     useNsg_->setObjectName(QStringLiteral("useNsg"));
@@ -114,7 +138,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     // Right pane: the risk bars in a column of fixed width.
     sideColumn_ = new QWidget(split_);
     sideColumn_->setObjectName(QStringLiteral("sideColumn"));
-    sideColumn_->setFixedWidth(180);
+    sideColumn_->setFixedWidth(sideColumnWidth);
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
     sidePanel_ = new RiskSidePanel(document, sideColumn_);
@@ -152,6 +176,9 @@ void GeneralView::refresh()
     dimension_->setEnabled(!model_->dimensionLocked());
     environment_->setEnabled(!model_->environmentLocked());
     lps_->setEnabled(!model_->lpsLocked());
+    const QString note = model_->lockNote();
+    lockNote_->setText(note);
+    lockNote_->setVisible(!note.isEmpty());
     ngHeading_->setText(model_->ngHeading());
     tdHeading_->setText(model_->tdHeading());
     {

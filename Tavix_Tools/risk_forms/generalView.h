@@ -36,6 +36,8 @@ public:
     QLabel* ngHeading() const { return ngHeading_; }
     QLabel* tdHeading() const { return tdHeading_; }
     QCheckBox* useNsgSwitch() const { return useNsg_; }
+    // The line that says why the locked groups take no input; hidden while none is locked.
+    QLabel* lockNote() const { return lockNote_; }
     // Cd, Ce, Pb, Peb, Ks1 in this order.
     QList<FormPickerView*> pickers() const { return pickers_; }
     RiskSidePanel* sidePanel() const { return sidePanel_; }
@@ -47,6 +49,7 @@ public:
 private:
     GeneralViewModel* model_;
     QSplitter* split_;
+    QLabel* lockNote_;
     DimensionView* dimension_;
     FormGroupBox* environment_;
     FormGroupBox* lps_;

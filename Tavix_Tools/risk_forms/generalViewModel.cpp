@@ -55,6 +55,16 @@ bool GeneralViewModel::lpsLocked() const
     return frozenInputs::structureMeasuresFrozen(caseCount(), document_.shownCaseIndex().value_or(0));
 }
 
+QString GeneralViewModel::lockNote() const
+{
+    if (!dimensionLocked() && !environmentLocked() && !lpsLocked())
+        return {};
+    // The page where the variants are removed, named as its sidebar entry reads.
+    const QString casesPage = localizedString("risk.sidebarItem3");
+    return lpsLocked() ? localizedString("riskForm.lockedBasicCase").arg(casesPage)
+                       : localizedString("riskForm.lockedSharedInputs").arg(casesPage);
+}
+
 bool GeneralViewModel::showsCaseAnalysis() const
 {
     return document_.shownCaseIndex().value_or(0) >= 1;

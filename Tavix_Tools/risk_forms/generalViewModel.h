@@ -30,6 +30,9 @@ public:
     bool dimensionLocked() const;
     bool environmentLocked() const;
     bool lpsLocked() const;
+    // One line above the groups while any of them is locked: why, and where the locked values can
+    // be changed; empty while nothing is locked.
+    QString lockNote() const;
     // The case analysis stands below the form while a variant is shown.
     bool showsCaseAnalysis() const;
 

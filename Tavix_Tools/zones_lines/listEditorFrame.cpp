@@ -4,6 +4,7 @@
 #include "forms/wrappingLabel.h"
 #include "platform/localization.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavix {
 
@@ -28,6 +31,15 @@ QWidget* panelOrEmpty(const EditorPanelFactory& make, ListEditorModel* model, co
         panel->setObjectName(QLatin1String(name));
     return panel;
 }
+
+// The usual width of the list column and of the risk panel, and the list's narrow width on a page
+// too narrow for both beside the detail panel (a small screen): long names are then cut in the list
+// (the name field holds them whole).
+constexpr int listColumnWidth = 200;
+constexpr int sidePanelWidth = 200;
+constexpr int narrowListColumn = 90;
+// The risk panel's narrow width: its bars shorter, its figures still whole.
+constexpr int narrowSidePanel = 110;
 
 } // namespace
 
@@ -80,17 +92,25 @@ ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKe
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
+    lockNote_ = new WrappingLabel(QString(), this);
+    lockNote_->setObjectName(QStringLiteral("lockNote"));
+    lockNote_->setTextFormat(Qt::PlainText);
+    lockNote_->setContentsMargins(6, 4, 6, 4);
+    page->addWidget(lockNote_);
+
     auto* columns = new QHBoxLayout();
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     page->addLayout(columns, 1);
 
     auto* listColumn = new QWidget(this);
+    listColumn_ = listColumn;
     listColumn->setObjectName(QStringLiteral("listColumn"));
-    listColumn->setMaximumWidth(200);
+    listColumn->setMaximumWidth(listColumnWidth);
     auto* listLayout = new QVBoxLayout(listColumn);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    header_ = new QLabel(localizedString(headerKey), listColumn);
+    // Wraps where the column gives way.
+    header_ = new WrappingLabel(localizedString(headerKey), listColumn);
     header_->setContentsMargins(6, 6, 6, 2);
     QFont bold = header_->font();
     bold.setBold(true);
@@ -117,7 +137,7 @@ ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKe
     middle_->setParent(this);
     side_ = panelOrEmpty(panels.sidePanel, model, "riskSidePanel");
     side_->setParent(this);
-    side_->setFixedWidth(200);
+    side_->setFixedWidth(sidePanelWidth);
     columns->addWidget(listColumn);
     columns->addWidget(middle_, 1);
     columns->addWidget(side_);
@@ -130,6 +150,11 @@ ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKe
     analysis_->setFixedHeight(100);
     page->addWidget(divider_);
     page->addWidget(analysis_);
+
+    // The detail panel's content may come to need another width (another zone's tabs, a wrapped
+    // name): the widths are shared anew.
+    if (auto* scroll = middle_->findChild<QScrollArea*>(); scroll && scroll->widget())
+        scroll->widget()->installEventFilter(this);
 
     connect(list_, &QListWidget::currentRowChanged, model_, [this](int row) {
         if (row >= 0)
@@ -163,6 +188,9 @@ void ListEditorFrame::refresh()
     }
     add_->setEnabled(model_->canAdd());
     remove_->setEnabled(model_->canRemove());
+    const QString note = model_->lockNote();
+    lockNote_->setText(note);
+    lockNote_->setVisible(!note.isEmpty());
     const bool analysis = model_->showsAnalysis();
     divider_->setVisible(analysis);
     analysis_->setVisible(analysis);
@@ -172,6 +200,46 @@ void ListEditorFrame::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     model_->appear();
+    shareTheWidth();
+}
+
+void ListEditorFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    shareTheWidth();
+}
+
+bool ListEditorFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        shareTheWidth();
+    return QWidget::eventFilter(watched, event);
+}
+
+int ListEditorFrame::middleNeeds() const
+{
+    const auto* scroll = middle_->findChild<QScrollArea*>();
+    if (!scroll || !scroll->widget())
+        return middle_->minimumSizeHint().width();
+    return scroll->widget()->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+           + 2 * scroll->frameWidth();
+}
+
+void ListEditorFrame::shareTheWidth()
+{
+    const bool roomy = listColumnWidth + sidePanelWidth + middleNeeds() <= width();
+    const int side = roomy ? sidePanelWidth : narrowSidePanel;
+    // The list's header wraps, a word to a line at the most.
+    int header = 0;
+    for (const QString& word : header_->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        header = std::max(header, header_->fontMetrics().horizontalAdvance(word));
+    const QMargins margins = header_->contentsMargins();
+    const int narrowList = std::max(narrowListColumn, header + margins.left() + margins.right());
+    const int list = roomy ? listColumnWidth : narrowList;
+    if (side_->width() != side || side_->minimumWidth() != side)
+        side_->setFixedWidth(side);
+    if (listColumn_->maximumWidth() != list)
+        listColumn_->setMaximumWidth(list);
 }
 
 } // namespace tavix

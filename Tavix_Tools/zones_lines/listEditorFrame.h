@@ -67,6 +67,8 @@ public:
                     QWidget* parent = nullptr);
 
     QLabel* header() const { return header_; }
+    // The line that says why fields of the page are locked; hidden while none is.
+    QLabel* lockNote() const { return lockNote_; }
     QListWidget* list() const { return list_; }
     QToolButton* addButton() const { return add_; }
     QToolButton* removeButton() const { return remove_; }
@@ -78,10 +80,20 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list and the risk panel give way to the detail panel: at their usual widths while the
+    // detail panel keeps beside them the width its content needs, at their narrow widths where not.
+    void shareTheWidth();
+    // The width the detail panel's content needs, with its scroll bar.
+    int middleNeeds() const;
+
     ListEditorModel* model_;
+    QWidget* listColumn_;
     QLabel* header_;
+    QLabel* lockNote_;
     QListWidget* list_;
     QToolButton* add_;
     QToolButton* remove_;

@@ -4,6 +4,7 @@
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
 #include "document/frozenInputs.h"
+#include "platform/localization.h"
 #include "risk_model/riskObject.h"
 
 #include <algorithm>
@@ -45,6 +46,18 @@ bool ListEditorModel::canRemove() const
 bool ListEditorModel::showsAnalysis() const
 {
     return document().shownCaseIndex().value_or(0) >= 1;
+}
+
+QString ListEditorModel::lockNote() const
+{
+    const int cases = int(project().rsk().size());
+    if (!frozenInputs::severalCases(cases))
+        return {};
+    // The page where the variants are removed, named as its sidebar entry reads.
+    const QString casesPage = localizedString("risk.sidebarItem3");
+    return frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0))
+               ? localizedString("zoneLine.lockedBasicCase").arg(casesPage)
+               : localizedString("zoneLine.lockedSharedInputs").arg(casesPage);
 }
 
 int ListEditorModel::panelWidth(int pageWidth)

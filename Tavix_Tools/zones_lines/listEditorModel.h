@@ -36,6 +36,9 @@ public:
     bool canRemove() const;
     // The case-analysis panel stands below the editor for every case but the basic case.
     bool showsAnalysis() const;
+    // One line above the page while the project's variants lock some of its fields: why, and where
+    // they can be changed; empty while nothing is locked.
+    QString lockNote() const;
     // The width of the middle column of an editor `pageWidth` wide: what the list (200) and the
     // side panel (200) leave, never below zero.
     static int panelWidth(int pageWidth);

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
@@ -349,8 +350,9 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     w.window->grab().save(shotPath(QStringLiteral("fit-results-comparison")));
 }
 
-// With ten zones every column header of the R tables reads whole within its cell (from seven zones
-// on "Повреждение" and "Компонента" were cut and read only in their tooltips).
+// With ten zones every column header of the R tables and of the yearly cost reads whole within its
+// cell (from seven zones on "Повреждение" and "Компонента" were cut and read only in their
+// tooltips; the cost's unit wraps after its slash).
 TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
 {
     Window w;
@@ -375,7 +377,8 @@ TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
             EXPECT_EQ(table->cellToolTip(-1, column), QString()) << "read whole within its cell";
         }
     }
-    EXPECT_GE(headers, 4) << "R1 to R4";
+    EXPECT_GE(headers, 5) << "R1 to R4 and the cost";
+    EXPECT_TRUE(results->costTable()->isVisibleTo(results));
     results->scrollArea()->ensureWidgetVisible(results->sectionsWidget(), 0, 0);
     Window::settle();
     w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones")));
@@ -425,4 +428,64 @@ TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)
         Window::settle();
     }
     w.window->grab().save(shotPath(QStringLiteral("fit-lines")));
+}
+
+// On a screen of 800 x 600 the window takes the screen, and the panels around a page (the sidebar,
+// the list of lines or zones, the risk panel) give way: the detail panels of the lines and zones
+// keep a usable width and scroll only downwards, and the general form's texts are not cut at the
+// right. Runs on that screen only (app_fit_test_small_*).
+TEST(SmallScreen, PagesKeepAUsableWidth)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    if (w.window->screen()->size().width() > 800)
+        GTEST_SKIP() << "runs on a screen of 800 x 600";
+    ASSERT_LE(w.window->width(), 800);
+    // The narrowest detail panel whose pickers and fields still read: a title and a picker side
+    // by side in a line of the panel.
+    constexpr int usableWidth = 300;
+
+    const auto expectFits = [](QWidget* page, const char* what) {
+        SCOPED_TRACE(what);
+        Window::settle();
+        for (QScrollArea* scroll : page->findChildren<QScrollArea*>()) {
+            if (!scroll->isVisible() || !scroll->widget())
+                continue;
+            EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+            EXPECT_EQ(pastTheRightEdge(scroll, widgetsOf<QWidget>(scroll->widget())), QStringList());
+        }
+        EXPECT_EQ(cutChoices(page), QStringList());
+    };
+
+    QWidget* general = w.show(10);
+    expectFits(general, "general");
+    // Every label of the general form reads whole: none is narrower than its one line or its
+    // wrapped lines need.
+    for (QLabel* label : general->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(general) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20),
+                                                               label->wordWrap() ? Qt::TextWordWrap : 0, label->text());
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << label->text().toStdString();
+    }
+    w.window->grab().save(shotPath(QStringLiteral("small-general")));
+    if (auto* form = general->findChild<QScrollArea*>()) {
+        form->verticalScrollBar()->setValue(form->verticalScrollBar()->maximum());
+        Window::settle();
+        w.window->grab().save(shotPath(QStringLiteral("small-general-below")));
+    }
+
+    for (int tag : {11, 12}) {
+        QWidget* page = w.show(tag);
+        ListEditorFrame* frame = page->findChild<ListEditorFrame*>();
+        ASSERT_NE(frame, nullptr);
+        for (int row = 0; row < frame->list()->count(); ++row) {
+            frame->list()->setCurrentRow(row);
+            expectFits(page, qPrintable(QStringLiteral("page %1, row %2").arg(tag).arg(row)));
+            EXPECT_GE(frame->middle()->width(), usableWidth) << "page " << tag;
+        }
+        frame->list()->setCurrentRow(0);
+        Window::settle();
+        w.window->grab().save(shotPath(QStringLiteral("small-page%1").arg(tag)));
+    }
 }

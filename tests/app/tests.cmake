@@ -48,6 +48,13 @@ get_test_property(app_fit_test ENVIRONMENT _fit_env)
 list(FILTER _fit_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
 set_tests_properties(app_fit_test_uk PROPERTIES
   ENVIRONMENT "${_fit_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_uk")
+# The pages once more on a screen of 800 x 600, in each language.
+list(FILTER _fit_env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
+foreach(_lang ru uk)
+  add_test(NAME app_fit_test_small_${_lang} COMMAND app_fit_test --gtest_filter=SmallScreen.*)
+  set_tests_properties(app_fit_test_small_${_lang} PROPERTIES ENVIRONMENT
+    "${_fit_env};QT_QPA_PLATFORM=offscreen:configfile=${_d}/screen_800x600.json;TAVIX_SHOT_LANG=${_lang};XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_small_${_lang}")
+endforeach()
 
 # One writer per file: real copies of the program hold locks (one stopped with SIGSTOP, one killed,
 # one on an X server of the test's own that goes away) that windows of the test process meet.

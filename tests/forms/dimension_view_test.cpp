@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -375,4 +377,37 @@ TEST_F(DimensionPanel, ThePanelIsAsTallAsThePageShown)
     ASSERT_EQ(view->visibleFields().size(), 3);
     for (FormDoubleParam* field : view->visibleFields())
         EXPECT_LE(field->height(), field->sizeHint().height() + 2);
+}
+
+// The warning before the computation is titled as the program's other boxes are: its title reads
+// whole in the title bar beside the window manager's buttons (its long headline stands in the box).
+TEST_F(DimensionPanel, TheComputationBoxTitleFitsItsTitleBar)
+{
+    rsk.setBuilding(BuildingConfig::model);
+    DimensionView view(document, textKey("riskForm.building"), false, acc, buildingAcc, caseDimensionBindings(acc));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QString title;
+    QString headline;
+    int room = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        title = box->windowTitle();
+        headline = box->text();
+        // A title bar's font is commonly a bold one somewhat larger than the application's, and
+        // its buttons (close, maximise, minimise) and margins take some 120 pixels.
+        QFont font = QApplication::font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.2);
+        room = box->width() - 120 - QFontMetrics(font).horizontalAdvance(title);
+        box->accept();
+    };
+    QTimer::singleShot(0, answer);
+    QTest::mouseClick(view.computeButton(), Qt::LeftButton);
+    EXPECT_EQ(headline, L("riskForm.modalAdCalcTitle"));
+    EXPECT_GE(room, 0) << title.toStdString();
 }

@@ -262,7 +262,7 @@ TEST_F(FormControls, PickerTakesTheWheelOnlyWithFocus)
     EXPECT_EQ(log.renewals(), 1);
 }
 
-// A picker narrower than its choice wraps it onto a second and third line and grows with them;
+// A picker narrower than its choice wraps it onto further lines and grows with them;
 // only a choice that needs more lines still is cut, and is whole in the tooltip. The open list is
 // wide enough for every choice.
 TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
@@ -273,7 +273,7 @@ TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
                                                  QString::fromUtf8("Защита"), {}, "PEB", 1, 0),
                                            QString(), false, 0, std::nullopt));
     FormPickerView picker(document, ParamBinding::to<RiskObject>(acc, &RiskObject::Ks1, &RiskObject::setKs1), acc);
-    picker.resize(220, picker.sizeHint().height());
+    picker.resize(150, picker.sizeHint().height());
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
     picker.grab();
@@ -286,9 +286,9 @@ TEST_F(FormControls, PickerCutsNoChoiceBeyondReading)
     EXPECT_GE(picker.picker()->view()->width(), picker.picker()->fontMetrics().horizontalAdvance(longChoice));
     auto* wrapping = qobject_cast<WrappingComboBox*>(picker.picker());
     ASSERT_NE(wrapping, nullptr);
-    const QStringList three = wrapping->shownLines();
-    ASSERT_EQ(three.size(), WrappingComboBox::maxLines);
-    EXPECT_TRUE(three.back().endsWith(QChar(0x2026))) << three.back().toStdString();
+    const QStringList most = wrapping->shownLines();
+    ASSERT_EQ(most.size(), WrappingComboBox::maxLines);
+    EXPECT_TRUE(most.back().endsWith(QChar(0x2026))) << most.back().toStdString();
 
     // Wide enough for it on two lines: the picker is as tall as two lines and reads whole.
     const int oneLine = QComboBox().sizeHint().height();

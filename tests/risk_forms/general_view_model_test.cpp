@@ -6,6 +6,7 @@
 #include "forms/casePanelModel.h"
 #include "forms/numberFieldModel.h"
 #include "forms/pickerModel.h"
+#include "platform/localization.h"
 #include "platform/settings.h"
 #include "risk_forms/generalViewModel.h"
 #include "risk_model/riskArchive.h"
@@ -29,11 +30,17 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
         int cases;
         int shown;
         bool dimension, environment, lps, analysis; // locked / locked / locked / shown
+        const char* note;                           // the key of the line that says why, if any
     };
+    // clang-format off
     const std::vector<Case> cases = {
-        {1, 0, false, false, false, false}, {2, 0, true, true, true, false}, {5, 0, true, true, true, false},
-        {2, 1, true, true, false, true},    {5, 4, true, true, false, true},
+        {1, 0, false, false, false, false, nullptr},
+        {2, 0, true,  true,  true,  false, "riskForm.lockedBasicCase"},
+        {5, 0, true,  true,  true,  false, "riskForm.lockedBasicCase"},
+        {2, 1, true,  true,  false, true,  "riskForm.lockedSharedInputs"},
+        {5, 4, true,  true,  false, true,  "riskForm.lockedSharedInputs"},
     };
+    // clang-format on
     GeneralViewModel model(document);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cases << " cases, case " << c.shown);
@@ -43,6 +50,9 @@ TEST_F(GeneralForm, LocksAndCaseAnalysisByCasesAndCaseShown)
         EXPECT_EQ(model.environmentLocked(), c.environment);
         EXPECT_EQ(model.lpsLocked(), c.lps);
         EXPECT_EQ(model.showsCaseAnalysis(), c.analysis);
+        // The note names the page where the variants are removed as its sidebar entry reads.
+        EXPECT_EQ(model.lockNote(),
+                  c.note ? localizedString(c.note).arg(localizedString("risk.sidebarItem3")) : QString());
     }
 }
 

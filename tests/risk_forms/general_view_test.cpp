@@ -13,6 +13,7 @@
 #include "risk_forms/settingRiskView.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "support/render_support.h"
 #include "support/shots.h"
 #include "support/test_support.h"
 #include "support/user_input.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -83,6 +85,57 @@ TEST_F(GeneralPage, GroupsAndCaseAnalysisByCasesAndCaseShown)
             EXPECT_EQ(view->caseAnalysis()->height(), 100);
         // Disabled controls still show the values of the case shown.
         EXPECT_EQ(view->pickers()[2]->picker()->currentIndex(), project.rsk()[c.shown]->Pb()->index());
+    }
+}
+
+// A locked form says why on the page, and its controls look locked: a picker the variants lock shows
+// no drop-down arrow, and the building types not chosen are dimmed (the one chosen keeps its mark).
+TEST_F(GeneralPage, ALockedFormSaysWhyAndLooksLocked)
+{
+    for (const auto& [cases, shown] : {std::pair{1, 0}, std::pair{2, 0}, std::pair{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << cases << " cases, case " << shown);
+        test::casesInProject(project, cases);
+        docState.setCurrentCase(shown);
+        auto view = shownView();
+        EXPECT_EQ(view->lockNote()->isVisible(), cases > 1);
+        EXPECT_EQ(view->lockNote()->text(), view->model()->lockNote());
+    }
+
+    test::casesInProject(project, 2);
+    docState.setCurrentCase(0);
+    auto view = shownView();
+    // The pixels that change, to the eye, when the control's group takes input again.
+    const auto unlocking = [&](QWidget* control, QWidget* group) {
+        EXPECT_FALSE(control->isEnabled());
+        const QImage locked = control->grab().toImage();
+        group->setEnabled(true);
+        const int changed = test::visiblyDifferentPixels(locked, control->grab().toImage());
+        group->setEnabled(false);
+        return changed;
+    };
+    for (int i = 0; i < view->pickers().size(); ++i) // Cd, Ce in the environment; Pb, Peb, Ks1
+        EXPECT_GE(unlocking(view->pickers()[i]->picker(), i < 2 ? view->environmentGroup() : view->lpsGroup()), 10)
+            << i;
+    for (QToolButton* button : view->dimensionGroup()->configButtons())
+        if (!button->isChecked())
+            EXPECT_GE(unlocking(button, view->dimensionGroup()), 100) << button->property("config").toInt();
+    saveScreenshot(*view, "general_view_locked_ru");
+}
+
+// Every building-type button shows where the focus is: a mark drawn while it has it.
+TEST_F(GeneralPage, TheBuildingTypeButtonsShowTheFocus)
+{
+    auto view = shownView();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    for (QToolButton* button : view->dimensionGroup()->configButtons()) {
+        SCOPED_TRACE(button->property("config").toInt());
+        ASSERT_EQ(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        view->useNsgSwitch()->setFocus(Qt::TabFocusReason);
+        const QImage away = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        EXPECT_GE(test::visiblyDifferentPixels(button->grab().toImage(), away), 100);
     }
 }
 

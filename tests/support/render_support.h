@@ -92,6 +92,24 @@ inline int countPixels(const QImage& picture, const std::function<bool(QColor)>&
     return n;
 }
 
+// The pixels where two pictures of one size differ so that an eye sees it: by more than `tolerance`
+// on some channel (antialiasing and gradients change by a few steps only).
+inline int visiblyDifferentPixels(const QImage& a, const QImage& b, int tolerance = 40)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    const QImage other = b.convertToFormat(a.format());
+    return countPixels(a, [&, x = 0, y = 0](QColor p) mutable {
+        const QColor q = other.pixelColor(x, y);
+        if (++x == a.width()) {
+            x = 0;
+            ++y;
+        }
+        return std::abs(p.red() - q.red()) > tolerance || std::abs(p.green() - q.green()) > tolerance
+               || std::abs(p.blue() - q.blue()) > tolerance;
+    });
+}
+
 // The share of a picture's pixels within `tolerance` of a colour on every channel.
 inline double shareNear(const QImage& picture, QColor c, int tolerance = 12)
 {

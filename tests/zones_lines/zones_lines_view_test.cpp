@@ -40,6 +40,7 @@
 
 using namespace tavix;
 using test::chooseNext;
+using test::L;
 using test::clickRow;
 using test::saveScreenshot;
 using test::typeText;
@@ -179,6 +180,39 @@ TEST_F(EditorPages, ZonePanelControlsFollowTheLocks)
         EXPECT_EQ(panel->pspdPicker(0)->picker()->isEnabled(), s.measuresEnabled);
         EXPECT_EQ(panel->nameField()->isEnabled(), s.structuralEnabled);
     }
+}
+
+// While the variants lock fields of the zones and lines, the page says why in a line above it and
+// where they can be changed.
+TEST_F(EditorPages, ALockedPageSaysWhy)
+{
+    ZonesView zones(document);
+    CommunicationView lines(document, [this] { return &doc.project().building(); });
+    showPage(zones);
+    showPage(lines);
+    struct Step {
+        int cases;
+        int current;
+        const char* note; // the key of the line, if any
+    };
+    // clang-format off
+    const Step steps[] = {
+        {1, 0, nullptr},
+        {2, 0, "zoneLine.lockedBasicCase"},
+        {2, 1, "zoneLine.lockedSharedInputs"},
+    };
+    // clang-format on
+    for (const Step& s : steps) {
+        SCOPED_TRACE(::testing::Message() << s.cases << " cases, case " << s.current);
+        while (int(doc.project().rsk().size()) < s.cases)
+            test::addVariant(doc.project());
+        state().setCurrentCase(s.current);
+        for (ListEditorFrame* frame : {zones.frame(), lines.frame()}) {
+            EXPECT_EQ(frame->lockNote()->isVisible(), s.note != nullptr);
+            EXPECT_EQ(frame->lockNote()->text(), s.note ? L(s.note).arg(L("risk.sidebarItem3")) : QString());
+        }
+    }
+    saveScreenshot(zones, "zones_locked_note_ru");
 }
 
 TEST_F(EditorPages, NameFieldRenamesTheZoneAtEveryKeystroke)

@@ -43,5 +43,13 @@
             <source>riskSidePanel.emptiedInputs</source>
             <translation>Пустые поля приняты в расчёте равными: %1</translation>
         </message>
+        <message id="riskForm.lockedBasicCase">
+            <source>riskForm.lockedBasicCase</source>
+            <translation>Пока в проекте есть варианты, базовый вариант не меняется: меры защиты задаются в вариантах, а размеры и окружение объекта — после удаления вариантов на странице «%1».</translation>
+        </message>
+        <message id="riskForm.lockedSharedInputs">
+            <source>riskForm.lockedSharedInputs</source>
+            <translation>Размеры и окружение объекта общие для всех вариантов: их можно изменить после удаления вариантов на странице «%1».</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,13 @@
             <source>riskForm.lineDetail</source>
             <translation>Параметры линии</translation>
         </message>
+        <message id="zoneLine.lockedBasicCase">
+            <source>zoneLine.lockedBasicCase</source>
+            <translation>Пока в проекте есть варианты, закрытые поля базового варианта не меняются: одни задаются в вариантах, другие — после удаления вариантов на странице «%1».</translation>
+        </message>
+        <message id="zoneLine.lockedSharedInputs">
+            <source>zoneLine.lockedSharedInputs</source>
+            <translation>Закрытые поля общие для всех вариантов: их можно изменить после удаления вариантов на странице «%1».</translation>
+        </message>
     </context>
 </TS>

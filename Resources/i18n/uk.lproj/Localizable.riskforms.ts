@@ -43,5 +43,13 @@
             <source>riskSidePanel.emptiedInputs</source>
             <translation>Порожні поля прийнято в розрахунку рівними: %1</translation>
         </message>
+        <message id="riskForm.lockedBasicCase">
+            <source>riskForm.lockedBasicCase</source>
+            <translation>Поки в проєкті є варіанти, базовий варіант не змінюється: заходи захисту задаються у варіантах, а розміри й оточення об’єкта — після видалення варіантів на сторінці «%1».</translation>
+        </message>
+        <message id="riskForm.lockedSharedInputs">
+            <source>riskForm.lockedSharedInputs</source>
+            <translation>Розміри й оточення об’єкта спільні для всіх варіантів: їх можна змінити після видалення варіантів на сторінці «%1».</translation>
+        </message>
     </context>
 </TS>

@@ -111,5 +111,13 @@
             <source>riskForm.lineDetail</source>
             <translation>Параметри лінії</translation>
         </message>
+        <message id="zoneLine.lockedBasicCase">
+            <source>zoneLine.lockedBasicCase</source>
+            <translation>Поки в проєкті є варіанти, закриті поля базового варіанта не змінюються: одні задаються у варіантах, інші — після видалення варіантів на сторінці «%1».</translation>
+        </message>
+        <message id="zoneLine.lockedSharedInputs">
+            <source>zoneLine.lockedSharedInputs</source>
+            <translation>Закриті поля спільні для всіх варіантів: їх можна змінити після видалення варіантів на сторінці «%1».</translation>
+        </message>
     </context>
 </TS>
