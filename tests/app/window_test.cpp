@@ -4,7 +4,6 @@
 #include "app/process_edge/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
-#include "app/interruptedSaveQuestion.h"
 #include "app/launchQueue.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
@@ -88,7 +87,7 @@ TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
     EXPECT_TRUE(qApp->quitOnLastWindowClosed());
     ASSERT_TRUE(test::launch({}));
     ASSERT_EQ(documentWindows().size(), 1);
-    EXPECT_FALSE(documentWindows().front()->controller().filePath().has_value());
+    EXPECT_FALSE(documentWindows().front()->controller().file().path().has_value());
     documentWindows().front()->close();
 
     QFile broken(dir.filePath("broken.lps"));
@@ -126,7 +125,7 @@ TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
     EXPECT_TRUE(window->isWindowModified());
     prompts.savePath = dir.filePath("chosen.lps");
     EXPECT_TRUE(window->save());
-    EXPECT_EQ(window->controller().filePath(), dir.filePath("chosen.lps"));
+    EXPECT_EQ(window->controller().file().path(), dir.filePath("chosen.lps"));
     EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("chosen.lps")));
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
 }
@@ -552,7 +551,7 @@ TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
         EXPECT_EQ(prompts.replaceQuestions, 0);
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors.front().contains(QFileInfo(spelling).fileName()));
-        EXPECT_FALSE(other->controller().filePath().has_value());
+        EXPECT_FALSE(other->controller().file().path().has_value());
         EXPECT_TRUE(other->isWindowModified());
         QFile f(shownPath);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -604,7 +603,7 @@ TEST_F(Windows, SaveAsAsksBeforeReplacingTheCompletedName)
         EXPECT_EQ(window->saveAs(), replace);
         EXPECT_EQ(prompts.replaceQuestions, 1);
         EXPECT_EQ(contents() == before, !replace);
-        EXPECT_EQ(window->controller().filePath().has_value(), replace);
+        EXPECT_EQ(window->controller().file().path().has_value(), replace);
         if (replace)
             window->close();
     }
@@ -675,21 +674,18 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
 // the copy for another try; cancelling opens nothing and keeps both.
 TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
 {
-    using Choice = DocumentController::InterruptedSaveChoice;
+    using Choice = WindowPrompts::InterruptedChoice;
     struct Row {
         const char* what;
         Choice choice;
         bool opens;
-        int errors;
     };
     // clang-format off
     const Row rows[] = {
-        {"restored",        Choice::restore,    true,  0},
-        {"opened as it is", Choice::openAsItIs, false, 1},
-        {"cancelled",       Choice::cancel,     false, 0},
+        {"restored",  Choice::restore, true},
+        {"cancelled", Choice::cancel,  false},
     };
     // clang-format on
-    const InterruptedSaveQuestion boxes = interruptedSaveQuestion();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QString path = projectFile(QString::fromLatin1(row.what) + ".lps");
@@ -702,24 +698,22 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         ASSERT_TRUE(test::saveKilledAt(path, "cut short", SaveStep::beforeTrim));
         const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
         ASSERT_TRUE(left);
-        QStringList asked;
-        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const InterruptedSave& copy) {
-            asked << file << copy.copyPath;
-            return row.choice;
-        };
+        prompts.interruptedChoice = row.choice;
+        prompts.interruptedQuestions.clear();
         prompts.errors.clear();
 
         DocumentWindow* window = DocumentWindow::openWindow(path);
-        EXPECT_EQ(asked, (QStringList{path, left->copyPath}));
+        ASSERT_EQ(prompts.interruptedQuestions.size(), 1u);
+        EXPECT_EQ(prompts.interruptedQuestions[0].path, path);
+        EXPECT_EQ(prompts.interruptedQuestions[0].copy.copy.copyPath, left->copyPath);
         EXPECT_EQ(window != nullptr, row.opens);
-        EXPECT_EQ(prompts.errors.size(), row.errors) << prompts.errors.join('\n').toStdString();
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
         EXPECT_EQ(QFileInfo::exists(left->copyPath), !row.opens);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll() == old, row.opens);
         file.close();
         prompts.closeEveryWindow();
     }
-    interruptedSaveQuestion() = boxes;
 }
 
 // The offer of a copy says whose copy it is and from when, sets the names from the disk apart from
@@ -731,7 +725,7 @@ TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
     left.copyPath = "/srv/team/." + name + ".before-save~";
     left.owner = 0;
     left.made = QDateTime(QDate(2026, 12, 14), QTime(21, 5), Qt::LocalTime);
-    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, left));
+    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, {left, 0}));
     EXPECT_TRUE(box->text().contains(isolatedText("/srv/team/" + name))) << box->text().toStdString();
     EXPECT_TRUE(box->text().contains(isolatedText(left.copyPath)));
     EXPECT_TRUE(box->text().contains(isolatedText("root")));
@@ -1289,7 +1283,7 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
         window->controller().doc().project().setName("edited");
         prompts.savePath = dir.filePath(lang + ".lps");
         EXPECT_TRUE(window->save());
-        EXPECT_EQ(window->controller().filePath(), dir.filePath(lang + ".lps"));
+        EXPECT_EQ(window->controller().file().path(), dir.filePath(lang + ".lps"));
         EXPECT_TRUE(window->windowTitle().startsWith(isolatedText(lang + ".lps") + "[*]"));
         window->close();
     }

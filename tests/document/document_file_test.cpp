@@ -68,9 +68,9 @@ int openAs(uid_t uid, const QString& path)
         int seen = 0;
         const DocumentFile::Outcome outcome = file.openToEdit(
             path, {},
-            [&](const QString&, const InterruptedSave&) {
+            [&](const QString&, const DocumentFile::WayBack&) {
                 seen |= offered;
-                return DocumentFile::InterruptedSaveChoice::openAsItIs;
+                return DocumentFile::InterruptedSaveChoice::cancel;
             },
             [&](const QByteArray& bytes) { return doc.read(bytes); });
         if (outcome.copyBeside)
@@ -129,9 +129,9 @@ TEST_F(DocumentFileTest, ACopyIsOfferedOnlyWhenAWriterOfTheFileMadeIt)
     const Row rows[] = {
         {"another user's copy in a sticky folder",     Place::sticky,        0644, false, userB,  true,  false, ownerA,  0},
         {"a member's copy, the group may not write",   Place::team,          0644, false, userB,  true,  false, ownerA,  0},
-        {"a member's copy, the group may write",       Place::team,          0664, false, userB,  true,  false, ownerA,  offered | named},
+        {"a member's copy, the group may write",       Place::team,          0664, false, userB,  true,  false, ownerA,  offered},
         {"the owner's copy of random bytes",           Place::sticky,        0644, false, ownerA, false, false, ownerA,  0},
-        {"the owner's copy",                           Place::sticky,        0644, false, ownerA, true,  false, ownerA,  offered | named},
+        {"the owner's copy",                           Place::sticky,        0644, false, ownerA, true,  false, ownerA,  offered},
         {"a copy beside a file that reads whole",      Place::sticky,        0666, true,  userB,  true,  false, ownerA,  0},
         {"a copy planted in the temporary folder",     Place::ownersPrivate, 0600, false, userB,  true,  true,  ownerA,  0},
         {"a reader told of the owner's copy",          Place::sticky,        0644, false, ownerA, true,  false, readerC, named},
@@ -199,23 +199,25 @@ TEST_F(DocumentFileTest, ACopyThatStaysIsToldOnceAndNeverOfferedOverLaterWork)
             const auto read = [&](const QByteArray& bytes) { return doc.read(bytes); };
             const DocumentFile::Outcome opened = file.openToEdit(
                 path, {},
-                [](const QString&, const InterruptedSave&) { return DocumentFile::InterruptedSaveChoice::restore; },
+                [](const QString&, const DocumentFile::WayBack&) {
+                    return DocumentFile::InterruptedSaveChoice::restore;
+                },
                 read);
-            if (opened.ok && contents(path) == old)
+            if (opened.ok() && contents(path) == old)
                 seen |= restored;
             if (opened.copiesLeft.size() == 1 && opened.copiesLeft[0].path == copy
                 && opened.copiesLeft[0].owner == userB)
                 seen |= toldAtRestore;
             doc.project().setName("later work");
             const DocumentFile::Outcome saved = file.save([&] { return doc.project().archivedData(); });
-            if (saved.ok && !saved.copiesLeft.isEmpty())
+            if (saved.ok() && !saved.copiesLeft.isEmpty())
                 seen |= toldAtSave;
         }
         LpsDoc doc;
         DocumentFile file;
         file.openToEdit(
             path, {},
-            [&](const QString&, const InterruptedSave&) {
+            [&](const QString&, const DocumentFile::WayBack&) {
                 seen |= offeredAgain;
                 return DocumentFile::InterruptedSaveChoice::restore;
             },
@@ -235,7 +237,7 @@ TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
     ASSERT_TRUE(put(path, projectBytes("old"), 0644));
     DocumentFile file;
     LpsDoc doc;
-    ASSERT_TRUE(file.open(path, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok);
+    ASSERT_TRUE(file.open(path, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok());
     const QByteArray newer = projectBytes("new");
 
     setFolderSyncErrorForTesting(EIO);
@@ -244,8 +246,8 @@ TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
     testing::internal::GetCapturedStderr();
     setFolderSyncErrorForTesting(0);
 
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.written());
     EXPECT_EQ(contents(path), newer);
     EXPECT_EQ(DocumentFile::message(outcome, path), systemLocalizedString("document.saveFailed.unconfirmed")
                                                         .arg(path, systemLocalizedString("file.error.inputOutput")));
