@@ -57,6 +57,25 @@ Outcome unread(const FileReading& file)
     return outcome;
 }
 
+// Removes the copies of earlier saves cut short that this user left at the copy's places of a file
+// the document has just been bound to: they were an older file's of that name, and would later be
+// offered as this one's. Only the copy found and judged is removed (the same device and inode),
+// nothing put at its name since.
+void removeOwnCopies(const QString& path)
+{
+    // Beside the file and in the user's two folders: at most one copy each.
+    for (int place = 0; place < 3; ++place) {
+        const std::optional<InterruptedSave> copy = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
+        if (!copy || copy->owner != ::geteuid())
+            return;
+        const QByteArray name = QFile::encodeName(copy->copyPath);
+        struct stat named {};
+        if (::lstat(name.constData(), &named) != 0 || named.st_dev != copy->device || named.st_ino != copy->inode
+            || ::unlink(name.constData()) != 0)
+            return;
+    }
+}
+
 } // namespace
 
 DocumentFile::DocumentFile(QObject* parent)
@@ -336,10 +355,25 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
             return refuse(failure(QString::fromUtf8(textKey("document.saveFailed.held")), {{}, found}));
         }
     }
+    // What the reader repaired becomes the file's only when the user says so, on this road too.
+    if (own && repaired_ && questions.askRepaired) {
+        switch (questions.askRepaired(path)) {
+        case SaveQuestions::ChangedChoice::overwrite: break;
+        case SaveQuestions::ChangedChoice::saveAs: {
+            Outcome saveAsInstead;
+            saveAsInstead.state = Outcome::State::saveAsInstead;
+            return refuse(saveAsInstead);
+        }
+        case SaveQuestions::ChangedChoice::cancel: return refuse(cancelled());
+        }
+    }
     if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
         && !questions.askReplace(path))
         return refuse(cancelled());
-    return write(path, contents, other);
+    const Outcome outcome = write(path, contents, other);
+    if (outcome.written() && !own)
+        removeOwnCopies(path);
+    return outcome;
 }
 
 Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
@@ -351,6 +385,11 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
         outcome = writeFailure(written);
         if (!written.written) {
             access_.dropOther();
+            // A failed save leaves the old file whole, and a new one not at all: where nothing is
+            // there now, there was no old file to speak of.
+            if (!written.ok() && outcome.errorKey == QLatin1String(textKey("document.saveFailed.cannotWrite"))
+                && !fileStamp(path))
+                outcome.errorKey = QString::fromUtf8(textKey("document.saveFailed.cannotWriteNew"));
             return outcome;
         }
         // The file holds the new project, only the disk's word is missing: the document knows the

@@ -4,10 +4,13 @@
 #include "document/documentFile.h"
 #include "document/lpsDoc.h"
 #include "document/lpsProject.h"
+#include "risk_model/riskObject.h"
+#include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "support/as_user.h"
 #include "support/interrupted_save.h"
+#include "support/keyed_archive_support.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,6 +44,24 @@ QByteArray projectBytes(const QString& name)
     LpsProject project;
     project.setName(name);
     return project.archivedData();
+}
+
+// A project of `cases` cases whose first `lost` are no case at all (a text where the case should be):
+// the reader leaves them out, and where it leaves out every one the project keeps a new case.
+QByteArray projectLosing(int cases, int lost)
+{
+    LpsProject project;
+    std::vector<RiskObjectPtr> list;
+    for (int i = 0; i < cases; ++i)
+        list.push_back(std::make_shared<RiskObject>());
+    project.setRsk(list);
+    test::Bplist archive = test::Bplist::parse(project.archivedData());
+    const std::uint64_t root = *archive.uid({"$top", "root"});
+    for (int i = 0; i < lost; ++i) {
+        const std::uint64_t text = archive.append(test::Bplist::Value::string("no case"));
+        archive.setKey(root, "case_" + std::to_string(i), test::Bplist::Value::uid(std::int64_t(text)));
+    }
+    return archive.bytes();
 }
 
 bool put(const QString& path, const QByteArray& bytes, mode_t mode)
@@ -252,4 +273,135 @@ TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
     EXPECT_EQ(DocumentFile::message(outcome, path), systemLocalizedString("document.saveFailed.unconfirmed")
                                                         .arg(path, systemLocalizedString("file.error.inputOutput")));
     EXPECT_EQ(file.diskState(), DocumentFile::DiskState::unchanged);
+}
+
+// A copy is the way back only when a case of its own opens from it: a copy whose every case is left
+// out (one new case put in their place) was once offered, and restoring it replaced the file's cases
+// by a new one. A copy with repairs still is, its repairs counted as the copy's; judging it reads it
+// aside, so that its repair lines reach no console as if they were the file's.
+TEST_F(DocumentFileTest, ACopyIsTheWayBackOnlyWhenACaseOfItsOwnOpens)
+{
+    struct Row {
+        const char* what;
+        QByteArray copy;
+        bool offered;
+        bool repairs;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"every case of the copy left out", projectLosing(1, 1), false, false},
+        {"one of two cases left out",       projectLosing(2, 1), true,  true},
+        {"a copy read whole",               projectLosing(2, 0), true,  false},
+    };
+    // clang-format on
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(row.what, 0755);
+        const QString path = at + "/site.lps";
+        ASSERT_TRUE(put(path, "cut short", 0644));
+        ASSERT_TRUE(put(at + "/.site.lps.before-save~", row.copy, 0600));
+        LpsDoc doc;
+        DocumentFile file;
+        std::optional<DocumentFile::WayBack> asked;
+        testing::internal::CaptureStderr();
+        const DocumentFile::Outcome outcome = file.openToEdit(
+            path, {},
+            [&](const QString&, const DocumentFile::WayBack& copy) {
+                asked = copy;
+                return DocumentFile::InterruptedSaveChoice::cancel;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(asked.has_value(), row.offered);
+        EXPECT_EQ(outcome.copyBeside.has_value(), false);
+        if (asked)
+            EXPECT_EQ(asked->repairs > 0, row.repairs);
+        EXPECT_FALSE(told.contains(systemLocalizedString("reader.project.noCase"))) << told.toStdString();
+        EXPECT_EQ(contents(path), "cut short");
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// A restore whose folder sync fails has put the copy into the file all the same: the window opens on
+// the restored project and says the system could not confirm it is on the disk (once it said the
+// restore failed and the copy stayed). A restore that finds something else at the copy's name since
+// it judged it names the copy, and leaves the file as it was (once it said "no such file" of a file
+// that was there).
+TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
+{
+    enum class Trouble { folderSync, copySwapped };
+    struct Row {
+        const char* what;
+        Trouble trouble;
+        DocumentFile::Outcome::State state;
+        const char* key;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the folder's sync fails", Trouble::folderSync,  DocumentFile::Outcome::State::unconfirmed, "document.interruptedSave.unconfirmed"},
+        {"the copy swapped",        Trouble::copySwapped, DocumentFile::Outcome::State::refused,     "document.interruptedSave.copyNotTaken"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(row.what, 0755);
+        const QString path = at + "/site.lps";
+        const QString copyPath = at + "/.site.lps.before-save~";
+        const QByteArray old = projectBytes("old");
+        ASSERT_TRUE(put(path, "cut short", 0644));
+        ASSERT_TRUE(put(copyPath, old, 0600));
+        LpsDoc doc;
+        DocumentFile file;
+        testing::internal::CaptureStderr();
+        const DocumentFile::Outcome outcome = file.openToEdit(
+            path, {},
+            [&](const QString&, const DocumentFile::WayBack&) {
+                if (row.trouble == Trouble::folderSync)
+                    setFolderSyncErrorForTesting(EIO);
+                else if (!put(at + "/planted", projectBytes("planted"), 0600)
+                         || ::rename(QFile::encodeName(at + "/planted").constData(),
+                                     QFile::encodeName(copyPath).constData())
+                                != 0)
+                    ADD_FAILURE() << "no other file at the copy's name";
+                return DocumentFile::InterruptedSaveChoice::restore;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        testing::internal::GetCapturedStderr();
+        setFolderSyncErrorForTesting(0);
+
+        EXPECT_EQ(outcome.state, row.state);
+        EXPECT_EQ(outcome.errorKey, row.key);
+        const bool restored = row.trouble == Trouble::folderSync;
+        EXPECT_EQ(contents(path), restored ? old : QByteArray("cut short"));
+        EXPECT_EQ(file.path().has_value(), restored);
+        EXPECT_EQ(doc.project().name(), restored ? "old" : "");
+        const QString message = DocumentFile::message(outcome, path);
+        EXPECT_EQ(message.contains(isolatedText(copyPath)), !restored) << message.toStdString();
+    }
+}
+
+// A Save As that binds a new name leaves no copy of this user's earlier save cut short at that
+// name's copy place: it belonged to an older file of that name, and would later be offered as the
+// new file's own. The read error that names a copy beside a file ends each sentence with a stop.
+TEST_F(DocumentFileTest, SaveAsOntoANewNameLeavesNoStaleCopy)
+{
+    const QString path = dir.filePath("new.lps");
+    const QString stale = dir.filePath(".new.lps.before-save~");
+    ASSERT_TRUE(put(stale, projectBytes("older project"), 0600));
+    DocumentFile file;
+    file.setClaims(true);
+    const DocumentFile::Outcome outcome = file.saveAs(path, [] { return projectBytes("new"); });
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    file.release();
+
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    DocumentFile::Outcome unread;
+    unread.errorKey = "document.openFailed.unreadable";
+    unread.copyBeside = InterruptedSave{stale, 0, QDateTime::currentDateTimeUtc(), {}, 0, 0};
+    const QString message = DocumentFile::message(unread, path);
+    EXPECT_TRUE(message.contains(QString::fromUtf8("проекта. Рядом"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith('.')) << message.toStdString();
+    setSystemLanguageForTesting(std::nullopt);
 }

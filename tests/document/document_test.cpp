@@ -443,7 +443,8 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
     };
     const std::vector<Case> cases = {
         {"a folder in the way", folder, "document.saveFailed.notRegular", "file.kind.folder", nullptr},
-        {"a missing folder", dir.filePath("missing/p.lps"), "document.saveFailed.cannotWrite", "file.error.missing",
+        // No file was there: no word of an old file unchanged.
+        {"a missing folder", dir.filePath("missing/p.lps"), "document.saveFailed.cannotWriteNew", "file.error.missing",
          nullptr},
         {"a full disk", full.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.noSpace", &full},
         {"a read-only disk", readOnly.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.readOnlyDisk",
