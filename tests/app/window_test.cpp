@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/as_user.h"
+#include "support/cases_left_out.h"
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
@@ -44,6 +45,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -498,6 +500,91 @@ TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
     EXPECT_EQ(prompts.repairedQuestions, 0);
 }
 
+// The question that Save asks before it writes a repaired project over its file comes on every
+// road that would: Save As onto the very name the dialog suggests (which confirms no overwrite), or
+// onto another name of the file, once wrote it over unasked. Where the reader left cases out, the
+// question is given how many of the file's cases the window lacks, or that it lacks every one.
+TEST_F(Windows, EveryRoadOverARepairedFileAsksFirst)
+{
+    using Choice = WindowPrompts::ChangedChoice;
+    enum class Road { save, saveAsItsName, saveAsAHardLink };
+    struct Row {
+        const char* what;
+        Road road;
+        int cases;
+        int lost;
+        Choice choice;
+        std::size_t leftOut;
+        bool all;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Save, one of three cases left out",       Road::save,            3, 1, Choice::cancel,    1, false},
+        {"Save As onto its name, two left out",     Road::saveAsItsName,   3, 2, Choice::cancel,    2, false},
+        {"Save As onto its name, every one",        Road::saveAsItsName,   1, 1, Choice::cancel,    1, true},
+        {"Save As onto a hard link of it",          Road::saveAsAHardLink, 2, 1, Choice::cancel,    1, false},
+        {"Save As onto its name, written over",     Road::saveAsItsName,   2, 1, Choice::overwrite, 1, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = dir.filePath(QString::fromLatin1(row.what) + ".lps");
+        const QByteArray stored = test::projectLosingCases(row.cases, row.lost);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
+        file.close();
+        const QString link = path + ".link.lps";
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+        testing::internal::CaptureStderr();
+        DocumentWindow* window = DocumentWindow::openWindow(path);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(window, nullptr);
+        prompts.repairedQuestions = 0;
+        prompts.repairedLeftOut = {};
+        prompts.repairedChoice = row.choice;
+        prompts.savePath = row.road == Road::saveAsAHardLink ? link : path;
+
+        const bool saved = row.road == Road::save ? window->save() : window->saveAs();
+        EXPECT_EQ(prompts.repairedQuestions, 1);
+        EXPECT_EQ(prompts.repairedLeftOut.count, row.leftOut);
+        EXPECT_EQ(prompts.repairedLeftOut.all, row.all);
+        const bool written = row.choice == Choice::overwrite;
+        EXPECT_EQ(saved, written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() != stored, written);
+        file.close();
+        prompts.closeEveryWindow();
+    }
+}
+
+// The repaired-file question says what a write over the file would remove: how many of its cases
+// the window lacks (in agreeing words), or that one new case would replace them all.
+TEST_F(Windows, TheRepairedFileQuestionCountsTheCasesItWouldRemove)
+{
+    settings::setString("language", QStringLiteral("ru"));
+    struct Row {
+        CasesLeftOut leftOut;
+        const char* says;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{0, false}, "исправления станут постоянными"},
+        {{1, false}, "Из файла не открыт 1 вариант: если записать исправленный проект поверх файла, этот вариант будет удалён из файла"},
+        {{3, false}, "Из файла не открыты 3 варианта: если записать исправленный проект поверх файла, эти варианты будут удалены из файла"},
+        {{5, false}, "Из файла не открыто 5 вариантов"},
+        {{2, true},  "Ни один вариант из файла не открыт, и в окне один новый вариант: если записать проект поверх файла, этот новый вариант заменит все варианты файла"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.says);
+        const std::unique_ptr<QMessageBox> box(
+            makeRepairedSaveQuestion(nullptr, dir.filePath("site.lps"), row.leftOut));
+        EXPECT_TRUE(box->informativeText().contains(QString::fromUtf8(row.says)))
+            << box->informativeText().toStdString();
+    }
+    test::clearSettings();
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -735,6 +822,46 @@ TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
     EXPECT_EQ(box->buttonRole(box->defaultButton()), QMessageBox::RejectRole);
     for (const QLabel* label : box->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+// The offer of a copy offers what can be done: restore it or leave both as they are ("open as it is"
+// could only end in the error that the file does not read), and says so for the user who wants to
+// look at the copy first; a copy made later than now, and one whose reading repaired it, say so.
+TEST_F(Windows, TheOfferOfACopyOffersRestoreOrNothingAndSaysWhatIsOdd)
+{
+    settings::setString("language", QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        qint64 madeFromNow;
+        qsizetype repairs;
+        bool later;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a copy of an hour ago",    -3600, 0, false},
+        {"a copy dated tomorrow",    86400, 0, true},
+        {"a copy read with repairs", -3600, 3, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        InterruptedSave left;
+        left.copyPath = "/srv/team/.site.lps.before-save~";
+        left.made = QDateTime::currentDateTimeUtc().addSecs(row.madeFromNow);
+        const std::unique_ptr<QMessageBox> box(
+            makeInterruptedSaveQuestion(nullptr, "/srv/team/site.lps", {left, row.repairs}));
+        QList<QMessageBox::ButtonRole> roles;
+        for (QAbstractButton* button : box->buttons())
+            roles << box->buttonRole(button);
+        std::sort(roles.begin(), roles.end());
+        EXPECT_EQ(roles, (QList<QMessageBox::ButtonRole>{QMessageBox::AcceptRole, QMessageBox::RejectRole}));
+        const QString info = box->informativeText();
+        EXPECT_TRUE(info.contains(QString::fromUtf8("«Отмена» ничего не меняет"))) << info.toStdString();
+        EXPECT_EQ(info.contains(QString::fromUtf8("Время копии позже, чем сейчас")), row.later) << info.toStdString();
+        EXPECT_EQ(info.contains(QString::fromUtf8("Копия читается с 3 исправлениями")), row.repairs > 0)
+            << info.toStdString();
+    }
+    test::clearSettings();
 }
 
 TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
@@ -1061,6 +1188,10 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
          [&](const Names& n) { return boxTexts(makeChangedOnDiskQuestion(nullptr, path(n), true)); }},
         {"the question whether to replace a file",
          [&](const Names& n) { return boxTexts(makeReplaceQuestion(nullptr, path(n))); }},
+        {"the question before writing a repaired file over it",
+         [&](const Names& n) {
+             return boxTexts(makeRepairedSaveQuestion(nullptr, path(n), {2, false}));
+         }},
         {"the question whether to save changes",
          [&](const Names& n) { return boxTexts(makeSaveChangesQuestion(nullptr, n.file + ".lps")); }},
         {"the title of a window on the file",

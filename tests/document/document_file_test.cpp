@@ -4,13 +4,12 @@
 #include "document/documentFile.h"
 #include "document/lpsDoc.h"
 #include "document/lpsProject.h"
-#include "risk_model/riskObject.h"
 #include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "support/as_user.h"
 #include "support/interrupted_save.h"
-#include "support/keyed_archive_support.h"
+#include "support/cases_left_out.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -44,24 +43,6 @@ QByteArray projectBytes(const QString& name)
     LpsProject project;
     project.setName(name);
     return project.archivedData();
-}
-
-// A project of `cases` cases whose first `lost` are no case at all (a text where the case should be):
-// the reader leaves them out, and where it leaves out every one the project keeps a new case.
-QByteArray projectLosing(int cases, int lost)
-{
-    LpsProject project;
-    std::vector<RiskObjectPtr> list;
-    for (int i = 0; i < cases; ++i)
-        list.push_back(std::make_shared<RiskObject>());
-    project.setRsk(list);
-    test::Bplist archive = test::Bplist::parse(project.archivedData());
-    const std::uint64_t root = *archive.uid({"$top", "root"});
-    for (int i = 0; i < lost; ++i) {
-        const std::uint64_t text = archive.append(test::Bplist::Value::string("no case"));
-        archive.setKey(root, "case_" + std::to_string(i), test::Bplist::Value::uid(std::int64_t(text)));
-    }
-    return archive.bytes();
 }
 
 bool put(const QString& path, const QByteArray& bytes, mode_t mode)
@@ -289,9 +270,9 @@ TEST_F(DocumentFileTest, ACopyIsTheWayBackOnlyWhenACaseOfItsOwnOpens)
     };
     // clang-format off
     const Row rows[] = {
-        {"every case of the copy left out", projectLosing(1, 1), false, false},
-        {"one of two cases left out",       projectLosing(2, 1), true,  true},
-        {"a copy read whole",               projectLosing(2, 0), true,  false},
+        {"every case of the copy left out", test::projectLosingCases(1, 1), false, false},
+        {"one of two cases left out",       test::projectLosingCases(2, 1), true,  true},
+        {"a copy read whole",               test::projectLosingCases(2, 0), true,  false},
     };
     // clang-format on
     setSystemLanguageForTesting(QStringLiteral("ru"));
