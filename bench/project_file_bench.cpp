@@ -78,7 +78,7 @@ void BM_SaveProject(benchmark::State& state)
     fill(controller.doc().project());
     const QString path = dir.filePath("large.lps");
     for (auto _ : state) {
-        if (!controller.saveAs(path).ok)
+        if (!controller.saveAs(path).ok())
             state.SkipWithError("save failed");
     }
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
@@ -91,10 +91,10 @@ void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
 {
     QTemporaryDir dir;
     DocumentController controller;
-    controller.setClaimsFile(true);
+    controller.file().setClaims(true);
     fill(controller.doc().project());
     const QString path = dir.filePath("large.lps");
-    if (!controller.saveAs(path).ok) {
+    if (!controller.saveAs(path).ok()) {
         state.SkipWithError("save failed");
         return;
     }
@@ -104,7 +104,7 @@ void BM_SaveProjectAsTheWindowDoes(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (!controller.save(DocumentFile::SaveQuestions{}).ok)
+        if (!controller.save(DocumentFile::SaveQuestions{}).ok())
             state.SkipWithError("save failed");
     }
 }
@@ -116,14 +116,14 @@ void BM_OpenProject(benchmark::State& state)
     {
         DocumentController writer;
         fill(writer.doc().project());
-        if (!writer.saveAs(path).ok) {
+        if (!writer.saveAs(path).ok()) {
             state.SkipWithError("save failed");
             return;
         }
     }
     for (auto _ : state) {
         DocumentController controller;
-        if (!controller.open(path).ok)
+        if (!controller.open(path).ok())
             state.SkipWithError("open failed");
         benchmark::DoNotOptimize(controller.doc().project().rsk().size());
     }
@@ -146,7 +146,7 @@ int openTwice(const QString& path)
     {
         const double t0 = cpuMilliseconds();
         DocumentController controller;
-        if (!controller.open(path).ok)
+        if (!controller.open(path).ok())
             return 1;
         first = cpuMilliseconds() - t0;
         held = bench::residentKiB() - before;
@@ -154,7 +154,7 @@ int openTwice(const QString& path)
     {
         const double t0 = cpuMilliseconds();
         DocumentController controller;
-        if (!controller.open(path).ok)
+        if (!controller.open(path).ok())
             return 1;
         repeated = cpuMilliseconds() - t0;
     }
@@ -170,7 +170,7 @@ void BM_FirstOpen(benchmark::State& state)
     {
         DocumentController writer;
         fill(writer.doc().project(), int(state.range(0)), int(state.range(1)));
-        if (!writer.saveAs(path).ok) {
+        if (!writer.saveAs(path).ok()) {
             state.SkipWithError("save failed");
             return;
         }

@@ -2,7 +2,6 @@
 
 #include "app/ContentView.h"
 #include "app/errorNotice.h"
-#include "app/interruptedSaveQuestion.h"
 #include "document/documentController.h"
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
@@ -16,12 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -29,79 +25,6 @@
 namespace tavix {
 
 namespace {
-
-// The file dialogs and the save question speak the interface language, as the pages do: the program
-// gives them every text of its own, and Qt's buttons follow the translations loaded for it.
-QString fileFilter()
-{
-    return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
-}
-
-// The answer to a question whether to write over the window's file: write over it (destructive
-// role), save under another name (accept role) or not.
-WindowPrompts::ChangedChoice writeOverChoice(const std::unique_ptr<QMessageBox>& box)
-{
-    box->exec();
-    const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-    if (role == QMessageBox::DestructiveRole)
-        return WindowPrompts::ChangedChoice::overwrite;
-    if (role == QMessageBox::AcceptRole)
-        return WindowPrompts::ChangedChoice::saveAs;
-    return WindowPrompts::ChangedChoice::cancel;
-}
-
-WindowPrompts dialogPrompts()
-{
-    WindowPrompts p;
-    p.askSaveChanges = [](QWidget* parent, const QString& name) {
-        const std::unique_ptr<QMessageBox> box(makeSaveChangesQuestion(parent, name));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::SaveChoice::save;
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::SaveChoice::discard;
-        return WindowPrompts::SaveChoice::cancel;
-    };
-    p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString title = localizedString("menu.open");
-        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
-        if (path.isEmpty())
-            return std::nullopt;
-        return path;
-    };
-    p.askSavePath = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
-        const std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(parent, suggested));
-        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog->selectedFiles().constFirst();
-    };
-    p.askReplace = [](QWidget* parent, const QString& path) {
-        const std::unique_ptr<QMessageBox> box(makeReplaceQuestion(parent, path));
-        box->exec();
-        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
-    };
-    p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
-        return writeOverChoice(std::unique_ptr<QMessageBox>(makeChangedOnDiskQuestion(parent, path, gone)));
-    };
-    p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
-        ErrorNotice::instance().tell(parent, message, detail);
-    };
-    p.askRepairedSave = [](QWidget* parent, const QString& path) {
-        return writeOverChoice(std::unique_ptr<QMessageBox>(makeRepairedSaveQuestion(parent, path)));
-    };
-    p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
-        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::HeldChoice::openReadOnly;
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::HeldChoice::takeOver;
-        return WindowPrompts::HeldChoice::cancel;
-    };
-    return p;
-}
 
 // The keys of an action: those of the platform theme for its standard key, and the key every Linux
 // desktop uses for it, which plain X11 themes leave out (Save As has none there).
@@ -129,25 +52,6 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
     return menu;
 }
 
-// Tells the user of a failure about a file, naming a long file by a shortened name; the whole name
-// stands in the box's details.
-void tellFailure(QWidget* parent, const DocumentController::Outcome& outcome, const QString& path)
-{
-    const QString shown = elidedPath(path);
-    windowPrompts().showError(parent, DocumentController::message(outcome, isolatedText(shown)),
-                              shown == path ? QString() : isolatedText(path));
-}
-
-// Tells, once, of the copies of earlier saves cut short that stay beside a file now whole: who may
-// remove them, and that they are no way back any more.
-void tellCopiesLeft(QWidget* parent, const DocumentController::Outcome& outcome)
-{
-    for (const CopyLeft& copy : outcome.copiesLeft)
-        windowPrompts().showError(parent,
-                                  systemLocalizedString("document.interruptedSave.copyStays")
-                                      .arg(isolatedText(elidedPath(copy.path)), isolatedText(userNameOf(copy.owner))),
-                                  elidedPath(copy.path) == copy.path ? QString() : copy.path);
-}
 
 QPointer<PreferencesWindow>& openPreferences()
 {
@@ -158,122 +62,6 @@ QPointer<PreferencesWindow>& openPreferences()
 // A lock's time as the boxes about it show it: the local day and minute.
 } // namespace
 
-QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
-{
-    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
-    if (!holder)
-        return localizedString("document.lock.heldUnknown").arg(name);
-    return localizedString("document.lock.held")
-        .arg(name, isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId),
-             shownMoment(holder->since));
-}
-
-QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
-{
-    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
-    if (found.result == DocumentLock::Attempt::Result::blocked)
-        return localizedString("document.lock.blocked")
-            .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
-    if (found.left && found.holder)
-        return localizedString("document.lock.left")
-            .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
-                 QString::number(found.holder->processId), shownMoment(found.holder->since),
-                 isolatedText(elidedPath(found.lockPath)), found.reason());
-    if (found.left)
-        return localizedString("document.lock.leftUnknown")
-            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason());
-    return heldFileMessage(path, found.holder);
-}
-
-QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
-{
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString("document.saveChangesQuestion").arg(isolatedText(documentName)),
-                                       localizedString("document.saveChangesInfo"), parent);
-    QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
-    box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
-    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-    box->setDefaultButton(save);
-    return box;
-}
-
-QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
-{
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString("document.replaceQuestion")
-                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
-                                       isolatedText(elidedPath(QFileInfo(path).absolutePath())), parent);
-    box->addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
-    return box;
-}
-
-QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone)
-{
-    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString(gone ? textKey("document.changedOnDisk.gone")
-                                                            : textKey("document.changedOnDisk.changed"))
-                                           .arg(name),
-                                       localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
-                                                            : textKey("document.changedOnDisk.changedInfo")),
-                                       parent);
-    box->addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
-    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
-    return box;
-}
-
-QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)
-{
-    const bool mayTakeOver = found.stale && found.holder;
-    QMessageBox* box =
-        plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
-                        mayTakeOver ? localizedString("document.lock.staleInfo").arg(shownMoment(found.holder->renewed))
-                                    : localizedString("document.lock.readOnlyInfo"),
-                        parent);
-    box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
-    if (mayTakeOver)
-        box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);
-    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
-    return box;
-}
-
-QMessageBox* makeRepairedSaveQuestion(QWidget* parent, const QString& path)
-{
-    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
-                                       localizedString("document.repairedSave.question")
-                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
-                                       localizedString("document.repairedSave.info"), parent);
-    box->addButton(localizedString("document.repairedSave.overwrite"), QMessageBox::DestructiveRole);
-    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
-    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
-    return box;
-}
-
-QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
-{
-    auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    // The dialog completes the name itself, so that the window's checks and its question about
-    // replacing a file are about the very file that will be written ("site" becomes "site.lps").
-    dialog->setDefaultSuffix(QStringLiteral("lps"));
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->selectFile(suggestedPath);
-    return dialog;
-}
-
-WindowPrompts& windowPrompts()
-{
-    static WindowPrompts prompts = dialogPrompts();
-    return prompts;
-}
-
-void setWindowPrompts(WindowPrompts prompts)
-{
-    windowPrompts() = std::move(prompts);
-}
 
 DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, QWidget* parent)
     : QMainWindow(parent)
@@ -285,12 +73,13 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     setCentralWidget(content_);
     buildMenus();
     connect(controller_.get(), &DocumentController::modifiedChanged, this, [this] { updateTitle(); });
-    connect(controller_.get(), &DocumentController::filePathChanged, this, [this] { updateTitle(); });
-    connect(controller_.get(), &DocumentController::readOnlyChanged, this, [this] {
+    DocumentFile& file = controller_->file();
+    connect(&file, &DocumentFile::pathChanged, this, [this] { updateTitle(); });
+    connect(&file, &DocumentFile::readOnlyChanged, this, [this] {
         updateTitle();
         noteLock();
     });
-    controller_->setClaimsFile(true);
+    file.setClaims(true);
     updateTitle();
     keepOnScreen(this, QSize(1200, 800));
 }
@@ -357,7 +146,7 @@ void DocumentWindow::buildMenus()
 void DocumentWindow::updateTitle()
 {
     QString name = isolatedText(controller_->displayName());
-    if (controller_->isReadOnly())
+    if (controller_->file().isReadOnly())
         name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
@@ -372,70 +161,61 @@ void DocumentWindow::finishTyping()
 
 bool DocumentWindow::isOpenedReadOnly() const
 {
-    return controller_->isReadOnly();
+    return controller_->file().isReadOnly();
 }
 
 bool DocumentWindow::save()
 {
     finishTyping();
-    DocumentFile::SaveQuestions questions;
-    questions.askChangedOnDisk = [this](const QString& path, bool gone) {
-        return windowPrompts().askChangedOnDisk(this, path, gone);
-    };
-    if (windowPrompts().askRepairedSave)
-        questions.askRepaired = [this](const QString& path) { return windowPrompts().askRepairedSave(this, path); };
-    const auto outcome = controller_->save(questions);
-    if (outcome.saveAsInstead)
+    const auto outcome = controller_->save(saveQuestions(this, controller_->doc()));
+    if (outcome.state == DocumentFile::Outcome::State::saveAsInstead)
         return saveAs();
-    if (!outcome.ok && !outcome.errorKey.isEmpty())
-        tellFailure(this, outcome, *controller_->filePath());
+    if (!outcome.errorKey.isEmpty())
+        tellFailure(this, outcome, *controller_->file().path());
     tellCopiesLeft(this, outcome);
-    return outcome.ok;
+    return outcome.ok();
 }
 
 bool DocumentWindow::saveAs()
 {
     finishTyping();
-    const QString suggested = controller_->filePath().value_or(controller_->displayName() + QStringLiteral(".lps"));
+    const DocumentFile& file = controller_->file();
+    const QString suggested = file.path().value_or(controller_->displayName() + QStringLiteral(".lps"));
     const auto path = windowPrompts().askSavePath(this, suggested);
     if (!path)
         return false;
     // Two windows bound to one file would each save over the other's work: refused before any
     // question about replacing it.
     if (DocumentWindow* other = windowShowing(*path); other && other != this) {
-        DocumentController::Outcome refused;
+        DocumentFile::Outcome refused;
         refused.errorKey = QStringLiteral("document.saveFailed.openElsewhere");
         tellFailure(this, refused, *path);
         return false;
     }
     // The document refuses a file it may not write, and one another holds (naming who), before it
     // asks whether to replace it.
-    DocumentFile::SaveAsQuestions questions;
-    questions.tellHeld = [this](const QString& file, const DocumentLock::Attempt& found) {
-        const QString shown = elidedPath(file);
-        windowPrompts().showError(this, heldFileMessage(file, found), shown == file ? QString() : isolatedText(file));
-    };
-    if (windowPrompts().askReplace)
-        questions.askReplace = [this](const QString& file) { return windowPrompts().askReplace(this, file); };
-    const auto outcome = controller_->saveAs(*path, questions);
-    if (!outcome.ok && !outcome.errorKey.isEmpty())
+    const auto outcome = controller_->saveAs(*path, saveAsQuestions(this, controller_->doc()));
+    if (outcome.state == DocumentFile::Outcome::State::saveAsInstead)
+        return saveAs();
+    if (!outcome.errorKey.isEmpty())
         tellFailure(this, outcome, *path);
     tellCopiesLeft(this, outcome);
     noteLock();
-    return outcome.ok;
+    return outcome.ok();
 }
 
 void DocumentWindow::noteLock()
 {
     // A note in the window, not a box: a start of many such files must not raise a box for each.
-    if (controller_->lockNote().isEmpty()) {
+    const AccessReason& lockNote = controller_->file().lockNote();
+    if (lockNote.isEmpty()) {
         if (auto* note = findChild<QStatusBar*>())
             note->clearMessage();
         return;
     }
     const QString name = isolatedText(controller_->displayName());
-    statusBar()->showMessage(localizedString("document.lock.unavailable")
-                                 .arg(name, controller_->lockNote().text(TextLookup::interfaceLanguage)));
+    statusBar()->showMessage(
+        localizedString("document.lock.unavailable").arg(name, lockNote.text(TextLookup::interfaceLanguage)));
 }
 
 bool DocumentWindow::maySaveChanges()
@@ -454,7 +234,7 @@ bool DocumentWindow::maySaveChanges()
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
     if (maySaveChanges()) {
-        controller_->releaseFile();
+        controller_->file().release();
         event->accept();
     } else
         event->ignore();
@@ -474,9 +254,9 @@ DocumentWindow* DocumentWindow::windowShowing(const QString& path)
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<DocumentWindow*>(widget);
         // A window on its way out (closed, waiting for deletion) shows nothing any more.
-        if (!window || !window->isVisible() || !window->controller().filePath())
+        if (!window || !window->isVisible() || !window->controller().file().path())
             continue;
-        if (isSameFile(*window->controller().filePath(), path))
+        if (isSameFile(*window->controller().file().path(), path))
             return window;
     }
     return nullptr;
@@ -495,25 +275,15 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
         }
     }
     auto controller = std::make_unique<DocumentController>();
-    DocumentController::Outcome outcome;
+    DocumentFile::Outcome outcome;
     if (path) {
         // The document claims its file before it reads it; the questions about a lock in the way
-        // are the window's to ask.
-        const auto askHeld = [messageParent](const QString& absolute, const DocumentLock::Attempt& found) {
-            printError(consoleText(heldFileMessage(absolute, found)));
-            return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(messageParent, absolute, found)
-                                               : WindowPrompts::HeldChoice::cancel;
-        };
-        const auto askInterrupted = [messageParent](const QString& absolute, const InterruptedSave& left) {
-            return interruptedSaveQuestion()(messageParent, absolute, left);
-        };
-        outcome = controller->openToEdit(*path, askHeld, askInterrupted);
-        if (!outcome.ok) {
-            // No error key: the user chose to open nothing.
-            if (!outcome.errorKey.isEmpty())
-                tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
+        // and about the way back of a save cut short are the window's to ask.
+        outcome = controller->openToEdit(*path, heldQuestion(messageParent), interruptedSaveQuestion(messageParent));
+        if (!outcome.errorKey.isEmpty())
+            tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
+        if (!outcome.written())
             return nullptr;
-        }
     }
     auto* window = new DocumentWindow(std::move(controller));
     window->noteLock();

@@ -24,7 +24,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/launchQueue.h ${_d}/launchQueue.cpp
   ${_d}/sessionCopy.h ${_d}/sessionCopy.cpp
   ${_d}/errorNotice.h ${_d}/errorNotice.cpp
-  ${_d}/interruptedSaveQuestion.h ${_d}/interruptedSaveQuestion.cpp
+  ${_d}/windowPrompts.h ${_d}/windowPrompts.cpp
 )
 # The version a start prints.
 set_property(SOURCE ${_d}/process_edge/commandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS TAVIX_VERSION="${PROJECT_VERSION}")

@@ -66,8 +66,6 @@ DocumentController::DocumentController(QObject* parent)
     });
     followProject();
     shownCase_ = shownCase();
-    connect(&file_, &DocumentFile::pathChanged, this, &DocumentController::filePathChanged);
-    connect(&file_, &DocumentFile::readOnlyChanged, this, &DocumentController::readOnlyChanged);
 }
 
 DocumentController::~DocumentController() = default;
@@ -84,8 +82,8 @@ UADocState& DocumentController::docState() const
 
 QString DocumentController::displayName() const
 {
-    if (filePath())
-        return QFileInfo(*filePath()).fileName();
+    if (file_.path())
+        return QFileInfo(*file_.path()).fileName();
     return localizedString("app.untitled");
 }
 
@@ -265,7 +263,7 @@ std::optional<QString> DocumentController::readBytes(const QByteArray& bytes)
 
 void DocumentController::opened(const Outcome& outcome)
 {
-    if (!outcome.ok)
+    if (!outcome.written())
         return;
     setModified(false);
     file_.setRepaired(!doc_->repairs().isEmpty());
@@ -279,7 +277,7 @@ DocumentController::Outcome DocumentController::open(const QString& path)
 }
 
 DocumentController::Outcome DocumentController::openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
-                                                           const AskInterruptedSave& askInterrupted)
+                                                           const DocumentFile::AskInterruptedSave& askInterrupted)
 {
     const Outcome outcome = file_.openToEdit(path, askHeld, askInterrupted,
                                              [this](const QByteArray& bytes) { return readBytes(bytes); });
@@ -306,7 +304,7 @@ DocumentController::Outcome DocumentController::saveAs(const QString& path,
 
 DocumentController::Outcome DocumentController::saved(const Outcome& outcome)
 {
-    if (outcome.written)
+    if (outcome.written())
         setModified(false);
     return outcome;
 }

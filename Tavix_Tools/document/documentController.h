@@ -46,30 +46,16 @@ public:
     UADocState& docState() const;
 
     // The document's file: its path, stamp, read-only state, lock and the copy of a save cut short.
+    // A document may be read-only: its file is one this process may not write, or one that
+    // another holds. Its own file is then never written; Save As to another file binds that file,
+    // which makes the document writable again.
     DocumentFile& file() { return file_; }
     const DocumentFile& file() const { return file_; }
-    // The file the document is bound to: none until it is opened from or saved to one.
-    const std::optional<QString>& filePath() const { return file_.path(); }
     bool isModified() const { return modified_; }
     // The name a window shows: the file's name, or the text for a document without a file.
     QString displayName() const;
 
     using Outcome = DocumentFile::Outcome;
-    // The whole message of a failed outcome for the user, naming the file as `shownPath`.
-    static QString message(const Outcome& outcome, const QString& shownPath)
-    {
-        return DocumentFile::message(outcome, shownPath);
-    }
-
-    // A document may be read-only: its file is one this process may not write, or one that another
-    // holds. Its own file is then never written; Save As to another file binds that file, which
-    // makes the document writable again.
-    void setReadOnly(bool readOnly, const AccessReason& reason = {}) { file_.setReadOnly(readOnly, reason); }
-    bool isReadOnly() const { return file_.isReadOnly(); }
-    const AccessReason& readOnlyReason() const { return file_.readOnlyReason(); }
-
-    using DiskState = DocumentFile::DiskState;
-    DiskState diskState() const { return file_.diskState(); }
 
     // Reads the file into this document and binds it. A file that holds no readable project
     // changes nothing and binds nothing: a later save can never overwrite it with another project.
@@ -79,24 +65,11 @@ public:
     Outcome save();
     // The window's Save, with its questions (DocumentFile::save).
     Outcome save(const DocumentFile::SaveQuestions& questions);
-    // Whether saveAs(path) may write.
-    Outcome mayWrite(const QString& path) const { return file_.mayWrite(path); }
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
     Outcome saveAs(const QString& path, const DocumentFile::SaveAsQuestions& questions = {});
-
-    // The document of a window claims its file (DocumentFile::setClaims).
-    void setClaimsFile(bool claims) { file_.setClaims(claims); }
-    using InterruptedSaveChoice = DocumentFile::InterruptedSaveChoice;
-    using AskInterruptedSave = DocumentFile::AskInterruptedSave;
     // Opens the file as a window does (DocumentFile::openToEdit).
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
-                       const AskInterruptedSave& askInterrupted = {});
-    // Asks again whether the bound file may be written now (at a save).
-    void recheckAccess() { file_.recheckAccess(); }
-    // Lets the file go (the window closes).
-    void releaseFile() { file_.release(); }
-    // For a writable document whose file could not be locked, why; empty otherwise.
-    const AccessReason& lockNote() const { return file_.lockNote(); }
+                       const DocumentFile::AskInterruptedSave& askInterrupted = {});
 
     // Marks the document changed (or not) from outside.
     void setModified(bool modified);
@@ -130,8 +103,6 @@ public:
 
 signals:
     void modifiedChanged(bool modified);
-    void filePathChanged();
-    void readOnlyChanged();
     // The project's own fields or its list of cases changed, or the project object was replaced.
     void projectChanged();
     // The project object was replaced (a file read into the document); told after the signals that

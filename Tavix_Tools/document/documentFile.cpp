@@ -1,11 +1,13 @@
 #include "document/documentFile.h"
 
+#include "document/lpsProject.h"
 #include "platform/console.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavix {
 
@@ -22,6 +24,13 @@ Outcome writeFailure(const FileAccess& cause)
     return outcome;
 }
 
+Outcome cancelled()
+{
+    Outcome outcome;
+    outcome.state = Outcome::State::cancelled;
+    return outcome;
+}
+
 Outcome failure(const QString& errorKey, const AccessReason& reason = {})
 {
     Outcome outcome;
@@ -33,8 +42,38 @@ Outcome failure(const QString& errorKey, const AccessReason& reason = {})
 Outcome done()
 {
     Outcome outcome;
-    outcome.ok = true;
+    outcome.state = Outcome::State::done;
     return outcome;
+}
+
+// What a failure to read the file says: why, in the words of what is no regular file or of any
+// other failure.
+Outcome unread(const FileReading& file)
+{
+    Outcome outcome;
+    outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
+                                     textKey("document.openFailed.notRegular"));
+    outcome.cause = file;
+    return outcome;
+}
+
+// Removes the copies of earlier saves cut short that this user left at the copy's places of a file
+// the document has just been bound to: they were an older file's of that name, and would later be
+// offered as this one's. Only the copy found and judged is removed (the same device and inode),
+// nothing put at its name since.
+void removeOwnCopies(const QString& path)
+{
+    // Beside the file and in the user's two folders: at most one copy each.
+    for (int place = 0; place < 3; ++place) {
+        const std::optional<InterruptedSave> copy = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
+        if (!copy || copy->owner != ::geteuid())
+            return;
+        const QByteArray name = QFile::encodeName(copy->copyPath);
+        struct stat named {};
+        if (::lstat(name.constData(), &named) != 0 || named.st_dev != copy->device || named.st_ino != copy->inode
+            || ::unlink(name.constData()) != 0)
+            return;
+    }
 }
 
 } // namespace
@@ -50,6 +89,9 @@ DocumentFile::~DocumentFile() = default;
 QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
 {
     constexpr TextLookup lookup = TextLookup::systemLanguage;
+    if (!outcome.copyNotTaken.isEmpty())
+        return lookUp(lookup, outcome.errorKey)
+            .arg(shownPath, outcome.cause.reason(lookup), isolatedText(outcome.copyNotTaken));
     QString text = !outcome.cause.ok() ? failureText(outcome.errorKey, shownPath, outcome.cause, lookup)
                                        : sentenceText(outcome.errorKey, shownPath, outcome.reason.text(lookup), lookup);
     if (const auto& copy = outcome.copyBeside)
@@ -90,13 +132,25 @@ void DocumentFile::bind(const QString& path, const FileStamp& stamp)
     }
 }
 
-Outcome DocumentFile::readFailure(Outcome outcome, const QString& path, const Reader& read) const
+std::optional<DocumentFile::WayBack> DocumentFile::wayBack(const QString& path)
 {
-    // A copy offered by the rule of the header, which whoever may write the file finds on opening it.
     std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
+    if (!left)
+        return std::nullopt;
+    // Read aside: what its reading repairs is the copy's, and no console takes it for the file's.
+    const QuietConsole quiet;
+    const ProjectReading reading = readProject(left->bytes);
+    if (!reading.project || reading.project->casesRead().read == 0)
+        return std::nullopt;
+    return WayBack{std::move(*left),
+                   reading.repairs.isEmpty() ? 0 : reading.repairs.lines().size() + reading.repairs.notKept()};
+}
+
+Outcome DocumentFile::readFailure(Outcome outcome, const QString& path, const std::optional<WayBack>& copy) const
+{
     struct stat status {};
-    if (left && ::stat(QFile::encodeName(path).constData(), &status) == 0 && !read(left->bytes)) {
-        outcome.copyBeside = std::move(left);
+    if (copy && ::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        outcome.copyBeside = copy->copy;
         outcome.fileOwner = status.st_uid;
     }
     return outcome;
@@ -110,19 +164,54 @@ Outcome DocumentFile::open(const QString& givenPath, const Reader& read)
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, file.reason()));
-        Outcome outcome;
-        outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
-                                         textKey("document.openFailed.notRegular"));
-        outcome.cause = file;
-        return file.status == FileAccess::Status::notRegular ? outcome : readFailure(outcome, path, read);
+        return file.status == FileAccess::Status::notRegular ? unread(file)
+                                                             : readFailure(unread(file), path, wayBack(path));
     }
     if (const std::optional<QString> error = read(file.bytes))
-        return readFailure(failure(*error), path, read);
+        return readFailure(failure(*error), path, wayBack(path));
     bind(path, file.stamp);
     // Said before the user edits: a file this process may not write is shown read-only.
     const FileAccess writable = checkWritable(path);
     setReadOnly(!writable.ok(), {writable, {}});
     return done();
+}
+
+Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const AccessReason& lockNote,
+                              const Reader& read)
+{
+    const FileWriting restored = restoreInterruptedSave(path, copy.copy);
+    if (!restored.ok() && !restored.written) {
+        access_.release();
+        printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
+        Outcome outcome;
+        outcome.cause = restored;
+        // Nothing at the copy's name to open, or no more the copy that was judged: the file is as
+        // it was, and the sentence names the copy.
+        if (restored.status == FileAccess::Status::cannotOpen) {
+            outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.copyNotTaken"));
+            outcome.copyNotTaken = copy.copy.copyPath;
+        } else
+            outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.restoreFailed"));
+        return outcome;
+    }
+    // The file holds the copy's bytes, judged to read: the document reads them as the file's.
+    read(copy.copy.bytes);
+    bind(path, restored.stamp);
+    lockNote_ = lockNote;
+    setReadOnly(false);
+    Outcome outcome = done();
+    if (restored.written && !restored.ok()) {
+        // Only the disk's word is missing: the window opens on the restored project, and the user
+        // is told what is true.
+        printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
+        outcome.state = Outcome::State::unconfirmed;
+        outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.unconfirmed"));
+        outcome.cause = restored;
+    }
+    outcome.copiesLeft = restored.copiesLeft;
+    for (const CopyLeft& left : restored.copiesLeft)
+        toldCopies_ << left.path;
+    return outcome;
 }
 
 Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess::AskHeld& askHeld,
@@ -135,7 +224,7 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
     if (checkRegularFile(path, nullptr).ok()) {
         state = access_.claim(path, askHeld);
         if (!state)
-            return {};
+            return cancelled();
     }
     const bool writer = state && state->writable;
     // Only the writer of the file removes what saves of it left: no other save of it can be running.
@@ -145,59 +234,30 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
     std::optional<QString> error;
     if (file.ok())
         error = read(file.bytes);
-    // A file that reads whole needs no way back; one that does not is what a save cut short while
-    // writing in place leaves, and its writer is offered the copy, read before anything is replaced.
-    if (writer && askInterrupted && !(file.ok() && !error)) {
-        const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
-        if (left && !read(left->bytes)) {
-            switch (askInterrupted(path, *left)) {
-            case InterruptedSaveChoice::openAsItIs: break;
-            case InterruptedSaveChoice::cancel: access_.release(); return {};
-            case InterruptedSaveChoice::restore: {
-                const FileWriting restored = restoreInterruptedSave(path, *left);
-                if (!restored.ok()) {
-                    access_.release();
-                    printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
-                    Outcome outcome;
-                    outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.restoreFailed"));
-                    outcome.cause = restored;
-                    return outcome;
-                }
-                bind(path, restored.stamp);
-                lockNote_ = state->reason;
-                setReadOnly(false);
-                Outcome outcome = done();
-                outcome.copiesLeft = restored.copiesLeft;
-                for (const CopyLeft& copy : restored.copiesLeft)
-                    toldCopies_ << copy.path;
-                return outcome;
-            }
-            }
+    if (file.ok() && !error) {
+        bind(path, file.stamp);
+        if (state) {
+            lockNote_ = state->writable ? state->reason : AccessReason{};
+            setReadOnly(!state->writable, state->reason);
+        } else {
+            const FileAccess writable = checkWritable(path);
+            setReadOnly(!writable.ok(), {writable, {}});
         }
+        return done();
     }
-    Outcome outcome;
-    if (!file.ok()) {
+    if (!file.ok())
         printError(QStringLiteral("%1: %2").arg(path, file.reason()));
-        outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
-                                         textKey("document.openFailed.notRegular"));
-        outcome.cause = file;
-        if (file.status != FileAccess::Status::notRegular)
-            outcome = readFailure(outcome, path, read);
-    } else if (error)
-        outcome = readFailure(failure(*error), path, read);
-    if (!outcome.errorKey.isEmpty()) {
+    // A file that does not read is what a save cut short while writing in place leaves: the copy
+    // of its old bytes, found and judged once, is offered to its writer and named to anyone else.
+    const std::optional<WayBack> copy = file.status == FileAccess::Status::notRegular ? std::nullopt : wayBack(path);
+    if (copy && writer && askInterrupted) {
+        if (askInterrupted(path, *copy) == InterruptedSaveChoice::restore)
+            return restore(path, *copy, state->reason, read);
         access_.release();
-        return outcome;
+        return cancelled();
     }
-    bind(path, file.stamp);
-    if (state) {
-        lockNote_ = state->writable ? state->reason : AccessReason{};
-        setReadOnly(!state->writable, state->reason);
-    } else {
-        const FileAccess writable = checkWritable(path);
-        setReadOnly(!writable.ok(), {writable, {}});
-    }
-    return done();
+    access_.release();
+    return readFailure(file.ok() ? failure(*error) : unread(file), path, copy);
 }
 
 void DocumentFile::recheckAccess()
@@ -235,7 +295,7 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
 {
     using Choice = SaveQuestions::ChangedChoice;
     Outcome saveAsInstead;
-    saveAsInstead.saveAsInstead = true;
+    saveAsInstead.state = Outcome::State::saveAsInstead;
     // Whether the document may write its file is asked again now, not kept from the open: a holder
     // that has gone leaves the file to it, one that took it over keeps it.
     const bool wasReadOnly = readOnly_;
@@ -251,7 +311,7 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
         switch (questions.askChangedOnDisk(*path_, disk == DiskState::gone)) {
         case Choice::overwrite: break;
         case Choice::saveAs: return saveAsInstead;
-        case Choice::cancel: return {};
+        case Choice::cancel: return cancelled();
         }
     }
     // What the reader repaired becomes the file's only when the user says so.
@@ -259,10 +319,11 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
         switch (questions.askRepaired(*path_)) {
         case Choice::overwrite: break;
         case Choice::saveAs: return saveAsInstead;
-        case Choice::cancel: return {};
+        case Choice::cancel: return cancelled();
         }
     }
-    return saveAs(*path_, contents);
+    // The file may be written: asked just now.
+    return write(*path_, contents, false);
 }
 
 Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray()>& contents,
@@ -277,7 +338,7 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
                                                                              : outcome.cause.reason()));
         return outcome;
     };
-    if (Outcome refused = mayWrite(path); !refused.ok)
+    if (Outcome refused = mayWrite(path); !refused.ok())
         return refuse(refused);
     // The document's own file, as it last read or wrote it, is no other file to replace.
     const bool own = path_ && isSameFile(*path_, path);
@@ -289,15 +350,30 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
         if (!access_.otherClaimed()) {
             if (questions.tellHeld) {
                 questions.tellHeld(path, found);
-                return refuse({});
+                return refuse(cancelled());
             }
             return refuse(failure(QString::fromUtf8(textKey("document.saveFailed.held")), {{}, found}));
         }
     }
+    // What the reader repaired becomes the file's only when the user says so, on this road too.
+    if (own && repaired_ && questions.askRepaired) {
+        switch (questions.askRepaired(path)) {
+        case SaveQuestions::ChangedChoice::overwrite: break;
+        case SaveQuestions::ChangedChoice::saveAs: {
+            Outcome saveAsInstead;
+            saveAsInstead.state = Outcome::State::saveAsInstead;
+            return refuse(saveAsInstead);
+        }
+        case SaveQuestions::ChangedChoice::cancel: return refuse(cancelled());
+        }
+    }
     if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
         && !questions.askReplace(path))
-        return refuse({});
-    return write(path, contents, other);
+        return refuse(cancelled());
+    const Outcome outcome = write(path, contents, other);
+    if (outcome.written() && !own)
+        removeOwnCopies(path);
+    return outcome;
 }
 
 Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
@@ -309,14 +385,19 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
         outcome = writeFailure(written);
         if (!written.written) {
             access_.dropOther();
+            // A failed save leaves the old file whole, and a new one not at all: where nothing is
+            // there now, there was no old file to speak of.
+            if (!written.ok() && outcome.errorKey == QLatin1String(textKey("document.saveFailed.cannotWrite"))
+                && !fileStamp(path))
+                outcome.errorKey = QString::fromUtf8(textKey("document.saveFailed.cannotWriteNew"));
             return outcome;
         }
         // The file holds the new project, only the disk's word is missing: the document knows the
         // file it wrote, and the user is told what is true.
+        outcome.state = Outcome::State::unconfirmed;
         outcome.errorKey = QString::fromUtf8(textKey("document.saveFailed.unconfirmed"));
     } else
         outcome = done();
-    outcome.written = true;
     if (other)
         lockNote_ = access_.adoptOther().reason;
     bind(path, written.stamp);

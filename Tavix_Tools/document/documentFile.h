@@ -6,8 +6,9 @@
 // questions they put to the user are passed in, and the window only asks and shows.
 //
 // A copy of a save cut short is offered back only when one who may write the file could have made
-// it (findInterruptedSave), only when it reads as a project, and only while the file itself does
-// not: what a save cut short while writing in place leaves. A file that reads whole needs no way
+// it (findInterruptedSave), only when at least one case of its own opens from it (a copy whose every
+// case would be left out, one new case put in their place, is no way back), and only while the file
+// itself does not read: what a save cut short while writing in place leaves. A file that reads whole needs no way
 // back, so a copy that stays (one this user may not remove) is never offered over later work. A
 // document that cannot read its file names such a copy and who may restore it.
 
@@ -27,37 +28,61 @@ class DocumentFile : public QObject {
     Q_OBJECT
 public:
     struct Outcome {
-        bool ok = false;
-        // When not ok: the key of the whole message for the user, with the file as %1 and the
-        // reason as %2; empty where there is nothing to tell (the user chose so, or was told).
+        enum class State {
+            // Read, written or restored as asked.
+            done,
+            // The file holds the document's project, but the disk would not confirm it (the
+            // folder's sync failed): errorKey says so.
+            unconfirmed,
+            // The user chose to do nothing, or was told already: nothing more to tell.
+            cancelled,
+            // Nothing was done: errorKey says why.
+            refused,
+            // The user asked to save under another name instead.
+            saveAsInstead,
+        };
+        State state = State::refused;
+        bool ok() const { return state == State::done; }
+        // The file holds the document's project now (also where the disk would not confirm it).
+        bool written() const { return state == State::done || state == State::unconfirmed; }
+        // The key of the whole message for the user, with the file as %1 and the reason as %2
+        // (and, where a restore could not take its copy, the copy as %3); empty where there is
+        // nothing to tell.
         QString errorKey;
         // The reason where no access to a file failed (why the document is read-only).
         AccessReason reason;
         // The access to the file that failed, whose reason the message gives in the language of
         // its sentence.
         FileAccess cause;
-        // The user asked to save under another name instead.
-        bool saveAsInstead = false;
-        // The file holds the document's project now (also where the disk would not confirm it).
-        bool written = false;
         // Copies of earlier saves cut short that stay beside the saved file: to be told once.
         QList<CopyLeft> copiesLeft;
         // A copy of a save cut short that lies beside a file that could not be read, and the file's
         // owner, named in the message with who may restore it.
         std::optional<InterruptedSave> copyBeside;
         uid_t fileOwner = 0;
+        // The copy that a restore could not take (gone, or another file at its name since).
+        QString copyNotTaken;
     };
 
     // The whole message of a failed outcome for the user, naming the file as `shownPath`, in the
     // system's language, its reason as well.
     static QString message(const Outcome& outcome, const QString& shownPath);
 
-    // What to do with the copy of the old bytes that a save cut short left: put it back into the
-    // file, open the file as it is, or open nothing.
-    enum class InterruptedSaveChoice { restore, openAsItIs, cancel };
-    using AskInterruptedSave = std::function<InterruptedSaveChoice(const QString& path, const InterruptedSave& left)>;
+    // The copy of the old bytes that a save cut short left, as it is offered back: the copy, and
+    // how many repairs its reading made, told as the copy's before anything is restored.
+    struct WayBack {
+        InterruptedSave copy;
+        qsizetype repairs = 0;
+    };
+    // What to do with it: put it back into the file, or open nothing.
+    enum class InterruptedSaveChoice { restore, cancel };
+    using AskInterruptedSave = std::function<InterruptedSaveChoice(const QString& path, const WayBack& copy)>;
     // Fills the document from a file's bytes; the key of the message when they hold no project.
     using Reader = std::function<std::optional<QString>(const QByteArray& bytes)>;
+    // The copy of a save cut short at the file, when it is the file's way back by the rule above:
+    // found once, and read once aside (never into a document, its repair lines on no console); at
+    // least one case of its own must open from it.
+    static std::optional<WayBack> wayBack(const QString& path);
 
     // The questions of the window's Save.
     struct SaveQuestions {
@@ -65,7 +90,7 @@ public:
         // The file changed on disk (or is `gone`) since the document read or wrote it.
         std::function<ChangedChoice(const QString& path, bool gone)> askChangedOnDisk;
         // The file was repaired as it was read: write the repaired project over it, save it under
-        // another name, or not. Asked at the first save only.
+        // another name, or not. Asked until the file is written.
         std::function<ChangedChoice(const QString& path)> askRepaired;
     };
     // The questions of the window's Save As.
@@ -74,6 +99,10 @@ public:
         std::function<bool(const QString& path)> askReplace;
         // Tells the user that another holds the file (or what stands at its lock's name).
         std::function<void(const QString& path, const DocumentLock::Attempt& found)> tellHeld;
+        // The path is the file the document was read from, repaired as it was read: the question
+        // of Save (SaveQuestions::askRepaired), since this too would write the repaired project
+        // over it.
+        std::function<SaveQuestions::ChangedChoice(const QString& path)> askRepaired;
     };
 
     explicit DocumentFile(QObject* parent = nullptr);
@@ -99,8 +128,8 @@ public:
     Outcome open(const QString& path, const Reader& read);
     // Opens the file as a window does: claims it first, asking `askHeld` while another holds it. A
     // file that does not read as a project, beside which a copy of a save cut short lies that the
-    // rule above offers, is asked about (`askInterrupted`; unset: the file opens as it is); the copy
-    // is read before anything is replaced.
+    // rule above offers, is asked about (`askInterrupted`; unset: the read error names the copy);
+    // the copy is read before anything is replaced.
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
                        const AskInterruptedSave& askInterrupted, const Reader& read);
     // Asks again whether the bound file may be written now.
@@ -114,7 +143,9 @@ public:
     // without a file sent to Save As, a file changed on disk or repaired at reading asked about.
     Outcome save(const std::function<QByteArray()>& contents, const SaveQuestions& questions);
     // Writes to the path and binds the document to it, under that file's lock; a file another holds
-    // is told through `tellHeld` and refused, one that exists is asked about through `askReplace`.
+    // is told through `tellHeld` and refused, one that exists is asked about through `askReplace`,
+    // the file read repaired through `askRepaired`. A new name bound leaves no copy of an earlier
+    // save cut short of this user at its copy's place: that copy was another file's.
     Outcome saveAs(const QString& path, const std::function<QByteArray()>& contents,
                    const SaveAsQuestions& questions = {});
     // Lets the file go (the window closes).
@@ -127,7 +158,9 @@ signals:
 private:
     // The failure to read the file, naming the copy of a save cut short that lies beside it when one
     // who may write the file made it and it reads as a project.
-    Outcome readFailure(Outcome outcome, const QString& path, const Reader& read) const;
+    Outcome readFailure(Outcome outcome, const QString& path, const std::optional<WayBack>& copy) const;
+    // Puts the copy back into the file and reads it into the document.
+    Outcome restore(const QString& path, const WayBack& copy, const AccessReason& lockNote, const Reader& read);
     // Binds the document to the file as read or written.
     void bind(const QString& path, const FileStamp& stamp);
     Outcome write(const QString& path, const std::function<QByteArray()>& contents, bool other);

@@ -14,6 +14,14 @@
 
 namespace tavix {
 
+// Of the cases of the file last read, how many the document lacks (left out by the reader, or
+// beyond the most a project holds); `all` when none could be read and the project holds one new
+// case in their place. A save over the file removes them from it.
+struct CasesLeftOut {
+    std::size_t count = 0;
+    bool all = false;
+};
+
 class LpsDoc : public Observable {
     Q_OBJECT
 public:
@@ -36,6 +44,7 @@ public:
     // What the last reading repaired in the file, for the window that shows it: what is shown is
     // then not in every point what the file holds.
     const FileRepairs& repairs() const { return repairs_; }
+    const CasesLeftOut& casesLeftOut() const { return casesLeftOut_; }
 
 signals:
     // The project object was replaced.
@@ -46,6 +55,7 @@ private:
     std::shared_ptr<LpsProject> project_;
     std::unique_ptr<UADocState> docState_;
     FileRepairs repairs_;
+    CasesLeftOut casesLeftOut_;
 };
 
 } // namespace tavix

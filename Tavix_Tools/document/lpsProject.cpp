@@ -133,6 +133,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     if (std::uint64_t(count) > present.size())
         reportRepair(coder, casesKey,
                      systemLocalizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
+    project->casesRead_.inFile = present.size();
     // The case list holds five cases in all; a window with more would not fit the screen, and
     // hundreds of them end the program.
     if (present.size() > maxCases) {
@@ -168,6 +169,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
             reportRepair(coder, key, systemLocalizedString("reader.project.caseAgain"));
         }
     }
+    project->casesRead_.read = cases.size();
     // The pages need a case to show: a file none of whose cases can be read keeps the new one.
     if (!cases.empty())
         project->rsk_ = std::move(cases);

@@ -55,6 +55,15 @@ public:
     const std::vector<RiskObjectPtr>& rsk() const { return rsk_; }
     void setRsk(std::vector<RiskObjectPtr> v) { publish(rsk_, std::move(v)); }
 
+    // What the reading of its file took of the file's cases: the case keys within the stored
+    // count (`inFile`) and the cases read from them (`read`, 0 where the project keeps a new case
+    // instead); both 0 for a project not read from a file.
+    struct CasesRead {
+        std::size_t inFile = 0;
+        std::size_t read = 0;
+    };
+    const CasesRead& casesRead() const { return casesRead_; }
+
     // Keyed archiving of the project.
     static constexpr const char* archiveClassName = "LpsProject";
     void encode(KeyedArchiver& coder) const;
@@ -78,6 +87,7 @@ private:
     std::optional<QString> filePath_;
     std::shared_ptr<BuildingObject> building_;
     std::vector<RiskObjectPtr> rsk_;
+    CasesRead casesRead_;
 };
 
 // What reading a file gave: a project and what the reading repaired in it, or why there is none.

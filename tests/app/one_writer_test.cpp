@@ -316,7 +316,7 @@ TEST_F(FileLocks, TheLockFollowsTheWindowThroughSaveAsAndGoesWhenItCloses)
     EXPECT_EQ(prompts.errors.front(), heldFileMessage(taken, DocumentLock::holderOf(other.lockPath())));
     EXPECT_EQ(prompts.replaceQuestions, 0);
     EXPECT_EQ(bytes(taken), before);
-    EXPECT_EQ(window->controller().filePath(), moved);
+    EXPECT_EQ(window->controller().file().path(), moved);
     EXPECT_EQ(holderOf(moved), self);
 
     ASSERT_TRUE(window->close());

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QGraphicsTextItem>
 #include <QHelpEvent>
@@ -41,6 +42,8 @@
 #include <QDir>
 #include <QPdfView>
 #include <QTest>
+#include <memory>
+#include <utility>
 #include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -186,6 +189,26 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     EXPECT_NE(box.button(QMessageBox::Cancel)->text(), "Cancel");
     box.grab().save(shotPath("message-box"));
     box.close();
+
+    // The questions before a repaired project is written over its file, and the offer of a copy.
+    InterruptedSave left;
+    left.copyPath = QDir::home().filePath(".project.lps.before-save~");
+    left.made = QDateTime::currentDateTimeUtc().addDays(1);
+    const std::pair<const char*, QMessageBox*> questions[] = {
+        {"repaired-question-cases-left-out",
+         makeRepairedSaveQuestion(nullptr, QDir::home().filePath("project.lps"), {2, false})},
+        {"repaired-question-no-case-read",
+         makeRepairedSaveQuestion(nullptr, QDir::home().filePath("project.lps"), {3, true})},
+        {"interrupted-save-offer",
+         makeInterruptedSaveQuestion(nullptr, QDir::home().filePath("project.lps"), {left, 4})},
+    };
+    for (const auto& [name, made] : questions) {
+        const std::unique_ptr<QMessageBox> shown(made);
+        shown->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+        shown->grab().save(shotPath(QString::fromLatin1(name)));
+        shown->close();
+    }
 
     DocumentWindow* window = DocumentWindow::openWindow();
     ASSERT_NE(window, nullptr);

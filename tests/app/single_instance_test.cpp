@@ -197,7 +197,7 @@ protected:
     static QString activeFile()
     {
         auto* active = qobject_cast<DocumentWindow*>(QApplication::activeWindow());
-        return active ? active->controller().filePath().value_or(QString()) : QStringLiteral("(no active window)");
+        return active ? active->controller().file().path().value_or(QString()) : QStringLiteral("(no active window)");
     }
     static QString output(QProcess* p) { return QString::fromLocal8Bit(p->readAllStandardOutput()); }
     static QString errors(QProcess* p) { return QString::fromLocal8Bit(p->readAllStandardError()); }
@@ -780,7 +780,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
             return false;
         }
         const auto windows = documentWindows();
-        if (windows.size() != 1 || windows.front()->controller().filePath() != site())
+        if (windows.size() != 1 || windows.front()->controller().file().path() != site())
             return false;
         windows.front()->close();
         return true;
@@ -914,7 +914,7 @@ TEST_F(Session, TheHandedOverWindowComesForwardWithTheStartsToken)
     std::vector<std::pair<QString, QString>> activated; // file shown, token
     copy.setActivator([&](QWidget* window, const QString& token) {
         const auto* shown = qobject_cast<DocumentWindow*>(window);
-        activated.emplace_back(shown ? shown->controller().filePath().value_or("(new)") : "(none)", token);
+        activated.emplace_back(shown ? shown->controller().file().path().value_or("(new)") : "(none)", token);
     });
     ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
     const QString missing = told("start.cannotOpen",

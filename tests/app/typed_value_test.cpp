@@ -103,7 +103,7 @@ public:
     std::optional<double> savedNg() const
     {
         DocumentController reader;
-        if (!reader.open(path_).ok)
+        if (!reader.open(path_).ok())
             return std::nullopt;
         return reader.doc().project().rsk().front()->Ng()->rawDouble();
     }
@@ -288,7 +288,7 @@ TEST_F(TypedValues, SaveAsAndClosingTakeThePendingNumber)
         prompts.savePath = dir.filePath("saveas-to.lps");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         DocumentController reader;
-        ASSERT_TRUE(reader.open(*prompts.savePath).ok);
+        ASSERT_TRUE(reader.open(*prompts.savePath).ok());
         EXPECT_EQ(reader.doc().project().rsk().front()->Ng()->rawDouble(), 7.0);
         t.window->close();
     }

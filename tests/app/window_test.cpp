@@ -4,7 +4,6 @@
 #include "app/process_edge/commandLine.h"
 #include "app/DocumentWindow.h"
 #include "app/errorNotice.h"
-#include "app/interruptedSaveQuestion.h"
 #include "app/launchQueue.h"
 #include "app/Tavix2App.h"
 #include "document/documentController.h"
@@ -18,6 +17,7 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/as_user.h"
+#include "support/cases_left_out.h"
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
@@ -45,6 +45,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -88,7 +89,7 @@ TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
     EXPECT_TRUE(qApp->quitOnLastWindowClosed());
     ASSERT_TRUE(test::launch({}));
     ASSERT_EQ(documentWindows().size(), 1);
-    EXPECT_FALSE(documentWindows().front()->controller().filePath().has_value());
+    EXPECT_FALSE(documentWindows().front()->controller().file().path().has_value());
     documentWindows().front()->close();
 
     QFile broken(dir.filePath("broken.lps"));
@@ -126,7 +127,7 @@ TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
     EXPECT_TRUE(window->isWindowModified());
     prompts.savePath = dir.filePath("chosen.lps");
     EXPECT_TRUE(window->save());
-    EXPECT_EQ(window->controller().filePath(), dir.filePath("chosen.lps"));
+    EXPECT_EQ(window->controller().file().path(), dir.filePath("chosen.lps"));
     EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("chosen.lps")));
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
 }
@@ -499,6 +500,91 @@ TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
     EXPECT_EQ(prompts.repairedQuestions, 0);
 }
 
+// The question that Save asks before it writes a repaired project over its file comes on every
+// road that would: Save As onto the very name the dialog suggests (which confirms no overwrite), or
+// onto another name of the file, once wrote it over unasked. Where the reader left cases out, the
+// question is given how many of the file's cases the window lacks, or that it lacks every one.
+TEST_F(Windows, EveryRoadOverARepairedFileAsksFirst)
+{
+    using Choice = WindowPrompts::ChangedChoice;
+    enum class Road { save, saveAsItsName, saveAsAHardLink };
+    struct Row {
+        const char* what;
+        Road road;
+        int cases;
+        int lost;
+        Choice choice;
+        std::size_t leftOut;
+        bool all;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Save, one of three cases left out",       Road::save,            3, 1, Choice::cancel,    1, false},
+        {"Save As onto its name, two left out",     Road::saveAsItsName,   3, 2, Choice::cancel,    2, false},
+        {"Save As onto its name, every one",        Road::saveAsItsName,   1, 1, Choice::cancel,    1, true},
+        {"Save As onto a hard link of it",          Road::saveAsAHardLink, 2, 1, Choice::cancel,    1, false},
+        {"Save As onto its name, written over",     Road::saveAsItsName,   2, 1, Choice::overwrite, 1, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = dir.filePath(QString::fromLatin1(row.what) + ".lps");
+        const QByteArray stored = test::projectLosingCases(row.cases, row.lost);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
+        file.close();
+        const QString link = path + ".link.lps";
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+        testing::internal::CaptureStderr();
+        DocumentWindow* window = DocumentWindow::openWindow(path);
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(window, nullptr);
+        prompts.repairedQuestions = 0;
+        prompts.repairedLeftOut = {};
+        prompts.repairedChoice = row.choice;
+        prompts.savePath = row.road == Road::saveAsAHardLink ? link : path;
+
+        const bool saved = row.road == Road::save ? window->save() : window->saveAs();
+        EXPECT_EQ(prompts.repairedQuestions, 1);
+        EXPECT_EQ(prompts.repairedLeftOut.count, row.leftOut);
+        EXPECT_EQ(prompts.repairedLeftOut.all, row.all);
+        const bool written = row.choice == Choice::overwrite;
+        EXPECT_EQ(saved, written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll() != stored, written);
+        file.close();
+        prompts.closeEveryWindow();
+    }
+}
+
+// The repaired-file question says what a write over the file would remove: how many of its cases
+// the window lacks (in agreeing words), or that one new case would replace them all.
+TEST_F(Windows, TheRepairedFileQuestionCountsTheCasesItWouldRemove)
+{
+    settings::setString("language", QStringLiteral("ru"));
+    struct Row {
+        CasesLeftOut leftOut;
+        const char* says;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {{0, false}, "исправления станут постоянными"},
+        {{1, false}, "Из файла не открыт 1 вариант: если записать исправленный проект поверх файла, этот вариант будет удалён из файла"},
+        {{3, false}, "Из файла не открыты 3 варианта: если записать исправленный проект поверх файла, эти варианты будут удалены из файла"},
+        {{5, false}, "Из файла не открыто 5 вариантов"},
+        {{2, true},  "Ни один вариант из файла не открыт, и в окне один новый вариант: если записать проект поверх файла, этот новый вариант заменит все варианты файла"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.says);
+        const std::unique_ptr<QMessageBox> box(
+            makeRepairedSaveQuestion(nullptr, dir.filePath("site.lps"), row.leftOut));
+        EXPECT_TRUE(box->informativeText().contains(QString::fromUtf8(row.says)))
+            << box->informativeText().toStdString();
+    }
+    test::clearSettings();
+}
+
 // Two windows on one file would each save over the other's edits: the file's window comes forward
 // instead, however the path is written, from the Open command or from the launch.
 TEST_F(Windows, OpeningAFileAWindowShowsGivesThatWindow)
@@ -552,7 +638,7 @@ TEST_F(Windows, SaveAsOntoAFileAnotherWindowShowsIsRefused)
         EXPECT_EQ(prompts.replaceQuestions, 0);
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_TRUE(prompts.errors.front().contains(QFileInfo(spelling).fileName()));
-        EXPECT_FALSE(other->controller().filePath().has_value());
+        EXPECT_FALSE(other->controller().file().path().has_value());
         EXPECT_TRUE(other->isWindowModified());
         QFile f(shownPath);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -604,7 +690,7 @@ TEST_F(Windows, SaveAsAsksBeforeReplacingTheCompletedName)
         EXPECT_EQ(window->saveAs(), replace);
         EXPECT_EQ(prompts.replaceQuestions, 1);
         EXPECT_EQ(contents() == before, !replace);
-        EXPECT_EQ(window->controller().filePath().has_value(), replace);
+        EXPECT_EQ(window->controller().file().path().has_value(), replace);
         if (replace)
             window->close();
     }
@@ -675,21 +761,18 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
 // the copy for another try; cancelling opens nothing and keeps both.
 TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
 {
-    using Choice = DocumentController::InterruptedSaveChoice;
+    using Choice = WindowPrompts::InterruptedChoice;
     struct Row {
         const char* what;
         Choice choice;
         bool opens;
-        int errors;
     };
     // clang-format off
     const Row rows[] = {
-        {"restored",        Choice::restore,    true,  0},
-        {"opened as it is", Choice::openAsItIs, false, 1},
-        {"cancelled",       Choice::cancel,     false, 0},
+        {"restored",  Choice::restore, true},
+        {"cancelled", Choice::cancel,  false},
     };
     // clang-format on
-    const InterruptedSaveQuestion boxes = interruptedSaveQuestion();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QString path = projectFile(QString::fromLatin1(row.what) + ".lps");
@@ -702,24 +785,22 @@ TEST_F(Windows, OpeningAFileASaveCutShortLeftOffersItsCopy)
         ASSERT_TRUE(test::saveKilledAt(path, "cut short", SaveStep::beforeTrim));
         const std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
         ASSERT_TRUE(left);
-        QStringList asked;
-        interruptedSaveQuestion() = [&](QWidget*, const QString& file, const InterruptedSave& copy) {
-            asked << file << copy.copyPath;
-            return row.choice;
-        };
+        prompts.interruptedChoice = row.choice;
+        prompts.interruptedQuestions.clear();
         prompts.errors.clear();
 
         DocumentWindow* window = DocumentWindow::openWindow(path);
-        EXPECT_EQ(asked, (QStringList{path, left->copyPath}));
+        ASSERT_EQ(prompts.interruptedQuestions.size(), 1u);
+        EXPECT_EQ(prompts.interruptedQuestions[0].path, path);
+        EXPECT_EQ(prompts.interruptedQuestions[0].copy.copy.copyPath, left->copyPath);
         EXPECT_EQ(window != nullptr, row.opens);
-        EXPECT_EQ(prompts.errors.size(), row.errors) << prompts.errors.join('\n').toStdString();
+        EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join('\n').toStdString();
         EXPECT_EQ(QFileInfo::exists(left->copyPath), !row.opens);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll() == old, row.opens);
         file.close();
         prompts.closeEveryWindow();
     }
-    interruptedSaveQuestion() = boxes;
 }
 
 // The offer of a copy says whose copy it is and from when, sets the names from the disk apart from
@@ -731,7 +812,7 @@ TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
     left.copyPath = "/srv/team/." + name + ".before-save~";
     left.owner = 0;
     left.made = QDateTime(QDate(2026, 12, 14), QTime(21, 5), Qt::LocalTime);
-    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, left));
+    const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(nullptr, "/srv/team/" + name, {left, 0}));
     EXPECT_TRUE(box->text().contains(isolatedText("/srv/team/" + name))) << box->text().toStdString();
     EXPECT_TRUE(box->text().contains(isolatedText(left.copyPath)));
     EXPECT_TRUE(box->text().contains(isolatedText("root")));
@@ -741,6 +822,46 @@ TEST_F(Windows, TheOfferOfACopyNamesItsMakerAndIsNeverTakenByDefault)
     EXPECT_EQ(box->buttonRole(box->defaultButton()), QMessageBox::RejectRole);
     for (const QLabel* label : box->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+}
+
+// The offer of a copy offers what can be done: restore it or leave both as they are ("open as it is"
+// could only end in the error that the file does not read), and says so for the user who wants to
+// look at the copy first; a copy made later than now, and one whose reading repaired it, say so.
+TEST_F(Windows, TheOfferOfACopyOffersRestoreOrNothingAndSaysWhatIsOdd)
+{
+    settings::setString("language", QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        qint64 madeFromNow;
+        qsizetype repairs;
+        bool later;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a copy of an hour ago",    -3600, 0, false},
+        {"a copy dated tomorrow",    86400, 0, true},
+        {"a copy read with repairs", -3600, 3, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        InterruptedSave left;
+        left.copyPath = "/srv/team/.site.lps.before-save~";
+        left.made = QDateTime::currentDateTimeUtc().addSecs(row.madeFromNow);
+        const std::unique_ptr<QMessageBox> box(
+            makeInterruptedSaveQuestion(nullptr, "/srv/team/site.lps", {left, row.repairs}));
+        QList<QMessageBox::ButtonRole> roles;
+        for (QAbstractButton* button : box->buttons())
+            roles << box->buttonRole(button);
+        std::sort(roles.begin(), roles.end());
+        EXPECT_EQ(roles, (QList<QMessageBox::ButtonRole>{QMessageBox::AcceptRole, QMessageBox::RejectRole}));
+        const QString info = box->informativeText();
+        EXPECT_TRUE(info.contains(QString::fromUtf8("«Отмена» ничего не меняет"))) << info.toStdString();
+        EXPECT_EQ(info.contains(QString::fromUtf8("Время копии позже, чем сейчас")), row.later) << info.toStdString();
+        EXPECT_EQ(info.contains(QString::fromUtf8("Копия читается с 3 исправлениями")), row.repairs > 0)
+            << info.toStdString();
+    }
+    test::clearSettings();
 }
 
 TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
@@ -1067,6 +1188,10 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
          [&](const Names& n) { return boxTexts(makeChangedOnDiskQuestion(nullptr, path(n), true)); }},
         {"the question whether to replace a file",
          [&](const Names& n) { return boxTexts(makeReplaceQuestion(nullptr, path(n))); }},
+        {"the question before writing a repaired file over it",
+         [&](const Names& n) {
+             return boxTexts(makeRepairedSaveQuestion(nullptr, path(n), {2, false}));
+         }},
         {"the question whether to save changes",
          [&](const Names& n) { return boxTexts(makeSaveChangesQuestion(nullptr, n.file + ".lps")); }},
         {"the title of a window on the file",
@@ -1289,7 +1414,7 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
         window->controller().doc().project().setName("edited");
         prompts.savePath = dir.filePath(lang + ".lps");
         EXPECT_TRUE(window->save());
-        EXPECT_EQ(window->controller().filePath(), dir.filePath(lang + ".lps"));
+        EXPECT_EQ(window->controller().file().path(), dir.filePath(lang + ".lps"));
         EXPECT_TRUE(window->windowTitle().startsWith(isolatedText(lang + ".lps") + "[*]"));
         window->close();
     }

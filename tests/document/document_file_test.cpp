@@ -4,10 +4,12 @@
 #include "document/documentFile.h"
 #include "document/lpsDoc.h"
 #include "document/lpsProject.h"
+#include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "support/as_user.h"
 #include "support/interrupted_save.h"
+#include "support/cases_left_out.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -68,9 +70,9 @@ int openAs(uid_t uid, const QString& path)
         int seen = 0;
         const DocumentFile::Outcome outcome = file.openToEdit(
             path, {},
-            [&](const QString&, const InterruptedSave&) {
+            [&](const QString&, const DocumentFile::WayBack&) {
                 seen |= offered;
-                return DocumentFile::InterruptedSaveChoice::openAsItIs;
+                return DocumentFile::InterruptedSaveChoice::cancel;
             },
             [&](const QByteArray& bytes) { return doc.read(bytes); });
         if (outcome.copyBeside)
@@ -129,9 +131,9 @@ TEST_F(DocumentFileTest, ACopyIsOfferedOnlyWhenAWriterOfTheFileMadeIt)
     const Row rows[] = {
         {"another user's copy in a sticky folder",     Place::sticky,        0644, false, userB,  true,  false, ownerA,  0},
         {"a member's copy, the group may not write",   Place::team,          0644, false, userB,  true,  false, ownerA,  0},
-        {"a member's copy, the group may write",       Place::team,          0664, false, userB,  true,  false, ownerA,  offered | named},
+        {"a member's copy, the group may write",       Place::team,          0664, false, userB,  true,  false, ownerA,  offered},
         {"the owner's copy of random bytes",           Place::sticky,        0644, false, ownerA, false, false, ownerA,  0},
-        {"the owner's copy",                           Place::sticky,        0644, false, ownerA, true,  false, ownerA,  offered | named},
+        {"the owner's copy",                           Place::sticky,        0644, false, ownerA, true,  false, ownerA,  offered},
         {"a copy beside a file that reads whole",      Place::sticky,        0666, true,  userB,  true,  false, ownerA,  0},
         {"a copy planted in the temporary folder",     Place::ownersPrivate, 0600, false, userB,  true,  true,  ownerA,  0},
         {"a reader told of the owner's copy",          Place::sticky,        0644, false, ownerA, true,  false, readerC, named},
@@ -199,23 +201,25 @@ TEST_F(DocumentFileTest, ACopyThatStaysIsToldOnceAndNeverOfferedOverLaterWork)
             const auto read = [&](const QByteArray& bytes) { return doc.read(bytes); };
             const DocumentFile::Outcome opened = file.openToEdit(
                 path, {},
-                [](const QString&, const InterruptedSave&) { return DocumentFile::InterruptedSaveChoice::restore; },
+                [](const QString&, const DocumentFile::WayBack&) {
+                    return DocumentFile::InterruptedSaveChoice::restore;
+                },
                 read);
-            if (opened.ok && contents(path) == old)
+            if (opened.ok() && contents(path) == old)
                 seen |= restored;
             if (opened.copiesLeft.size() == 1 && opened.copiesLeft[0].path == copy
                 && opened.copiesLeft[0].owner == userB)
                 seen |= toldAtRestore;
             doc.project().setName("later work");
             const DocumentFile::Outcome saved = file.save([&] { return doc.project().archivedData(); });
-            if (saved.ok && !saved.copiesLeft.isEmpty())
+            if (saved.ok() && !saved.copiesLeft.isEmpty())
                 seen |= toldAtSave;
         }
         LpsDoc doc;
         DocumentFile file;
         file.openToEdit(
             path, {},
-            [&](const QString&, const InterruptedSave&) {
+            [&](const QString&, const DocumentFile::WayBack&) {
                 seen |= offeredAgain;
                 return DocumentFile::InterruptedSaveChoice::restore;
             },
@@ -235,7 +239,7 @@ TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
     ASSERT_TRUE(put(path, projectBytes("old"), 0644));
     DocumentFile file;
     LpsDoc doc;
-    ASSERT_TRUE(file.open(path, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok);
+    ASSERT_TRUE(file.open(path, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok());
     const QByteArray newer = projectBytes("new");
 
     setFolderSyncErrorForTesting(EIO);
@@ -244,10 +248,141 @@ TEST_F(DocumentFileTest, AFailedFolderSyncSaysTheFileHoldsTheNewProject)
     testing::internal::GetCapturedStderr();
     setFolderSyncErrorForTesting(0);
 
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_TRUE(outcome.written);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_TRUE(outcome.written());
     EXPECT_EQ(contents(path), newer);
     EXPECT_EQ(DocumentFile::message(outcome, path), systemLocalizedString("document.saveFailed.unconfirmed")
                                                         .arg(path, systemLocalizedString("file.error.inputOutput")));
     EXPECT_EQ(file.diskState(), DocumentFile::DiskState::unchanged);
+}
+
+// A copy is the way back only when a case of its own opens from it: a copy whose every case is left
+// out (one new case put in their place) was once offered, and restoring it replaced the file's cases
+// by a new one. A copy with repairs still is, its repairs counted as the copy's; judging it reads it
+// aside, so that its repair lines reach no console as if they were the file's.
+TEST_F(DocumentFileTest, ACopyIsTheWayBackOnlyWhenACaseOfItsOwnOpens)
+{
+    struct Row {
+        const char* what;
+        QByteArray copy;
+        bool offered;
+        bool repairs;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"every case of the copy left out", test::projectLosingCases(1, 1), false, false},
+        {"one of two cases left out",       test::projectLosingCases(2, 1), true,  true},
+        {"a copy read whole",               test::projectLosingCases(2, 0), true,  false},
+    };
+    // clang-format on
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(row.what, 0755);
+        const QString path = at + "/site.lps";
+        ASSERT_TRUE(put(path, "cut short", 0644));
+        ASSERT_TRUE(put(at + "/.site.lps.before-save~", row.copy, 0600));
+        LpsDoc doc;
+        DocumentFile file;
+        std::optional<DocumentFile::WayBack> asked;
+        testing::internal::CaptureStderr();
+        const DocumentFile::Outcome outcome = file.openToEdit(
+            path, {},
+            [&](const QString&, const DocumentFile::WayBack& copy) {
+                asked = copy;
+                return DocumentFile::InterruptedSaveChoice::cancel;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(asked.has_value(), row.offered);
+        EXPECT_EQ(outcome.copyBeside.has_value(), false);
+        if (asked)
+            EXPECT_EQ(asked->repairs > 0, row.repairs);
+        EXPECT_FALSE(told.contains(systemLocalizedString("reader.project.noCase"))) << told.toStdString();
+        EXPECT_EQ(contents(path), "cut short");
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// A restore whose folder sync fails has put the copy into the file all the same: the window opens on
+// the restored project and says the system could not confirm it is on the disk (once it said the
+// restore failed and the copy stayed). A restore that finds something else at the copy's name since
+// it judged it names the copy, and leaves the file as it was (once it said "no such file" of a file
+// that was there).
+TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
+{
+    enum class Trouble { folderSync, copySwapped };
+    struct Row {
+        const char* what;
+        Trouble trouble;
+        DocumentFile::Outcome::State state;
+        const char* key;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the folder's sync fails", Trouble::folderSync,  DocumentFile::Outcome::State::unconfirmed, "document.interruptedSave.unconfirmed"},
+        {"the copy swapped",        Trouble::copySwapped, DocumentFile::Outcome::State::refused,     "document.interruptedSave.copyNotTaken"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(row.what, 0755);
+        const QString path = at + "/site.lps";
+        const QString copyPath = at + "/.site.lps.before-save~";
+        const QByteArray old = projectBytes("old");
+        ASSERT_TRUE(put(path, "cut short", 0644));
+        ASSERT_TRUE(put(copyPath, old, 0600));
+        LpsDoc doc;
+        DocumentFile file;
+        testing::internal::CaptureStderr();
+        const DocumentFile::Outcome outcome = file.openToEdit(
+            path, {},
+            [&](const QString&, const DocumentFile::WayBack&) {
+                if (row.trouble == Trouble::folderSync)
+                    setFolderSyncErrorForTesting(EIO);
+                else if (!put(at + "/planted", projectBytes("planted"), 0600)
+                         || ::rename(QFile::encodeName(at + "/planted").constData(),
+                                     QFile::encodeName(copyPath).constData())
+                                != 0)
+                    ADD_FAILURE() << "no other file at the copy's name";
+                return DocumentFile::InterruptedSaveChoice::restore;
+            },
+            [&](const QByteArray& bytes) { return doc.read(bytes); });
+        testing::internal::GetCapturedStderr();
+        setFolderSyncErrorForTesting(0);
+
+        EXPECT_EQ(outcome.state, row.state);
+        EXPECT_EQ(outcome.errorKey, row.key);
+        const bool restored = row.trouble == Trouble::folderSync;
+        EXPECT_EQ(contents(path), restored ? old : QByteArray("cut short"));
+        EXPECT_EQ(file.path().has_value(), restored);
+        EXPECT_EQ(doc.project().name(), restored ? "old" : "");
+        const QString message = DocumentFile::message(outcome, path);
+        EXPECT_EQ(message.contains(isolatedText(copyPath)), !restored) << message.toStdString();
+    }
+}
+
+// A Save As that binds a new name leaves no copy of this user's earlier save cut short at that
+// name's copy place: it belonged to an older file of that name, and would later be offered as the
+// new file's own. The read error that names a copy beside a file ends each sentence with a stop.
+TEST_F(DocumentFileTest, SaveAsOntoANewNameLeavesNoStaleCopy)
+{
+    const QString path = dir.filePath("new.lps");
+    const QString stale = dir.filePath(".new.lps.before-save~");
+    ASSERT_TRUE(put(stale, projectBytes("older project"), 0600));
+    DocumentFile file;
+    file.setClaims(true);
+    const DocumentFile::Outcome outcome = file.saveAs(path, [] { return projectBytes("new"); });
+    EXPECT_TRUE(outcome.ok());
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    file.release();
+
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    DocumentFile::Outcome unread;
+    unread.errorKey = "document.openFailed.unreadable";
+    unread.copyBeside = InterruptedSave{stale, 0, QDateTime::currentDateTimeUtc(), {}, 0, 0};
+    const QString message = DocumentFile::message(unread, path);
+    EXPECT_TRUE(message.contains(QString::fromUtf8("проекта. Рядом"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith('.')) << message.toStdString();
+    setSystemLanguageForTesting(std::nullopt);
 }

@@ -133,7 +133,7 @@ TEST_F(Document, ANewDocumentStartsOnTheFirstPageWithOneCaseAndTheSampleBuilding
     EXPECT_EQ(doc.project().rsk().size(), 1u);
     EXPECT_EQ(doc.project().building().name(), "Building");
     EXPECT_EQ(doc.project().building().blocks().size(), BuildingObject().blocks().size());
-    EXPECT_FALSE(controller.filePath().has_value());
+    EXPECT_FALSE(controller.file().path().has_value());
     EXPECT_FALSE(controller.isModified());
 }
 
@@ -185,11 +185,11 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     p.rsk()[2]->Ks1()->setIndex(1);
     p.building().blocks().front()->setPositionX(-12.25);
     const QString path = dir.filePath("project.lps");
-    ASSERT_TRUE(first.saveAs(path).ok);
+    ASSERT_TRUE(first.saveAs(path).ok());
     const QByteArray saved = contents(path);
 
     DocumentController second;
-    ASSERT_TRUE(second.open(path).ok);
+    ASSERT_TRUE(second.open(path).ok());
     const LpsProject& opened = second.doc().project();
     // The stored identity travels on (it used to be dropped, so every open and save lost it).
     EXPECT_EQ(opened.name(), "Склад №3");
@@ -202,10 +202,10 @@ TEST_F(Document, SaveOpenAndSaveAgainWritesTheSameBytes)
     EXPECT_EQ(opened.rsk()[2]->dimensionH()->rawDouble(), 27.5);
     EXPECT_EQ(opened.building().blocks().front()->positionX(), -12.25);
     EXPECT_FALSE(second.isModified());
-    EXPECT_EQ(second.filePath(), path);
+    EXPECT_EQ(second.file().path(), path);
 
     const QString again = dir.filePath("again.lps");
-    ASSERT_TRUE(second.saveAs(again).ok);
+    ASSERT_TRUE(second.saveAs(again).ok());
     EXPECT_EQ(contents(again), saved);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Document, OpeningStartsOnTheFirstPageWithTheBasicCase)
     controller.doc().docState().setCurrentView(51);
     controller.doc().docState().setCurrentCase(1);
     controller.doc().docState().setZoneSelection(std::nullopt);
-    ASSERT_TRUE(controller.open(path).ok);
+    ASSERT_TRUE(controller.open(path).ok());
     EXPECT_EQ(controller.doc().docState().currentView(), 10);
     EXPECT_EQ(controller.doc().docState().currentCase(), 0);
     EXPECT_EQ(controller.doc().docState().zoneSelection(), 0);
@@ -308,7 +308,7 @@ TEST_F(Document, StoredCasesAreFoundAmongTheKeysThatArePresent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DocumentController controller;
-        ASSERT_TRUE(controller.open(write("case.lps", c.file)).ok);
+        ASSERT_TRUE(controller.open(write("case.lps", c.file)).ok());
         const LpsProject& p = controller.doc().project();
         ASSERT_EQ(p.rsk().size(), std::max<qsizetype>(1, c.names.size()));
         if (!c.names.isEmpty()) {
@@ -347,12 +347,12 @@ TEST_F(Document, AFileWithoutAProjectOpensNothingAndIsNeverWrittenOver)
         testing::internal::CaptureStderr();
         const auto outcome = controller.open(path);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.ok());
         EXPECT_FALSE(outcome.errorKey.isEmpty());
         EXPECT_EQ(err.rfind("ERROR: ", 0) == 0, c.errorLine) << err;
         // Nothing bound: a save cannot reach the user's file, and the document is as it was.
-        EXPECT_FALSE(controller.filePath().has_value());
-        EXPECT_FALSE(controller.save().ok);
+        EXPECT_FALSE(controller.file().path().has_value());
+        EXPECT_FALSE(controller.save().ok());
         EXPECT_EQ(contents(path), c.bytes);
         EXPECT_EQ(controller.doc().project().name(), "mine");
     }
@@ -401,7 +401,7 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
         testing::internal::CaptureStderr();
         const auto outcome = controller.open(c.path);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.ok());
         EXPECT_EQ(outcome.errorKey, c.key);
         if (*c.reason) {
             EXPECT_EQ(outcome.cause.reason(), localizedString(QString::fromLatin1(c.reason)));
@@ -409,7 +409,7 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
             EXPECT_FALSE(outcome.cause.reason().isEmpty());
         }
         EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
-        EXPECT_FALSE(controller.filePath().has_value());
+        EXPECT_FALSE(controller.file().path().has_value());
     }
     FileAccess inputOutput;
     inputOutput.status = FileAccess::Status::cannotRead;
@@ -417,7 +417,7 @@ TEST_F(Document, WhatIsNoRegularFileIsRefusedAtOnce)
     DocumentController::Outcome unread;
     unread.errorKey = "document.openFailed.cannotRead";
     unread.cause = inputOutput;
-    EXPECT_EQ(DocumentController::message(unread, "/p.lps"),
+    EXPECT_EQ(DocumentFile::message(unread, "/p.lps"),
               systemLocalizedString("document.openFailed.cannotRead")
                   .arg("/p.lps", systemLocalizedString("file.error.inputOutput")));
     ::close(pipeEnds[0]);
@@ -443,7 +443,8 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
     };
     const std::vector<Case> cases = {
         {"a folder in the way", folder, "document.saveFailed.notRegular", "file.kind.folder", nullptr},
-        {"a missing folder", dir.filePath("missing/p.lps"), "document.saveFailed.cannotWrite", "file.error.missing",
+        // No file was there: no word of an old file unchanged.
+        {"a missing folder", dir.filePath("missing/p.lps"), "document.saveFailed.cannotWriteNew", "file.error.missing",
          nullptr},
         {"a full disk", full.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.noSpace", &full},
         {"a read-only disk", readOnly.filePath("p.lps"), "document.saveFailed.cannotWrite", "file.error.readOnlyDisk",
@@ -456,7 +457,7 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
         QByteArray old;
         if (c.disk) {
             DocumentController first;
-            ASSERT_TRUE(first.saveAs(c.path).ok);
+            ASSERT_TRUE(first.saveAs(c.path).ok());
             old = contents(c.path);
             ASSERT_TRUE(c.disk == &full ? full.fill() : readOnly.makeReadOnly());
         }
@@ -467,17 +468,17 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
         controller.doc().project().setRsk(many);
         ASSERT_TRUE(controller.isModified());
         // The save takes the other file's lock before it writes; a refused save lets it go again.
-        controller.setClaimsFile(true);
+        controller.file().setClaims(true);
         testing::internal::CaptureStderr();
         const auto outcome = controller.saveAs(c.path);
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(outcome.ok);
+        EXPECT_FALSE(outcome.ok());
         EXPECT_EQ(outcome.errorKey, c.sentence);
-        EXPECT_EQ(DocumentController::message(outcome, c.path),
+        EXPECT_EQ(DocumentFile::message(outcome, c.path),
                   systemLocalizedString(c.sentence).arg(c.path, systemLocalizedString(c.reason)));
         EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
         EXPECT_TRUE(controller.isModified());
-        EXPECT_FALSE(controller.filePath().has_value());
+        EXPECT_FALSE(controller.file().path().has_value());
         EXPECT_EQ(contents(c.path), old);
         EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(c.path)));
     }
@@ -490,37 +491,36 @@ TEST_F(Document, AFailedSaveSaysWhyAndLeavesTheFileAndTheFlag)
 TEST_F(Document, AReadOnlyDocumentNeverWritesItsFile)
 {
     const QString path = dir.filePath("held.lps");
-    ASSERT_TRUE(DocumentController().saveAs(path).ok);
+    ASSERT_TRUE(DocumentController().saveAs(path).ok());
     const QByteArray old = contents(path);
     DocumentController controller;
-    ASSERT_TRUE(controller.open(path).ok);
-    EXPECT_FALSE(controller.isReadOnly());
+    ASSERT_TRUE(controller.open(path).ok());
+    EXPECT_FALSE(controller.file().isReadOnly());
     FileAccess denied;
     denied.status = FileAccess::Status::cannotWrite;
     denied.error = EACCES;
-    controller.setReadOnly(true, {denied, {}});
+    controller.file().setReadOnly(true, {denied, {}});
     controller.doc().project().setName("edited");
     for (const Outcome& refused : {controller.save(), controller.saveAs(dir.path() + "/./held.lps")}) {
-        EXPECT_FALSE(refused.ok);
-        EXPECT_EQ(DocumentController::message(refused, path),
-                  systemLocalizedString("document.saveFailed.readOnly")
-                      .arg(path, systemLocalizedString("file.error.denied")));
+        EXPECT_FALSE(refused.ok());
+        EXPECT_EQ(DocumentFile::message(refused, path), systemLocalizedString("document.saveFailed.readOnly")
+                                                            .arg(path, systemLocalizedString("file.error.denied")));
     }
     EXPECT_EQ(contents(path), old);
-    ASSERT_TRUE(controller.saveAs(dir.filePath("mine.lps")).ok);
-    EXPECT_FALSE(controller.isReadOnly());
-    EXPECT_TRUE(controller.save().ok);
+    ASSERT_TRUE(controller.saveAs(dir.filePath("mine.lps")).ok());
+    EXPECT_FALSE(controller.file().isReadOnly());
+    EXPECT_TRUE(controller.save().ok());
 
     test::ScopedTmpfs disk(64 * 1024);
     if (!disk.mounted())
         GTEST_SKIP() << disk.whyNot();
     const QString onDisk = disk.filePath("site.lps");
-    ASSERT_TRUE(DocumentController().saveAs(onDisk).ok);
+    ASSERT_TRUE(DocumentController().saveAs(onDisk).ok());
     ASSERT_TRUE(disk.makeReadOnly());
     DocumentController reader;
-    ASSERT_TRUE(reader.open(onDisk).ok);
-    EXPECT_TRUE(reader.isReadOnly());
-    EXPECT_EQ(reader.readOnlyReason().text(TextLookup::systemLanguage),
+    ASSERT_TRUE(reader.open(onDisk).ok());
+    EXPECT_TRUE(reader.file().isReadOnly());
+    EXPECT_EQ(reader.file().readOnlyReason().text(TextLookup::systemLanguage),
               systemLocalizedString("file.error.readOnlyDisk"));
 }
 
@@ -528,7 +528,7 @@ TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
 {
     DocumentController controller;
     const QString path = dir.filePath("kept.lps");
-    ASSERT_TRUE(controller.saveAs(path).ok);
+    ASSERT_TRUE(controller.saveAs(path).ok());
     const QByteArray old = contents(path);
 
     std::vector<RiskObjectPtr> many;
@@ -551,7 +551,7 @@ TEST_F(Document, AWriteThatFailsHalfwayLeavesTheOldFileWhole)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
     EXPECT_EQ(contents(path), old);
     EXPECT_TRUE(controller.isModified());
@@ -651,11 +651,11 @@ TEST_F(Document, AnyChangeOfTheProjectMarksItModifiedAndASaveClearsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DocumentController controller;
-        ASSERT_TRUE(controller.saveAs(path).ok);
+        ASSERT_TRUE(controller.saveAs(path).ok());
         ASSERT_FALSE(controller.isModified());
         c.change(controller);
         EXPECT_EQ(controller.isModified(), c.modifies);
-        ASSERT_TRUE(controller.save().ok);
+        ASSERT_TRUE(controller.save().ok());
         EXPECT_FALSE(controller.isModified());
     }
 }
@@ -706,7 +706,7 @@ TEST_F(Document, AnEditThatWritesTheStoredValuesAgainMarksNothing)
         DocumentController controller;
         RiskObject& rsk = *controller.project().rsk().front();
         c.before(rsk);
-        ASSERT_TRUE(controller.saveAs(path).ok);
+        ASSERT_TRUE(controller.saveAs(path).ok());
         int told = 0;
         QObject::connect(&controller, &DocumentController::caseEdited, [&told] { ++told; });
         controller.editCase(&rsk, [&] { c.edit(rsk); });
@@ -725,7 +725,7 @@ TEST_F(Document, ACaseAddedLaterIsWatchedToo)
     auto list = controller.doc().project().rsk();
     list.push_back(added);
     controller.doc().project().setRsk(list);
-    ASSERT_TRUE(controller.saveAs(dir.filePath("w.lps")).ok);
+    ASSERT_TRUE(controller.saveAs(dir.filePath("w.lps")).ok());
     added->setSomeId(QUuid::createUuid());
     EXPECT_TRUE(controller.isModified());
 }
@@ -961,12 +961,12 @@ TEST_F(Document, ASubMillisecondCreationDateTravelsThroughOpenAndSave)
     const QString path = write("dated.lps", stored);
 
     DocumentController controller;
-    ASSERT_TRUE(controller.open(path).ok);
+    ASSERT_TRUE(controller.open(path).ok());
     EXPECT_EQ(controller.doc().project().projectCreated().secondsSince2001, 757382400.123456);
     EXPECT_EQ(controller.doc().project().projectId(), project.projectId());
     EXPECT_EQ(controller.doc().project().name(), "Склад №3");
     const QString again = dir.filePath("again.lps");
-    ASSERT_TRUE(controller.saveAs(again).ok);
+    ASSERT_TRUE(controller.saveAs(again).ok());
     EXPECT_EQ(contents(again), stored);
 }
 

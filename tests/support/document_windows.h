@@ -24,9 +24,11 @@ struct FakePrompts {
     // gone, or changed).
     WindowPrompts::ChangedChoice changedChoice = WindowPrompts::ChangedChoice::cancel;
     std::vector<bool> changedQuestions;
-    // The answer to "the file was repaired as it was read: write over it?", and how often it was asked.
+    // The answer to "the file was repaired as it was read: write over it?", how often it was asked,
+    // and the cases of the file the window lacked when it was last asked.
     WindowPrompts::ChangedChoice repairedChoice = WindowPrompts::ChangedChoice::overwrite;
     int repairedQuestions = 0;
+    CasesLeftOut repairedLeftOut;
     QStringList errors;
     // The details of each error (the whole file name where the message shortens it).
     QStringList errorDetails;
@@ -37,6 +39,13 @@ struct FakePrompts {
         DocumentLock::Attempt found;
     };
     std::vector<HeldQuestion> heldQuestions;
+    // The answer about the way back of a save cut short, and each such question.
+    WindowPrompts::InterruptedChoice interruptedChoice = WindowPrompts::InterruptedChoice::cancel;
+    struct InterruptedQuestion {
+        QString path;
+        DocumentFile::WayBack copy;
+    };
+    std::vector<InterruptedQuestion> interruptedQuestions;
 
     void install()
     {
@@ -55,8 +64,9 @@ struct FakePrompts {
             changedQuestions.push_back(gone);
             return changedChoice;
         };
-        p.askRepairedSave = [this](QWidget*, const QString&) {
+        p.askRepairedSave = [this](QWidget*, const QString&, const CasesLeftOut& leftOut) {
             ++repairedQuestions;
+            repairedLeftOut = leftOut;
             return repairedChoice;
         };
         p.showError = [this](QWidget*, const QString& message, const QString& detail) {
@@ -66,6 +76,10 @@ struct FakePrompts {
         p.askHeldFile = [this](QWidget*, const QString& path, const DocumentLock::Attempt& found) {
             heldQuestions.push_back({path, found});
             return heldChoice;
+        };
+        p.askInterruptedSave = [this](QWidget*, const QString& path, const DocumentFile::WayBack& copy) {
+            interruptedQuestions.push_back({path, copy});
+            return interruptedChoice;
         };
         setWindowPrompts(p);
     }

@@ -173,11 +173,11 @@
         </message>
         <message id="document.openFailed.unreadable">
             <source>document.openFailed.unreadable</source>
-            <translation>Не удалось открыть файл «%1»: файл повреждён или не является файлом проекта</translation>
+            <translation>Не удалось открыть файл «%1»: файл повреждён или не является файлом проекта.</translation>
         </message>
         <message id="document.openFailed.notAProject">
             <source>document.openFailed.notAProject</source>
-            <translation>Не удалось открыть файл «%1»: файл не содержит проекта СМЗ</translation>
+            <translation>Не удалось открыть файл «%1»: файл не содержит проекта СМЗ.</translation>
         </message>
         <message id="document.saveFailed.cannotWrite">
             <source>document.saveFailed.cannotWrite</source>
@@ -535,15 +535,11 @@
         </message>
         <message id="document.interruptedSave.info">
             <source>document.interruptedSave.info</source>
-            <translation>Файл не читается как проект: сохранение, вероятно, оборвалось посреди записи. Восстановить его из копии? Копия удаляется, как только файл восстановлен или сохранён.</translation>
+            <translation>Файл не читается как проект: сохранение, вероятно, оборвалось посреди записи. Восстановить его из копии? Копия удаляется, как только файл восстановлен или сохранён. «Отмена» ничего не меняет: файл и копия остаются на своих местах, и копию можно сначала посмотреть, открыв её как файл.</translation>
         </message>
         <message id="document.interruptedSave.restore">
             <source>document.interruptedSave.restore</source>
             <translation>Восстановить из копии</translation>
-        </message>
-        <message id="document.interruptedSave.openAsItIs">
-            <source>document.interruptedSave.openAsItIs</source>
-            <translation>Открыть как есть</translation>
         </message>
         <message id="document.interruptedSave.restoreFailed">
             <source>document.interruptedSave.restoreFailed</source>

@@ -31,5 +31,41 @@
             <source>document.repairedSave.overwrite</source>
             <translation>Записать исправленный</translation>
         </message>
+        <message id="document.repairedSave.noCaseRead">
+            <source>document.repairedSave.noCaseRead</source>
+            <translation>Ни один вариант из файла не открыт, и в окне один новый вариант: если записать проект поверх файла, этот новый вариант заменит все варианты файла. Можно сохранить проект под другим именем.</translation>
+        </message>
+        <message id="document.repairedSave.casesLeftOut" numerus="yes">
+            <source>document.repairedSave.casesLeftOut</source>
+            <translation>
+                <numerusform>Из файла не открыт %n вариант: если записать исправленный проект поверх файла, этот вариант будет удалён из файла, а исправления станут постоянными. Можно сохранить проект под другим именем.</numerusform>
+                <numerusform>Из файла не открыты %n варианта: если записать исправленный проект поверх файла, эти варианты будут удалены из файла, а исправления станут постоянными. Можно сохранить проект под другим именем.</numerusform>
+                <numerusform>Из файла не открыто %n вариантов: если записать исправленный проект поверх файла, эти варианты будут удалены из файла, а исправления станут постоянными. Можно сохранить проект под другим именем.</numerusform>
+            </translation>
+        </message>
+        <message id="document.interruptedSave.copyRepaired" numerus="yes">
+            <source>document.interruptedSave.copyRepaired</source>
+            <translation>
+                <numerusform>Копия читается с %n исправлением: после восстановления окно покажет его.</numerusform>
+                <numerusform>Копия читается с %n исправлениями: после восстановления окно покажет их.</numerusform>
+                <numerusform>Копия читается с %n исправлениями: после восстановления окно покажет их.</numerusform>
+            </translation>
+        </message>
+        <message id="document.interruptedSave.madeLater">
+            <source>document.interruptedSave.madeLater</source>
+            <translation>Время копии позже, чем сейчас: часы одного из компьютеров идут неверно, или время копии изменено.</translation>
+        </message>
+        <message id="document.interruptedSave.copyNotTaken">
+            <source>document.interruptedSave.copyNotTaken</source>
+            <translation>Не удалось восстановить файл «%1»: копии «%3» уже нет на месте, или на её месте теперь другой файл (%2). Файл не изменён.</translation>
+        </message>
+        <message id="document.interruptedSave.unconfirmed">
+            <source>document.interruptedSave.unconfirmed</source>
+            <translation>Файл «%1» восстановлен из копии, но система не подтвердила, что запись сохранена на диске: %2. При сбое питания файл может вернуться к прежнему виду.</translation>
+        </message>
+        <message id="document.saveFailed.cannotWriteNew">
+            <source>document.saveFailed.cannotWriteNew</source>
+            <translation>Не удалось сохранить файл «%1»: %2.</translation>
+        </message>
     </context>
 </TS>

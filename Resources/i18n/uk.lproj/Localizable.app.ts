@@ -173,11 +173,11 @@
         </message>
         <message id="document.openFailed.unreadable">
             <source>document.openFailed.unreadable</source>
-            <translation>Не вдалося відкрити файл «%1»: файл пошкоджено або він не є файлом проєкту</translation>
+            <translation>Не вдалося відкрити файл «%1»: файл пошкоджено або він не є файлом проєкту.</translation>
         </message>
         <message id="document.openFailed.notAProject">
             <source>document.openFailed.notAProject</source>
-            <translation>Не вдалося відкрити файл «%1»: файл не містить проєкту СБЗ</translation>
+            <translation>Не вдалося відкрити файл «%1»: файл не містить проєкту СБЗ.</translation>
         </message>
         <message id="document.saveFailed.cannotWrite">
             <source>document.saveFailed.cannotWrite</source>
@@ -535,15 +535,11 @@
         </message>
         <message id="document.interruptedSave.info">
             <source>document.interruptedSave.info</source>
-            <translation>Файл не читається як проєкт: збереження, ймовірно, обірвалося посеред запису. Відновити його з копії? Копію буде видалено, щойно файл відновлено або збережено.</translation>
+            <translation>Файл не читається як проєкт: збереження, ймовірно, обірвалося посеред запису. Відновити його з копії? Копію буде видалено, щойно файл відновлено або збережено. «Скасувати» нічого не змінює: файл і копія залишаються на своїх місцях, і копію можна спершу переглянути, відкривши її як файл.</translation>
         </message>
         <message id="document.interruptedSave.restore">
             <source>document.interruptedSave.restore</source>
             <translation>Відновити з копії</translation>
-        </message>
-        <message id="document.interruptedSave.openAsItIs">
-            <source>document.interruptedSave.openAsItIs</source>
-            <translation>Відкрити як є</translation>
         </message>
         <message id="document.interruptedSave.restoreFailed">
             <source>document.interruptedSave.restoreFailed</source>

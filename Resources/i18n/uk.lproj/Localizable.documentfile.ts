@@ -31,5 +31,41 @@
             <source>document.repairedSave.overwrite</source>
             <translation>Записати виправлений</translation>
         </message>
+        <message id="document.repairedSave.noCaseRead">
+            <source>document.repairedSave.noCaseRead</source>
+            <translation>Жоден варіант із файлу не відкрито, і у вікні один новий варіант: якщо записати проєкт поверх файлу, цей новий варіант замінить усі варіанти файлу. Можна зберегти проєкт під іншим ім’ям.</translation>
+        </message>
+        <message id="document.repairedSave.casesLeftOut" numerus="yes">
+            <source>document.repairedSave.casesLeftOut</source>
+            <translation>
+                <numerusform>З файлу не відкрито %n варіант: якщо записати виправлений проєкт поверх файлу, цей варіант буде видалено з файлу, а виправлення стануть постійними. Можна зберегти проєкт під іншим ім’ям.</numerusform>
+                <numerusform>З файлу не відкрито %n варіанти: якщо записати виправлений проєкт поверх файлу, ці варіанти буде видалено з файлу, а виправлення стануть постійними. Можна зберегти проєкт під іншим ім’ям.</numerusform>
+                <numerusform>З файлу не відкрито %n варіантів: якщо записати виправлений проєкт поверх файлу, ці варіанти буде видалено з файлу, а виправлення стануть постійними. Можна зберегти проєкт під іншим ім’ям.</numerusform>
+            </translation>
+        </message>
+        <message id="document.interruptedSave.copyRepaired" numerus="yes">
+            <source>document.interruptedSave.copyRepaired</source>
+            <translation>
+                <numerusform>Копія читається з %n виправленням: після відновлення вікно покаже його.</numerusform>
+                <numerusform>Копія читається з %n виправленнями: після відновлення вікно покаже їх.</numerusform>
+                <numerusform>Копія читається з %n виправленнями: після відновлення вікно покаже їх.</numerusform>
+            </translation>
+        </message>
+        <message id="document.interruptedSave.madeLater">
+            <source>document.interruptedSave.madeLater</source>
+            <translation>Час копії пізніший, ніж зараз: годинник одного з комп’ютерів іде неправильно, або час копії змінено.</translation>
+        </message>
+        <message id="document.interruptedSave.copyNotTaken">
+            <source>document.interruptedSave.copyNotTaken</source>
+            <translation>Не вдалося відновити файл «%1»: копії «%3» уже немає на місці, або на її місці тепер інший файл (%2). Файл не змінено.</translation>
+        </message>
+        <message id="document.interruptedSave.unconfirmed">
+            <source>document.interruptedSave.unconfirmed</source>
+            <translation>Файл «%1» відновлено з копії, але система не підтвердила, що запис збережено на диску: %2. У разі збою живлення файл може повернутися до попереднього вигляду.</translation>
+        </message>
+        <message id="document.saveFailed.cannotWriteNew">
+            <source>document.saveFailed.cannotWriteNew</source>
+            <translation>Не вдалося зберегти файл «%1»: %2.</translation>
+        </message>
     </context>
 </TS>

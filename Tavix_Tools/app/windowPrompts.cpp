@@ -1,0 +1,301 @@
+#include "app/windowPrompts.h"
+
+#include "app/errorNotice.h"
+#include "platform/console.h"
+#include "platform/fileAccess.h"
+#include "platform/localization.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+namespace tavix {
+
+namespace {
+
+// The file dialogs and the save question speak the interface language, as the pages do: the program
+// gives them every text of its own, and Qt's buttons follow the translations loaded for it.
+QString fileFilter()
+{
+    return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
+}
+
+// The answer to a question whether to write over the window's file: write over it (destructive
+// role), save under another name (accept role) or not.
+WindowPrompts::ChangedChoice writeOverChoice(const std::unique_ptr<QMessageBox>& box)
+{
+    box->exec();
+    const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+    if (role == QMessageBox::DestructiveRole)
+        return WindowPrompts::ChangedChoice::overwrite;
+    if (role == QMessageBox::AcceptRole)
+        return WindowPrompts::ChangedChoice::saveAs;
+    return WindowPrompts::ChangedChoice::cancel;
+}
+
+WindowPrompts dialogPrompts()
+{
+    WindowPrompts p;
+    p.askSaveChanges = [](QWidget* parent, const QString& name) {
+        const std::unique_ptr<QMessageBox> box(makeSaveChangesQuestion(parent, name));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::AcceptRole)
+            return WindowPrompts::SaveChoice::save;
+        if (role == QMessageBox::DestructiveRole)
+            return WindowPrompts::SaveChoice::discard;
+        return WindowPrompts::SaveChoice::cancel;
+    };
+    p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
+        const QString title = localizedString("menu.open");
+        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    };
+    p.askSavePath = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
+        const std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(parent, suggested));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog->selectedFiles().constFirst();
+    };
+    p.askReplace = [](QWidget* parent, const QString& path) {
+        const std::unique_ptr<QMessageBox> box(makeReplaceQuestion(parent, path));
+        box->exec();
+        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+    };
+    p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
+        return writeOverChoice(std::unique_ptr<QMessageBox>(makeChangedOnDiskQuestion(parent, path, gone)));
+    };
+    p.showError = [](QWidget* parent, const QString& message, const QString& detail) {
+        ErrorNotice::instance().tell(parent, message, detail);
+    };
+    p.askRepairedSave = [](QWidget* parent, const QString& path, const CasesLeftOut& leftOut) {
+        return writeOverChoice(std::unique_ptr<QMessageBox>(makeRepairedSaveQuestion(parent, path, leftOut)));
+    };
+    p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
+        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+        if (role == QMessageBox::AcceptRole)
+            return WindowPrompts::HeldChoice::openReadOnly;
+        if (role == QMessageBox::DestructiveRole)
+            return WindowPrompts::HeldChoice::takeOver;
+        return WindowPrompts::HeldChoice::cancel;
+    };
+    p.askInterruptedSave = [](QWidget* parent, const QString& path, const DocumentFile::WayBack& copy) {
+        const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(parent, path, copy));
+        box->exec();
+        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole
+                   ? WindowPrompts::InterruptedChoice::restore
+                   : WindowPrompts::InterruptedChoice::cancel;
+    };
+    return p;
+}
+
+} // namespace
+
+void tellFailure(QWidget* parent, const DocumentFile::Outcome& outcome, const QString& path)
+{
+    const QString shown = elidedPath(path);
+    windowPrompts().showError(parent, DocumentFile::message(outcome, isolatedText(shown)),
+                              shown == path ? QString() : isolatedText(path));
+}
+
+void tellCopiesLeft(QWidget* parent, const DocumentFile::Outcome& outcome)
+{
+    for (const CopyLeft& copy : outcome.copiesLeft)
+        windowPrompts().showError(parent,
+                                  systemLocalizedString("document.interruptedSave.copyStays")
+                                      .arg(isolatedText(elidedPath(copy.path)), isolatedText(userNameOf(copy.owner))),
+                                  elidedPath(copy.path) == copy.path ? QString() : copy.path);
+}
+
+QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
+{
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
+    if (!holder)
+        return localizedString("document.lock.heldUnknown").arg(name);
+    return localizedString("document.lock.held")
+        .arg(name, isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId),
+             shownMoment(holder->since));
+}
+
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
+{
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
+    if (found.result == DocumentLock::Attempt::Result::blocked)
+        return localizedString("document.lock.blocked")
+            .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
+    if (found.left && found.holder)
+        return localizedString("document.lock.left")
+            .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
+                 QString::number(found.holder->processId), shownMoment(found.holder->since),
+                 isolatedText(elidedPath(found.lockPath)), found.reason());
+    if (found.left)
+        return localizedString("document.lock.leftUnknown")
+            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason());
+    return heldFileMessage(path, found.holder);
+}
+
+QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
+{
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.saveChangesQuestion").arg(isolatedText(documentName)),
+                                       localizedString("document.saveChangesInfo"), parent);
+    QPushButton* save = box->addButton(localizedString("menu.save"), QMessageBox::AcceptRole);
+    box->addButton(localizedString("document.discard"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    return box;
+}
+
+QMessageBox* makeReplaceQuestion(QWidget* parent, const QString& path)
+{
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.replaceQuestion")
+                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
+                                       isolatedText(elidedPath(QFileInfo(path).absolutePath())), parent);
+    box->addButton(localizedString("document.replace"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeChangedOnDiskQuestion(QWidget* parent, const QString& path, bool gone)
+{
+    const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString(gone ? textKey("document.changedOnDisk.gone")
+                                                            : textKey("document.changedOnDisk.changed"))
+                                           .arg(name),
+                                       localizedString(gone ? textKey("document.changedOnDisk.goneInfo")
+                                                            : textKey("document.changedOnDisk.changedInfo")),
+                                       parent);
+    box->addButton(localizedString("document.overwrite"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeHeldFileQuestion(QWidget* parent, const QString& path, const DocumentLock::Attempt& found)
+{
+    const bool mayTakeOver = found.stale && found.holder;
+    QMessageBox* box =
+        plainMessageBox(QMessageBox::Warning, heldFileMessage(path, found),
+                        mayTakeOver ? localizedString("document.lock.staleInfo").arg(shownMoment(found.holder->renewed))
+                                    : localizedString("document.lock.readOnlyInfo"),
+                        parent);
+    box->setDefaultButton(box->addButton(localizedString("document.lock.openReadOnly"), QMessageBox::AcceptRole));
+    if (mayTakeOver)
+        box->addButton(localizedString("document.lock.takeOver"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole);
+    return box;
+}
+
+QMessageBox* makeRepairedSaveQuestion(QWidget* parent, const QString& path, const CasesLeftOut& leftOut)
+{
+    const QString info = leftOut.all ? localizedString("document.repairedSave.noCaseRead")
+                         : leftOut.count > 0
+                             ? localizedString("document.repairedSave.casesLeftOut", qint64(leftOut.count))
+                             : localizedString("document.repairedSave.info");
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.repairedSave.question")
+                                           .arg(isolatedText(elidedPath(QFileInfo(path).fileName()))),
+                                       info, parent);
+    box->addButton(localizedString("document.repairedSave.overwrite"), QMessageBox::DestructiveRole);
+    box->addButton(localizedString("menu.saveAs"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QMessageBox* makeInterruptedSaveQuestion(QWidget* parent, const QString& path, const DocumentFile::WayBack& copy)
+{
+    const InterruptedSave& left = copy.copy;
+    // The names are the disk's text, never markup, and set apart from the sentence.
+    QString info = localizedString("document.interruptedSave.info");
+    if (copy.repairs > 0)
+        info += QLatin1Char(' ') + localizedString("document.interruptedSave.copyRepaired", qint64(copy.repairs));
+    if (left.made > QDateTime::currentDateTimeUtc())
+        info += QLatin1Char(' ') + localizedString("document.interruptedSave.madeLater");
+    QMessageBox* box = plainMessageBox(QMessageBox::Warning,
+                                       localizedString("document.interruptedSave.found")
+                                           .arg(isolatedText(elidedPath(path)), isolatedText(elidedPath(left.copyPath)),
+                                                isolatedText(userNameOf(left.owner)), shownMoment(left.made)),
+                                       info, parent);
+    box->addButton(localizedString("document.interruptedSave.restore"), QMessageBox::AcceptRole);
+    box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
+    return box;
+}
+
+QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
+{
+    auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    // The dialog completes the name itself, so that the window's checks and its question about
+    // replacing a file are about the very file that will be written ("site" becomes "site.lps").
+    dialog->setDefaultSuffix(QStringLiteral("lps"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->selectFile(suggestedPath);
+    return dialog;
+}
+
+WindowPrompts& windowPrompts()
+{
+    static WindowPrompts prompts = dialogPrompts();
+    return prompts;
+}
+
+void setWindowPrompts(WindowPrompts prompts)
+{
+    windowPrompts() = std::move(prompts);
+}
+
+DocumentFile::SaveQuestions saveQuestions(QWidget* window, const LpsDoc& doc)
+{
+    DocumentFile::SaveQuestions questions;
+    questions.askChangedOnDisk = [window](const QString& path, bool gone) {
+        return windowPrompts().askChangedOnDisk(window, path, gone);
+    };
+    if (windowPrompts().askRepairedSave)
+        questions.askRepaired = [window, &doc](const QString& path) {
+            return windowPrompts().askRepairedSave(window, path, doc.casesLeftOut());
+        };
+    return questions;
+}
+
+DocumentFile::SaveAsQuestions saveAsQuestions(QWidget* window, const LpsDoc& doc)
+{
+    DocumentFile::SaveAsQuestions questions;
+    questions.tellHeld = [window](const QString& file, const DocumentLock::Attempt& found) {
+        const QString shown = elidedPath(file);
+        windowPrompts().showError(window, heldFileMessage(file, found), shown == file ? QString() : isolatedText(file));
+    };
+    if (windowPrompts().askReplace)
+        questions.askReplace = [window](const QString& file) { return windowPrompts().askReplace(window, file); };
+    questions.askRepaired = saveQuestions(window, doc).askRepaired;
+    return questions;
+}
+
+DocumentAccess::AskHeld heldQuestion(QWidget* parent)
+{
+    return [parent](const QString& absolute, const DocumentLock::Attempt& found) {
+        printError(consoleText(heldFileMessage(absolute, found)));
+        return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(parent, absolute, found)
+                                           : WindowPrompts::HeldChoice::cancel;
+    };
+}
+
+DocumentFile::AskInterruptedSave interruptedSaveQuestion(QWidget* parent)
+{
+    if (!windowPrompts().askInterruptedSave)
+        return {};
+    return [parent](const QString& absolute, const DocumentFile::WayBack& copy) {
+        return windowPrompts().askInterruptedSave(parent, absolute, copy);
+    };
+}
+
+} // namespace tavix
