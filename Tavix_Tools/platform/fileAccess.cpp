@@ -463,40 +463,47 @@ QByteArrayList attributeNames(const QByteArray& list)
     return names;
 }
 
-// Whether the user is a member of the group, as the system's group list says; or, for a user it
-// does not list, as the copy shows: one who is no member cannot give a file of his the group, unless
-// a folder with the set-group-id bit gave it; and in a folder that only its owner and its group may
-// write, whoever else made a file is of that group.
-bool memberOf(uid_t uid, gid_t group, const struct stat& copy, const struct stat& copyFolder)
+std::function<std::vector<gid_t>(uid_t)>& groupLookup()
 {
-    if (copy.st_gid == group && !(copyFolder.st_mode & S_ISGID))
-        return true;
-    if (copyFolder.st_gid == group && uid != copyFolder.st_uid && (copyFolder.st_mode & S_IWGRP)
-        && !(copyFolder.st_mode & S_IWOTH))
-        return true;
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
-        return false;
-    if (found->pw_gid == group)
-        return true;
+    static std::function<std::vector<gid_t>(uid_t)> lookup;
+    return lookup;
+}
+
+// The groups of the user as the system lists them: the user database's entry of the number, then
+// the group list of that name and its own group. A number the database does not know is in no group.
+std::vector<gid_t> groupsOf(uid_t uid)
+{
+    if (groupLookup())
+        return groupLookup()(uid);
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), std::size_t(buffer.size()), &found) != 0 || !found)
+        return {};
     int count = 64;
     std::vector<gid_t> groups(std::size_t(count), 0);
     if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
-        groups.resize(std::size_t(count));
+        groups.assign(std::size_t(count), 0);
         if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
-            return false;
+            return {found->pw_gid};
     }
     groups.resize(std::size_t(count));
+    return groups;
+}
+
+// Whether the user is a member of the group, as the system lists the user's groups: nothing about the
+// file or its folder says it (a folder's list may let anyone make files in a team's folder).
+bool memberOf(uid_t uid, gid_t group)
+{
+    const std::vector<gid_t> groups = groupsOf(uid);
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 // Whether the user may write the file, by its mode or, where it has one, its access control list
 // (read as the system checks it: the owner, a named user under the mask, the groups under the
 // mask, the others).
-bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, const struct stat& copy,
-                  const struct stat& copyFolder)
+bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status)
 {
     if (uid == status.st_uid)
         return true;
@@ -523,7 +530,7 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, 
             entries.push_back(e);
         }
     if (entries.empty()) {
-        if (memberOf(uid, status.st_gid, copy, copyFolder))
+        if (memberOf(uid, status.st_gid))
             return (status.st_mode & S_IWGRP) != 0;
         return (status.st_mode & S_IWOTH) != 0;
     }
@@ -537,7 +544,7 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, 
     bool inAGroup = false;
     for (const Entry& e : entries) {
         const bool groupEntry = e.tag == groupObjTag || e.tag == groupTag;
-        if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id), copy, copyFolder))
+        if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id)))
             continue;
         if (e.perm & mask & writeBit)
             return true;
@@ -938,13 +945,15 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
             continue;
         std::optional<Descriptor> copy;
         struct stat status {};
-        struct stat folder {};
-        if (!openLeftover(place.copy(), copy) || ::fstat(copy->fd(), &status) != 0
-            || ::stat(place.folder.constData(), &folder) != 0)
+        if (!openLeftover(place.copy(), copy) || ::fstat(copy->fd(), &status) != 0)
+            continue;
+        // A save makes its copy under a name of its own and renames it: a copy of other names is
+        // another file linked at the name, whoever owns it.
+        if (status.st_nlink != 1)
             continue;
         // Anyone may put a file at the name in a folder he may write; only one who may write the
         // file itself could have left its old bytes there.
-        if (status.st_uid != ::geteuid() && !userMayWrite(status.st_uid, target, file, status, folder))
+        if (status.st_uid != ::geteuid() && !userMayWrite(status.st_uid, target, file))
             continue;
         if (status.st_size > maxBytes)
             continue;
@@ -1017,6 +1026,11 @@ void setSaveStepHookForTesting(void (*hook)(SaveStep))
 void setFolderSyncErrorForTesting(int error)
 {
     folderSyncError = error;
+}
+
+void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup)
+{
+    groupLookup() = std::move(lookup);
 }
 
 bool isSameFile(const QString& a, const QString& b)

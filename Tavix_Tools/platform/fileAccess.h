@@ -30,8 +30,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace tavix {
 
@@ -184,6 +186,9 @@ void setSaveStepHookForTesting(void (*hook)(SaveStep));
 // The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
 // default) leaves the syncs to the disk.
 void setFolderSyncErrorForTesting(int error);
+// Answers in place of the user database which groups a user is in: tests play users the system does
+// not know. An empty function (the default) asks the system.
+void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup);
 
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.
