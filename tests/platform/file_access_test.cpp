@@ -923,8 +923,7 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
         {"the folder's sync fails",             Then::folderSyncFails,      FileAccess::Status::cannotWrite,  true,  "the old project"},
     };
     // clang-format on
-    const QDateTime later = QDateTime::currentDateTimeUtc().addDays(2).addMSecs(-QDateTime::currentMSecsSinceEpoch()
-                                                                                % 1000);
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2 * 86400, Qt::UTC);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QString at = folder(QString::fromLatin1(row.what), 0755);
