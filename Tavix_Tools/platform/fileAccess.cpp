@@ -898,7 +898,11 @@ FileWriting writeFile(const QString& path, const QByteArray& bytes, const QStrin
     if (::stat(name.constData(), &old) != 0) {
         if (errno != ENOENT)
             return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-        return *replaceFile(target, bytes, nullptr);
+        // A copy at a new file's name is of a file that is gone, no way back of this one.
+        FileWriting written = *replaceFile(target, bytes, nullptr);
+        if (written.ok() || written.written)
+            written.copiesLeft = removeLeftCopies(name);
+        return written;
     }
     if (!S_ISREG(old.st_mode))
         return notRegular<FileWriting>(old.st_mode);
@@ -1093,7 +1097,8 @@ FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& l
     struct stat status {};
     if (!folder || !openLeftover(folder->fd(), name, copy) || ::fstat(copy->fd(), &status) != 0
         || status.st_dev != left.device || status.st_ino != left.inode) {
-        FileWriting refused = failed<FileWriting>(FileAccess::Status::copyReplaced, errno);
+        const int error = copy && status.st_ino != 0 ? 0 : errno;
+        FileWriting refused = failed<FileWriting>(FileAccess::Status::copyReplaced, error);
         refused.copyPath = left.copyPath;
         return refused;
     }

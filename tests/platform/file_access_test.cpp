@@ -965,6 +965,18 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
     }
 }
 
+// A save under a name where no file is yet (a Save As) leaves no copy of an older file of that name
+// beside it: a copy is the way back of the file it was made of, and that file is gone.
+TEST_F(FileAccessTest, ASaveUnderANewNameRemovesAStaleCopyThere)
+{
+    const QString at = folder(QStringLiteral("new name"), 0755);
+    put(at + "/.site.lps.before-save~", "an older project of that name");
+
+    ASSERT_TRUE(writeFileSafely(at + "/site.lps", "the new bytes").ok());
+    EXPECT_EQ(entries(at), QStringList{"site.lps"});
+    EXPECT_FALSE(findInterruptedSave(at + "/site.lps", maxCopy));
+}
+
 // A disk without room: the save fails with the system's reason and the old file is whole, whether
 // it is replaced or written in place (a file of two names, whose copy then goes to the temporary
 // folder); nothing is left beside it. A read-only disk refuses before anything is written.
