@@ -382,7 +382,9 @@ PlaceOpening openPlace(const PlaceName& name, bool make)
             } else if (errno != EEXIST)
                 return unsound(Fault::cannotMake, errno);
         }
-        fd = ::openat(held->fd(), folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        // Opened only to be reached through (O_PATH), so that another user's folder the user may not
+        // read is told as his, not as one the system would not open.
+        fd = ::openat(held->fd(), folder.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT && !make)
                 return {};
@@ -393,6 +395,8 @@ PlaceOpening openPlace(const PlaceName& name, bool make)
         held = std::make_shared<const Descriptor>(fd);
         if (::fstat(held->fd(), &status) != 0)
             return unsound(Fault::cannotMake, errno);
+        if (!S_ISDIR(status.st_mode))
+            return unsound(Fault::notFolder);
         if (status.st_uid != user)
             return unsound(Fault::notOwn);
         const bool copies = at == name.made.size() - 1;
