@@ -15,8 +15,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -245,11 +247,11 @@ void reachStep(SaveStep step)
 }
 
 // Puts the folder's names on disk, so that a file renamed into it is found there after a power
-// cut. A folder the process may not open, or a file system that syncs no folder, keeps its names
-// by its own means; false with errno set when the disk could not take them.
-bool syncFolder(const QByteArray& folder)
+// cut. A folder the process may not open for reading, or a file system that syncs no folder, keeps
+// its names by its own means; false with errno set when the disk could not take them.
+bool syncFolder(int folder)
 {
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return true;
     const Descriptor opened(fd);
@@ -260,94 +262,149 @@ bool syncFolder(const QByteArray& folder)
     return ::fsync(fd) == 0 || errno == EINVAL;
 }
 
+using UnsoundFolder = FileAccess::UnsoundFolder;
+using Fault = UnsoundFolder::Fault;
+
 // A folder where a save leaves what it writes for a while, and the stem of those names: a
 // temporary is `<stem><eight hex digits>.tmp~`; the copy of the old bytes that a save in place
-// keeps while it writes is `<stem>before-save~`.
+// keeps while it writes is `<stem>before-save~`. Beside the file it is the file's folder; a folder
+// of the user's own is `made` below `holder`, the program's folders, which it makes when first
+// needed.
+struct PlaceName {
+    QByteArray holder;
+    QByteArrayList made;
+    QByteArray stem;
+    bool own() const { return !made.isEmpty(); }
+    QByteArray folder() const { return own() ? holder + '/' + made.join('/') : holder; }
+};
+
+// A folder of a save, opened once: what is made, found, renamed and removed there is reached
+// through the descriptor, so that nothing put at the folder's name after its check is used.
 struct SavePlace {
     QByteArray folder;
     QByteArray stem;
-    // A folder of the user's own, made when first needed.
     bool own = false;
-    QByteArray copy() const { return folder + '/' + stem + "before-save~"; }
+    std::shared_ptr<const Descriptor> opened;
+    int fd() const { return opened->fd(); }
+    QByteArray copyName() const { return stem + "before-save~"; }
+    QByteArray copy() const { return folder + '/' + copyName(); }
 };
 
 constexpr qsizetype longestStemName = 200;
 
 // Beside the file: ".<name>.", so that a file manager does not show it in passing. The name's own
 // bytes may be as long as a name may be: then ".tavix.", and no copy is left there.
-SavePlace besidePlace(const QByteArray& target)
+PlaceName besidePlace(const QByteArray& target)
 {
     const qsizetype slash = target.lastIndexOf('/');
     const QByteArray name = target.mid(slash + 1);
     return {slash <= 0 ? QByteArray("/") : target.left(slash),
-            '.' + (name.size() > longestStemName ? QByteArray("tavix") : name) + '.', false};
+            {},
+            '.' + (name.size() > longestStemName ? QByteArray("tavix") : name) + '.'};
 }
 
 // The folders of the user's own for the copy of a file whose folder takes none: in the user's data
 // folder, which outlives a restart, else in one of the temporary folder that only the user may
 // enter. There the stem is made of the file's path, so that one folder serves every file.
-QList<SavePlace> ownPlaces(const QByteArray& target)
+QList<PlaceName> ownPlaces(const QByteArray& target)
 {
     const QByteArray stem = QCryptographicHash::hash(target, QCryptographicHash::Sha1).toHex().left(16) + '.';
-    QList<SavePlace> places;
+    QList<PlaceName> places;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty())
-        places.append({QFile::encodeName(data + QStringLiteral("/tavix-tools/interrupted-saves")), stem, true});
-    places.append(
-        {QFile::encodeName(QDir::tempPath()) + "/tavix-tools-" + QByteArray::number(::geteuid()), stem, true});
+        places.append({QFile::encodeName(data), {"tavix-tools", "interrupted-saves"}, stem});
+    places.append({QFile::encodeName(QDir::tempPath()), {"tavix-tools-" + QByteArray::number(::geteuid())}, stem});
     return places;
 }
 
 // Where the copy of a file's old bytes goes: beside the file, else (its folder takes no new file,
 // the disk is full, the name is too long) in a folder of the user's own.
-QList<SavePlace> copyPlaces(const QByteArray& target)
+QList<PlaceName> copyPlaces(const QByteArray& target)
 {
-    QList<SavePlace> places = ownPlaces(target);
+    QList<PlaceName> places = ownPlaces(target);
     if (target.size() - target.lastIndexOf('/') - 1 <= longestStemName)
         places.prepend(besidePlace(target));
     return places;
 }
 
-// Whether the folder that holds a folder of the user's own in the data place (`tavix-tools`, which
-// the program makes too) is a real folder of the user's.
-bool holderTrusted(const QByteArray& folder)
-{
-    const QByteArray parent = folder.left(folder.lastIndexOf('/'));
-    if (!parent.endsWith("/tavix-tools"))
-        return true;
-    struct stat holder {};
-    return ::lstat(parent.constData(), &holder) == 0 && S_ISDIR(holder.st_mode) && holder.st_uid == ::geteuid();
-}
+// What opening a place came to: the place, or why a folder of the user's own would not do, or
+// neither (not there, and not to be made).
+struct PlaceOpening {
+    std::optional<SavePlace> place;
+    std::optional<UnsoundFolder> unsound;
+};
 
-// Whether the folder of the user's own is one: a real folder (no link at its name), the user's, that
-// no one else may enter, in a holder of the user's. Another user who made either first, or put a
-// link there, would read or plant the copies.
-bool ownFolderTrusted(const QByteArray& folder)
+// Opens the place. The file's own folder is taken as the system reaches it. A folder of the user's
+// own is reached folder by folder from the one it lies in, each opened without following a link
+// and checked on its descriptor (made first when `make`, 0700 whatever the umask): the folder it
+// lies in is the user's or the system's, and others may move nothing of the user's there; the
+// program's folders are the user's own, and no one else may write in them or enter the last, which
+// holds the copies. Another user who made one of them first, put a link at its name or may rename it
+// would read the copies, plant his own or take the user's away.
+PlaceOpening openPlace(const PlaceName& name, bool make)
 {
+    PlaceOpening opening;
+    QByteArray path = name.holder;
+    const auto unsound = [&](Fault fault, int error = 0) {
+        opening.unsound = UnsoundFolder{QFile::decodeName(path), fault, error};
+        return opening;
+    };
+    if (make && name.own())
+        QDir().mkpath(QFile::decodeName(name.holder));
+    int fd = ::open(name.holder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (!name.own() || (errno == ENOENT && !make))
+            return opening;
+        return unsound(Fault::cannotMake, errno);
+    }
+    auto held = std::make_shared<const Descriptor>(fd);
+    const uid_t user = ::geteuid();
     struct stat status {};
-    if (::lstat(folder.constData(), &status) != 0)
-        return false;
-    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0)
-        return false;
-    return holderTrusted(folder);
-}
-
-// Makes a folder of the user's own unless it is there; false with errno set when it cannot be made
-// (EACCES: what is there is no folder of the user's alone).
-bool makeOwnFolder(const QByteArray& folder)
-{
-    QDir().mkpath(QFile::decodeName(folder.left(folder.lastIndexOf('/'))));
-    if (!holderTrusted(folder)) {
-        errno = EACCES;
-        return false;
+    if (name.own()) {
+        if (::fstat(held->fd(), &status) != 0)
+            return unsound(Fault::cannotMake, errno);
+        // Where the user's own group may write (the user's own group of one, as a umask of 002 leaves
+        // the data folder) no one else may.
+        const bool groupWrites = (status.st_mode & S_IWGRP) && !(status.st_uid == user && status.st_gid == ::getegid());
+        const bool othersMove = (groupWrites || (status.st_mode & S_IWOTH)) && !(status.st_mode & S_ISVTX);
+        if ((status.st_uid != user && status.st_uid != 0) || othersMove)
+            return unsound(Fault::holderOpen);
     }
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    if (!ownFolderTrusted(folder)) {
-        errno = EACCES;
-        return false;
+    for (qsizetype at = 0; at < name.made.size(); ++at) {
+        const QByteArray& folder = name.made[at];
+        path += '/' + folder;
+        if (make) {
+            // The umask takes rights away from a new folder, and may take the user's too. No one else
+            // may rename it in a folder checked as above, so the mode goes to the folder made.
+            if (::mkdirat(held->fd(), folder.constData(), 0700) == 0) {
+                if (::fchmodat(held->fd(), folder.constData(), 0700, 0) != 0)
+                    return unsound(Fault::cannotMake, errno);
+            } else if (errno != EEXIST)
+                return unsound(Fault::cannotMake, errno);
+        }
+        // Opened only to be reached through (O_PATH), so that another user's folder the user may not
+        // read is told as his, not as one the system would not open.
+        fd = ::openat(held->fd(), folder.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT && !make)
+                return {};
+            if (errno == ELOOP || errno == ENOTDIR)
+                return unsound(Fault::notFolder);
+            return unsound(Fault::cannotMake, errno);
+        }
+        held = std::make_shared<const Descriptor>(fd);
+        if (::fstat(held->fd(), &status) != 0)
+            return unsound(Fault::cannotMake, errno);
+        if (!S_ISDIR(status.st_mode))
+            return unsound(Fault::notFolder);
+        if (status.st_uid != user)
+            return unsound(Fault::notOwn);
+        const bool copies = at == name.made.size() - 1;
+        if ((status.st_mode & (copies ? 077 : 022)) != 0)
+            return unsound(Fault::openToOthers);
     }
-    return true;
+    opening.place = SavePlace{name.folder(), name.stem, name.own(), std::move(held)};
+    return opening;
 }
 
 // A new temporary of a free name in the place, opened for writing; -1 with errno set when the
@@ -357,8 +414,9 @@ int createTemporary(const SavePlace& place, mode_t mode, QByteArray& createdName
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint32 random = QRandomGenerator::global()->generate();
-        createdName = place.folder + '/' + place.stem + QByteArray::number(random, 16).rightJustified(8, '0') + ".tmp~";
-        const int fd = ::open(createdName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+        createdName = place.stem + QByteArray::number(random, 16).rightJustified(8, '0') + ".tmp~";
+        const int fd = ::openat(place.fd(), createdName.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0)
@@ -375,12 +433,12 @@ int createTemporary(const SavePlace& place, mode_t mode, QByteArray& createdName
     return -1;
 }
 
-// Opens what a save left at the name when it is a regular file that no save holds now, and takes
-// its lock, so that no save takes it up while it is judged. False with errno set otherwise (EBUSY
-// for one that a save holds).
-bool openLeftover(const QByteArray& name, std::optional<Descriptor>& opened)
+// Opens what a save left at the name in the folder when it is a regular file that no save holds
+// now, and takes its lock, so that no save takes it up while it is judged. False with errno set
+// otherwise (EBUSY for one that a save holds, EINVAL for what is no regular file).
+bool openLeftover(int folder, const QByteArray& name, std::optional<Descriptor>& opened)
 {
-    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     opened.emplace(fd);
@@ -388,7 +446,7 @@ bool openLeftover(const QByteArray& name, std::optional<Descriptor>& opened)
     if (::fstat(fd, &status) != 0)
         return false;
     if (!S_ISREG(status.st_mode)) {
-        errno = EISDIR;
+        errno = EINVAL;
         return false;
     }
     // A file system without locks cannot say; only a save of the same file could hold it, which the
@@ -400,14 +458,21 @@ bool openLeftover(const QByteArray& name, std::optional<Descriptor>& opened)
     return true;
 }
 
-// Removes the name when it still names the opened file, not one made since it was opened.
-void removeOpened(const QByteArray& name, int fd)
+// Whether the name in the folder names the opened file, not one put there since it was opened.
+bool namesOpened(int folder, const QByteArray& name, int fd)
 {
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino)
-        ::unlink(name.constData());
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+           && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Removes the name in the folder when it still names the opened file; whether it is gone.
+bool removeOpened(int folder, const QByteArray& name, int fd)
+{
+    if (namesOpened(folder, name, fd))
+        ::unlinkat(folder, name.constData(), 0);
+    return !namesOpened(folder, name, fd);
 }
 
 // Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
@@ -416,18 +481,14 @@ void removeOpened(const QByteArray& name, int fd)
 QList<CopyLeft> removeLeftCopies(const QByteArray& target)
 {
     QList<CopyLeft> left;
-    for (const SavePlace& place : copyPlaces(target)) {
-        if (place.own && !ownFolderTrusted(place.folder))
-            continue;
+    for (const PlaceName& name : copyPlaces(target)) {
+        const std::optional<SavePlace> place = openPlace(name, false).place;
         std::optional<Descriptor> copy;
-        if (!openLeftover(place.copy(), copy))
+        if (!place || !openLeftover(place->fd(), place->copyName(), copy))
             continue;
-        removeOpened(place.copy(), copy->fd());
-        struct stat named {};
         struct stat opened {};
-        if (::lstat(place.copy().constData(), &named) == 0 && ::fstat(copy->fd(), &opened) == 0
-            && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            left.append({QFile::decodeName(place.copy()), opened.st_uid});
+        if (!removeOpened(place->fd(), place->copyName(), copy->fd()) && ::fstat(copy->fd(), &opened) == 0)
+            left.append({QFile::decodeName(place->copy()), opened.st_uid});
     }
     return left;
 }
@@ -463,40 +524,47 @@ QByteArrayList attributeNames(const QByteArray& list)
     return names;
 }
 
-// Whether the user is a member of the group, as the system's group list says; or, for a user it
-// does not list, as the copy shows: one who is no member cannot give a file of his the group, unless
-// a folder with the set-group-id bit gave it; and in a folder that only its owner and its group may
-// write, whoever else made a file is of that group.
-bool memberOf(uid_t uid, gid_t group, const struct stat& copy, const struct stat& copyFolder)
+std::function<std::vector<gid_t>(uid_t)>& groupLookup()
 {
-    if (copy.st_gid == group && !(copyFolder.st_mode & S_ISGID))
-        return true;
-    if (copyFolder.st_gid == group && uid != copyFolder.st_uid && (copyFolder.st_mode & S_IWGRP)
-        && !(copyFolder.st_mode & S_IWOTH))
-        return true;
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char buffer[4096];
-    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) != 0 || !found)
-        return false;
-    if (found->pw_gid == group)
-        return true;
+    static std::function<std::vector<gid_t>(uid_t)> lookup;
+    return lookup;
+}
+
+// The groups of the user as the system lists them: the user database's entry of the number, then
+// the group list of that name and its own group. A number the database does not know is in no group.
+std::vector<gid_t> groupsOf(uid_t uid)
+{
+    if (groupLookup())
+        return groupLookup()(uid);
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buffer(size > 0 ? size : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), std::size_t(buffer.size()), &found) != 0 || !found)
+        return {};
     int count = 64;
     std::vector<gid_t> groups(std::size_t(count), 0);
     if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
-        groups.resize(std::size_t(count));
+        groups.assign(std::size_t(count), 0);
         if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0)
-            return false;
+            return {found->pw_gid};
     }
     groups.resize(std::size_t(count));
+    return groups;
+}
+
+// Whether the user is a member of the group, as the system lists the user's groups: nothing about the
+// file or its folder says it (a folder's list may let anyone make files in a team's folder).
+bool memberOf(uid_t uid, gid_t group)
+{
+    const std::vector<gid_t> groups = groupsOf(uid);
     return std::find(groups.begin(), groups.end(), group) != groups.end();
 }
 
 // Whether the user may write the file, by its mode or, where it has one, its access control list
 // (read as the system checks it: the owner, a named user under the mask, the groups under the
 // mask, the others).
-bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, const struct stat& copy,
-                  const struct stat& copyFolder)
+bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status)
 {
     if (uid == status.st_uid)
         return true;
@@ -523,7 +591,7 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, 
             entries.push_back(e);
         }
     if (entries.empty()) {
-        if (memberOf(uid, status.st_gid, copy, copyFolder))
+        if (memberOf(uid, status.st_gid))
             return (status.st_mode & S_IWGRP) != 0;
         return (status.st_mode & S_IWOTH) != 0;
     }
@@ -537,7 +605,7 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status, 
     bool inAGroup = false;
     for (const Entry& e : entries) {
         const bool groupEntry = e.tag == groupObjTag || e.tag == groupTag;
-        if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id), copy, copyFolder))
+        if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id)))
             continue;
         if (e.perm & mask & writeBit)
             return true;
@@ -607,7 +675,14 @@ bool inPlaceMayDo(int error)
 std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old)
 {
     const QByteArray name = QFile::encodeName(target);
-    const SavePlace place = besidePlace(name);
+    const std::optional<SavePlace> beside = openPlace(besidePlace(name), false).place;
+    if (!beside) {
+        if (old && inPlaceMayDo(errno))
+            return std::nullopt;
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    }
+    const SavePlace& place = *beside;
+    const QByteArray fileName = name.mid(name.lastIndexOf('/') + 1);
     QByteArray tempName;
     // A new file gets the mode every new file gets (0666 less the umask).
     const int fd = createTemporary(place, old ? 0600 : 0666, tempName);
@@ -619,7 +694,7 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     Descriptor temp(fd);
     const auto drop = [&](int error) -> std::optional<FileWriting> {
         temp.close();
-        ::unlink(tempName.constData());
+        ::unlinkat(place.fd(), tempName.constData(), 0);
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     };
     if (old) {
@@ -654,9 +729,9 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     if (const int error = temp.close())
         return drop(error);
     reachStep(SaveStep::beforeRename);
-    if (::rename(tempName.constData(), name.constData()) != 0) {
+    if (::renameat(place.fd(), tempName.constData(), place.fd(), fileName.constData()) != 0) {
         const int error = errno;
-        ::unlink(tempName.constData());
+        ::unlinkat(place.fd(), tempName.constData(), 0);
         if (old && inPlaceMayDo(error))
             return std::nullopt;
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
@@ -664,7 +739,7 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     FileWriting writing;
     writing.stamp = stampOf(written);
     // The new bytes are the file now; only the disk's word that the name holds them is missing.
-    if (!syncFolder(place.folder)) {
+    if (!syncFolder(place.fd())) {
         writing.status = FileAccess::Status::cannotWrite;
         writing.error = errno;
         writing.written = true;
@@ -685,20 +760,28 @@ void shareLike(int fd, const struct stat& old, const QByteArray& target)
         ::fchmod(fd, 0600);
 }
 
-// A whole copy of the old bytes, on disk under the name the program knows (SavePlace::copy) for as
-// long as the file is written in place, and locked, so that no one takes it for the copy of a save
-// cut short. Beside the file where its folder takes one, else in a folder of the user's own. Gone
-// when it goes, unless kept.
+// A whole copy of the old bytes, on disk under the name the program knows (SavePlace::copyName) for
+// as long as the file is written in place, and locked, so that no one takes it for the copy of a
+// save cut short. Beside the file where its folder takes one, else in a folder of the user's own.
+// Gone when it goes, unless kept.
 class Backup {
 public:
     Backup(const QByteArray& target, const QByteArray& bytes, const struct stat& old)
     {
-        for (const SavePlace& place : copyPlaces(target)) {
-            if (place.own && !makeOwnFolder(place.folder)) {
-                error_ = errno;
-                untrusted_ = untrusted_ || errno == EACCES;
+        for (const PlaceName& name : copyPlaces(target)) {
+            PlaceOpening opening = openPlace(name, true);
+            if (opening.unsound) {
+                unsound_.append(*opening.unsound);
+                error_ = opening.unsound->fault == Fault::cannotMake ? opening.unsound->error : EACCES;
                 continue;
             }
+            if (!opening.place) {
+                error_ = errno;
+                continue;
+            }
+            const SavePlace& place = *opening.place;
+            if (place.own)
+                reachStep(SaveStep::copyFolderChecked);
             QByteArray tempName;
             const int fd = createTemporary(place, 0600, tempName);
             if (fd < 0) {
@@ -711,42 +794,48 @@ public:
             const bool written = writeWhole(fd, bytes, 0);
             if (written)
                 shareLike(fd, old, target);
-            if (written && ::fsync(fd) == 0 && ::rename(tempName.constData(), place.copy().constData()) == 0) {
-                name_ = place.copy();
-                if (syncFolder(place.folder)) {
+            if (written && ::fsync(fd) == 0
+                && ::renameat(place.fd(), tempName.constData(), place.fd(), place.copyName().constData()) == 0) {
+                if (syncFolder(place.fd())) {
+                    place_ = std::move(opening.place);
                     error_ = 0;
                     return;
                 }
-                tempName = name_;
-                name_.clear();
+                tempName = place.copyName();
             }
             error_ = errno;
-            ::unlink(tempName.constData());
+            ::unlinkat(place.fd(), tempName.constData(), 0);
             copy_.reset();
         }
     }
     ~Backup()
     {
-        if (!name_.isEmpty() && !kept_)
-            ::unlink(name_.constData());
+        if (place_ && !kept_)
+            removeOpened(place_->fd(), place_->copyName(), copy_->fd());
     }
     Backup(const Backup&) = delete;
     Backup& operator=(const Backup&) = delete;
     // 0 when the copy is on disk, else the error of the last place tried.
     int error() const { return error_; }
-    // Whether a folder of the user's own was passed over as no folder of the user's alone.
-    bool untrusted() const { return untrusted_; }
+    // The folders of the user's own that were passed over, and why.
+    const QList<UnsoundFolder>& unsound() const { return unsound_; }
+    // Whether one of them was no folder of the user's alone (not only one the system would not make).
+    bool untrusted() const
+    {
+        return std::any_of(unsound_.begin(), unsound_.end(),
+                           [](const UnsoundFolder& folder) { return folder.fault != Fault::cannotMake; });
+    }
     QString keep()
     {
         kept_ = true;
-        return QFile::decodeName(name_);
+        return place_ ? QFile::decodeName(place_->copy()) : QString();
     }
 
 private:
-    QByteArray name_;
+    std::optional<SavePlace> place_;
     std::optional<Descriptor> copy_;
+    QList<UnsoundFolder> unsound_;
     int error_ = 0;
-    bool untrusted_ = false;
     bool kept_ = false;
 };
 
@@ -772,10 +861,13 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     std::optional<Backup> backup;
     if (!copyAtHand) {
         backup.emplace(name, old, status);
-        if (backup->error())
-            return failed<FileWriting>(backup->untrusted() ? FileAccess::Status::noCopyPlace
-                                                           : FileAccess::Status::cannotWrite,
-                                       backup->error());
+        if (backup->error()) {
+            if (!backup->untrusted())
+                return failed<FileWriting>(FileAccess::Status::cannotWrite, backup->error());
+            FileWriting refused = failed<FileWriting>(FileAccess::Status::noCopyPlace, backup->error());
+            refused.unsoundFolders = backup->unsound();
+            return refused;
+        }
     }
     if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
         && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
@@ -801,7 +893,7 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
 }
 
 // Writes the whole file as writeFileSafely says; `copyAtHand`, the copy of the old bytes that a save
-// in place needs, when one is on disk already.
+// in place needs, when one is on disk already (a restore, which leaves the other copies be).
 FileWriting writeFile(const QString& path, const QByteArray& bytes, const QString* copyAtHand)
 {
     const QString target = writtenPath(path);
@@ -810,7 +902,11 @@ FileWriting writeFile(const QString& path, const QByteArray& bytes, const QStrin
     if (::stat(name.constData(), &old) != 0) {
         if (errno != ENOENT)
             return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
-        return *replaceFile(target, bytes, nullptr);
+        // A copy at a new file's name is of a file that is gone, no way back of this one.
+        FileWriting written = *replaceFile(target, bytes, nullptr);
+        if (written.ok() || written.written)
+            written.copiesLeft = removeLeftCopies(name);
+        return written;
     }
     if (!S_ISREG(old.st_mode))
         return notRegular<FileWriting>(old.st_mode);
@@ -823,7 +919,8 @@ FileWriting writeFile(const QString& path, const QByteArray& bytes, const QStrin
         written = replaceFile(target, bytes, &old);
     if (!written)
         written = writeInPlace(target, bytes, copyAtHand);
-    if (written->ok() || written->written)
+    // A restore removes only the copy it wrote back, itself.
+    if (!copyAtHand && (written->ok() || written->written))
         written->copiesLeft = removeLeftCopies(name);
     return *written;
 }
@@ -834,8 +931,31 @@ QString FileAccess::reason(TextLookup lookup) const
 {
     if (status == Status::notRegular)
         return lookUp(lookup, QString::fromUtf8(kindKey(kind)));
-    if (status == Status::noCopyPlace)
-        return lookUp(lookup, QStringLiteral("file.error.noCopyPlace"));
+    if (status == Status::noCopyPlace) {
+        QStringList folders;
+        for (const UnsoundFolder& folder : unsoundFolders) {
+            const QString path = isolatedText(folder.path);
+            switch (folder.fault) {
+            case Fault::cannotMake:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.cannotMake"))
+                               .arg(path, errorReason(folder.error, lookup));
+                break;
+            case Fault::notFolder:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.notFolder")).arg(path);
+                break;
+            case Fault::notOwn: folders << lookUp(lookup, QStringLiteral("file.copyFolder.notOwn")).arg(path); break;
+            case Fault::openToOthers:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.openToOthers")).arg(path);
+                break;
+            case Fault::holderOpen:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.holderOpen")).arg(path);
+                break;
+            }
+        }
+        return lookUp(lookup, QStringLiteral("file.error.noCopyPlace")).arg(folders.join(QStringLiteral("; ")));
+    }
+    if (status == Status::copyReplaced)
+        return lookUp(lookup, QStringLiteral("file.error.copyReplaced")).arg(isolatedText(copyPath));
     return errorReason(error, lookup);
 }
 
@@ -933,29 +1053,31 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
     // Of several copies (one another user left that this user may not remove, and this user's own
     // of a later save, say) the newest is the file's last way back.
     std::optional<InterruptedSave> newest;
-    for (const SavePlace& place : copyPlaces(target)) {
-        if (place.own && !ownFolderTrusted(place.folder))
-            continue;
+    for (const PlaceName& name : copyPlaces(target)) {
+        const std::optional<SavePlace> place = openPlace(name, false).place;
         std::optional<Descriptor> copy;
         struct stat status {};
-        struct stat folder {};
-        if (!openLeftover(place.copy(), copy) || ::fstat(copy->fd(), &status) != 0
-            || ::stat(place.folder.constData(), &folder) != 0)
+        if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &status) != 0)
+            continue;
+        // A save makes its copy under a name of its own and renames it: a copy of other names is
+        // another file linked at the name, whoever owns it.
+        if (status.st_nlink != 1)
             continue;
         // Anyone may put a file at the name in a folder he may write; only one who may write the
         // file itself could have left its old bytes there.
-        if (status.st_uid != ::geteuid() && !userMayWrite(status.st_uid, target, file, status, folder))
+        if (status.st_uid != ::geteuid() && !userMayWrite(status.st_uid, target, file))
             continue;
         if (status.st_size > maxBytes)
             continue;
         InterruptedSave left;
         if (!readAll(copy->fd(), status.st_size, left.bytes))
             continue;
-        left.copyPath = QFile::decodeName(place.copy());
+        left.copyPath = QFile::decodeName(place->copy());
         left.owner = status.st_uid;
         left.made = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
         left.device = status.st_dev;
         left.inode = status.st_ino;
+        left.folder = place->opened;
         if (!newest || left.made > newest->made)
             newest = std::move(left);
     }
@@ -964,47 +1086,63 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
 
 FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left)
 {
-    const QByteArray name = QFile::encodeName(left.copyPath);
-    std::optional<Descriptor> copy;
-    if (!openLeftover(name, copy))
-        return failed<FileWriting>(FileAccess::Status::cannotOpen, errno);
-    struct stat status {};
-    if (::fstat(copy->fd(), &status) != 0)
-        return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
-    // Only the copy that was found and judged goes back: anything put at its name since is not it.
-    if (status.st_dev != left.device || status.st_ino != left.inode)
-        return failed<FileWriting>(FileAccess::Status::cannotOpen, ENOENT);
-    // The copy itself is the way back while its bytes go into the file: no other is made.
-    FileWriting written = writeFile(path, left.bytes, &left.copyPath);
-    if (written.ok()) {
-        removeOpened(name, copy->fd());
-        struct stat named {};
-        if (::lstat(name.constData(), &named) == 0 && named.st_ino == left.inode && named.st_dev == left.device)
-            written.copiesLeft.append({left.copyPath, left.owner});
+    const QByteArray copyPath = QFile::encodeName(left.copyPath);
+    const QByteArray name = copyPath.mid(copyPath.lastIndexOf('/') + 1);
+    std::shared_ptr<const Descriptor> folder = left.folder;
+    if (!folder) {
+        const int fd = ::open(copyPath.left(std::max<qsizetype>(copyPath.lastIndexOf('/'), 1)).constData(),
+                              O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0)
+            folder = std::make_shared<const Descriptor>(fd);
     }
+    // Only the copy that was found and judged goes back, and only it goes: anything put at its name
+    // since is not it.
+    std::optional<Descriptor> copy;
+    struct stat status {};
+    if (!folder || !openLeftover(folder->fd(), name, copy) || ::fstat(copy->fd(), &status) != 0
+        || status.st_dev != left.device || status.st_ino != left.inode) {
+        const int error = copy && status.st_ino != 0 ? 0 : errno;
+        FileWriting refused = failed<FileWriting>(FileAccess::Status::copyReplaced, error);
+        refused.copyPath = left.copyPath;
+        return refused;
+    }
+    // The copy itself is the way back while its bytes go into the file: no other is made. Where the
+    // disk does not confirm the file's new name, the copy stays until the file is saved.
+    FileWriting written = writeFile(path, left.bytes, &left.copyPath);
+    if (written.ok() && !removeOpened(folder->fd(), name, copy->fd()))
+        written.copiesLeft.append({left.copyPath, left.owner});
     return written;
 }
 
 void removeSaveLeftovers(const QString& path)
 {
     const QByteArray target = QFile::encodeName(writtenPath(path));
-    QList<SavePlace> places = ownPlaces(target);
-    places.prepend(besidePlace(target));
-    for (const SavePlace& place : places) {
-        const QDir folder(QFile::decodeName(place.folder));
-        const QStringList names = folder.entryList({QStringLiteral("*.tmp~")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& entry : names) {
-            const QByteArray leftover = QFile::encodeName(entry);
-            const QByteArray random = leftover.mid(place.stem.size(), 8);
+    QList<PlaceName> names = ownPlaces(target);
+    names.prepend(besidePlace(target));
+    for (const PlaceName& name : names) {
+        const std::optional<SavePlace> place = openPlace(name, false).place;
+        const int listed = place ? ::openat(place->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!folder) {
+            if (listed >= 0)
+                ::close(listed);
+            continue;
+        }
+        QByteArrayList leftovers;
+        while (const dirent* entry = ::readdir(folder)) {
+            const QByteArray leftover(entry->d_name);
+            const QByteArray random = leftover.mid(place->stem.size(), 8);
             bool hex = false;
             random.toUInt(&hex, 16);
-            if (!leftover.startsWith(place.stem) || leftover.size() != place.stem.size() + 8 + 5 || !hex)
-                continue;
-            const QByteArray name = place.folder + '/' + leftover;
+            if (leftover.startsWith(place->stem) && leftover.endsWith(".tmp~")
+                && leftover.size() == place->stem.size() + 8 + 5 && hex)
+                leftovers << leftover;
+        }
+        ::closedir(folder);
+        for (const QByteArray& leftover : leftovers) {
             std::optional<Descriptor> opened;
-            if (openLeftover(name, opened))
-                removeOpened(name, opened->fd());
+            if (openLeftover(place->fd(), leftover, opened))
+                removeOpened(place->fd(), leftover, opened->fd());
         }
     }
 }
@@ -1017,6 +1155,11 @@ void setSaveStepHookForTesting(void (*hook)(SaveStep))
 void setFolderSyncErrorForTesting(int error)
 {
     folderSyncError = error;
+}
+
+void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup)
+{
+    groupLookup() = std::move(lookup);
 }
 
 bool isSameFile(const QString& a, const QString& b)

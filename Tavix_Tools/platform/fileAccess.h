@@ -24,14 +24,18 @@
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.
 
+#include "platform/descriptor.h"
 #include "platform/localization.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace tavix {
 
@@ -50,8 +54,32 @@ struct FileAccess {
         cannotWrite,
         // A save in place needs a whole copy of the old bytes first, and no folder for it would
         // do: the file's own folder takes none, and what stands at the name of the user's own
-        // folders is no folder of the user's alone (another user's, a link, one others may enter).
+        // folders is no folder of the user's alone (another user's, a link, one others may enter,
+        // one in a folder where others may move it); `unsoundFolders` says which and why.
         noCopyPlace,
+        // A restore found at the copy's name no longer the copy it was given (gone, another file
+        // put there, one a save holds now); `copyPath` names it.
+        copyReplaced,
+    };
+    // A folder of the user's own for copies that would not do, and why.
+    struct UnsoundFolder {
+        enum class Fault {
+            // The system would not make or open it (`error`).
+            cannotMake,
+            // A link, or something other than a folder, stands at its name.
+            notFolder,
+            // Another user's folder.
+            notOwn,
+            // Others may write in it (or, for the folder of the copies itself, enter it).
+            openToOthers,
+            // The folder it lies in is another user's, or one where others may move what is not
+            // theirs: they could take the user's folder away between two saves.
+            holderOpen,
+        };
+        QString path;
+        Fault fault = Fault::cannotMake;
+        int error = 0;
+        bool operator==(const UnsoundFolder&) const = default;
     };
     // What is at the path when it is no regular file.
     enum class Kind { regular, folder, pipe, device, socket, other };
@@ -60,6 +88,10 @@ struct FileAccess {
     Kind kind = Kind::regular;
     // The system's error number of the step that failed; 0 where the system gave none.
     int error = 0;
+    // noCopyPlace: each folder of the user's own that was tried, and why it would not do.
+    QList<UnsoundFolder> unsoundFolders;
+    // copyReplaced: the copy's name.
+    QString copyPath;
 
     bool ok() const { return status == Status::ok; }
     // Why it failed, in the language of `lookup`: for what is no regular file the kind of thing it
@@ -151,39 +183,55 @@ FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
 // now holds is none.
 struct InterruptedSave {
     QString copyPath;
-    // Who made it, and when its last byte was written.
+    // Who made it, and when its last byte was written, by the clock of the disk that holds it: a
+    // copy of another machine's clock, or one whose time was set, may be dated later than now.
     uid_t owner = 0;
     QDateTime made;
     // Its bytes, read while it was found: what a restore writes, whatever is at its name later.
     QByteArray bytes;
     dev_t device = 0;
     ino_t inode = 0;
+    // The folder it lies in, held open since it was found: a restore reaches the copy through it,
+    // whatever is put at the folder's name since.
+    std::shared_ptr<const Descriptor> folder;
 };
 
 // The copy an interrupted save of the file at the path left, beside the file or, where its folder
 // took none, in a folder of the user's own; none when there is no such copy. Only a copy that one
 // who may write the file could have made is one: its maker is the file's owner, this process's
-// user, or a user whom the file's mode or access control list lets write it (anyone else's file at
-// the name is no way back, whatever it holds); and only one of at most `maxBytes` bytes. A folder
-// of the user's own counts only while it is a real folder of the user's alone.
+// user, or a user whom the file's mode or access control list lets write it, read as the system
+// checks it with the groups the system lists for that user (anyone else's file at the name is no
+// way back, whatever it holds); only a file of one name (a save renames its copy into place, so a
+// second name is another file linked there); and only one of at most `maxBytes` bytes. A folder of
+// the user's own counts only while it is a real folder of the user's alone, in a folder where no
+// one else may move it; it is opened once and the copy found and read through it.
 std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes);
 // Writes the copy's bytes, as they were found, back into the file as a save does, keeping the
-// file's owner, group, mode, attributes and names, and removes the copy once they are on disk. On a
-// failure the copy stays, for another try.
+// file's owner, group, mode, attributes and names, and removes that copy (the same file on disk,
+// reached through the folder held since it was found, nothing else) once they are on disk. What now
+// lies at the copy's name, if it is not that copy, is refused as copyReplaced and writes nothing. On
+// a failure the copy stays, for another try; also where the disk would not sync the folder after the
+// rename (`written`: the file holds the copy's bytes, only the disk's word is missing), until the
+// file is next saved.
 FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left);
 // Removes the temporaries that interrupted saves of the file left beside it and in the user's own
 // folders: bytes that never became the file. A save running now keeps its own.
 void removeSaveLeftovers(const QString& path);
 
-// The steps of a save at which a test stops the process, as a crash or a power cut would: the
-// new bytes on disk under the temporary's name, not yet renamed over the file; the new bytes
-// written over the old ones in place, the file not yet cut to their length.
-enum class SaveStep { beforeRename, beforeTrim };
+// The steps of a save at which a test stops the process, as a crash or a power cut would, or
+// changes the disk under it: the new bytes on disk under the temporary's name, not yet renamed over
+// the file; the new bytes written over the old ones in place, the file not yet cut to their length.
+// The third: the folder of the user's own that takes the copy of the old bytes opened and
+// checked, the copy not yet made in it.
+enum class SaveStep { beforeRename, beforeTrim, copyFolderChecked };
 // Called at each of these steps of every save; none by default.
 void setSaveStepHookForTesting(void (*hook)(SaveStep));
 // The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
 // default) leaves the syncs to the disk.
 void setFolderSyncErrorForTesting(int error);
+// Answers in place of the user database which groups a user is in: tests play users the system does
+// not know. An empty function (the default) asks the system.
+void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup);
 
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.

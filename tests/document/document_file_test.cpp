@@ -115,6 +115,7 @@ protected:
 // owner's own he made first in the shared temporary folder) and the owner's Enter restored it.
 TEST_F(DocumentFileTest, ACopyIsOfferedOnlyWhenAWriterOfTheFileMadeIt)
 {
+    const test::KnownUsers users({userOf(ownerA), userOf(userB), userOf(readerC)});
     enum class Place { sticky, team, ownersPrivate };
     struct Row {
         const char* what;

@@ -11,12 +11,18 @@
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -413,6 +419,7 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     const uid_t owner = 1234;
     const uid_t member = 1235;
     const gid_t team = 2345;
+    const test::KnownUsers users({{owner, {owner, team}}, {member, {member, team}}});
     const QString at = folder(QStringLiteral("team"), 02775, owner, team);
     const QByteArray old = "the team's project as it was";
     const QString file = ownedFile(at + "/shared.lps", old, 0660, owner, team);
@@ -434,6 +441,107 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
               0);
     EXPECT_EQ(contents(file), old);
     EXPECT_EQ(entries(at), QStringList{"shared.lps"});
+}
+
+// A team folder that its access control list opens to users outside the team, so that anyone of
+// them may put a file at the copy's name of the owner's file: only a copy whose maker may write the
+// file, as the system's group lists and the file's list say, is offered. Once whoever made a file in
+// the team's folder was taken for one of the team, and a copy hard-linked to another file of the
+// owner's passed as his.
+TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
+{
+    const gid_t team = 2345;
+    const gid_t auditors = 2346;
+    const uid_t owner = 1234;
+    const uid_t member = 1235;
+    const uid_t outsider = 1236;
+    const uid_t auditor = 1238;
+    const uid_t unknown = 1237; // in no user database
+    const std::vector<test::OtherUser> known = {{owner, {owner, team}},
+                                                {member, {member, team}},
+                                                {outsider, {outsider}},
+                                                {auditor, {auditor, auditors}}};
+    const test::KnownUsers users(known);
+    constexpr quint32 none = quint32(-1);
+    const auto userOf = [&](uid_t uid) {
+        for (const test::OtherUser& user : known)
+            if (user.uid == uid)
+                return user;
+        return test::OtherUser{uid, {uid}};
+    };
+    // The file's own list: the owner, a named user or group, the owning group, the mask, others.
+    const auto fileList = [&](quint16 tag, quint16 rights, quint32 id, quint16 group, quint16 mask) {
+        const AccessEntry named{tag, rights, id};
+        return tag == 0x02
+                   ? accessList({{0x01, 6, none}, named, {0x04, group, none}, {0x10, mask, none}, {0x20, 4, none}})
+                   : accessList({{0x01, 6, none}, {0x04, group, none}, named, {0x10, mask, none}, {0x20, 4, none}});
+    };
+    enum class Plant { file, hardLink };
+    struct Row {
+        const char* what;
+        uid_t maker;
+        mode_t fileMode;
+        QByteArray list; // the file's access control list, or none
+        Plant plant;
+        bool offered;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a member of the team, which may write",         member,   0664, {},                                           Plant::file,     true},
+        {"a member of the team, which may only read",     member,   0644, {},                                           Plant::file,     false},
+        {"one the folder's list lets in, not of the team", outsider, 0664, {},                                          Plant::file,     false},
+        {"a user the system does not know",               unknown,  0664, {},                                           Plant::file,     false},
+        {"a user the file's list lets write",             outsider, 0644, fileList(0x02, 6, outsider, 4, 6),            Plant::file,     true},
+        {"a user whose write the mask takes away",        outsider, 0644, fileList(0x02, 6, outsider, 4, 4),            Plant::file,     false},
+        {"a member of a group the file's list lets write", auditor, 0644, fileList(0x08, 6, auditors, 4, 6),            Plant::file,     true},
+        {"a member of the team the list lets only read",  member,   0664, fileList(0x08, 6, auditors, 4, 6),            Plant::file,     false},
+        {"another file of the owner's, linked",           member,   0644, {},                                           Plant::hardLink, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), 03775, 0, team);
+        const QByteArray folderList = accessList({{0x01, 7, none},
+                                                  {0x02, 7, outsider},
+                                                  {0x02, 7, unknown},
+                                                  {0x02, 7, auditor},
+                                                  {0x04, 7, none},
+                                                  {0x10, 7, none},
+                                                  {0x20, 5, none}});
+        ASSERT_EQ(::setxattr(name(at).constData(), "system.posix_acl_access", folderList.constData(), folderList.size(),
+                             0),
+                  0)
+            << std::strerror(errno);
+        const QString file = ownedFile(at + "/shared.lps", "cut short", row.fileMode, owner, team);
+        if (!row.list.isEmpty())
+            ASSERT_EQ(::setxattr(name(file).constData(), "system.posix_acl_access", row.list.constData(),
+                                 row.list.size(), 0),
+                      0)
+                << std::strerror(errno);
+        // Another file of the owner's that the team may write.
+        const QString theirs = ownedFile(at + "/other.lps", "the owner's other project", 0664, owner, team);
+        const QString copy = at + "/.shared.lps.before-save~";
+
+        ASSERT_EQ(test::runAs(userOf(row.maker),
+                              [&] {
+                                  if (row.plant == Plant::hardLink) {
+                                      QFile other(theirs);
+                                      return other.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                                                     && other.write("planted") == 7 && other.flush()
+                                                     && ::link(name(theirs).constData(), name(copy).constData()) == 0
+                                                 ? 0
+                                                 : 1;
+                                  }
+                                  QFile planted(copy);
+                                  return planted.open(QIODevice::WriteOnly) && planted.write("planted") == 7 ? 0 : 1;
+                              }),
+                  0);
+        const int found = test::runAs({owner, {owner, team}}, [&] {
+            const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
+            return left && left->bytes == "planted" ? 1 : 0;
+        });
+        EXPECT_EQ(found, int(row.offered));
+    }
 }
 
 namespace {
@@ -561,6 +669,312 @@ TEST_F(FileAccessTest, AFolderOfCopiesAnotherUserMadeIsNeverUsed)
         ::rmdir(name(own).constData());
     }
     qunsetenv("TMPDIR");
+}
+
+// A save in place whose file's folder takes no copy makes the user's own folders for it, the
+// user's alone whatever the umask (once `tavix-tools` was made 0775 at umask 002).
+TEST_F(FileAccessTest, TheFoldersOfCopiesAreTheUsersAloneWhateverTheUmask)
+{
+    const uid_t owner = 1234;
+    qputenv("TMPDIR", QFile::encodeName(folder(QStringLiteral("tmp"), 01777)));
+    struct Row {
+        const char* what;
+        bool dataFolderUsable;
+        QStringList made; // below the test's folder
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"in the data folder",      true,  {"data-a/tavix-tools", "data-a/tavix-tools/interrupted-saves"}},
+        {"in the temporary folder", false, {"tmp/tavix-tools-1234"}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // A data folder that the user may not make sends the copy to the temporary folder.
+        const QString data = row.dataFolderUsable ? folder(QStringLiteral("data-a"), 01777)
+                                                  : folder(QStringLiteral("closed"), 0755) + "/data";
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        const QString at = folder(QString::fromLatin1(row.what), 0555, owner, owner);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
+
+        EXPECT_EQ(test::runAs({owner, {owner}},
+                              [&] {
+                                  ::umask(002);
+                                  return writeFileSafely(file, "the new bytes").ok() ? 0 : 1;
+                              }),
+                  0);
+        EXPECT_EQ(contents(file), "the new bytes");
+        for (const QString& made : row.made)
+            EXPECT_EQ(statOf(dir.filePath(made)).st_mode & 07777, 0700) << made.toStdString();
+    }
+    qunsetenv("TMPDIR");
+}
+
+// The user's own folders for copies are used only while no one else may enter them, write in them
+// or move them away: a save in place that finds none refuses, names each folder and says why (once
+// a team-writable `tavix-tools` and a temporary folder of another user's were taken).
+TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
+{
+    using Fault = FileAccess::UnsoundFolder::Fault;
+    const uid_t other = 1235;
+    struct Folder {
+        const char* path; // below the test's folder
+        mode_t mode;
+        uid_t owner;
+        const char* linkTo = nullptr;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Folder> folders;
+        const char* temporary;
+        std::vector<std::pair<const char*, Fault>> named;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a team-writable holder, the temporary folder another user's",
+         {{"data", 01777, 0}, {"data/tavix-tools", 0775, 0}, {"data/tavix-tools/interrupted-saves", 0700, 0}, {"his-tmp", 0777, other}},
+         "his-tmp", {{"data/tavix-tools", Fault::openToOthers}, {"his-tmp", Fault::holderOpen}}},
+        {"a folder of copies another user's, a link in the temporary folder",
+         {{"data", 01777, 0}, {"data/tavix-tools", 0700, 0}, {"data/tavix-tools/interrupted-saves", 0700, other}, {"tmp", 01777, 0}, {"his", 0777, other}, {"tmp/tavix-tools-0", 0, 0, "his"}},
+         "tmp", {{"data/tavix-tools/interrupted-saves", Fault::notOwn}, {"tmp/tavix-tools-0", Fault::notFolder}}},
+        {"a folder of copies the group may enter, a temporary folder open to all without the sticky bit",
+         {{"data", 01777, 0}, {"data/tavix-tools", 0700, 0}, {"data/tavix-tools/interrupted-saves", 0750, 0}, {"open", 0777, 0}},
+         "open", {{"data/tavix-tools/interrupted-saves", Fault::openToOthers}, {"open", Fault::holderOpen}}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir base;
+        ASSERT_TRUE(base.isValid());
+        for (const Folder& made : row.folders) {
+            const QString path = base.filePath(QString::fromLatin1(made.path));
+            if (made.linkTo) {
+                ASSERT_EQ(::symlink(name(base.filePath(made.linkTo)).constData(), name(path).constData()), 0);
+                continue;
+            }
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_EQ(::chown(name(path).constData(), made.owner, made.owner), 0);
+            ASSERT_EQ(::chmod(name(path).constData(), made.mode), 0);
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath("data")));
+        qputenv("TMPDIR", QFile::encodeName(base.filePath(row.temporary)));
+        const QString at = folder(QString::fromLatin1(row.what), 0755);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, 0, 0);
+        test::ReadOnlyFolder readOnly(at);
+        ASSERT_TRUE(readOnly.ok());
+
+        const FileWriting written = writeFileSafely(file, "the new bytes");
+        EXPECT_EQ(written.status, FileAccess::Status::noCopyPlace);
+        QList<FileAccess::UnsoundFolder> named;
+        for (const auto& [path, fault] : row.named)
+            named.append({base.filePath(QString::fromLatin1(path)), fault, 0});
+        EXPECT_EQ(written.unsoundFolders, named);
+        for (const FileAccess::UnsoundFolder& folder : named)
+            EXPECT_TRUE(written.reason().contains(folder.path)) << written.reason().toStdString();
+        EXPECT_EQ(contents(file), "the old project");
+        EXPECT_EQ(entries(base.filePath(row.temporary)).filter(".tmp~"), QStringList{});
+    }
+    qunsetenv("TMPDIR");
+}
+
+namespace {
+
+QByteArray& swapFrom()
+{
+    static QByteArray path;
+    return path;
+}
+
+QByteArray& swapTo()
+{
+    static QByteArray path;
+    return path;
+}
+
+QByteArray& swapLink()
+{
+    static QByteArray path;
+    return path;
+}
+
+// Moves the folder of copies away once it is checked, puts a link to another folder at its name,
+// and kills the save when it writes over the old bytes.
+void swapTheFolderOfCopies(SaveStep step)
+{
+    if (step == SaveStep::copyFolderChecked) {
+        ::rename(swapFrom().constData(), swapTo().constData());
+        ::symlink(swapLink().constData(), swapFrom().constData());
+    }
+    if (step == SaveStep::beforeTrim)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+// Between the check of the folder of copies and the making of the copy, `interrupted-saves` is moved
+// away and a link to another user's folder put at its name: the copy goes into the folder that was
+// checked and nothing into his (once the old bytes of a file he may not read landed in his folder).
+TEST_F(FileAccessTest, AFolderOfCopiesSwappedAfterItsCheckTakesNothing)
+{
+    const QString his = folder(QStringLiteral("his"), 0777, 1235, 1235);
+    const QString own = qEnvironmentVariable("XDG_DATA_HOME") + "/tavix-tools";
+    swapFrom() = name(own + "/interrupted-saves");
+    swapTo() = name(own + "/moved");
+    swapLink() = name(his);
+    const QString at = folder(QStringLiteral("site"), 0755);
+    const QString file = at + "/site.lps";
+    put(file, "the old project");
+    test::ReadOnlyFolder readOnly(at);
+    ASSERT_TRUE(readOnly.ok());
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setSaveStepHookForTesting(swapTheFolderOfCopies);
+        writeFileSafely(file, "the new bytes");
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(entries(his), QStringList{});
+    const QStringList moved = entries(own + "/moved");
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(contents(own + "/moved/" + moved[0]), "the old project");
+}
+
+// Another user who may write the file made the user's folder of copies first (in the data folder or
+// the temporary folder) and put a copy of his there under the name the program would give it: it
+// is no way back of the user's.
+TEST_F(FileAccessTest, ACopyInAFolderOfCopiesAnotherUserMadeIsNotOffered)
+{
+    const uid_t owner = 1234;
+    const uid_t member = 1235;
+    const gid_t team = 2345;
+    const test::KnownUsers users({{owner, {owner, team}}, {member, {member, team}}});
+    const QString temporary = folder(QStringLiteral("tmp"), 01777);
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString at = folder(QStringLiteral("team"), 02775, owner, team);
+    const QString file = ownedFile(at + "/shared.lps", "cut short", 0664, owner, team);
+    const QString copyName = QString::fromLatin1(QCryptographicHash::hash(name(QFileInfo(file).canonicalFilePath()),
+                                                                          QCryptographicHash::Sha1)
+                                                     .toHex()
+                                                     .left(16))
+                             + ".before-save~";
+    for (const QString& place : {data + "/tavix-tools/interrupted-saves", temporary + "/tavix-tools-1234"}) {
+        SCOPED_TRACE(place.toStdString());
+        ASSERT_EQ(test::runAs({member, {member, team}},
+                              [&] {
+                                  QDir().mkpath(place);
+                                  ::chmod(name(place).constData(), 0777);
+                                  ::chmod(name(data + "/tavix-tools").constData(), 0777);
+                                  QFile planted(place + "/" + copyName);
+                                  return planted.open(QIODevice::WriteOnly) && planted.write("planted") == 7 ? 0 : 1;
+                              }),
+                  0);
+        EXPECT_EQ(test::runAs({owner, {owner, team}}, [&] { return findInterruptedSave(file, maxCopy) ? 1 : 0; }), 0);
+        QFile::remove(place + "/" + copyName);
+        ::rmdir(name(place).constData());
+    }
+    qunsetenv("TMPDIR");
+}
+
+namespace {
+
+QByteArray& putAtTheCopysName()
+{
+    static QByteArray path;
+    return path;
+}
+
+// Puts another file at the copy's name while the restore writes the file.
+void replaceTheCopy(SaveStep step)
+{
+    if (step != SaveStep::beforeRename)
+        return;
+    ::unlink(putAtTheCopysName().constData());
+    QFile other(QFile::decodeName(putAtTheCopysName()));
+    if (other.open(QIODevice::WriteOnly))
+        other.write("another file");
+}
+
+} // namespace
+
+// A restore writes the copy it judged, and removes only that copy: one put at its name after it was
+// found is refused, naming the copy (once as "no such file" of a file that was there), and stays;
+// one put there while the file was written stays (once removed with the rest). A copy dated later
+// than now is found with its date. A restore whose folder sync fails tells that the file holds the
+// copy's bytes, and the copy stays until the file is saved.
+TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
+{
+    enum class Then { swapped, gone, replacedWhileWriting, folderSyncFails };
+    struct Row {
+        const char* what;
+        Then then;
+        FileAccess::Status status;
+        bool written;
+        QByteArray atTheCopysName; // afterwards; empty: nothing
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"another file put at the copy's name", Then::swapped,              FileAccess::Status::copyReplaced, false, "another file"},
+        {"the copy removed",                    Then::gone,                 FileAccess::Status::copyReplaced, false, {}},
+        {"another file put there meanwhile",    Then::replacedWhileWriting, FileAccess::Status::ok,           true,  "another file"},
+        {"the folder's sync fails",             Then::folderSyncFails,      FileAccess::Status::cannotWrite,  true,  "the old project"},
+    };
+    // clang-format on
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2 * 86400, Qt::UTC);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), 0755);
+        const QString file = at + "/site.lps";
+        const QString copy = at + "/.site.lps.before-save~";
+        put(file, "cut short");
+        put(copy, "the old project");
+        const struct timespec times[2] = {{later.toSecsSinceEpoch(), 0}, {later.toSecsSinceEpoch(), 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name(copy).constData(), times, 0), 0);
+        const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->made, later);
+
+        if (row.then == Then::swapped) {
+            ASSERT_EQ(::rename(name(copy).constData(), name(at + "/moved").constData()), 0);
+            put(copy, "another file");
+        }
+        if (row.then == Then::gone)
+            ASSERT_EQ(::unlink(name(copy).constData()), 0);
+        putAtTheCopysName() = name(copy);
+        if (row.then == Then::replacedWhileWriting)
+            setSaveStepHookForTesting(replaceTheCopy);
+        if (row.then == Then::folderSyncFails)
+            setFolderSyncErrorForTesting(EIO);
+        const FileWriting restored = restoreInterruptedSave(file, *left);
+        setSaveStepHookForTesting(nullptr);
+        setFolderSyncErrorForTesting(0);
+
+        EXPECT_EQ(restored.status, row.status);
+        EXPECT_EQ(restored.written, row.written && !restored.ok());
+        EXPECT_EQ(contents(file), row.written ? QByteArray("the old project") : QByteArray("cut short"));
+        if (row.status == FileAccess::Status::copyReplaced) {
+            EXPECT_EQ(restored.copyPath, copy);
+            EXPECT_TRUE(restored.reason().contains(copy)) << restored.reason().toStdString();
+        }
+        if (row.then == Then::folderSyncFails)
+            EXPECT_EQ(restored.error, EIO);
+        EXPECT_EQ(QFileInfo::exists(copy) ? contents(copy) : QByteArray(), row.atTheCopysName);
+    }
+}
+
+// A save under a name where no file is yet (a Save As) leaves no copy of an older file of that name
+// beside it: a copy is the way back of the file it was made of, and that file is gone.
+TEST_F(FileAccessTest, ASaveUnderANewNameRemovesAStaleCopyThere)
+{
+    const QString at = folder(QStringLiteral("new name"), 0755);
+    put(at + "/.site.lps.before-save~", "an older project of that name");
+
+    ASSERT_TRUE(writeFileSafely(at + "/site.lps", "the new bytes").ok());
+    EXPECT_EQ(entries(at), QStringList{"site.lps"});
+    EXPECT_FALSE(findInterruptedSave(at + "/site.lps", maxCopy));
 }
 
 // A disk without room: the save fails with the system's reason and the old file is whole, whether

@@ -1,6 +1,8 @@
 #pragma once
 // Another user of a shared folder, played by a child process that takes that user's ids: a forked
 // copy of the test that runs a piece of work, or a program started with QProcess.
+#include "platform/fileAccess.h"
+
 #include <QProcess>
 
 #include <functional>
@@ -22,6 +24,25 @@ struct OtherUser {
         return ::setgroups(groups.size(), groups.data()) == 0 && ::setresgid(groups[0], groups[0], groups[0]) == 0
                && ::setresuid(uid, uid, uid) == 0;
     }
+};
+
+// The users a test plays, as the program asks the system for their groups while the object lives
+// (none of them need be in the user database): a number not listed is a user the system does not
+// know, in no group at all. A forked child keeps the answer of its parent.
+class KnownUsers {
+public:
+    explicit KnownUsers(std::vector<OtherUser> users)
+    {
+        setUserGroupsForTesting([users = std::move(users)](uid_t uid) {
+            for (const OtherUser& user : users)
+                if (user.uid == uid)
+                    return user.groups;
+            return std::vector<gid_t>{};
+        });
+    }
+    ~KnownUsers() { setUserGroupsForTesting({}); }
+    KnownUsers(const KnownUsers&) = delete;
+    KnownUsers& operator=(const KnownUsers&) = delete;
 };
 
 // The exit code of `work` run as `user` in a forked child; 255 when the child could not take the

@@ -17,7 +17,7 @@
         </message>
         <message id="file.error.noCopyPlace">
             <source>file.error.noCopyPlace</source>
-            <translation>нет папки для копии прежнего файла: рядом с файлом её сделать нельзя, а на месте собственной папки пользователя стоит чужая папка, ссылка или папка, открытая другим</translation>
+            <translation>нет папки для копии прежнего файла: рядом с файлом её сделать нельзя, а из собственных папок пользователя ни одна не годится: %1</translation>
         </message>
         <message id="document.repairedSave.question">
             <source>document.repairedSave.question</source>

@@ -17,7 +17,7 @@
         </message>
         <message id="file.error.noCopyPlace">
             <source>file.error.noCopyPlace</source>
-            <translation>немає теки для копії попереднього файлу: поруч із файлом її створити не можна, а на місці власної теки користувача стоїть чужа тека, посилання або тека, відкрита іншим</translation>
+            <translation>немає теки для копії попереднього файлу: поруч із файлом її створити не можна, а з власних тек користувача жодна не годиться: %1</translation>
         </message>
         <message id="document.repairedSave.question">
             <source>document.repairedSave.question</source>
