@@ -30,6 +30,7 @@ std::optional<QString> LpsDoc::read(const QByteArray& bytes)
     if (!reading.project)
         return reading.errorKey;
     repairs_ = reading.repairs;
+    casesLeftOut_ = reading.project->casesLeftOut();
     const LpsProject& stored = *reading.project;
     // The document keeps its own project object and fills it in place; the stored identity (name,
     // identifier, creation date) travels on, so that saving again writes what was read.

@@ -36,6 +36,9 @@ public:
     // What the last reading repaired in the file, for the window that shows it: what is shown is
     // then not in every point what the file holds.
     const FileRepairs& repairs() const { return repairs_; }
+    // How many of the file's cases the last reading left out (LpsProject::casesLeftOut()): a save
+    // over the file removes them from it.
+    std::size_t casesLeftOut() const { return casesLeftOut_; }
 
 signals:
     // The project object was replaced.
@@ -46,6 +49,7 @@ private:
     std::shared_ptr<LpsProject> project_;
     std::unique_ptr<UADocState> docState_;
     FileRepairs repairs_;
+    std::size_t casesLeftOut_ = 0;
 };
 
 } // namespace tavix

@@ -53,6 +53,9 @@ public:
     BuildingObject& building() const { return *building_; }
     // The cases; index 0 is the basic case. Never empty while the pages use it.
     const std::vector<RiskObjectPtr>& rsk() const { return rsk_; }
+    // How many of the cases its file holds the project read lacks (left out, or beyond the most a
+    // project gives): a save over that file removes them from it. 0 for a project not read.
+    std::size_t casesLeftOut() const { return casesLeftOut_; }
     void setRsk(std::vector<RiskObjectPtr> v) { publish(rsk_, std::move(v)); }
 
     // Keyed archiving of the project.
@@ -78,6 +81,7 @@ private:
     std::optional<QString> filePath_;
     std::shared_ptr<BuildingObject> building_;
     std::vector<RiskObjectPtr> rsk_;
+    std::size_t casesLeftOut_ = 0;
 };
 
 // What reading a file gave: a project and what the reading repaired in it, or why there is none.

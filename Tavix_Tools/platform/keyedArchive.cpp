@@ -12,9 +12,13 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tavix {
 
@@ -179,10 +183,79 @@ public:
             return reason_;
         if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes)
             return tooLarge();
+        if (!twice_.empty())
+            return placeTwiceKeyed(top);
         return {};
     }
 
+    // The stored objects ("$objects", by UID) that hold a key twice, with the first such key.
+    std::unordered_map<std::uint64_t, QString> twiceKeyed() const { return twiceKeyed_; }
+
 private:
+    // The text of a string object, for comparing keys; none for any other object.
+    std::optional<std::string> keyText(std::uint64_t index)
+    {
+        std::uint64_t p = offsets_[index];
+        const unsigned char marker = data_[p++];
+        std::uint64_t n = marker & 0x0F;
+        const unsigned type = marker >> 4;
+        if ((type != 0x5 && type != 0x6) || !readCount(p, n))
+            return std::nullopt;
+        if (type == 0x5)
+            return std::string(reinterpret_cast<const char*>(data_ + p), n);
+        std::u16string units;
+        for (std::uint64_t i = 0; i < n; ++i)
+            units.push_back(char16_t(be(data_ + p + 2 * i, 2)));
+        return QString::fromStdU16String(units).toStdString();
+    }
+
+    // The first key a dictionary holds twice (property-list readers differ in which of the two
+    // they take), empty when none.
+    QString keyTwice(std::uint64_t p, std::uint64_t n)
+    {
+        if (n < 2)
+            return {};
+        std::vector<std::string> keys;
+        keys.reserve(n);
+        for (std::uint64_t i = 0; i < n; ++i) {
+            if (auto text = keyText(be(data_ + p + i * refSize_, refSize_)))
+                keys.push_back(std::move(*text));
+        }
+        std::sort(keys.begin(), keys.end());
+        const auto twice = std::adjacent_find(keys.begin(), keys.end());
+        return twice == keys.end() ? QString() : QString::fromStdString(*twice);
+    }
+
+    // Maps the dictionaries holding a key twice to their UIDs among "$objects"; one elsewhere
+    // (the envelope) leaves the archive unreadable.
+    QString placeTwiceKeyed(std::uint64_t top)
+    {
+        std::uint64_t p = offsets_[top];
+        std::uint64_t n = data_[p] & 0x0F;
+        if ((data_[p++] >> 4) != 0xD || !readCount(p, n))
+            return damaged();
+        std::optional<std::uint64_t> objects;
+        std::unordered_set<std::uint64_t> placed;
+        for (std::uint64_t i = 0; i < n && !objects; ++i) {
+            if (keyText(be(data_ + p + i * refSize_, refSize_)) == std::string("$objects"))
+                objects = be(data_ + p + (n + i) * refSize_, refSize_);
+        }
+        if (objects && (data_[offsets_[*objects]] >> 4) == 0xA) {
+            std::uint64_t q = offsets_[*objects];
+            std::uint64_t count = data_[q++] & 0x0F;
+            if (readCount(q, count)) {
+                for (std::uint64_t uid = 0; uid < count; ++uid) {
+                    const std::uint64_t index = be(data_ + q + uid * refSize_, refSize_);
+                    if (const auto hit = twice_.find(index); hit != twice_.end()) {
+                        twiceKeyed_.emplace(uid, hit->second);
+                        placed.insert(index);
+                    }
+                }
+            }
+        }
+        return placed.size() == twice_.size() ? QString() : damaged();
+    }
+
     static std::uint64_t be(const unsigned char* p, unsigned n)
     {
         std::uint64_t v = 0;
@@ -278,6 +351,13 @@ private:
                     reason_ = damaged();
                     return {};
                 }
+            }
+            if (type == 0xD) {
+                if (QString key = keyTwice(p, n); !key.isEmpty())
+                    twice_.emplace(index, std::move(key));
+            }
+            for (std::uint64_t i = 0; i < n * refs; ++i) {
+                const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 const Size size = visit(child, depth + 1);
                 if (!reason_.isEmpty())
                     return {};
@@ -304,6 +384,8 @@ private:
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
     std::vector<Size> sizes_;
     QString reason_;
+    std::unordered_map<std::uint64_t, QString> twice_; // by object index
+    std::unordered_map<std::uint64_t, QString> twiceKeyed_;
 };
 
 } // namespace
@@ -539,11 +621,12 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
         return;
     }
-    if (const QString reason = BinaryPlistCheck(data.constData(), static_cast<std::size_t>(data.size())).run();
-        !reason.isEmpty()) {
+    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
+    if (const QString reason = check.run(); !reason.isEmpty()) {
         fail(reason);
         return;
     }
+    twiceKeyed_ = check.twiceKeyed();
     plist_t root = nullptr;
     plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
     plist_ = root;
@@ -570,6 +653,9 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
     }
     std::free(it);
     inProgress_.assign(objects_.size(), false);
+    // A later version of the format may add what this reader does not know; told once.
+    if (const auto version = integerValue(plist_dict_get_item(root, "$version")); version && *version > archiveVersion)
+        repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
 }
 
 KeyedUnarchiver::~KeyedUnarchiver()
@@ -713,14 +799,39 @@ namespace {
 // The longest text that a reader looks at as a number; no number is written longer.
 constexpr qsizetype maxNumberText = 64;
 
-// The number a stored text reads as, with a point or a comma for its fraction; none for any other
-// text.
-std::optional<double> numberInText(plist_t node)
+// Whether a text's only separator is followed by exactly three digits after one to three leading
+// ones ("1,500", "-2.000"): a writer grouping thousands means 1500, one writing a fraction 1.5.
+bool inDoubt(const QByteArray& stored)
+{
+    const QByteArray text = stored.trimmed();
+    qsizetype i = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    const qsizetype first = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    const qsizetype whole = i - first;
+    if (whole < 1 || whole > 3 || text[first] == '0' || i >= text.size() || (text[i] != '.' && text[i] != ','))
+        return false;
+    const qsizetype separator = i++;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i == text.size() && i - separator - 1 == 3;
+}
+
+// The number a stored text holds, with a point or a comma for its fraction; none for any other
+// text, and none, in doubt, for a text inDoubt().
+struct TextNumber {
+    std::optional<double> number;
+    bool doubt = false;
+};
+TextNumber numberInText(plist_t node)
 {
     const auto text = stringValue(node);
     if (!text || text->size() > maxNumberText)
-        return std::nullopt;
-    return NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
+        return {};
+    const auto number = NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
+    if (number && inDoubt(*text))
+        return {std::nullopt, true};
+    return {number, false};
 }
 
 // How a file's text is quoted in a line: whole up to this many characters, then cut.
@@ -736,7 +847,11 @@ QString quoted(const QString& text)
 
 QString KeyedUnarchiver::heldText(const QString& key)
 {
-    plist_t node = valueForKey(key);
+    return heldTextOf(valueForKey(key));
+}
+
+QString KeyedUnarchiver::heldTextOf(plist_t node)
+{
     switch (typeOf(node)) {
     case PLIST_NONE: return {};
     case PLIST_UINT: {
@@ -783,9 +898,11 @@ KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& k
         // A text our writer never makes; a tool that writes numbers as texts does. The object it
         // names is read directly, not through a UID, as every scalar of ours is.
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
-        if (!number)
-            return {0, StoredQuantity::noNumber, 0, heldText(key)};
+        const TextNumber text = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid])
+                                                                           : numberInText(node);
+        if (!text.number)
+            return {0, text.doubt ? StoredQuantity::inDoubt : StoredQuantity::noNumber, 0, heldText(key)};
+        number = text.number;
         reading = StoredQuantity::fromText;
     }
     const double stored = *number;
@@ -811,6 +928,7 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     case none: return {};
     case missing: return systemLocalizedString("reader.number.missing");
     case noNumber: return systemLocalizedString("reader.number.noNumber").arg(held);
+    case inDoubt: return systemLocalizedString("reader.number.inDoubt").arg(held);
     case fromText: return systemLocalizedString("reader.number.fromText").arg(held, formatG(value));
     case notANumber: return systemLocalizedString("reader.number.notANumber").arg(formatG(value));
     case beyondBound: return systemLocalizedString("reader.number.beyondBound").arg(held, formatG(value));
@@ -819,28 +937,56 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     return {};
 }
 
-KeyedUnarchiver::StoredChoice KeyedUnarchiver::decodeChoice(const QString& key)
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::choiceAt(plist_t node, const std::function<QString()>& held)
 {
-    plist_t node = valueForKey(key);
     if (!node)
         return {std::nullopt, StoredChoice::missing, {}};
     if (typeOf(node) == PLIST_UINT) {
         if (!storedInteger(node).unsignedBeyond)
             return {integerValue(node), StoredChoice::none, {}};
-        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
+        return {std::nullopt, StoredChoice::noIndex, held()};
     }
     std::optional<double> number = typeOf(node) == PLIST_REAL ? realValue(node) : std::nullopt;
-    StoredChoice::Repair reading = StoredChoice::none;
+    StoredChoice::Repair reading = StoredChoice::fromReal;
     if (!number) {
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        number =
+            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
         reading = StoredChoice::fromText;
     }
     // Only a whole number within the integer range names a choice.
     if (!number || !std::isfinite(*number) || *number != std::trunc(*number) || *number >= 9223372036854775808.0
         || *number < -9223372036854775808.0)
-        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
-    return {static_cast<std::int64_t>(*number), reading, reading == StoredChoice::none ? QString() : heldText(key)};
+        return {std::nullopt, StoredChoice::noIndex, held()};
+    return {static_cast<std::int64_t>(*number), reading, held()};
+}
+
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::decodeChoice(const QString& key)
+{
+    return choiceAt(valueForKey(key), [&] { return heldText(key); });
+}
+
+std::optional<std::vector<KeyedUnarchiver::StoredChoice>>
+KeyedUnarchiver::decodeChoiceList(const QString& key, std::size_t limit, std::size_t* stored)
+{
+    const auto uids = listForKey(key);
+    if (!uids)
+        return std::nullopt;
+    if (stored)
+        *stored = uids->size();
+    std::vector<StoredChoice> choices;
+    const std::size_t read = std::min(limit, uids->size());
+    choices.reserve(read);
+    for (std::size_t i = 0; i < read; ++i) {
+        const std::uint64_t uid = (*uids)[i];
+        plist_t node = uid == 0 ? nullptr : objectAt(uid);
+        if (uid == 0) {
+            choices.push_back({std::nullopt, StoredChoice::noIndex, QStringLiteral("$null")});
+            continue;
+        }
+        choices.push_back(choiceAt(node, [&] { return heldTextOf(node); }));
+    }
+    return choices;
 }
 
 KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
@@ -856,7 +1002,8 @@ KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
     std::optional<double> number = realValue(node);
     if (!number) {
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        number =
+            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
     }
     const QString held = heldText(key);
     if (number && (*number == 0 || *number == 1))
@@ -868,7 +1015,9 @@ QString KeyedUnarchiver::whose() const
 {
     QStringList words;
     for (const Subject& subject : subjects_) {
-        QString text = subject.maker ? subject.maker(static_cast<int>(subject.place)) : subject.words;
+        QString text = subject.held    ? QString(QChar(heldCaseMark))
+                       : subject.maker ? subject.maker(static_cast<int>(subject.place))
+                                       : subject.words;
         if (subject.kindKey) {
             text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
                                                           : systemLocalizedString(subject.kindKey).arg(subject.place);
@@ -881,36 +1030,120 @@ QString KeyedUnarchiver::whose() const
     return words.join(QStringLiteral(", "));
 }
 
-std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
+std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype* storedLength)
 {
+    if (storedLength)
+        *storedLength = 0;
     std::optional<QString> name = decodeString(key);
     if (!name || name->size() <= maxNameLength)
         return name;
-    const qsizetype stored = name->size();
-    // Never half of a character that takes two code units.
-    qsizetype kept = maxNameLength;
-    if (name->at(kept - 1).isHighSurrogate())
-        --kept;
-    name->truncate(kept);
-    const QString who = whose();
-    repair(systemLocalizedString("reader.name.cut")
-               .arg(who.isEmpty() ? key : who + QStringLiteral(", ") + key,
-                    systemLocalizedString("reader.count.characters", qint64(stored)),
-                    systemLocalizedString("reader.count.characters", qint64(kept)), quoted(*name)));
+    // Characters, not code units: a character beyond the first plane takes two.
+    qsizetype characters = 0;
+    qsizetype end = 0; // where the first maxNameLength characters end
+    for (qsizetype i = 0; i < name->size(); ++i) {
+        if (name->at(i).isLowSurrogate() && i > 0 && name->at(i - 1).isHighSurrogate())
+            continue;
+        if (++characters == maxNameLength + 1)
+            end = i;
+    }
+    if (characters <= maxNameLength)
+        return name;
+    name->truncate(end);
+    if (storedLength)
+        *storedLength = characters;
+    else
+        tellNameCut(key, characters, *name);
     return name;
 }
 
-void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
-                                           const char* className)
+void KeyedUnarchiver::tellNameCut(const QString& key, qsizetype storedLength, const QString& name)
 {
-    const QString line = systemLocalizedString("reader.list.elementLeftOut")
-                             .arg(key, QString::number(index + 1), QString::fromLatin1(className));
+    if (storedLength <= 0)
+        return;
+    const QString who = whose();
+    repair(systemLocalizedString("reader.name.cut")
+               .arg(who.isEmpty() ? key : who, systemLocalizedString("reader.count.characters", qint64(storedLength)),
+                    systemLocalizedString("reader.count.characters", qint64(maxNameLength)), quoted(name)));
+}
+
+void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
+                                           const char* className, const char* leftOutKey)
+{
+    const QString line = leftOutKey ? systemLocalizedString(leftOutKey).arg(index + 1)
+                                    : systemLocalizedString("reader.list.elementLeftOut")
+                                          .arg(key, QString::number(index + 1), QString::fromLatin1(className));
     QStringList words;
     if (const QString who = whose(); !who.isEmpty())
         words << who;
     if (!owner.isEmpty())
         words << owner;
+    if (held_)
+        held_->reasonComing = true;
     repair(words.isEmpty() ? line : words.join(QStringLiteral(", ")) + QStringLiteral(": ") + line);
+}
+
+void KeyedUnarchiver::repair(const QString& line)
+{
+    if (!held_) {
+        repairs_.add(line);
+        return;
+    }
+    // A case stops being told at its first reason to be left out.
+    if (held_->reason)
+        return;
+    if (held_->reasonComing)
+        held_->reason = qsizetype(held_->lines.size());
+    held_->reasonComing = false;
+    if (qsizetype(held_->lines.size()) < FileRepairs::maxPrinted || held_->reason)
+        held_->lines.push_back(line);
+    else
+        ++held_->untold;
+}
+
+void KeyedUnarchiver::tellLeftOut(const QString& line)
+{
+    if (held_)
+        held_->leftOut = line;
+    else
+        repairs_.add(line);
+}
+
+KeyedUnarchiver::HeldCase::HeldCase(KeyedUnarchiver& coder)
+    : coder_(coder)
+{
+    coder_.held_.emplace();
+    Subject subject;
+    subject.held = true;
+    coder_.subjects_.push_back(subject);
+}
+
+KeyedUnarchiver::HeldCase::~HeldCase()
+{
+    if (coder_.held_)
+        release(QString());
+    coder_.subjects_.pop_back();
+}
+
+void KeyedUnarchiver::HeldCase::release(const QString& words)
+{
+    if (!coder_.held_)
+        return;
+    Held held = std::move(*coder_.held_);
+    coder_.held_.reset();
+    // A case left out is told by its first reason alone.
+    std::vector<QString> lines;
+    if (held.leftOut && held.reason)
+        lines.push_back(held.lines[std::size_t(*held.reason)]);
+    else
+        lines = std::move(held.lines);
+    if (held.leftOut)
+        lines.push_back(*held.leftOut);
+    for (QString& line : lines) {
+        if (line.startsWith(QChar(heldCaseMark)))
+            line.replace(0, 1, words);
+        coder_.repairs_.add(line);
+    }
+    coder_.repairs_.addUntold(held.untold);
 }
 
 bool KeyedUnarchiver::decodeBool(const QString& key)
@@ -1040,12 +1273,22 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
         return false;
     inProgress_[uid] = true;
     current_.push_back(node);
+    entryUnusable_.push_back(unusable_);
+    if (!twiceKeyed_.empty()) {
+        if (const auto twice = twiceKeyed_.find(uid); twice != twiceKeyed_.end()) {
+            markUnusable();
+            const QString who = whose();
+            const QString line = systemLocalizedString("reader.archive.keyTwice").arg(quoted(twice->second));
+            repair(who.isEmpty() ? line : who + QStringLiteral(": ") + line);
+        }
+    }
     return true;
 }
 
 void KeyedUnarchiver::leaveObject(std::uint64_t uid)
 {
     current_.pop_back();
+    entryUnusable_.pop_back();
     inProgress_[uid] = false;
 }
 
