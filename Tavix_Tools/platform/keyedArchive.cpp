@@ -183,13 +183,15 @@ public:
             return reason_;
         if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes)
             return tooLarge();
-        if (!twice_.empty())
+        if (!twice_.empty() || !withNul_.empty())
             return placeTwiceKeyed(top);
         return {};
     }
 
     // The stored objects ("$objects", by UID) that hold a key twice, with the first such key.
     std::unordered_map<std::uint64_t, QString> twiceKeyed() const { return twiceKeyed_; }
+    // The texts among them that hold a NUL character, whole.
+    std::unordered_map<std::uint64_t, QString> textsWithNul() const { return textsWithNul_; }
 
 private:
     // The text of a string object, for comparing keys; none for any other object.
@@ -203,10 +205,16 @@ private:
             return std::nullopt;
         if (type == 0x5)
             return std::string(reinterpret_cast<const char*>(data_ + p), n);
-        std::u16string units;
-        for (std::uint64_t i = 0; i < n; ++i)
-            units.push_back(char16_t(be(data_ + p + 2 * i, 2)));
-        return QString::fromStdU16String(units).toStdString();
+        return utf16Text(data_ + p, n).toStdString();
+    }
+
+    static QString utf16Text(const unsigned char* text, std::uint64_t units)
+    {
+        QString result;
+        result.reserve(qsizetype(units));
+        for (std::uint64_t i = 0; i < units; ++i)
+            result.append(QChar(char16_t(be(text + 2 * i, 2))));
+        return result;
     }
 
     // The first key a dictionary holds twice (property-list readers differ in which of the two
@@ -250,6 +258,8 @@ private:
                         twiceKeyed_.emplace(uid, hit->second);
                         placed.insert(index);
                     }
+                    if (const auto hit = withNul_.find(index); hit != withNul_.end())
+                        textsWithNul_.emplace(uid, hit->second);
                 }
             }
         }
@@ -331,11 +341,17 @@ private:
                 reason_ = damaged();
                 return {};
             }
-            // libplist stops the process on a text with a NUL character in it (an assertion
-            // that its length matches strlen), so such a text never reaches it.
+            // libplist keeps a text only up to a NUL character in it: such a text is taken from
+            // the bytes here, for the reader to write the character out (a key holding one is
+            // refused below, a key being no name to write out).
             if (type != 0x4 && containsNul(data_ + p, n, unit)) {
-                reason_ = localizedString("reader.archive.textWithNul");
-                return {};
+                if (type == 0x7) {
+                    reason_ = localizedString("reader.archive.textWithNul");
+                    return {};
+                }
+                withNul_.emplace(index, type == 0x5 ? QString::fromLatin1(reinterpret_cast<const char*>(data_ + p),
+                                                                          qsizetype(n))
+                                                    : utf16Text(data_ + p, n));
             }
             // UTF-16 text becomes UTF-8 of up to three bytes a unit.
             total.bytes = type == 0x6 ? n * 3 : n;
@@ -355,6 +371,13 @@ private:
             if (type == 0xD) {
                 if (QString key = keyTwice(p, n); !key.isEmpty())
                     twice_.emplace(index, std::move(key));
+                for (std::uint64_t i = 0; i < n; ++i) {
+                    if (keyText(be(data_ + p + i * refSize_, refSize_)).value_or(std::string()).find('\0')
+                        != std::string::npos) {
+                        reason_ = localizedString("reader.archive.textWithNul");
+                        return {};
+                    }
+                }
             }
             for (std::uint64_t i = 0; i < n * refs; ++i) {
                 const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
@@ -386,6 +409,8 @@ private:
     QString reason_;
     std::unordered_map<std::uint64_t, QString> twice_; // by object index
     std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    std::unordered_map<std::uint64_t, QString> withNul_; // by object index
+    std::unordered_map<std::uint64_t, QString> textsWithNul_;
 };
 
 } // namespace
@@ -627,6 +652,7 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         return;
     }
     twiceKeyed_ = check.twiceKeyed();
+    textsWithNul_ = check.textsWithNul();
     plist_t root = nullptr;
     plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
     plist_ = root;
@@ -1035,6 +1061,14 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype
     if (storedLength)
         *storedLength = 0;
     std::optional<QString> name = decodeString(key);
+    // A NUL character ends a text for many programs: it is written out, as the console writes it,
+    // so that the name shows what the file holds and a save writes a name every reader takes.
+    nameHeldNul_ = name && name->contains(QChar(0));
+    if (nameHeldNul_) {
+        name->replace(QChar(0), QStringLiteral("\\x00"));
+        if (!storedLength)
+            tellNameCut(key, 0, *name);
+    }
     if (!name || name->size() <= maxNameLength)
         return name;
     // Characters, not code units: a character beyond the first plane takes two.
@@ -1058,9 +1092,13 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype
 
 void KeyedUnarchiver::tellNameCut(const QString& key, qsizetype storedLength, const QString& name)
 {
+    const QString who = whose();
+    if (nameHeldNul_) {
+        nameHeldNul_ = false;
+        repair(systemLocalizedString("reader.name.nul").arg(who.isEmpty() ? key : who));
+    }
     if (storedLength <= 0)
         return;
-    const QString who = whose();
     repair(systemLocalizedString("reader.name.cut")
                .arg(who.isEmpty() ? key : who, systemLocalizedString("reader.count.characters", qint64(storedLength)),
                     systemLocalizedString("reader.count.characters", qint64(maxNameLength)), quoted(name)));
@@ -1164,6 +1202,10 @@ std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
     const auto uid = objectUidForKey(key);
     if (!uid)
         return std::nullopt;
+    if (!textsWithNul_.empty()) {
+        if (const auto whole = textsWithNul_.find(*uid); whole != textsWithNul_.end())
+            return whole->second;
+    }
     const auto text = stringValue(objectAt(*uid));
     if (!text)
         return std::nullopt;

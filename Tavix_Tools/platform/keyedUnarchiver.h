@@ -131,7 +131,8 @@ public:
     // characters (not code units: an emoji is one) is cut to that length, never within a
     // character, and the repair told (repair()), as the name of whose() unless `storedLength` is
     // given: it then gets the stored length (0 when nothing was cut) for tellNameCut(), which the
-    // reader calls once it has named its object by the name, so that the line is the object's.
+    // reader calls once it has named its object by the name, so that the line is the object's. A
+    // NUL character in the name is written out as the console writes it (\x00), told the same way.
     std::optional<QString> decodeName(const QString& key, qsizetype* storedLength = nullptr);
     void tellNameCut(const QString& key, qsizetype storedLength, const QString& name);
     // A Boolean, or an integer (not 0 = true); anything else, or a missing key, false.
@@ -455,6 +456,9 @@ private:
     std::optional<std::size_t> entriesExpected_;
     // The UIDs of stored objects that hold a key twice, and the first such key of each.
     std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    // The texts that hold a NUL character, by UID, whole (libplist keeps them only up to it).
+    std::unordered_map<std::uint64_t, QString> textsWithNul_;
+    bool nameHeldNul_ = false; // the last name read held one, not yet told
     std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t copyWork_ = 0;

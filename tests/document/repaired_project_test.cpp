@@ -217,6 +217,7 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"2^64-1 in P_SPD", Outcome::leftOut, [uMax](StoredProject& s) { s.setPerLineList(1, "pspd", {uMax, V::integer(0)}); }, {zone2, "P_SPD", "18446744073709551615"}},
         {"a zone named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({s.zones[0], s.zones[1], s.zones[1]})); }, {"зона 3", "2"}},
         {"a line named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({s.lines[0], s.lines[0]})); }, {"линия 2", "1"}},
+        {"a zone's name holding NUL", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "name", s.text("Zn@me")); s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x55Zn@me"), QByteArray("\x55Zn\0me", 6)); }; }, {"зона 2 «Zn\\x00me»", "NUL"}},
         {"zone nz negative", Outcome::leftOut, inZone(1, "nz", V::real(-3)), {zone2, "n_z", "-3"}},
         {"zone nz NaN", Outcome::leftOut, inZone(1, "nz", V::real(nan)), {zone2, "n_z", "NaN"}},
         {"zone tz a text", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "tz", s.text("8760,0")); }, {zone2, "t_z", "«8760,0»"}},
@@ -381,5 +382,42 @@ TEST(RepairedProject, TheConsoleIsBounded)
     EXPECT_EQ(keptCases, 2u);
     ASSERT_EQ(kept.size(), FileRepairs::maxPrinted);
     EXPECT_TRUE(kept.last().contains(QString::fromUtf8("не выведено"))) << kept.last().toStdString();
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// What the file as a whole holds is told once; a file the reader refuses prints its reason alone,
+// never a line of what it read before.
+TEST(RepairedProject, AFileOfALaterVersionIsToldAndARefusedOneSaysOnlyWhy)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        std::function<void(StoredProject&)> damage;
+        bool read;
+        const char* console; // the first line printed
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a later version", [](StoredProject& s) { s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x12\x00\x01\x86\xa0", 5), QByteArray("\x12\x00\x01\x86\xa1", 5)); }; }, true, "ERROR: файл записан более поздней версией формата (100001); то, что она добавляет, не прочитано, и сохранение это отбросит"},
+        {"a case left out, then a reference past the end", [](StoredProject& s) {
+             s.archive.setKey(*s.archive.objectUid(*s.archive.uid({"$top", "root"}), "case_0"), "Ng", std::nullopt);
+             s.archive.setKey(s.known, "name", V::uid(99999));
+         }, false, "ERROR: "},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        StoredProject stored;
+        r.damage(stored);
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(stored.bytes());
+        const QStringList console =
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(bool(reading.project), r.read);
+        ASSERT_FALSE(console.isEmpty());
+        EXPECT_TRUE(console[0].startsWith(QString::fromUtf8(r.console))) << console.join('\n').toStdString();
+        if (!r.read)
+            EXPECT_EQ(console.size(), 1) << console.join('\n').toStdString();
+    }
     setSystemLanguageForTesting(std::nullopt);
 }

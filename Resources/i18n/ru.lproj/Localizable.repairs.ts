@@ -187,5 +187,9 @@
             <source>reader.building.exact</source>
             <translation>в файле %1; взято %2</translation>
         </message>
+        <message id="reader.name.nul">
+            <source>reader.name.nul</source>
+            <translation>%1: имя в файле содержит символ NUL; он записан в имени как \x00</translation>
+        </message>
     </context>
 </TS>

@@ -187,5 +187,9 @@
             <source>reader.building.exact</source>
             <translation>у файлі %1; взято %2</translation>
         </message>
+        <message id="reader.name.nul">
+            <source>reader.name.nul</source>
+            <translation>%1: ім’я у файлі містить символ NUL; його записано в імені як \x00</translation>
+        </message>
     </context>
 </TS>
