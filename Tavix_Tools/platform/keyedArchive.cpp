@@ -865,7 +865,11 @@ constexpr qsizetype shownTextLength = 40;
 
 QString quoted(const QString& text)
 {
-    const QString shown = text.size() > shownTextLength ? text.left(shownTextLength) + QChar(0x2026) : text;
+    // Never half of a character that takes two code units.
+    const qsizetype kept = text.size() > shownTextLength && text.at(shownTextLength - 1).isHighSurrogate()
+                               ? shownTextLength - 1
+                               : shownTextLength;
+    const QString shown = text.size() > shownTextLength ? text.left(kept) + QChar(0x2026) : text;
     return QChar(0x00AB) + isolatedText(shown) + QChar(0x00BB);
 }
 
@@ -1149,7 +1153,7 @@ void KeyedUnarchiver::tellLeftOut(const QString& line)
 KeyedUnarchiver::HeldCase::HeldCase(KeyedUnarchiver& coder)
     : coder_(coder)
 {
-    coder_.held_.emplace();
+    coder_.held_ = std::make_unique<Held>();
     Subject subject;
     subject.held = true;
     coder_.subjects_.push_back(subject);

@@ -452,7 +452,7 @@ private:
         std::optional<QString> leftOut;  // the line that leaves the case out
         std::optional<QString> name;
     };
-    std::optional<Held> held_;
+    std::unique_ptr<Held> held_;
     std::optional<std::size_t> entriesExpected_;
     // The UIDs of stored objects that hold a key twice, and the first such key of each.
     std::unordered_map<std::uint64_t, QString> twiceKeyed_;

@@ -186,8 +186,13 @@ std::optional<int> checkedChoice(KeyedUnarchiver& coder, const KeyedUnarchiver::
 // case is left out.
 int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
+    const KeyedUnarchiver::StoredChoice choice = coder.decodeChoice(key);
+    // A sound file makes no words.
+    if (choice.repair == KeyedUnarchiver::StoredChoice::none && *choice.index >= 0
+        && *choice.index < static_cast<std::int64_t>(entry.list.size()))
+        return static_cast<int>(*choice.index);
     const auto index = checkedChoice(
-        coder, coder.decodeChoice(key), static_cast<std::int64_t>(entry.list.size()),
+        coder, choice, static_cast<std::int64_t>(entry.list.size()),
         [&] { return fieldLabel(entry, key) + QLatin1String(labelSuffix); },
         [&](int i) { return choiceText(entry, i); });
     return index.value_or(entry.index);
@@ -280,11 +285,16 @@ std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const QString& key, 
     std::vector<int> indexes;
     indexes.reserve(stored->size());
     for (std::size_t i = 0; i < stored->size(); ++i) {
+        const KeyedUnarchiver::StoredChoice& choice = (*stored)[i];
+        if (choice.repair == KeyedUnarchiver::StoredChoice::none && *choice.index >= 0 && *choice.index < count) {
+            indexes.push_back(static_cast<int>(*choice.index));
+            continue;
+        }
         // The words of a repair line are made only for a repair.
         const auto index = checkedChoice(
-            coder, (*stored)[i], count,
+            coder, choice, count,
             [&] { return systemLocalizedString("reader.whose.perLine").arg(fieldLabel(entry, key)).arg(i + 1); },
-            [&](int choice) { return choiceText(entry, choice); });
+            [&](int shown) { return choiceText(entry, shown); });
         indexes.push_back(index.value_or(entry.index));
     }
     return indexes;

@@ -101,7 +101,7 @@
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>в файле %1, в варианте %2; лишние записи отброшены, не прочитанными</translation>
+            <translation>в файле %1, в варианте %2; лишние записи отброшены непрочитанными</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
