@@ -17,6 +17,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -201,7 +202,7 @@ private:
         const unsigned char marker = data_[p++];
         std::uint64_t n = marker & 0x0F;
         const unsigned type = marker >> 4;
-        if ((type != 0x5 && type != 0x6) || !readCount(p, n))
+        if ((type != 0x5 && type != 0x6) || !readCount(p, n) || n > (tableOffset_ - p) / (type == 0x6 ? 2 : 1))
             return std::nullopt;
         if (type == 0x5)
             return std::string(reinterpret_cast<const char*>(data_ + p), n);
@@ -218,20 +219,41 @@ private:
     }
 
     // The first key a dictionary holds twice (property-list readers differ in which of the two
-    // they take), empty when none.
-    QString keyTwice(std::uint64_t p, std::uint64_t n)
+    // they take), empty when none; a key holding a NUL character sets `nul`. Every object of a
+    // file is a dictionary: the keys are compared where they lie, without a copy.
+    QString keyTwice(std::uint64_t p, std::uint64_t n, bool& nul)
     {
-        if (n < 2)
+        // The objects of one class name the same key objects in the same order: a list of keys
+        // found sound once is sound again.
+        const std::string_view refs(reinterpret_cast<const char*>(data_ + p), n * refSize_);
+        if (std::find(soundKeys_.begin(), soundKeys_.end(), refs) != soundKeys_.end())
             return {};
-        std::vector<std::string> keys;
-        keys.reserve(n);
+        keys_.clear();
+        wideKeys_.clear();
         for (std::uint64_t i = 0; i < n; ++i) {
-            if (auto text = keyText(be(data_ + p + i * refSize_, refSize_)))
-                keys.push_back(std::move(*text));
+            std::uint64_t q = offsets_[be(data_ + p + i * refSize_, refSize_)];
+            const unsigned char marker = data_[q++];
+            std::uint64_t length = marker & 0x0F;
+            const unsigned type = marker >> 4;
+            // A key that runs past the objects is damage its own visit finds.
+            if ((type != 0x5 && type != 0x6) || !readCount(q, length)
+                || length > (tableOffset_ - q) / (type == 0x6 ? 2 : 1))
+                continue;
+            if (type == 0x5) {
+                keys_.emplace_back(reinterpret_cast<const char*>(data_ + q), length);
+            } else {
+                wideKeys_.push_back(utf16Text(data_ + q, length).toStdString());
+            }
         }
-        std::sort(keys.begin(), keys.end());
-        const auto twice = std::adjacent_find(keys.begin(), keys.end());
-        return twice == keys.end() ? QString() : QString::fromStdString(*twice);
+        for (const std::string& wide : wideKeys_)
+            keys_.emplace_back(wide);
+        for (const std::string_view key : keys_)
+            nul = nul || key.find('\0') != std::string_view::npos;
+        std::sort(keys_.begin(), keys_.end());
+        const auto twice = std::adjacent_find(keys_.begin(), keys_.end());
+        if (twice == keys_.end() && !nul && soundKeys_.size() < 16)
+            soundKeys_.push_back(refs);
+        return twice == keys_.end() ? QString() : QString::fromUtf8(twice->data(), qsizetype(twice->size()));
     }
 
     // Maps the dictionaries holding a key twice to their UIDs among "$objects"; one elsewhere
@@ -369,14 +391,12 @@ private:
                 }
             }
             if (type == 0xD) {
-                if (QString key = keyTwice(p, n); !key.isEmpty())
+                bool nul = false;
+                if (QString key = keyTwice(p, n, nul); !key.isEmpty())
                     twice_.emplace(index, std::move(key));
-                for (std::uint64_t i = 0; i < n; ++i) {
-                    if (keyText(be(data_ + p + i * refSize_, refSize_)).value_or(std::string()).find('\0')
-                        != std::string::npos) {
-                        reason_ = localizedString("reader.archive.textWithNul");
-                        return {};
-                    }
+                if (nul) {
+                    reason_ = localizedString("reader.archive.textWithNul");
+                    return {};
                 }
             }
             for (std::uint64_t i = 0; i < n * refs; ++i) {
@@ -407,6 +427,9 @@ private:
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
     std::vector<Size> sizes_;
     QString reason_;
+    std::vector<std::string_view> keys_;      // of the dictionary keyTwice() looks at
+    std::vector<std::string_view> soundKeys_; // lists of key references found sound
+    std::vector<std::string> wideKeys_;
     std::unordered_map<std::uint64_t, QString> twice_; // by object index
     std::unordered_map<std::uint64_t, QString> twiceKeyed_;
     std::unordered_map<std::uint64_t, QString> withNul_; // by object index
@@ -1096,6 +1119,9 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype
 
 void KeyedUnarchiver::tellNameCut(const QString& key, qsizetype storedLength, const QString& name)
 {
+    // A sound name makes no words.
+    if (!nameHeldNul_ && storedLength <= 0)
+        return;
     const QString who = whose();
     if (nameHeldNul_) {
         nameHeldNul_ = false;
