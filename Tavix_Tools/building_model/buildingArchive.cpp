@@ -38,6 +38,27 @@ double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign
     return length.value;
 }
 
+// A switch of a block: a Boolean, or 0 or 1 of any type (told); a missing key is off, as the
+// blocks of older files hold it; anything else leaves the block out.
+bool decodeSwitch(KeyedUnarchiver& coder, const QString& key)
+{
+    using Stored = KeyedUnarchiver::StoredSwitch;
+    const Stored stored = coder.decodeSwitch(key);
+    if (stored.repair == Stored::fromNumber)
+        coder.repair(systemLocalizedString("reader.building.number")
+                         .arg(coder.whose(), key,
+                              systemLocalizedString("reader.risk.switch.fromNumber")
+                                  .arg(stored.held, systemLocalizedString(*stored.on ? "reader.risk.switch.on"
+                                                                                     : "reader.risk.switch.off"))));
+    if (stored.repair == Stored::noSwitch) {
+        coder.markUnusable();
+        coder.repair(
+            systemLocalizedString("reader.building.number")
+                .arg(coder.whose(), key, systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held)));
+    }
+    return stored.on.value_or(false);
+}
+
 } // namespace
 
 void BuildingRoof::encode(KeyedArchiver& coder) const
@@ -56,15 +77,23 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     roof->offsetL1 = decodeLength(coder, QStringLiteral("offsetL1"), Sign::any);
     roof->offsetL2 = decodeLength(coder, QStringLiteral("offsetL2"), Sign::any);
     roof->offsetW = decodeLength(coder, QStringLiteral("offsetW"), Sign::any);
-    // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0.
-    const std::int64_t raw = coder.decodeInteger(QStringLiteral("type"));
+    // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0. A
+    // type the file does not say exactly is no roof to draw: the block is left out.
+    using Stored = KeyedUnarchiver::StoredChoice;
+    const Stored stored = coder.decodeChoice(QStringLiteral("type"));
+    const std::int64_t raw = stored.index.value_or(0);
     const auto type = raw >= 0 && raw <= 3 ? buildingRoofTypeFromRaw(static_cast<int>(raw)) : std::nullopt;
-    if (type) {
-        roof->setType(*type);
-    } else {
-        coder.repair(systemLocalizedString("reader.building.roofType").arg(coder.whose(), QString::number(raw)));
-        roof->setType(BuildingRoofType::flat);
+    if (stored.repair == Stored::noIndex || !type) {
+        coder.markUnusable();
+        coder.repair(systemLocalizedString("reader.building.roofType")
+                         .arg(coder.whose(), stored.held.isEmpty() ? QString::number(raw) : stored.held));
+        return roof;
     }
+    if (stored.repair == Stored::fromReal || stored.repair == Stored::fromText)
+        coder.repair(systemLocalizedString("reader.building.number")
+                         .arg(coder.whose(), QStringLiteral("type"),
+                              systemLocalizedString("reader.building.exact").arg(stored.held, QString::number(raw))));
+    roof->setType(*type);
     return roof;
 }
 
@@ -86,10 +115,14 @@ void BuildingBlock::encode(KeyedArchiver& coder) const
 std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
 {
     std::shared_ptr<BuildingBlock> block(new BuildingBlock());
-    block->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    qsizetype storedLength = 0;
+    block->name_ = coder.decodeName(QStringLiteral("name"), &storedLength).value_or(QString());
     // Named by its place in the building's list, as the block list shows it, and its name.
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.block"), coder.place(), block->name_,
                                        textKey("reader.whose.blockAlone"));
+    coder.tellNameCut(QStringLiteral("name"), storedLength, block->name_);
+    // A value the file does not say exactly leaves this block out, the others kept.
+    const std::uint64_t unusableBefore = coder.unusableAtEntry();
     block->length_ = decodeLength(coder, QStringLiteral("length"));
     block->width_ = decodeLength(coder, QStringLiteral("width"));
     block->height_ = decodeLength(coder, QStringLiteral("height"));
@@ -97,12 +130,14 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     block->rotation_ = decodeLength(coder, QStringLiteral("rotation"), Sign::any);
     block->positionX_ = decodeLength(coder, QStringLiteral("positionX"), Sign::any);
     block->positionY_ = decodeLength(coder, QStringLiteral("positionY"), Sign::any);
-    block->isBuildingPart_ = coder.decodeBool(QStringLiteral("isBuildingPart"));
+    block->isBuildingPart_ = decodeSwitch(coder, QStringLiteral("isBuildingPart"));
     if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
         block->roof_ = std::move(roof);
     else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
         coder.repair(systemLocalizedString("reader.building.noRoof").arg(coder.whose()));
-    block->roofRotate90_ = coder.decodeBool(QStringLiteral("roofRotate90"));
+    block->roofRotate90_ = decodeSwitch(coder, QStringLiteral("roofRotate90"));
+    if (coder.unusableCount() != unusableBefore)
+        return nullptr;
     return block;
 }
 
@@ -138,7 +173,8 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     building->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
     const QString blocksKey = QStringLiteral("blocks");
     std::vector<std::size_t> leftOut;
-    std::optional<BlockList> stored = coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut);
+    std::optional<BlockList> stored = coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut,
+                                                                            textKey("reader.building.blockLeftOut"));
     if (!stored && coder.containsKey(blocksKey) && !coder.failed())
         coder.repair(
             systemLocalizedString("reader.building.noBlockList").arg(coder.whose(), coder.heldText(blocksKey)));

@@ -32,7 +32,7 @@ std::optional<QString> LpsDoc::read(const QByteArray& bytes)
     repairs_ = reading.repairs;
     const LpsProject& stored = *reading.project;
     const LpsProject::CasesRead& cases = stored.casesRead();
-    casesLeftOut_ = {cases.inFile - cases.read, cases.inFile > 0 && cases.read == 0};
+    casesLeftOut_ = {stored.casesLeftOut(), cases.inFile > 0 && cases.read == 0};
     // The document keeps its own project object and fills it in place; the stored identity (name,
     // identifier, creation date) travels on, so that saving again writes what was read.
     project_->setName(stored.name());

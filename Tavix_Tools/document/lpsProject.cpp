@@ -148,13 +148,23 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     std::map<const RiskObject*, QString> firstKeyOf; // of each stored case, the first key naming it
     int place = 0;
     for (const auto& [index, key] : present) {
-        // Named as the window letters the case at this place among the file's cases.
-        const KeyedUnarchiver::Whose whose(
-            coder, [](int i) { return caseTitle(i, TextLookup::systemLanguage); }, place++);
+        ++place;
+        // The lines of the case wait until it is known whether the window shows it: a kept case
+        // is named by the label the window gives it, one left out by its place in the file and
+        // its stored name, in words no label of a shown case reads as.
+        KeyedUnarchiver::HeldCase held(coder);
+        const auto leftOutWords = [&] {
+            const auto name = coder.heldCaseName();
+            return name ? systemLocalizedString("reader.whose.caseInFile")
+                              .arg(place)
+                              .arg(QChar(0x00AB) + isolatedText(*name) + QChar(0x00BB))
+                        : systemLocalizedString("reader.whose.caseInFileUnnamed").arg(place);
+        };
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself
                 reportRepair(coder, key, systemLocalizedString("reader.project.noCase"));
+            held.release(leftOutWords());
             continue;
         }
         // Two keys may name one stored case (our writer never does): each key gets a case of its
@@ -164,9 +174,12 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         if (auto owned = coder.own(std::move(stored), cost, copiedCase)) {
             if (!isFirst)
                 reportRepair(coder, key, systemLocalizedString("reader.project.caseCopied").arg(first->second));
+            held.release(caseTitle(int(cases.size()), TextLookup::systemLanguage));
             cases.push_back(std::move(owned));
-        } else if (!coder.failed()) {
-            reportRepair(coder, key, systemLocalizedString("reader.project.caseAgain"));
+        } else {
+            if (!coder.failed())
+                reportRepair(coder, key, systemLocalizedString("reader.project.caseAgain"));
+            held.release(leftOutWords());
         }
     }
     project->casesRead_.read = cases.size();

@@ -53,6 +53,9 @@ public:
     BuildingObject& building() const { return *building_; }
     // The cases; index 0 is the basic case. Never empty while the pages use it.
     const std::vector<RiskObjectPtr>& rsk() const { return rsk_; }
+    // How many of the cases its file holds the project read lacks (left out, or beyond the most a
+    // project gives): a save over that file removes them from it. 0 for a project not read.
+    std::size_t casesLeftOut() const { return casesRead_.inFile - casesRead_.read; }
     void setRsk(std::vector<RiskObjectPtr> v) { publish(rsk_, std::move(v)); }
 
     // What the reading of its file took of the file's cases: the case keys within the stored

@@ -1,17 +1,26 @@
 #include "platform/fileRepairs.h"
 
 #include "platform/console.h"
+#include "platform/localization.h"
 
 namespace tavix {
 
 void FileRepairs::add(const QString& line)
 {
-    // The line is worded for the notice, its names from the file set apart; the console gets them
-    // as they are, escaped.
-    printError(consoleText(line));
     ++told_;
     if (lines_.size() < maxKept)
         lines_ << line;
+    if (printed_.size() < maxPrinted)
+        printed_ << consoleText(line);
+}
+
+void FileRepairs::print() const
+{
+    const qsizetype shown = told_ <= maxPrinted ? printed_.size() : maxPrinted - 1;
+    for (qsizetype i = 0; i < shown; ++i)
+        printError(printed_[i]);
+    if (told_ > shown)
+        printError(systemLocalizedString("reader.repairs.notPrinted", qint64(told_ - shown)));
 }
 
 } // namespace tavix

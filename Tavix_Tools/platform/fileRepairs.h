@@ -1,8 +1,9 @@
 #pragma once
 // What a reader repaired in a file it took: every value it could not use as stored and replaced,
-// every element it left out, every name it cut. Each repair is told on the console at once, and
-// the lines are kept for the window that opens the file, so that a user who never sees the console
-// still learns that what is shown is not in every point what the file held.
+// every element it left out, every name it cut. The lines are kept for the window that opens the
+// file, so that a user who never sees the console still learns that what is shown is not in every
+// point what the file held, and printed on the console once the file is taken (print()): a file
+// the reader refuses prints its reason alone.
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,19 @@ namespace tavix {
 class FileRepairs {
 public:
     // The lines kept for the window; a file can hold a repair in each of thousands of elements,
-    // and a box of all of them would be no notice. The console gets every one.
+    // and a box of all of them would be no notice.
     static constexpr qsizetype maxKept = 100;
+    // The most lines one file prints on the console, the last of them counting the rest.
+    static constexpr qsizetype maxPrinted = 1000;
 
-    // Tells `line` on the console as an "ERROR: " line and keeps it. The line is worded for the
-    // notice, each name from the file set apart by isolatedText(); the console gets consoleText().
+    // Keeps `line`, worded for the notice, each name from the file set apart by isolatedText();
+    // the console gets consoleText().
     void add(const QString& line);
+    // Counts lines told to no one: a reader that met more than it may keep says how many.
+    void addUntold(qsizetype count) { told_ += count; }
+    // Prints the lines as "ERROR: " lines: all of them up to maxPrinted, else the first
+    // maxPrinted - 1 and one that counts the rest.
+    void print() const;
 
     bool isEmpty() const { return told_ == 0; }
     // The first maxKept lines, in the order told.
@@ -27,6 +35,7 @@ public:
 
 private:
     QStringList lines_;
+    QStringList printed_; // the console's text of the first maxPrinted lines
     qsizetype told_ = 0;
 };
 

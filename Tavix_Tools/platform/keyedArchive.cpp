@@ -12,9 +12,14 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tavix {
 
@@ -179,10 +184,110 @@ public:
             return reason_;
         if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes)
             return tooLarge();
+        if (!twice_.empty() || !withNul_.empty())
+            return placeTwiceKeyed(top);
         return {};
     }
 
+    // The stored objects ("$objects", by UID) that hold a key twice, with the first such key.
+    std::unordered_map<std::uint64_t, QString> twiceKeyed() const { return twiceKeyed_; }
+    // The texts among them that hold a NUL character, whole.
+    std::unordered_map<std::uint64_t, QString> textsWithNul() const { return textsWithNul_; }
+
 private:
+    // The text of a string object, for comparing keys; none for any other object.
+    std::optional<std::string> keyText(std::uint64_t index)
+    {
+        std::uint64_t p = offsets_[index];
+        const unsigned char marker = data_[p++];
+        std::uint64_t n = marker & 0x0F;
+        const unsigned type = marker >> 4;
+        if ((type != 0x5 && type != 0x6) || !readCount(p, n) || n > (tableOffset_ - p) / (type == 0x6 ? 2 : 1))
+            return std::nullopt;
+        if (type == 0x5)
+            return std::string(reinterpret_cast<const char*>(data_ + p), n);
+        return utf16Text(data_ + p, n).toStdString();
+    }
+
+    static QString utf16Text(const unsigned char* text, std::uint64_t units)
+    {
+        QString result;
+        result.reserve(qsizetype(units));
+        for (std::uint64_t i = 0; i < units; ++i)
+            result.append(QChar(char16_t(be(text + 2 * i, 2))));
+        return result;
+    }
+
+    // The first key a dictionary holds twice (property-list readers differ in which of the two
+    // they take), empty when none; a key holding a NUL character sets `nul`. Every object of a
+    // file is a dictionary: the keys are compared where they lie, without a copy.
+    QString keyTwice(std::uint64_t p, std::uint64_t n, bool& nul)
+    {
+        // The objects of one class name the same key objects in the same order: a list of keys
+        // found sound once is sound again.
+        const std::string_view refs(reinterpret_cast<const char*>(data_ + p), n * refSize_);
+        if (std::find(soundKeys_.begin(), soundKeys_.end(), refs) != soundKeys_.end())
+            return {};
+        keys_.clear();
+        wideKeys_.clear();
+        for (std::uint64_t i = 0; i < n; ++i) {
+            std::uint64_t q = offsets_[be(data_ + p + i * refSize_, refSize_)];
+            const unsigned char marker = data_[q++];
+            std::uint64_t length = marker & 0x0F;
+            const unsigned type = marker >> 4;
+            // A key that runs past the objects is damage its own visit finds.
+            if ((type != 0x5 && type != 0x6) || !readCount(q, length)
+                || length > (tableOffset_ - q) / (type == 0x6 ? 2 : 1))
+                continue;
+            if (type == 0x5) {
+                keys_.emplace_back(reinterpret_cast<const char*>(data_ + q), length);
+            } else {
+                wideKeys_.push_back(utf16Text(data_ + q, length).toStdString());
+            }
+        }
+        for (const std::string& wide : wideKeys_)
+            keys_.emplace_back(wide);
+        for (const std::string_view key : keys_)
+            nul = nul || key.find('\0') != std::string_view::npos;
+        std::sort(keys_.begin(), keys_.end());
+        const auto twice = std::adjacent_find(keys_.begin(), keys_.end());
+        if (twice == keys_.end() && !nul && soundKeys_.size() < 16)
+            soundKeys_.push_back(refs);
+        return twice == keys_.end() ? QString() : QString::fromUtf8(twice->data(), qsizetype(twice->size()));
+    }
+
+    // Maps the dictionaries holding a key twice to their UIDs among "$objects"; one elsewhere
+    // (the envelope) leaves the archive unreadable.
+    QString placeTwiceKeyed(std::uint64_t top)
+    {
+        std::uint64_t p = offsets_[top];
+        std::uint64_t n = data_[p] & 0x0F;
+        if ((data_[p++] >> 4) != 0xD || !readCount(p, n))
+            return damaged();
+        std::optional<std::uint64_t> objects;
+        std::unordered_set<std::uint64_t> placed;
+        for (std::uint64_t i = 0; i < n && !objects; ++i) {
+            if (keyText(be(data_ + p + i * refSize_, refSize_)) == std::string("$objects"))
+                objects = be(data_ + p + (n + i) * refSize_, refSize_);
+        }
+        if (objects && (data_[offsets_[*objects]] >> 4) == 0xA) {
+            std::uint64_t q = offsets_[*objects];
+            std::uint64_t count = data_[q++] & 0x0F;
+            if (readCount(q, count)) {
+                for (std::uint64_t uid = 0; uid < count; ++uid) {
+                    const std::uint64_t index = be(data_ + q + uid * refSize_, refSize_);
+                    if (const auto hit = twice_.find(index); hit != twice_.end()) {
+                        twiceKeyed_.emplace(uid, hit->second);
+                        placed.insert(index);
+                    }
+                    if (const auto hit = withNul_.find(index); hit != withNul_.end())
+                        textsWithNul_.emplace(uid, hit->second);
+                }
+            }
+        }
+        return placed.size() == twice_.size() ? QString() : damaged();
+    }
+
     static std::uint64_t be(const unsigned char* p, unsigned n)
     {
         std::uint64_t v = 0;
@@ -258,11 +363,17 @@ private:
                 reason_ = damaged();
                 return {};
             }
-            // libplist stops the process on a text with a NUL character in it (an assertion
-            // that its length matches strlen), so such a text never reaches it.
+            // libplist keeps a text only up to a NUL character in it: such a text is taken from
+            // the bytes here, for the reader to write the character out (a key holding one is
+            // refused below, a key being no name to write out).
             if (type != 0x4 && containsNul(data_ + p, n, unit)) {
-                reason_ = localizedString("reader.archive.textWithNul");
-                return {};
+                if (type == 0x7) {
+                    reason_ = localizedString("reader.archive.textWithNul");
+                    return {};
+                }
+                withNul_.emplace(index, type == 0x5 ? QString::fromLatin1(reinterpret_cast<const char*>(data_ + p),
+                                                                          qsizetype(n))
+                                                    : utf16Text(data_ + p, n));
             }
             // UTF-16 text becomes UTF-8 of up to three bytes a unit.
             total.bytes = type == 0x6 ? n * 3 : n;
@@ -278,6 +389,18 @@ private:
                     reason_ = damaged();
                     return {};
                 }
+            }
+            if (type == 0xD) {
+                bool nul = false;
+                if (QString key = keyTwice(p, n, nul); !key.isEmpty())
+                    twice_.emplace(index, std::move(key));
+                if (nul) {
+                    reason_ = localizedString("reader.archive.textWithNul");
+                    return {};
+                }
+            }
+            for (std::uint64_t i = 0; i < n * refs; ++i) {
+                const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 const Size size = visit(child, depth + 1);
                 if (!reason_.isEmpty())
                     return {};
@@ -304,6 +427,13 @@ private:
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
     std::vector<Size> sizes_;
     QString reason_;
+    std::vector<std::string_view> keys_;      // of the dictionary keyTwice() looks at
+    std::vector<std::string_view> soundKeys_; // lists of key references found sound
+    std::vector<std::string> wideKeys_;
+    std::unordered_map<std::uint64_t, QString> twice_; // by object index
+    std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    std::unordered_map<std::uint64_t, QString> withNul_; // by object index
+    std::unordered_map<std::uint64_t, QString> textsWithNul_;
 };
 
 } // namespace
@@ -539,11 +669,13 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
         return;
     }
-    if (const QString reason = BinaryPlistCheck(data.constData(), static_cast<std::size_t>(data.size())).run();
-        !reason.isEmpty()) {
+    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
+    if (const QString reason = check.run(); !reason.isEmpty()) {
         fail(reason);
         return;
     }
+    twiceKeyed_ = check.twiceKeyed();
+    textsWithNul_ = check.textsWithNul();
     plist_t root = nullptr;
     plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
     plist_ = root;
@@ -570,6 +702,9 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
     }
     std::free(it);
     inProgress_.assign(objects_.size(), false);
+    // A later version of the format may add what this reader does not know; told once.
+    if (const auto version = integerValue(plist_dict_get_item(root, "$version")); version && *version > archiveVersion)
+        repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
 }
 
 KeyedUnarchiver::~KeyedUnarchiver()
@@ -713,14 +848,39 @@ namespace {
 // The longest text that a reader looks at as a number; no number is written longer.
 constexpr qsizetype maxNumberText = 64;
 
-// The number a stored text reads as, with a point or a comma for its fraction; none for any other
-// text.
-std::optional<double> numberInText(plist_t node)
+// Whether a text's only separator is followed by exactly three digits after one to three leading
+// ones ("1,500", "-2.000"): a writer grouping thousands means 1500, one writing a fraction 1.5.
+bool inDoubt(const QByteArray& stored)
+{
+    const QByteArray text = stored.trimmed();
+    qsizetype i = text.startsWith('-') || text.startsWith('+') ? 1 : 0;
+    const qsizetype first = i;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    const qsizetype whole = i - first;
+    if (whole < 1 || whole > 3 || text[first] == '0' || i >= text.size() || (text[i] != '.' && text[i] != ','))
+        return false;
+    const qsizetype separator = i++;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        ++i;
+    return i == text.size() && i - separator - 1 == 3;
+}
+
+// The number a stored text holds, with a point or a comma for its fraction; none for any other
+// text, and none, in doubt, for a text inDoubt().
+struct TextNumber {
+    std::optional<double> number;
+    bool doubt = false;
+};
+TextNumber numberInText(plist_t node)
 {
     const auto text = stringValue(node);
     if (!text || text->size() > maxNumberText)
-        return std::nullopt;
-    return NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
+        return {};
+    const auto number = NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
+    if (number && inDoubt(*text))
+        return {std::nullopt, true};
+    return {number, false};
 }
 
 // How a file's text is quoted in a line: whole up to this many characters, then cut.
@@ -728,7 +888,11 @@ constexpr qsizetype shownTextLength = 40;
 
 QString quoted(const QString& text)
 {
-    const QString shown = text.size() > shownTextLength ? text.left(shownTextLength) + QChar(0x2026) : text;
+    // Never half of a character that takes two code units.
+    const qsizetype kept = text.size() > shownTextLength && text.at(shownTextLength - 1).isHighSurrogate()
+                               ? shownTextLength - 1
+                               : shownTextLength;
+    const QString shown = text.size() > shownTextLength ? text.left(kept) + QChar(0x2026) : text;
     return QChar(0x00AB) + isolatedText(shown) + QChar(0x00BB);
 }
 
@@ -736,7 +900,11 @@ QString quoted(const QString& text)
 
 QString KeyedUnarchiver::heldText(const QString& key)
 {
-    plist_t node = valueForKey(key);
+    return heldTextOf(valueForKey(key));
+}
+
+QString KeyedUnarchiver::heldTextOf(plist_t node)
+{
     switch (typeOf(node)) {
     case PLIST_NONE: return {};
     case PLIST_UINT: {
@@ -783,9 +951,11 @@ KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& k
         // A text our writer never makes; a tool that writes numbers as texts does. The object it
         // names is read directly, not through a UID, as every scalar of ours is.
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
-        if (!number)
-            return {0, StoredQuantity::noNumber, 0, heldText(key)};
+        const TextNumber text = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid])
+                                                                           : numberInText(node);
+        if (!text.number)
+            return {0, text.doubt ? StoredQuantity::inDoubt : StoredQuantity::noNumber, 0, heldText(key)};
+        number = text.number;
         reading = StoredQuantity::fromText;
     }
     const double stored = *number;
@@ -811,6 +981,7 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     case none: return {};
     case missing: return systemLocalizedString("reader.number.missing");
     case noNumber: return systemLocalizedString("reader.number.noNumber").arg(held);
+    case inDoubt: return systemLocalizedString("reader.number.inDoubt").arg(held);
     case fromText: return systemLocalizedString("reader.number.fromText").arg(held, formatG(value));
     case notANumber: return systemLocalizedString("reader.number.notANumber").arg(formatG(value));
     case beyondBound: return systemLocalizedString("reader.number.beyondBound").arg(held, formatG(value));
@@ -819,28 +990,56 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     return {};
 }
 
-KeyedUnarchiver::StoredChoice KeyedUnarchiver::decodeChoice(const QString& key)
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::choiceAt(plist_t node, const std::function<QString()>& held)
 {
-    plist_t node = valueForKey(key);
     if (!node)
         return {std::nullopt, StoredChoice::missing, {}};
     if (typeOf(node) == PLIST_UINT) {
         if (!storedInteger(node).unsignedBeyond)
             return {integerValue(node), StoredChoice::none, {}};
-        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
+        return {std::nullopt, StoredChoice::noIndex, held()};
     }
     std::optional<double> number = typeOf(node) == PLIST_REAL ? realValue(node) : std::nullopt;
-    StoredChoice::Repair reading = StoredChoice::none;
+    StoredChoice::Repair reading = StoredChoice::fromReal;
     if (!number) {
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        number =
+            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
         reading = StoredChoice::fromText;
     }
     // Only a whole number within the integer range names a choice.
     if (!number || !std::isfinite(*number) || *number != std::trunc(*number) || *number >= 9223372036854775808.0
         || *number < -9223372036854775808.0)
-        return {std::nullopt, StoredChoice::noIndex, heldText(key)};
-    return {static_cast<std::int64_t>(*number), reading, reading == StoredChoice::none ? QString() : heldText(key)};
+        return {std::nullopt, StoredChoice::noIndex, held()};
+    return {static_cast<std::int64_t>(*number), reading, held()};
+}
+
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::decodeChoice(const QString& key)
+{
+    return choiceAt(valueForKey(key), [&] { return heldText(key); });
+}
+
+std::optional<std::vector<KeyedUnarchiver::StoredChoice>>
+KeyedUnarchiver::decodeChoiceList(const QString& key, std::size_t limit, std::size_t* stored)
+{
+    const auto uids = listForKey(key);
+    if (!uids)
+        return std::nullopt;
+    if (stored)
+        *stored = uids->size();
+    std::vector<StoredChoice> choices;
+    const std::size_t read = std::min(limit, uids->size());
+    choices.reserve(read);
+    for (std::size_t i = 0; i < read; ++i) {
+        const std::uint64_t uid = (*uids)[i];
+        plist_t node = uid == 0 ? nullptr : objectAt(uid);
+        if (uid == 0) {
+            choices.push_back({std::nullopt, StoredChoice::noIndex, QStringLiteral("$null")});
+            continue;
+        }
+        choices.push_back(choiceAt(node, [&] { return heldTextOf(node); }));
+    }
+    return choices;
 }
 
 KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
@@ -856,7 +1055,8 @@ KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
     std::optional<double> number = realValue(node);
     if (!number) {
         const auto uid = uidValue(node);
-        number = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node);
+        number =
+            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
     }
     const QString held = heldText(key);
     if (number && (*number == 0 || *number == 1))
@@ -868,7 +1068,9 @@ QString KeyedUnarchiver::whose() const
 {
     QStringList words;
     for (const Subject& subject : subjects_) {
-        QString text = subject.maker ? subject.maker(static_cast<int>(subject.place)) : subject.words;
+        QString text = subject.held    ? QString(QChar(heldCaseMark))
+                       : subject.maker ? subject.maker(static_cast<int>(subject.place))
+                                       : subject.words;
         if (subject.kindKey) {
             text = subject.place == 0 && subject.aloneKey ? systemLocalizedString(subject.aloneKey)
                                                           : systemLocalizedString(subject.kindKey).arg(subject.place);
@@ -881,36 +1083,135 @@ QString KeyedUnarchiver::whose() const
     return words.join(QStringLiteral(", "));
 }
 
-std::optional<QString> KeyedUnarchiver::decodeName(const QString& key)
+std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype* storedLength)
 {
+    if (storedLength)
+        *storedLength = 0;
     std::optional<QString> name = decodeString(key);
+    // A NUL character ends a text for many programs: it is written out, as the console writes it,
+    // so that the name shows what the file holds and a save writes a name every reader takes.
+    nameHeldNul_ = name && name->contains(QChar(0));
+    if (nameHeldNul_) {
+        name->replace(QChar(0), QStringLiteral("\\x00"));
+        if (!storedLength)
+            tellNameCut(key, 0, *name);
+    }
     if (!name || name->size() <= maxNameLength)
         return name;
-    const qsizetype stored = name->size();
-    // Never half of a character that takes two code units.
-    qsizetype kept = maxNameLength;
-    if (name->at(kept - 1).isHighSurrogate())
-        --kept;
-    name->truncate(kept);
-    const QString who = whose();
-    repair(systemLocalizedString("reader.name.cut")
-               .arg(who.isEmpty() ? key : who + QStringLiteral(", ") + key,
-                    systemLocalizedString("reader.count.characters", qint64(stored)),
-                    systemLocalizedString("reader.count.characters", qint64(kept)), quoted(*name)));
+    // Characters, not code units: a character beyond the first plane takes two.
+    qsizetype characters = 0;
+    qsizetype end = 0; // where the first maxNameLength characters end
+    for (qsizetype i = 0; i < name->size(); ++i) {
+        if (name->at(i).isLowSurrogate() && i > 0 && name->at(i - 1).isHighSurrogate())
+            continue;
+        if (++characters == maxNameLength + 1)
+            end = i;
+    }
+    if (characters <= maxNameLength)
+        return name;
+    name->truncate(end);
+    if (storedLength)
+        *storedLength = characters;
+    else
+        tellNameCut(key, characters, *name);
     return name;
 }
 
-void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
-                                           const char* className)
+void KeyedUnarchiver::tellNameCut(const QString& key, qsizetype storedLength, const QString& name)
 {
-    const QString line = systemLocalizedString("reader.list.elementLeftOut")
-                             .arg(key, QString::number(index + 1), QString::fromLatin1(className));
+    // A sound name makes no words.
+    if (!nameHeldNul_ && storedLength <= 0)
+        return;
+    const QString who = whose();
+    if (nameHeldNul_) {
+        nameHeldNul_ = false;
+        repair(systemLocalizedString("reader.name.nul").arg(who.isEmpty() ? key : who));
+    }
+    if (storedLength <= 0)
+        return;
+    repair(systemLocalizedString("reader.name.cut")
+               .arg(who.isEmpty() ? key : who, systemLocalizedString("reader.count.characters", qint64(storedLength)),
+                    systemLocalizedString("reader.count.characters", qint64(maxNameLength)), quoted(name)));
+}
+
+void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& key, std::size_t index,
+                                           const char* className, const char* leftOutKey)
+{
+    const QString line = leftOutKey ? systemLocalizedString(leftOutKey).arg(index + 1)
+                                    : systemLocalizedString("reader.list.elementLeftOut")
+                                          .arg(key, QString::number(index + 1), QString::fromLatin1(className));
     QStringList words;
     if (const QString who = whose(); !who.isEmpty())
         words << who;
     if (!owner.isEmpty())
         words << owner;
+    if (held_)
+        held_->reasonComing = true;
     repair(words.isEmpty() ? line : words.join(QStringLiteral(", ")) + QStringLiteral(": ") + line);
+}
+
+void KeyedUnarchiver::repair(const QString& line)
+{
+    if (!held_) {
+        repairs_.add(line);
+        return;
+    }
+    // A case stops being told at its first reason to be left out.
+    if (held_->reason)
+        return;
+    if (held_->reasonComing)
+        held_->reason = qsizetype(held_->lines.size());
+    held_->reasonComing = false;
+    if (qsizetype(held_->lines.size()) < FileRepairs::maxPrinted || held_->reason)
+        held_->lines.push_back(line);
+    else
+        ++held_->untold;
+}
+
+void KeyedUnarchiver::tellLeftOut(const QString& line)
+{
+    if (held_)
+        held_->leftOut = line;
+    else
+        repairs_.add(line);
+}
+
+KeyedUnarchiver::HeldCase::HeldCase(KeyedUnarchiver& coder)
+    : coder_(coder)
+{
+    coder_.held_ = std::make_unique<Held>();
+    Subject subject;
+    subject.held = true;
+    coder_.subjects_.push_back(subject);
+}
+
+KeyedUnarchiver::HeldCase::~HeldCase()
+{
+    if (coder_.held_)
+        release(QString());
+    coder_.subjects_.pop_back();
+}
+
+void KeyedUnarchiver::HeldCase::release(const QString& words)
+{
+    if (!coder_.held_)
+        return;
+    Held held = std::move(*coder_.held_);
+    coder_.held_.reset();
+    // A case left out is told by its first reason alone.
+    std::vector<QString> lines;
+    if (held.leftOut && held.reason)
+        lines.push_back(held.lines[std::size_t(*held.reason)]);
+    else
+        lines = std::move(held.lines);
+    if (held.leftOut)
+        lines.push_back(*held.leftOut);
+    for (QString& line : lines) {
+        if (line.startsWith(QChar(heldCaseMark)))
+            line.replace(0, 1, words);
+        coder_.repairs_.add(line);
+    }
+    coder_.repairs_.addUntold(held.untold);
 }
 
 bool KeyedUnarchiver::decodeBool(const QString& key)
@@ -931,6 +1232,10 @@ std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
     const auto uid = objectUidForKey(key);
     if (!uid)
         return std::nullopt;
+    if (!textsWithNul_.empty()) {
+        if (const auto whole = textsWithNul_.find(*uid); whole != textsWithNul_.end())
+            return whole->second;
+    }
     const auto text = stringValue(objectAt(*uid));
     if (!text)
         return std::nullopt;
@@ -1040,12 +1345,22 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
         return false;
     inProgress_[uid] = true;
     current_.push_back(node);
+    entryUnusable_.push_back(unusable_);
+    if (!twiceKeyed_.empty()) {
+        if (const auto twice = twiceKeyed_.find(uid); twice != twiceKeyed_.end()) {
+            markUnusable();
+            const QString who = whose();
+            const QString line = systemLocalizedString("reader.archive.keyTwice").arg(quoted(twice->second));
+            repair(who.isEmpty() ? line : who + QStringLiteral(": ") + line);
+        }
+    }
     return true;
 }
 
 void KeyedUnarchiver::leaveObject(std::uint64_t uid)
 {
     current_.pop_back();
+    entryUnusable_.pop_back();
     inProgress_[uid] = false;
 }
 

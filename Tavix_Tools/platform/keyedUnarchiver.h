@@ -45,6 +45,8 @@ public:
         FileRepairs repairs;     // what the readers repaired, each told on the console as well
         bool ok() const { return error.isEmpty(); }
     };
+    // The mark that stands for a held case in a line until the case is named (HeldCase).
+    static constexpr char16_t heldCaseMark = 0xFFFC;
 
     template <typename T>
     static Result<T> unarchive(const QByteArray& data)
@@ -60,6 +62,9 @@ public:
             result.error = coder.errorMessage();
         }
         result.repairs = std::move(coder.repairs_);
+        // A refused file prints its reason alone, never the repairs read before the refusal.
+        if (result.ok())
+            result.repairs.print();
         return result;
     }
 
@@ -78,15 +83,16 @@ public:
     // of the kind would take it, else the nearest value such a field takes, with the reason. A
     // number above the largest value of the kind (quantity.h; infinity too) reads as that value,
     // one below the lowest (0, or minus the largest where the quantity may be negative) as the
-    // lowest: a file written before the bounds (tz = 8784 h in a leap year) keeps its risk rather
-    // than losing it. Not a number reads as the value that never makes a case look safer: the
-    // largest of the kind, but a tolerable risk its lowest, 0 (every risk then stands above it),
-    // and a quantity that may be negative (a position) 0. A text that reads as a number, with a
-    // point or a comma, is that number (fromText, unless a bound changes it too). A key that holds
-    // no number, like a missing key, reads 0. Whether a reader may take these stand-ins or must
-    // leave its object out is the reader's to decide: `repair` says what the file held.
+    // lowest. Not a number reads as the value that never makes a case look safer: the largest of
+    // the kind, but a tolerable risk its lowest, 0 (every risk then stands above it), and a
+    // quantity that may be negative (a position) 0. A text that holds one number, with a point or
+    // a comma, is that number (fromText, unless a bound changes it too); one whose only separator
+    // is followed by exactly three digits ("1,500") may mean a thousand and more as well as a
+    // fraction (inDoubt, read as no number). A key that holds no number, like a missing key, reads
+    // 0. Whether a reader may take these stand-ins or must leave its object out is the reader's
+    // to decide: `repair` says what the file held.
     struct StoredQuantity {
-        enum Repair { none, missing, noNumber, fromText, notANumber, beyondBound, belowLowest };
+        enum Repair { none, missing, noNumber, inDoubt, fromText, notANumber, beyondBound, belowLowest };
         double value = 0;
         Repair repair = none;
         double stored = 0; // what the key held, as a number
@@ -95,18 +101,23 @@ public:
         QString repairText() const;
     };
     StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind, bool mayBeNegative = false);
-    // A stored choice index: an integer, a real with no fraction within the integer range, or a
-    // text that reads as such a number (fromText). None when the key holds nothing that reads as an
-    // index (a Boolean, another text, a real with a fraction, NaN, 1e300) or is missing; the
-    // reader then takes its entry's default. Whether the index lies among the choices is the
+    // A stored choice index: an integer, a real with no fraction within the integer range
+    // (fromReal), or a text that holds such a number without doubt (fromText). None when the key
+    // holds nothing that reads as an index (a Boolean, another text, "1,000", a real with a
+    // fraction, NaN, 1e300) or is missing. Whether the index lies among the choices is the
     // reader's to check.
     struct StoredChoice {
-        enum Repair { none, missing, noIndex, fromText };
+        enum Repair { none, missing, noIndex, fromReal, fromText };
         std::optional<std::int64_t> index;
         Repair repair = none;
         QString held;
     };
     StoredChoice decodeChoice(const QString& key);
+    // The choice indexes of a list, as decodeChoice() reads one: none when the key holds no list.
+    // Only the first `limit` elements are read; `stored` gets the list's length, so that a reader
+    // drops the others unjudged and tells how many.
+    std::optional<std::vector<StoredChoice>> decodeChoiceList(const QString& key, std::size_t limit,
+                                                              std::size_t* stored = nullptr);
     // A stored switch: a Boolean, or a number (an integer, a real, or a text that reads as one)
     // that means it: 1 on, 0 off (fromNumber). None for a missing key and for anything else.
     struct StoredSwitch {
@@ -117,8 +128,13 @@ public:
     };
     StoredSwitch decodeSwitch(const QString& key);
     // A name: the text the key holds, none when it holds none. A name longer than maxNameLength
-    // characters is cut to that length, and the repair told (repair()).
-    std::optional<QString> decodeName(const QString& key);
+    // characters (not code units: an emoji is one) is cut to that length, never within a
+    // character, and the repair told (repair()), as the name of whose() unless `storedLength` is
+    // given: it then gets the stored length (0 when nothing was cut) for tellNameCut(), which the
+    // reader calls once it has named its object by the name, so that the line is the object's. A
+    // NUL character in the name is written out as the console writes it (\x00), told the same way.
+    std::optional<QString> decodeName(const QString& key, qsizetype* storedLength = nullptr);
+    void tellNameCut(const QString& key, qsizetype storedLength, const QString& name);
     // A Boolean, or an integer (not 0 = true); anything else, or a missing key, false.
     bool decodeBool(const QString& key);
     bool containsKey(const QString& key) const;
@@ -163,11 +179,14 @@ public:
     // (the null object, or one whose reader yields nothing) is left out and the others kept: one
     // damaged block must not cost the building all its blocks. Each element left out is told
     // (repair()), after whose() and `owner`, the words that name the object holding the list, and
-    // its place (from 1) added to `leftOut` where given. While an element is read, place() is its place in the
+    // its place (from 1) added to `leftOut` where given; while a case is held (HeldCase) it is the
+    // case's reason to be left out. `leftOutKey`, where given, words that line for the reader's
+    // own elements (%1 the place), as the window names them. While an element is read, place() is its place in the
     // list, from 1.
     template <typename T>
     std::optional<std::vector<std::shared_ptr<T>>> decodeObjectList(const QString& key, const QString& owner = {},
-                                                                    std::vector<std::size_t>* leftOut = nullptr)
+                                                                    std::vector<std::size_t>* leftOut = nullptr,
+                                                                    const char* leftOutKey = nullptr)
     {
         const auto uids = listForKey(key);
         if (!uids)
@@ -186,7 +205,7 @@ public:
             if (object) {
                 result.push_back(std::move(object));
             } else {
-                reportElementLeftOut(owner, key, i, KeyedCoding<T>::className);
+                reportElementLeftOut(owner, key, i, KeyedCoding<T>::className, leftOutKey);
                 if (leftOut)
                     leftOut->push_back(i + 1);
             }
@@ -239,12 +258,53 @@ public:
         KeyedUnarchiver& coder_;
     };
 
+    // The lines told while one case of a project is read, held until the project knows whether
+    // the case is kept, so that every line names it as the window will: a kept case by its label,
+    // one left out by its place in the file and its stored name. Its first reason to be left out
+    // (markUnusable(), or an element of its lists that is no line or zone) is the last line it
+    // tells before the one that leaves it out (tellLeftOut()). A reader that names its case
+    // calls nameHeldCase().
+    class HeldCase {
+    public:
+        explicit HeldCase(KeyedUnarchiver& coder);
+        ~HeldCase();
+        // Gives the held lines to the reading's repairs, the case named by `words`.
+        void release(const QString& words);
+        HeldCase(const HeldCase&) = delete;
+        HeldCase& operator=(const HeldCase&) = delete;
+
+    private:
+        KeyedUnarchiver& coder_;
+    };
+    void nameHeldCase(const QString& name)
+    {
+        if (held_)
+            held_->name = name;
+    }
+    // The stored name of the case being held, none where it has none.
+    std::optional<QString> heldCaseName() const { return held_ ? held_->name : std::nullopt; }
+    // The line that says why a case is left out; told also after the case's first reason.
+    void tellLeftOut(const QString& line);
+
+    // How many entries a list of per-element values may hold, where the reader of the object
+    // that holds the elements knows (the lines of a case): none where no reader said.
+    std::optional<std::size_t> entriesExpected() const { return entriesExpected_; }
+    void setEntriesExpected(std::optional<std::size_t> count) { entriesExpected_ = count; }
+
     // A reader that meets a value the file does not say in a usable form, where no stand-in is
     // safe, marks it; the reader of the object that must not be computed from a guess (a case)
     // compares the count before and after it read its parts and leaves its object out. A stored
     // object read again from the cache marks again, so every object that holds it learns it.
-    void markUnusable() { ++unusable_; }
+    void markUnusable()
+    {
+        ++unusable_;
+        if (held_)
+            held_->reasonComing = true;
+    }
     std::uint64_t unusableCount() const { return unusable_; }
+    // The count when the object being read was entered, before its own marks (a key it holds
+    // twice): the reader that leaves its object out compares against this.
+    std::uint64_t unusableAtEntry() const { return entryUnusable_.empty() ? unusable_ : entryUnusable_.back(); }
 
     // The budget of one reading, so that a small file cannot make the readers build without
     // bound (a list that names one object a hundred thousand times, a case that pads every zone
@@ -306,8 +366,8 @@ public:
         return owned;
     }
 
-    // Tells a repair of the file on the console and keeps it for the window (fileRepairs.h).
-    void repair(const QString& line) { repairs_.add(line); }
+    // Tells a repair of the file, for the window and the console (fileRepairs.h).
+    void repair(const QString& line);
     const FileRepairs& repairs() const { return repairs_; }
 
     // Set once the archive shows damage; every later read then gives its default.
@@ -331,9 +391,9 @@ private:
                 markUnusable();
             return std::static_pointer_cast<T>(hit->second);
         }
+        const std::uint64_t unusableBefore = unusable_;
         if (!enterObject(uid, KeyedCoding<T>::className))
             return nullptr;
-        const std::uint64_t unusableBefore = unusable_;
         std::shared_ptr<T> object = KeyedCoding<T>::decode(*this);
         leaveObject(uid);
         if (failed())
@@ -345,6 +405,8 @@ private:
     }
 
     std::optional<std::uint64_t> rootUid();
+    StoredChoice choiceAt(void* node, const std::function<QString()>& held);
+    QString heldTextOf(void* node);
     std::optional<std::uint64_t> objectUidForKey(const QString& key);
     void* objectAt(std::uint64_t uid); // bounds-checked; null (and failure) past the end
     void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
@@ -353,7 +415,8 @@ private:
     void leaveObject(std::uint64_t uid);
     void* valueForKey(const QString& key) const;
     void fail(const QString& reason);
-    void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className);
+    void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,
+                              const char* leftOutKey);
 
     struct PairHash {
         std::size_t operator()(const std::pair<std::uint64_t, const void*>& p) const
@@ -370,6 +433,7 @@ private:
     std::unordered_set<std::pair<std::uint64_t, const void*>, PairHash> spoiled_;
     std::unordered_set<const void*> claimed_;
     std::vector<std::size_t> places_;
+    std::vector<std::uint64_t> entryUnusable_;
     struct Subject {
         QString words;
         const char* kindKey = nullptr;
@@ -377,8 +441,24 @@ private:
         QString name;
         const char* aloneKey = nullptr;
         QString (*maker)(int) = nullptr;
+        bool held = false; // a case held by HeldCase: its mark
     };
     std::vector<Subject> subjects_;
+    struct Held {
+        std::vector<QString> lines;
+        qsizetype untold = 0;
+        std::optional<qsizetype> reason; // the index of the first reason among `lines`
+        bool reasonComing = false;       // the next line told is a reason
+        std::optional<QString> leftOut;  // the line that leaves the case out
+        std::optional<QString> name;
+    };
+    std::unique_ptr<Held> held_;
+    std::optional<std::size_t> entriesExpected_;
+    // The UIDs of stored objects that hold a key twice, and the first such key of each.
+    std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    // The texts that hold a NUL character, by UID, whole (libplist keeps them only up to it).
+    std::unordered_map<std::uint64_t, QString> textsWithNul_;
+    bool nameHeldNul_ = false; // the last name read held one, not yet told
     std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t copyWork_ = 0;

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace tavix {
@@ -79,11 +81,11 @@ QString takenText(const PcVar& entry, double number)
     return formatG(entry.takenAs ? entry.takenAs(number) : number);
 }
 
-// A stored number of a free value. A number above its kind's bound reads as the bound (Ng = 1e300
-// as 1000, tz = 8784 h of a leap year as 8760 h) and a text that reads as a number as that number,
-// each told. Where the file says no usable number (a missing key, another type, NaN, a number
-// below the lowest), any stand-in could make the case look safer than the file meant, so the case
-// is left out; only a tolerable risk takes its lowest, 0, which makes every risk stand above it.
+// A stored number of a free value. A text that holds one number without doubt is that number,
+// told. Where the file says no number the field takes (a missing key, another type, a text in
+// doubt, NaN, a number outside the field's range at either end), any stand-in could make the
+// case look safer than the file meant, so the case is left out; only a tolerable risk takes its
+// lowest, 0, for NaN or below 0 (every risk then stands above it) and its bound beyond it.
 double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
     using Stored = KeyedUnarchiver::StoredQuantity;
@@ -97,6 +99,9 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
     case Stored::missing: reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.missing")); break;
     case Stored::noNumber:
         reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.notNumber").arg(number.held));
+        break;
+    case Stored::inDoubt:
+        reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.inDoubt").arg(number.held));
         break;
     case Stored::notANumber:
         if (tolerableRisk)
@@ -114,8 +119,13 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
                            systemLocalizedString("reader.risk.unusable.below").arg(number.held, formatG(number.value)));
         break;
     case Stored::beyondBound:
-        report(coder, label,
-               systemLocalizedString("reader.risk.taken.beyond").arg(number.held, takenText(entry, number.value)));
+        if (tolerableRisk)
+            report(coder, label,
+                   systemLocalizedString("reader.risk.taken.beyond").arg(number.held, takenText(entry, number.value)));
+        else
+            reportUnusable(coder, label,
+                           systemLocalizedString("reader.risk.unusable.beyond")
+                               .arg(number.held, formatG(number.value)));
         break;
     case Stored::fromText:
         report(coder, label,
@@ -135,48 +145,57 @@ QString choiceText(const PcVar& entry, int index)
                                        : QString::number(index);
 }
 
-// A choice index checked against its entry: one outside the choices becomes the entry's default.
-int checkedIndex(KeyedUnarchiver& coder, std::int64_t stored, const QString& label, const PcVar& entry)
-{
-    const auto count = static_cast<std::int64_t>(entry.list.size());
-    if (stored >= 0 && stored < count)
-        return static_cast<int>(stored);
-    report(coder, label,
-           systemLocalizedString("reader.risk.choiceOutside")
-               .arg(stored)
-               .arg(count - 1)
-               .arg(choiceText(entry, entry.index)));
-    return entry.index;
-}
-
-// A stored choice index, checked against its entry. A choice the file does not say in a usable
-// form (a missing key, a Boolean, a text or a real that reads as no whole number) takes the
-// entry's default; a text that reads as a whole number is that index; each told.
-int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
+// A stored choice checked against its count of choices: the index the file says exactly (an
+// integer, a whole real or a text that holds it without doubt, the last two told), else none,
+// and the case is left out: any choice taken in its place could make the case look safer than
+// the file meant (an explosion zone read as one without).
+std::optional<int> checkedChoice(KeyedUnarchiver& coder, const KeyedUnarchiver::StoredChoice& choice,
+                                 std::int64_t count, const std::function<QString()>& label,
+                                 const std::function<QString(int)>& shown)
 {
     using Stored = KeyedUnarchiver::StoredChoice;
-    const Stored choice = coder.decodeChoice(key);
-    const auto count = static_cast<std::int64_t>(entry.list.size());
-    if (choice.repair == Stored::none && *choice.index >= 0 && *choice.index < count)
+    const bool inside = choice.index && *choice.index >= 0 && *choice.index < count;
+    if (choice.repair == Stored::none && inside)
         return static_cast<int>(*choice.index);
-    const QString label = fieldLabel(entry, key) + QLatin1String(labelSuffix);
     switch (choice.repair) {
-    case Stored::none: break;
     case Stored::missing:
-        report(coder, label, systemLocalizedString("reader.risk.choice.missing").arg(choiceText(entry, entry.index)));
-        return entry.index;
+        reportUnusable(coder, label(), systemLocalizedString("reader.risk.unusable.missing"));
+        return std::nullopt;
     case Stored::noIndex:
-        report(coder, label,
-               systemLocalizedString("reader.risk.choice.noIndex").arg(choice.held, choiceText(entry, entry.index)));
-        return entry.index;
-    case Stored::fromText:
-        if (*choice.index >= 0 && *choice.index < std::int64_t(entry.list.size()))
-            report(coder, label,
-                   systemLocalizedString("reader.risk.choice.fromText")
-                       .arg(choice.held, choiceText(entry, int(*choice.index))));
-        break;
+        reportUnusable(coder, label(), systemLocalizedString("reader.risk.choice.noIndex").arg(choice.held));
+        return std::nullopt;
+    case Stored::none:
+    case Stored::fromReal:
+    case Stored::fromText: break;
     }
-    return checkedIndex(coder, *choice.index, label, entry);
+    if (!inside) {
+        reportUnusable(coder, label(),
+                       systemLocalizedString("reader.risk.choiceOutside")
+                           .arg(choice.held.isEmpty() ? QString::number(*choice.index) : choice.held)
+                           .arg(count - 1));
+        return std::nullopt;
+    }
+    report(coder, label(),
+           systemLocalizedString(choice.repair == Stored::fromText ? "reader.risk.choice.fromText"
+                                                                   : "reader.risk.choice.fromReal")
+               .arg(choice.held, shown(int(*choice.index))));
+    return static_cast<int>(*choice.index);
+}
+
+// A stored choice index of an entry, as checkedChoice() takes it; the entry's default where the
+// case is left out.
+int readChoice(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
+{
+    const KeyedUnarchiver::StoredChoice choice = coder.decodeChoice(key);
+    // A sound file makes no words.
+    if (choice.repair == KeyedUnarchiver::StoredChoice::none && *choice.index >= 0
+        && *choice.index < static_cast<std::int64_t>(entry.list.size()))
+        return static_cast<int>(*choice.index);
+    const auto index = checkedChoice(
+        coder, choice, static_cast<std::int64_t>(entry.list.size()),
+        [&] { return fieldLabel(entry, key) + QLatin1String(labelSuffix); },
+        [&](int i) { return choiceText(entry, i); });
+    return index.value_or(entry.index);
 }
 
 // Reads a stored index into a value that the new object already holds, checked against the
@@ -208,25 +227,13 @@ bool readSwitch(KeyedUnarchiver& coder, const QString& key, const QString& label
     return stored.on.value_or(false);
 }
 
+// The configuration of a building, a choice among five, read as readChoice() reads a choice.
 BuildingConfig readBuildingConfig(KeyedUnarchiver& coder, const QString& key, BuildingConfig fallback)
 {
-    const KeyedUnarchiver::StoredChoice stored = coder.decodeChoice(key);
-    if (stored.index && *stored.index >= 0 && *stored.index <= 4) {
-        if (const auto config = buildingConfigFromRawValue(static_cast<int>(*stored.index))) {
-            if (stored.repair == KeyedUnarchiver::StoredChoice::fromText)
-                report(coder, key,
-                       systemLocalizedString("reader.risk.choice.fromText")
-                           .arg(stored.held, QString::number(*stored.index)));
-            return *config;
-        }
-    }
-    const QString held = stored.repair == KeyedUnarchiver::StoredChoice::missing
-                             ? systemLocalizedString("reader.risk.keyMissing")
-                         : stored.held.isEmpty() ? QString::number(stored.index.value_or(0))
-                                                 : stored.held;
-    report(coder, key,
-           systemLocalizedString("reader.risk.configurationOutside").arg(held, QString::number(rawValue(fallback))));
-    return fallback;
+    const auto index = checkedChoice(
+        coder, coder.decodeChoice(key), 5, [&] { return key; }, [](int i) { return QString::number(i); });
+    const auto config = index ? buildingConfigFromRawValue(*index) : std::nullopt;
+    return config.value_or(fallback);
 }
 
 RiskParamPtr newNumber(const PcVar& entry, double number)
@@ -256,27 +263,39 @@ RiskParamPtr newTolerableRisk(bool assessed, std::optional<double> number, int i
     return value;
 }
 
-// The choice indexes of a per-line list, each checked against its entry; none when the key holds
-// no list of integers. Entry i belongs to line i + 1.
+// The choice indexes of a per-line list, each read as readChoice() reads a choice; none when the
+// key holds no list, and the case is left out. Entry i belongs to line i + 1. Entries beyond the
+// case's lines belong to no line: they are dropped unjudged, and one line tells how many.
 std::vector<int> readPerLineIndexes(KeyedUnarchiver& coder, const QString& key, const PcVar& entry)
 {
-    const auto stored = coder.decodeIntegerList(key);
+    std::size_t storedCount = 0;
+    const std::size_t lines = coder.entriesExpected().value_or(KeyedUnarchiver::maxListLength);
+    const auto stored = coder.decodeChoiceList(key, lines, &storedCount);
     if (!stored) {
-        report(coder, fieldLabel(entry, key), systemLocalizedString("reader.risk.noChoices"));
+        if (!coder.failed())
+            reportUnusable(coder, fieldLabel(entry, key), systemLocalizedString("reader.risk.noChoices"));
         return {};
     }
+    if (storedCount > stored->size())
+        report(coder, fieldLabel(entry, key),
+               systemLocalizedString("reader.risk.moreEntries")
+                   .arg(systemLocalizedString("reader.count.entries", qint64(storedCount)),
+                        systemLocalizedString("reader.count.lines", qint64(lines))));
     const auto count = static_cast<std::int64_t>(entry.list.size());
     std::vector<int> indexes;
     indexes.reserve(stored->size());
     for (std::size_t i = 0; i < stored->size(); ++i) {
-        const std::int64_t index = (*stored)[i];
+        const KeyedUnarchiver::StoredChoice& choice = (*stored)[i];
+        if (choice.repair == KeyedUnarchiver::StoredChoice::none && *choice.index >= 0 && *choice.index < count) {
+            indexes.push_back(static_cast<int>(*choice.index));
+            continue;
+        }
         // The words of a repair line are made only for a repair.
-        indexes.push_back(
-            index >= 0 && index < count
-                ? static_cast<int>(index)
-                : checkedIndex(coder, index,
-                               systemLocalizedString("reader.whose.perLine").arg(fieldLabel(entry, key)).arg(i + 1),
-                               entry));
+        const auto index = checkedChoice(
+            coder, choice, count,
+            [&] { return systemLocalizedString("reader.whose.perLine").arg(fieldLabel(entry, key)).arg(i + 1); },
+            [&](int shown) { return choiceText(entry, shown); });
+        indexes.push_back(index.value_or(entry.index));
     }
     return indexes;
 }
@@ -366,9 +385,11 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(lineCost))
         return nullptr;
-    const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    qsizetype storedLength = 0;
+    const QString name = coder.decodeName(QStringLiteral("name"), &storedLength).value_or(QString());
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.line"), coder.place(), name,
                                        textKey("reader.whose.lineAlone"));
+    coder.tellNameCut(QStringLiteral("name"), storedLength, name);
     auto line = std::make_shared<RiskLine>(name);
     line->setLL(readNumberParam(coder, QStringLiteral("LL"), paramLineLength()));
     readIndexInto(coder, QStringLiteral("LRs"), line->LRs());
@@ -423,9 +444,11 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
 {
     if (!coder.spend(zoneCost))
         return nullptr;
-    const QString name = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    qsizetype storedLength = 0;
+    const QString name = coder.decodeName(QStringLiteral("name"), &storedLength).value_or(QString());
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), coder.place(), name,
                                        textKey("reader.whose.zoneAlone"));
+    coder.tellNameCut(QStringLiteral("name"), storedLength, name);
     auto zone = std::make_shared<RiskZone>(name);
     zone->setNz(readNumberParam(coder, QStringLiteral("nz"), paramnz()));
     zone->setTz(readNumberParam(coder, QStringLiteral("tz"), paramtz()));
@@ -555,32 +578,59 @@ void KeyedCoding<RiskObject>::encode(const RiskObject& riskCase, KeyedArchiver& 
 
 std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& coder)
 {
-    const auto name = coder.decodeName(QStringLiteral("name"));
-    // The project reader names the case as the window letters it; a case read by itself is named
-    // by its stored name.
+    qsizetype storedLength = 0;
+    const auto name = coder.decodeName(QStringLiteral("name"), &storedLength);
+    // The project reader names the case as the window will show it; a case read by itself is
+    // named by its stored name.
     std::optional<KeyedUnarchiver::Whose> whose;
     if (!coder.namesWhose())
         whose.emplace(coder, systemLocalizedString("reader.whose.case").arg(name.value_or(QString())));
+    if (name) {
+        coder.nameHeldCase(*name);
+        coder.tellNameCut(QStringLiteral("name"), storedLength, *name);
+    }
     if (!name) {
-        report(coder, QStringLiteral("name"), systemLocalizedString("reader.risk.unnamedCase"));
+        coder.tellLeftOut(
+            QStringLiteral("%1, name: %2").arg(coder.whose(), systemLocalizedString("reader.risk.unnamedCase")));
         return nullptr;
     }
     if (!coder.spend(caseCost))
         return nullptr;
     // Whatever the case's parts hold in no usable form leaves the whole case out: a case computed
-    // from a guess could look safer than the file meant. Its other parts are still read, so that
-    // every such value is told.
-    const std::uint64_t unusableBefore = coder.unusableCount();
+    // from a guess could look safer than the file meant. The case is told by its first reason.
+    const std::uint64_t unusableBefore = coder.unusableAtEntry();
     std::vector<std::size_t> strangers;
     auto lines = coder.decodeObjectList<RiskLine>(QStringLiteral("lines"), {}, &strangers);
+    // Each zone's per-line lists hold an entry for each of these lines and no more.
+    const std::optional<std::size_t> expectedBefore = coder.entriesExpected();
+    if (lines)
+        coder.setEntriesExpected(lines->size() + strangers.size());
     auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones"), {}, &strangers) : std::nullopt;
+    coder.setEntriesExpected(expectedBefore);
     if (!lines || !zones) {
         if (!coder.failed())
-            report(coder, QLatin1String(lines ? "zones" : "lines"), systemLocalizedString("reader.risk.noList"));
+            coder.tellLeftOut(QStringLiteral("%1, %2: %3")
+                                  .arg(coder.whose(), QLatin1String(lines ? "zones" : "lines"),
+                                       systemLocalizedString("reader.risk.noList")));
         return nullptr;
     }
     if (zones->empty() && strangers.empty())
         reportUnusable(coder, QStringLiteral("zones"), systemLocalizedString("reader.risk.noZone"));
+    // One stored zone or line named twice in a case's list would count twice (a zone taking its
+    // share of the persons from the others); our writer never names one twice.
+    const auto namedTwice = [&](const auto& list, const char* kindKey) {
+        std::unordered_map<const void*, std::size_t> places;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto [first, isFirst] = places.emplace(list[i].get(), i + 1);
+            if (!isFirst) {
+                reportUnusable(coder, systemLocalizedString(kindKey).arg(i + 1),
+                               systemLocalizedString("reader.risk.namedTwice").arg(first->second));
+                return;
+            }
+        }
+    };
+    namedTwice(*lines, "reader.whose.line");
+    namedTwice(*zones, "reader.whose.zone");
 
     auto riskCase = std::make_shared<RiskObject>();
     riskCase->setName(*name);
@@ -611,7 +661,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     if (coder.failed())
         return nullptr;
     if (!strangers.empty() || coder.unusableCount() != unusableBefore) {
-        coder.repair(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
+        coder.tellLeftOut(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
         return nullptr;
     }
     // A file can refer to one line or zone from two places (two cases, or twice in one list);
@@ -629,7 +679,7 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     reportOwned(coder, QStringLiteral("zones"), ownedZones);
     // A line or zone lost to the budget of copies would leave the case with less than it holds.
     if (ownedLines.leftOut > 0 || ownedZones.leftOut > 0) {
-        coder.repair(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
+        coder.tellLeftOut(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
         return nullptr;
     }
     for (std::size_t i = 0; i < zones->size(); ++i) {

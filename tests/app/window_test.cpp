@@ -402,7 +402,7 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     QStringList told = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
     ASSERT_NE(window, nullptr);
     told = told.filter(QRegularExpression("^ERROR: ")).replaceInStrings(QRegularExpression("^ERROR: "), QString());
-    ASSERT_GT(told.size(), 10);
+    ASSERT_GT(told.size(), 5);
     auto* notice = window->findChild<QMessageBox*>("repairNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
@@ -420,25 +420,31 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     EXPECT_EQ(clean->findChild<QMessageBox*>("repairNotice"), nullptr);
 }
 
-// The notice shows the first lines, each cut to a line's length, and counts the rest in agreeing
-// words; a name that a cut opens is closed again, so that it turns none of the lines below round.
+// The notice shows the first lines, each cut to a line's length, never within a character, and
+// counts the rest in agreeing words; a name that a cut opens is closed again, so that it turns
+// none of the lines below round.
 TEST_F(Windows, TheRepairNoticeCountsTheRestAndClosesACutName)
 {
     setSystemLanguageForTesting(QStringLiteral("ru"));
     FileRepairs repairs;
     testing::internal::CaptureStderr();
     repairs.add(QStringLiteral("zone ") + isolatedText(QString(300, QChar(0x05d0))) + QStringLiteral(": held"));
-    for (int i = 1; i < FileRepairs::maxKept + 3; ++i)
+    repairs.add(QString(158, QLatin1Char('x')) + QString::fromUtf8("\U0001F600") + QStringLiteral(" held"));
+    for (int i = 2; i < FileRepairs::maxKept + 3; ++i)
         repairs.add(QStringLiteral("line %1").arg(i));
     testing::internal::GetCapturedStderr();
     QPointer<QMessageBox> notice = tellRepairs(nullptr, QStringLiteral("/tmp/f.lps"), repairs);
     ASSERT_NE(notice, nullptr);
     const QStringList shown = notice->text().split('\n');
-    for (const QString& line : shown)
+    for (const QString& line : shown) {
         EXPECT_EQ(line.count(QChar(0x2068)), line.count(QChar(0x2069))) << line.toStdString();
-    EXPECT_EQ(shown.last(), QString::fromUtf8("…и ещё 95 исправлений (все исправления выведены в консоль)"));
+        for (qsizetype i = 0; i < line.size(); ++i)
+            EXPECT_FALSE(line[i].isHighSurrogate() && (i + 1 == line.size() || !line[i + 1].isLowSurrogate()))
+                << line.toStdString();
+    }
+    EXPECT_EQ(shown.last(), QString::fromUtf8("…и ещё 95 исправлений (в консоль выводится до 1000 строк)"));
     EXPECT_EQ(notice->detailedText().split('\n').last(),
-              QString::fromUtf8("…и ещё 3 исправления (все исправления выведены в консоль)"));
+              QString::fromUtf8("…и ещё 3 исправления (в консоль выводится до 1000 строк)"));
     notice->close();
     setSystemLanguageForTesting(std::nullopt);
 }

@@ -1,7 +1,9 @@
 // The building classes in keyed archives and the building file.
 #include "building_model/buildingObject.h"
 #include "platform/keyedArchiver.h"
+#include "platform/console.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "support/keyed_archive_support.h"
 
 #include <QDir>
@@ -236,7 +238,10 @@ TEST(BuildingArchive, BlocksListHoldingAnotherObjectKeepsItsBlocks)
     ASSERT_EQ(building->blocks().size(), 1u);
     EXPECT_EQ(building->blocks()[0]->length(), 2);
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
-    EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
+    // Named as the building editor names it, not by the file's key or class.
+    EXPECT_NE(err.find("2"), std::string::npos) << err;
+    EXPECT_EQ(err.find("«blocks»"), std::string::npos) << err;
+    EXPECT_EQ(err.find("BuildingBlock"), std::string::npos) << err;
 }
 
 // A block list that is no list (here a text) leaves the building without blocks, and says so with
@@ -254,7 +259,6 @@ TEST(BuildingArchive, BlocksThatAreNoListAreTold)
     ASSERT_TRUE(building);
     EXPECT_TRUE(building->blocks().empty());
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
-    EXPECT_NE(err.find("«blocks»"), std::string::npos) << err;
     EXPECT_NE(err.find("«Дом»"), std::string::npos) << err;
 }
 
@@ -292,9 +296,6 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
     };
     // clang-format off
     const Case cases[] = {
-        {"roof type 7", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, BuildingRoofType::flat, 3, 3},
-        {"roof type -1", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, BuildingRoofType::flat, 3, 3},
-        {"huge roof type", {{"length", V::real(3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, BuildingRoofType::flat, 3, 3},
         {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 10000, 3},
         {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::cone, 3, 10000},
         {"negative length", {{"length", V::real(-3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
@@ -317,6 +318,73 @@ TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
             blockWithRoof({}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}));
     });
     EXPECT_EQ(quiet, "");
+}
+
+// A block's switch stored as 0 or 1 of any type is that switch, and a roof type as a whole number
+// of any type is that type, each told; a value that says no switch or no type leaves the block
+// out, told, as the building editor names it.
+TEST(BuildingArchive, SwitchesAndTheRoofTypeAreReadExactlyOrTheBlockIsLeftOut)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        std::vector<std::pair<std::string, V>> block, roof;
+        bool kept;
+        bool rotated;
+        BuildingRoofType type;
+        const char* told; // in the line that tells it; empty for a sound block
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"roofRotate90 a Boolean", {{"roofRotate90", V::boolean(true)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, ""},
+        {"roofRotate90 1.0", {{"roofRotate90", V::real(1.0)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»: в файле число 1"},
+        {"roofRotate90 an integer", {{"roofRotate90", V::integer(1)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»"},
+        {"roofRotate90 a text", {{"roofRotate90", V::string("1")}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»"},
+        {"roofRotate90 0.5", {{"roofRotate90", V::real(0.5)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, false, false, BuildingRoofType::flat, "«roofRotate90»: в файле 0.5"},
+        {"isBuildingPart a text", {{"isBuildingPart", V::string("yes")}}, {}, false, false, BuildingRoofType::flat, "«isBuildingPart»"},
+        {"roof type 2.0", {}, {{"gableHeight", V::real(3)}, {"type", V::real(2.0)}}, true, false, BuildingRoofType::cone, "«type»"},
+        {"roof type 7", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, false, false, BuildingRoofType::flat, "7"},
+        {"roof type -1", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, false, false, BuildingRoofType::flat, "-1"},
+        {"huge roof type", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, false, false, BuildingRoofType::flat, "1099511627776"},
+        {"roof type a fraction", {}, {{"gableHeight", V::real(3)}, {"type", V::real(1.5)}}, false, false, BuildingRoofType::flat, "1.5"},
+        {"roof type a Boolean", {}, {{"gableHeight", V::real(3)}, {"type", V::boolean(true)}}, false, false, BuildingRoofType::flat, "истина"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::pair<std::string, V>> block = r.block;
+        block.emplace_back("name", V::uid(5));
+        QByteArray data = Bplist::archive({V::string("$null"), V::dict([&] {
+                                               auto keys = block;
+                                               keys.emplace_back("roof", V::uid(3));
+                                               keys.emplace_back("$class", V::uid(2));
+                                               return keys;
+                                           }()),
+                                           classRecord("Tavix_Tools.BuildingBlock"), V::dict([&] {
+                                               auto keys = r.roof;
+                                               keys.emplace_back("$class", V::uid(4));
+                                               return keys;
+                                           }()),
+                                           classRecord("Tavix_Tools.BuildingRoof"), V::string("Крыло")});
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<BuildingBlock>(data);
+        testing::internal::GetCapturedStderr();
+        const QString lines = result.repairs.lines().join('\n');
+        EXPECT_EQ(bool(result.root), r.kept) << lines.toStdString();
+        if (result.root) {
+            EXPECT_EQ(result.root->roofRotate90(), r.rotated);
+            EXPECT_EQ(result.root->roof()->type(), r.type);
+        }
+        if (*r.told) {
+            ASSERT_FALSE(result.repairs.lines().isEmpty());
+            EXPECT_TRUE(consoleText(result.repairs.lines()[0]).startsWith(QString::fromUtf8("блок «Крыло»")))
+                << lines.toStdString();
+            EXPECT_TRUE(consoleText(lines).contains(QString::fromUtf8(r.told))) << lines.toStdString();
+        } else {
+            EXPECT_TRUE(result.repairs.isEmpty()) << lines.toStdString();
+        }
+    }
+    setSystemLanguageForTesting(std::nullopt);
 }
 
 TEST(BuildingArchive, BuildingFile)

@@ -1123,11 +1123,11 @@ double storedNumber(const QJsonValue& value)
     return real.toDouble();
 }
 
-// A number above the largest value of its kind reads as that value, one below its lowest (0 for a
-// size) as the lowest, and one that is not a number as the value that never makes the case look
-// safer (the largest, but 0 for a tolerable risk), each with an "ERROR: " line naming its key, in
-// the case, its line and zone, and the building; a number at the bound is read as stored. The
-// stored numbers are taken from the file by plistlib, not by our reader.
+// A number of a block above the largest value of its kind reads as that value, one below its
+// lowest (0 for a size) as the lowest, each with an "ERROR: " line naming its key; a number at the
+// bound is read as stored. A case holding such numbers is not computed from the bounds: it is left
+// out, told by its first reason, and the project keeps a new case. The stored numbers are taken
+// from the file by plistlib, not by our reader.
 TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
 {
     const QByteArray bytes = fixture("numbers_beyond_bounds.lps");
@@ -1140,10 +1140,6 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
                                   storedCase["zones"].toArray()[0].toObject(), storedBlock,
                                   storedBlock["roof"].toObject()};
     using Read = std::function<double(const LpsProject&)>;
-    const auto inCase = [](RiskParamPtr (*get)(const RiskObject&)) {
-        return Read([get](const LpsProject& p) { return get(*p.rsk()[0])->value(); });
-    };
-    const double nan = std::nan("");
     struct Row {
         Where where;
         const char* key;
@@ -1154,18 +1150,6 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
     };
     // clang-format off
     const Row rows[] = {
-        {InCase,  "Ng",           1e300,      1000,  inCase([](const RiskObject& c) { return c.Ng(); }), ", N_G: "},
-        {InCase,  "dimensionH",   1e6,        1e4,   inCase([](const RiskObject& c) { return c.dimensionH(); }), ", H: "},
-        {InCase,  "dimensionL",   1e4,        1e4,   inCase([](const RiskObject& c) { return c.dimensionL(); }), ", L: "},
-        {InCase,  "customAd",     2e9,        1e9,   inCase([](const RiskObject& c) { return c.customAd(); }), ", A_D: "},
-        {InCase,  "Rt1.value",    5,          1,     inCase([](const RiskObject& c) { return c.Rt1(); }), ", R_T (R1): "},
-        {InCase,  "Rt2.value",    nan,        0,     inCase([](const RiskObject& c) { return c.Rt2(); }), ", R_T (R2): "},
-        {InLine,  "LL",           2e4,        1e4,   inCase([](const RiskObject& c) { return c.lines()[0]->LL(); }), ", L_L: "},
-        {InZone,  "nz",           1e11,       1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nz(); }), ", n_z: "},
-        {InZone,  "nzL2",         0x1p64,     1e10,  inCase([](const RiskObject& c) { return c.zones()[0]->nzL2(); }), ", n_z (L2): "},
-        {InZone,  "tz",           8784,       8760,  inCase([](const RiskObject& c) { return c.zones()[0]->tz(); }), ", t_z: "},
-        {InZone,  "ca",           1e16,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->ca(); }), ", c_a: "},
-        {InZone,  "cb",           1e15,       1e15,  inCase([](const RiskObject& c) { return c.zones()[0]->cb(); }), ", c_b: "},
         {InBlock, "height",       49000,      1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->height(); }, "«height»"},
         {InBlock, "width",        -5,         0,     [](const LpsProject& p) { return p.building().blocks()[0]->width(); }, "«width»"},
         {InBlock, "positionX",    -2e4,       -1e4,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }, "«positionX»"},
@@ -1179,10 +1163,7 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
         const double storedNumber = ::storedNumber(stored[r.where][r.key]);
-        if (std::isnan(r.stored))
-            EXPECT_TRUE(std::isnan(storedNumber)) << storedNumber;
-        else
-            EXPECT_EQ(storedNumber, r.stored); // 2^64-1 as the nearest double, 2^64
+        EXPECT_EQ(storedNumber, r.stored);
         EXPECT_EQ(r.get(*read.project), r.read);
         const bool repair = !(storedNumber == r.read);
         const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
@@ -1191,10 +1172,15 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
         EXPECT_EQ(named, repair ? 1 : 0) << read.lines.join('\n').toStdString();
         repaired += repair;
     }
-    EXPECT_EQ(read.lines.size(), repaired) << read.lines.join('\n').toStdString();
-    // What the file held is told as stored: the unsigned integer with its own digits.
-    EXPECT_EQ(read.lines.filter(", n_z (L2): ").join("").contains("18446744073709551615"), true)
-        << read.lines.join('\n').toStdString();
+    // The case: its first reason (the line's length of 20 km, where 10 km is the bound), the line
+    // that leaves it out, and the new case the project keeps.
+    ASSERT_EQ(read.lines.size(), repaired + 3) << read.lines.join('\n').toStdString();
+    EXPECT_TRUE(read.lines[repaired].contains(", L_L: ") && read.lines[repaired].contains("20000"))
+        << read.lines[repaired].toStdString();
+    EXPECT_TRUE(read.lines[repaired].startsWith(QString::fromUtf8("ERROR: вариант 1 из файла, «Beyond»")))
+        << read.lines[repaired].toStdString();
+    ASSERT_EQ(read.project->rsk().size(), 1u);
+    EXPECT_EQ(read.project->rsk()[0]->name(), RiskObject().name());
     // The window is told the same lines, the names from the file set apart.
     QStringList told = read.lines;
     told.replaceInStrings(QRegularExpression("^ERROR: "), QString());
@@ -1204,27 +1190,17 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
     for (QString& line : shown)
         line = consoleText(line);
     EXPECT_EQ(shown, told);
-    RiskObject& beyond = *read.project->rsk()[0];
-    // Td follows the Ng read, not the one stored; the case keeps a risk.
-    RiskObject atTheBound;
-    atTheBound.setNg(std::make_shared<RiskParam>(paramNg(), 1000.0));
-    EXPECT_EQ(beyond.Td()->value(), atTheBound.Td()->value());
-    EXPECT_GT(beyond.calcR(RiskLoses::L1), 0);
 }
 
-// A file written before the bounds, with the hours of a leap year in a zone, keeps the risk of a
-// whole year's presence rather than none: the R1 of the file is that of the same case with tz at
-// 8760 h.
-TEST_F(Document, ALeapYearsHoursKeepTheRisk)
+// A file written before the bounds, with the hours of a leap year in a zone, says a presence the
+// field does not take: the case is not computed from the bound, it is left out and told.
+TEST_F(Document, ALeapYearsHoursLeaveTheCaseOut)
 {
     const ReadWithLines read = readCapturing(fixture("leap_year.lps"));
     ASSERT_TRUE(read.project);
-    const RiskObject& fromFile = *read.project->rsk()[0];
-    const auto wholeYear = copiedCase(fromFile);
-    wholeYear->zones()[0]->setTz(std::make_shared<RiskParam>(paramtz(), 8760.0));
-    EXPECT_GT(fromFile.calcR(RiskLoses::L1), 0);
-    EXPECT_EQ(fromFile.calcR(RiskLoses::L1), wholeYear->calcR(RiskLoses::L1));
-    EXPECT_EQ(read.lines.size(), 1) << read.lines.join('\n').toStdString();
+    EXPECT_EQ(read.project->casesLeftOut(), 1u);
+    ASSERT_EQ(read.lines.size(), 3) << read.lines.join('\n').toStdString();
+    EXPECT_TRUE(read.lines[0].contains(", t_z: ") && read.lines[0].contains("8784")) << read.lines[0].toStdString();
 }
 
 // One entry of the block list that is no block (another object, the null object) is left out and
@@ -1244,8 +1220,9 @@ TEST_F(Document, ABadBlockIsLeftOutAloneAndABadZoneCostsTheCase)
     ASSERT_EQ(p.rsk().size(), 1u);
     EXPECT_EQ(p.rsk()[0]->name(), RiskObject().name()) << "a new case";
     ASSERT_EQ(read.lines.size(), 5) << read.lines.join('\n').toStdString();
-    EXPECT_TRUE(read.lines[0].contains("«blocks»") && read.lines[0].contains(" 2 ")) << read.lines[0].toStdString();
-    EXPECT_TRUE(read.lines[1].contains("«blocks»") && read.lines[1].contains(" 3 ")) << read.lines[1].toStdString();
+    EXPECT_TRUE(read.lines[0].contains(QString::fromUtf8("блок 2 ")) && !read.lines[0].contains("Building"))
+        << read.lines[0].toStdString();
+    EXPECT_TRUE(read.lines[1].contains(QString::fromUtf8("блок 3 "))) << read.lines[1].toStdString();
     EXPECT_TRUE(read.lines[2].contains("«zones»") && read.lines[2].contains(" 2 ")) << read.lines[2].toStdString();
     const auto again = readProject(p.archivedData()).project;
     ASSERT_TRUE(again);
@@ -1263,14 +1240,16 @@ TEST_F(Document, NamesFromAFileAreCutToABound)
     const RiskObject& c = *p.rsk()[0];
     ASSERT_EQ(c.zones().size(), 30u);
     for (const auto& zone : c.zones())
-        EXPECT_EQ(zone->name(), QString(255, 'Z')); // the emoji across the cut is left out whole
+        EXPECT_EQ(zone->name(), QString(255, 'Z') + QString::fromUtf8("\U0001F600")); // one character, two units
     EXPECT_EQ(c.name(), QString(bound, 'C'));
     EXPECT_EQ(c.lines()[0]->name(), QString(bound, 'L'));
     EXPECT_EQ(p.name(), QString(bound, 'P'));
     EXPECT_EQ(p.building().name(), QString(bound, 'B'));
     EXPECT_EQ(p.building().blocks()[0]->name(), QString(bound, 'K'));
     // One line for each name cut, the zones' one stored name in each zone.
-    EXPECT_EQ(read.lines.filter("100255").size(), 30) << read.lines.join('\n').toStdString();
+    EXPECT_EQ(read.lines.filter("50255").size(), 30) << read.lines.join('\n').toStdString();
+    // Each cut is told as the name's owner's, a zone's as the zone's.
+    EXPECT_EQ(read.lines.filter(QString::fromUtf8(", зона 30 «ZZZ")).size(), 1) << read.lines.join('\n').toStdString();
     EXPECT_EQ(read.lines.filter(" 300 ").size(), 5) << read.lines.join('\n').toStdString();
 }
 
@@ -1340,10 +1319,10 @@ TEST_F(ReaderConsoleLines, SpeakTheSystemLanguage)
     };
     // clang-format off
     const Row rows[] = {
-        {"numbers_beyond_bounds.lps", "ru", "N_G",     "ERROR: Базовый вариант, N_G: в файле 1e+300, больше наибольшего значения; взято 1000"},
-        {"numbers_beyond_bounds.lps", "uk", "N_G",     "ERROR: Базовий варіант, N_G: у файлі 1e+300, більше за найбільше значення; взято 1000"},
-        {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет 6 случаев; проект содержит не больше 5, поэтому случаи начиная с case_5 пропущены"},
-        {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає 6 випадків; проєкт містить не більше ніж 5, тому випадки починаючи з case_5 пропущено"},
+        {"numbers_beyond_bounds.lps", "ru", "L_L",     "ERROR: вариант 1 из файла, «Beyond», линия 1 «Line 1», L_L: в файле 20000.0, больше наибольшего значения 10000; меньшее значение занизило бы риск"},
+        {"numbers_beyond_bounds.lps", "uk", "L_L",     "ERROR: варіант 1 з файлу, «Beyond», лінія 1 «Line 1», L_L: у файлі 20000.0, більше за найбільше значення 10000; менше значення занизило б ризик"},
+        {"six_cases.lps",             "ru", "case_5",  "ERROR: проект: \"cases\" называет 6 вариантов; проект содержит не больше 5, поэтому варианты начиная с case_5 пропущены"},
+        {"six_cases.lps",             "uk", "case_5",  "ERROR: проєкт: \"cases\" називає 6 варіантів; проєкт містить не більше ніж 5, тому варіанти починаючи з case_5 пропущено"},
     };
     // clang-format on
     for (const Row& r : rows) {

@@ -1,9 +1,10 @@
 // A project file with one value of a known case damaged as other tools and older versions damage
 // it: the reader either leaves that case out and says so, or opens it with every risk at least the
-// known case's, and every repair it tells names whose value it was.
+// known case's, and every repair it tells names whose value it was, as the window names it.
 #include "document/caseNames.h"
 #include "document/lpsProject.h"
 #include "platform/console.h"
+#include "platform/fileRepairs.h"
 #include "platform/keyedArchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
@@ -23,7 +24,9 @@ using V = Bplist::Value;
 
 namespace {
 
-// The known case: the default case with every switch on, so that a switch read as off would show.
+// The known case: the default case with every switch on, so that a switch read as off would show,
+// and its second zone one with explosion risk (the choices of highest risk, none the default), so
+// that a choice read as its default would show.
 RiskObjectPtr knownCase()
 {
     auto c = std::make_shared<RiskObject>();
@@ -31,6 +34,9 @@ RiskObjectPtr knownCase()
     c->useNsg()->setBoolField(true);
     c->Rt1()->setBoolField(true);
     c->zones()[1]->setIsLPZ0(false);
+    c->zones()[1]->LfL1()->setIndex(0);
+    c->zones()[1]->LoL1()->setIndex(0);
+    c->zones()[1]->rf()->setIndex(0);
     c->update(false);
     return c;
 }
@@ -42,6 +48,9 @@ struct StoredProject {
     std::uint64_t known = 0;
     std::vector<std::uint64_t> lines;
     std::vector<std::uint64_t> zones;
+    // What becomes of the bytes after the edits, for shapes that no property-list writer makes.
+    std::function<QByteArray(QByteArray)> rewritten = [](QByteArray bytes) { return bytes; };
+    QByteArray bytes() const { return rewritten(archive.bytes()); }
 
     StoredProject()
         : archive(Bplist::parse(written()))
@@ -68,6 +77,14 @@ struct StoredProject {
             entries.push_back(archive.append(V::integer(0)));
         archive.setKey(zones[zone], "pspd", listOf(entries));
         archive.setKey(zones[zone], "ks3", listOf(entries));
+    }
+    // A per-line list of the zone holding `entries`.
+    void setPerLineList(std::size_t zone, const char* key, const std::vector<V>& entries)
+    {
+        std::vector<std::uint64_t> uids;
+        for (const V& entry : entries)
+            uids.push_back(archive.append(entry));
+        archive.setKey(zones[zone], key, listOf(uids));
     }
     // A list of the case's own objects, as "lines" or "zones" hold them, with `uids` in it.
     V listOf(const std::vector<std::uint64_t>& uids)
@@ -112,6 +129,25 @@ std::function<V(StoredProject&)> isText(const char* text)
 {
     return [text](StoredProject& s) { return s.text(text); };
 }
+std::function<void(StoredProject&)> inZoneText(int zone, const char* key, const char* text)
+{
+    return [zone, key, text](StoredProject& s) { s.archive.setKey(s.zones[std::size_t(zone)], key, s.text(text)); };
+}
+// The key given twice in the case: the file's value first, then `second`. A property-list writer
+// keeps one value a key, so the second is written under a key of the same length and renamed.
+std::function<void(StoredProject&)> twiceInCase(const char* key, V second)
+{
+    return [key, second](StoredProject& s) {
+        std::string other = key;
+        other.back() = '~';
+        s.archive.setKey(s.known, other, second);
+        s.rewritten = [key, other](QByteArray bytes) {
+            const QByteArray from = char(0x50 + other.size()) + QByteArray(other.c_str());
+            const QByteArray to = char(0x50 + other.size()) + QByteArray(key);
+            return bytes.replace(from, to);
+        };
+    };
+}
 
 } // namespace
 
@@ -126,12 +162,15 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
     const QString line1 = QStringLiteral("линия 1");
     const QString label = caseTitle(1, TextLookup::systemLanguage);
     ASSERT_EQ(label, QStringLiteral("Вариант a)"));
+    // A case left out is named by its place in the file and its name, never as a shown case.
+    const QString leftOutLabel = QString::fromUtf8("вариант 2 из файла, «Known»");
+    const V uMax = V::unsignedInteger(std::numeric_limits<std::uint64_t>::max());
 
     // clang-format off
     const Damage damages[] = {
         {"Ng a text with a point", Outcome::kept, inCase("Ng", isText("4.0")), {"N_G", "«4.0»", "4"}},
         {"Ng a text with a comma", Outcome::kept, inCase("Ng", isText("4,0")), {"N_G", "«4,0»"}},
-        {"a choice held as marks of a sentence", Outcome::kept, inCase("buildingConfig", isText("%2%1")), {"«%2%1»"}},
+        {"a choice held as marks of a sentence", Outcome::leftOut, inCase("buildingConfig", isText("%2%1")), {"«%2%1»"}},
         {"Ng a text of no number", Outcome::leftOut, inCase("Ng", isText("four")), {"N_G", "«four»"}},
         {"Ng a Boolean", Outcome::leftOut, inCase("Ng", is(V::boolean(true))), {"N_G", "истина"}},
         {"Ng negative", Outcome::leftOut, inCase("Ng", is(V::real(-4))), {"N_G", "-4"}},
@@ -139,23 +178,55 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"Ng -2^63", Outcome::leftOut, inCase("Ng", is(V::integer(std::numeric_limits<std::int64_t>::min()))), {"N_G", "-9223372036854775808"}},
         {"Ng NaN", Outcome::leftOut, inCase("Ng", is(V::real(nan))), {"N_G", "NaN"}},
         {"Ng missing", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "Ng", std::nullopt); }, {"N_G"}},
-        {"Ng beyond its bound", Outcome::kept, inCase("Ng", is(V::real(1e300))), {"N_G", "1e+300", "1000"}},
+        {"Ng beyond its bound", Outcome::leftOut, inCase("Ng", is(V::real(1e300))), {"N_G", "1e+300", "1000"}},
+        {"Ng given twice", Outcome::leftOut, twiceInCase("Ng", V::real(0.001)), {"«Ng»"}},
+        {"Ng in doubt", Outcome::leftOut, inCase("Ng", isText("1,500")), {"N_G", "«1,500»"}},
+        {"Ng in doubt with a point", Outcome::leftOut, inCase("Ng", isText("4.000")), {"N_G", "«4.000»"}},
         {"dimensionW negative", Outcome::leftOut, inCase("dimensionW", is(V::real(-3))), {"W", "-3"}},
         {"Cd a text", Outcome::kept, inCase("Cd", isText("2")), {"C_D", "«2»"}},
-        {"Cd a real beyond integers", Outcome::kept, inCase("Cd", is(V::real(1e300))), {"C_D", "1e+300"}},
-        {"Pb NaN", Outcome::kept, inCase("Pb", is(V::real(nan))), {"P_B", "NaN"}},
-        {"Pb a Boolean", Outcome::kept, inCase("Pb", is(V::boolean(false))), {"P_B", "ложь"}},
+        {"Cd a real", Outcome::kept, inCase("Cd", is(V::real(2.0))), {"C_D", "2"}},
+        {"Cd a real beyond integers", Outcome::leftOut, inCase("Cd", is(V::real(1e300))), {"C_D", "1e+300"}},
+        {"Cd 2^64-1", Outcome::leftOut, inCase("Cd", is(uMax)), {"C_D", "18446744073709551615"}},
+        {"Pb NaN", Outcome::leftOut, inCase("Pb", is(V::real(nan))), {"P_B", "NaN"}},
+        {"Pb a Boolean", Outcome::leftOut, inCase("Pb", is(V::boolean(false))), {"P_B", "ложь"}},
+        {"Pb missing", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "Pb", std::nullopt); }, {"P_B"}},
         {"Rt1.state a real", Outcome::kept, inCase("Rt1.state", is(V::real(1.0))), {"R_T (R1)", "включён"}},
         {"useNsg an integer", Outcome::kept, inCase("useNsg", is(V::integer(1))), {"1", "включён"}},
         {"useNsg a text", Outcome::leftOut, inCase("useNsg", isText("true")), {"«true»"}},
         {"Rt2.value NaN", Outcome::kept, inCase("Rt2.value", is(V::real(nan))), {"R_T (R2)", "NaN"}},
+        {"L_F a Boolean", Outcome::leftOut, inZone(1, "LfL1", V::boolean(false)), {zone2, "L_F", "ложь"}},
+        {"L_F a text", Outcome::leftOut, inZoneText(1, "LfL1", "explosion"), {zone2, "L_F", "«explosion»"}},
+        {"L_F a fraction", Outcome::leftOut, inZone(1, "LfL1", V::real(2.5)), {zone2, "L_F", "2.5"}},
+        {"L_F out of range", Outcome::leftOut, inZone(1, "LfL1", V::integer(99)), {zone2, "L_F", "99"}},
+        {"L_F missing", Outcome::leftOut, inZone(1, "LfL1", std::nullopt), {zone2, "L_F"}},
+        {"L_F a real", Outcome::kept, inZone(1, "LfL1", V::real(0)), {zone2, "L_F", "0"}},
+        {"L_F a text of its index", Outcome::kept, inZoneText(1, "LfL1", "0"), {zone2, "L_F", "«0»"}},
+        {"L_O a Boolean", Outcome::leftOut, inZone(1, "LoL1", V::boolean(false)), {zone2, "L_O", "ложь"}},
+        {"r_f a Boolean", Outcome::leftOut, inZone(1, "rf", V::boolean(false)), {zone2, "r_f", "ложь"}},
+        {"r_f a text", Outcome::leftOut, inZoneText(1, "rf", "explosive"), {zone2, "r_f", "«explosive»"}},
+        {"r_f a text of its index", Outcome::kept, inZoneText(1, "rf", "0,0"), {zone2, "r_f", "«0,0»"}},
+        {"r_f a fraction", Outcome::leftOut, inZone(1, "rf", V::real(2.5)), {zone2, "r_f", "2.5"}},
+        {"r_f out of range", Outcome::leftOut, inZone(1, "rf", V::integer(99)), {zone2, "r_f", "99"}},
+        {"r_f missing", Outcome::leftOut, inZone(1, "rf", std::nullopt), {zone2, "r_f"}},
+        {"nz infinite in the lower-risk zone", Outcome::leftOut, inZone(0, "nz", V::real(inf)), {"зона 1", "n_z", "inf"}},
+        {"nz 2^64-1 in the lower-risk zone", Outcome::leftOut, inZone(0, "nz", uMax), {"зона 1", "n_z", "18446744073709551615"}},
+        {"nz of L2 2^64-1", Outcome::leftOut, inZone(0, "nzL2", uMax), {"зона 1", "n_z (L2)", "18446744073709551615"}},
+        {"ca beyond its bound", Outcome::leftOut, inZone(0, "ca", V::real(5e15)), {"зона 1", "c_a", "5000000000000000"}},
+        {"a fraction in P_SPD", Outcome::leftOut, [](StoredProject& s) { s.setPerLineList(1, "pspd", {V::real(1.9), V::integer(0)}); }, {zone2, "P_SPD", "1.9"}},
+        {"a fraction in K_S3", Outcome::leftOut, [](StoredProject& s) { s.setPerLineList(1, "ks3", {V::integer(0), V::real(2.5)}); }, {zone2, "K_S3", "2.5"}},
+        {"2^64-1 in P_SPD", Outcome::leftOut, [uMax](StoredProject& s) { s.setPerLineList(1, "pspd", {uMax, V::integer(0)}); }, {zone2, "P_SPD", "18446744073709551615"}},
+        {"a zone named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({s.zones[0], s.zones[1], s.zones[1]})); }, {"зона 3", "2"}},
+        {"a line named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({s.lines[0], s.lines[0]})); }, {"линия 2", "1"}},
+        {"a zone's name holding NUL", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "name", s.text("Zn@me")); s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x55Zn@me"), QByteArray("\x55Zn\0me", 6)); }; }, {"зона 2 «Zn\\x00me»", "NUL"}},
         {"zone nz negative", Outcome::leftOut, inZone(1, "nz", V::real(-3)), {zone2, "n_z", "-3"}},
         {"zone nz NaN", Outcome::leftOut, inZone(1, "nz", V::real(nan)), {zone2, "n_z", "NaN"}},
         {"zone tz a text", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "tz", s.text("8760,0")); }, {zone2, "t_z", "«8760,0»"}},
         {"zone tz $null", Outcome::leftOut, inZone(1, "tz", V::uid(0)), {zone2, "t_z", "$null"}},
         {"zone tz missing", Outcome::leftOut, inZone(1, "tz", std::nullopt), {zone2, "t_z"}},
         {"zone isLPZ0 a text", Outcome::leftOut, inZone(1, "isLPZ0", V::real(0.5)), {zone2, "0.5"}},
-        {"line length beyond its bound", Outcome::kept, inLine(0, "LL", V::real(2e4)), {line1, "L_L", "20000", "1000"}},
+        {"line length beyond its bound", Outcome::leftOut, inLine(0, "LL", V::real(2e4)), {line1, "L_L", "20000"}},
+        {"line length in doubt", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.lines[0], "LL", s.text("1,500")); }, {line1, "L_L", "«1,500»"}},
+        {"U_W a Boolean", Outcome::leftOut, inLine(0, "Uw", V::boolean(true)), {line1, "U_W", "истина"}},
         {"line length negative", Outcome::leftOut, inLine(0, "LL", V::real(-5)), {line1, "L_L", "-5"}},
         {"zones holding a line", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({s.zones[0], s.lines[0]})); }, {"zones", "2"}},
         {"lines holding a zone", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({s.zones[0], s.lines[1]})); }, {"lines", "1"}},
@@ -163,7 +234,7 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"$null in the lines", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({0, s.lines[1]})); }, {"lines", "1"}},
         {"no zone", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({})); }, {"zones"}},
         // The missing line's entries take the choice that gives the highest risk.
-        {"zone per-line lists short", Outcome::kept, [](StoredProject& s) { s.cutPerLineLists(1, 1); }, {zone2, "P_SPD", "в файле 1 запись, в случае 2 линии"}},
+        {"zone per-line lists short", Outcome::kept, [](StoredProject& s) { s.cutPerLineLists(1, 1); }, {zone2, "P_SPD", "в файле 1 запись, в варианте 2 линии"}},
     };
     // clang-format on
     for (const Damage& d : damages) {
@@ -171,23 +242,28 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         StoredProject stored;
         d.damage(stored);
         testing::internal::CaptureStderr();
-        const ProjectReading reading = readProject(stored.archive.bytes());
+        const ProjectReading reading = readProject(stored.bytes());
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(reading.project);
         const std::vector<RiskObjectPtr>& cases = reading.project->rsk();
         const QStringList lines = reading.repairs.lines();
         ASSERT_FALSE(lines.isEmpty()) << "every damage is told";
+        const QString named = d.outcome == Outcome::leftOut ? leftOutLabel : label;
         if (d.outcome == Outcome::leftOut) {
-            ASSERT_EQ(cases.size(), 1u);
+            ASSERT_EQ(cases.size(), 1u) << lines.join('\n').toStdString();
             EXPECT_EQ(cases[0]->name(), QStringLiteral("Other"));
-            EXPECT_TRUE(lines.last().startsWith(label + QStringLiteral(": "))) << lines.last().toStdString();
+            EXPECT_EQ(reading.project->casesLeftOut(), 1u);
+            // The first reason, then the line that leaves the case out.
+            ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+            EXPECT_TRUE(consoleText(lines.last()).startsWith(named + QStringLiteral(": ")))
+                << lines.last().toStdString();
         } else {
             ASSERT_EQ(cases.size(), 2u) << lines.join('\n').toStdString();
             for (RiskLoses loss : losses)
                 EXPECT_GE(cases[1]->calcR(loss), known->calcR(loss)) << rawValue(loss).toStdString();
         }
         for (const QString& line : lines) {
-            EXPECT_TRUE(line.startsWith(label)) << line.toStdString();
+            EXPECT_TRUE(consoleText(line).startsWith(named)) << line.toStdString();
             for (const QString& word : d.told)
                 EXPECT_TRUE(consoleText(line).contains(word) || (d.outcome == Outcome::leftOut && line == lines.last()))
                     << line.toStdString() << " lacks " << word.toStdString();
@@ -217,5 +293,131 @@ TEST(RepairedProject, NamesFromTheFileAreSetApartInTheNoticeOnly)
     EXPECT_EQ(console,
               QString::fromUtf8("ERROR: Вариант a), зона 2 «%1», t_z: в файле текст «8760,0»; взято число 8760\n")
                   .arg(name));
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// Three cases, the second left out and the third repaired: the window shows the first and the third
+// as its first two, and every line names the third as the window does, the second by its place in
+// the file and its name, in words no shown case is named by.
+TEST(RepairedProject, LinesNameTheCasesAsTheWindowShowsThem)
+{
+    LpsProject written;
+    std::vector<RiskObjectPtr> cases;
+    for (const char* name : {"Первый", "Второй", "Третий"}) {
+        auto c = std::make_shared<RiskObject>();
+        c->setName(QString::fromUtf8(name));
+        cases.push_back(c);
+    }
+    written.setRsk(cases);
+    Bplist archive = Bplist::parse(written.archivedData());
+    const std::uint64_t root = *archive.uid({"$top", "root"});
+    archive.setKey(*archive.objectUid(root, "case_1"), "Ng", V::boolean(true));
+    archive.setKey(*archive.objectUid(root, "case_2"), "Ng", V::uid(std::int64_t(archive.append(V::string("4.0")))));
+    struct Row {
+        const char* language;
+        QStringList lines;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"ru", {"вариант 2 из файла, «Второй», N_G: в файле логическое значение «истина» — это не число",
+                "вариант 2 из файла, «Второй»: вариант не рассчитывается по догадке и пропущен",
+                "Вариант a), N_G: в файле текст «4.0»; взято число 4"}},
+        {"uk", {"варіант 2 з файлу, «Второй», N_G: у файлі логічне значення «істина» — це не число",
+                "варіант 2 з файлу, «Второй»: варіант не розраховується за здогадкою, і його пропущено",
+                "Варіант a), N_G: у файлі текст «4.0»; взято число 4"}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.language);
+        setSystemLanguageForTesting(QString::fromLatin1(r.language));
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(archive.bytes());
+        const QString console = QString::fromStdString(testing::internal::GetCapturedStderr());
+        ASSERT_TRUE(reading.project);
+        ASSERT_EQ(reading.project->rsk().size(), 2u);
+        EXPECT_EQ(reading.project->rsk()[1]->name(), QString::fromUtf8("Третий"));
+        EXPECT_EQ(reading.project->casesLeftOut(), 1u);
+        QStringList shown = reading.repairs.lines();
+        for (QString& line : shown)
+            line = consoleText(line);
+        EXPECT_EQ(shown, r.lines);
+        EXPECT_EQ(console, "ERROR: " + r.lines.join("\nERROR: ") + "\n");
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// However many values a file damages, the console gets at most a thousand lines, the last
+// counting the rest; a case left out is told by its first reason alone.
+TEST(RepairedProject, TheConsoleIsBounded)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    const auto consoleOf = [](const std::function<void(StoredProject&, std::uint64_t)>& eachLine) {
+        StoredProject stored;
+        std::vector<std::uint64_t> lines;
+        for (int i = 0; i < 1000; ++i) {
+            const std::uint64_t line = stored.archive.append(V::dict({}));
+            eachLine(stored, line);
+            lines.push_back(line);
+        }
+        stored.archive.setKey(stored.known, "lines", stored.listOf(lines));
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(stored.bytes());
+        return std::make_pair(reading.project ? reading.project->rsk().size() : 0,
+                              QString::fromStdString(testing::internal::GetCapturedStderr())
+                                  .split('\n', Qt::SkipEmptyParts));
+    };
+    // A thousand lines that hold only their class: the case is left out at the first.
+    const auto [leftOutCases, leftOut] = consoleOf(
+        [](StoredProject& s, std::uint64_t line) { s.archive.copyKey(s.lines[0], line, "$class"); });
+    EXPECT_EQ(leftOutCases, 1u);
+    EXPECT_EQ(leftOut.size(), 2) << leftOut.join('\n').toStdString();
+    // A thousand lines each with its length as a text and a long name: a kept case, more than a
+    // thousand repairs.
+    const auto [keptCases, kept] = consoleOf([](StoredProject& s, std::uint64_t line) {
+        for (const char* key : {"$class", "name", "LRs", "Cdj", "Ct", "Ci", "Cldx", "Clix", "Uw", "djBuilding",
+                                "dimensionLdj", "dimensionWdj", "dimensionHdj", "customAdj"})
+            s.archive.copyKey(s.lines[0], line, key);
+        s.archive.setKey(line, "LL", s.text("500"));
+    });
+    EXPECT_EQ(keptCases, 2u);
+    ASSERT_EQ(kept.size(), FileRepairs::maxPrinted);
+    EXPECT_TRUE(kept.last().contains(QString::fromUtf8("не выведено"))) << kept.last().toStdString();
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// What the file as a whole holds is told once; a file the reader refuses prints its reason alone,
+// never a line of what it read before.
+TEST(RepairedProject, AFileOfALaterVersionIsToldAndARefusedOneSaysOnlyWhy)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        std::function<void(StoredProject&)> damage;
+        bool read;
+        const char* console; // the first line printed
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a later version", [](StoredProject& s) { s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x12\x00\x01\x86\xa0", 5), QByteArray("\x12\x00\x01\x86\xa1", 5)); }; }, true, "ERROR: файл записан более поздней версией формата (100001); то, что она добавляет, не прочитано, и сохранение это отбросит"},
+        {"a case left out, then a reference past the end", [](StoredProject& s) {
+             s.archive.setKey(*s.archive.objectUid(*s.archive.uid({"$top", "root"}), "case_0"), "Ng", std::nullopt);
+             s.archive.setKey(s.known, "name", V::uid(99999));
+         }, false, "ERROR: "},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        StoredProject stored;
+        r.damage(stored);
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(stored.bytes());
+        const QStringList console =
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        EXPECT_EQ(bool(reading.project), r.read);
+        ASSERT_FALSE(console.isEmpty());
+        EXPECT_TRUE(console[0].startsWith(QString::fromUtf8(r.console))) << console.join('\n').toStdString();
+        if (!r.read)
+            EXPECT_EQ(console.size(), 1) << console.join('\n').toStdString();
+    }
     setSystemLanguageForTesting(std::nullopt);
 }

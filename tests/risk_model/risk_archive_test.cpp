@@ -374,30 +374,25 @@ TEST(CaseArchive, IndependentReaderReadsACase)
 
 // ---- Stored cases that lack keys or hold the wrong kind ---------------------------------------
 
-// A missing key reads 0, the first choice, not the entry's default; a missing "name" of a line or
-// zone reads empty; a case without a name, lines or zones yields nothing.
+// A missing or unusable "name" of a line or zone reads empty; a case without a name, lines, zones
+// or a choice it always holds yields nothing.
 TEST(CaseArchive, MissingAndWrongKeys)
 {
     const auto source = std::make_shared<RiskObject>();
     ASSERT_EQ(source->Cd()->index(), 2);
     ASSERT_EQ(source->lines()[0]->Uw()->index(), 1);
     {
-        // A missing choice takes its entry's default, a missing or unusable name the empty one;
-        // each choice told.
+        // A missing or unusable name reads as the empty one.
         StoredCase s(*source);
-        s.archive.setKey(s.root, "Cd", std::nullopt);
-        s.archive.setKey(s.lines[0], "Uw", std::nullopt);
         s.archive.setKey(s.zones[1], "name", std::nullopt);
         s.archive.setKey(s.lines[1], "name", V::integer(5));
         testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
         const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->Cd()->index(), paramCd().index);
-        EXPECT_EQ(read->lines()[0]->Uw()->index(), paramUw().index);
         EXPECT_EQ(read->zones()[1]->name(), QString());
         EXPECT_EQ(read->lines()[1]->name(), QString());
-        EXPECT_EQ(err.count("ERROR: "), 2) << err.toStdString();
+        EXPECT_EQ(err.count("ERROR: "), 0) << err.toStdString();
     }
     struct Yields {
         const char* what;
@@ -412,6 +407,7 @@ TEST(CaseArchive, MissingAndWrongKeys)
         {"lines that are a text", "lines", V::uid(0)}, // replaced below by a text's UID
         {"lines that are zones", "lines", V::uid(0)},  // replaced below by the zones' UID
         {"no Ng", "Ng", std::nullopt},
+        {"no Cd", "Cd", std::nullopt},
     };
     for (const Yields& y : nothing) {
         SCOPED_TRACE(y.what);
@@ -476,11 +472,11 @@ TEST(CaseArchive, ZonePerLineListsAsStored)
 
 // ---- Repairs of the reader ------------------------------------------------------------------
 
-// A choice index outside its entry's choices, or one that reads as no whole number, and a
-// configuration outside 0..4 read as the entry's default; a number beyond its bound reads as the
-// bound, and a tolerable risk that is not a number or lies below zero as 0, which makes no case
-// look safer; each with an "ERROR: " line naming the field as the window labels it.
-TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
+// A choice index outside its entry's choices, or one that reads as no whole number, a
+// configuration outside 0..4 and a number beyond its bound leave the case out; a tolerable risk
+// that is not a number or lies below zero reads as 0, which makes no case look safer; each with an
+// "ERROR: " line naming the field as the window labels it.
+TEST(CaseArchive, ValuesOutOfRangeLeaveTheCaseOut)
 {
     enum Where { InCase, InLine, InZone };
     struct Case {
@@ -500,39 +496,33 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
         return
             [get](const RiskObject& c) { return get(c)->rawDouble() ? test::exact(*get(c)->rawDouble()) : "absent"; };
     };
-    const std::string cdDefault = QString::number(paramCd().index).toStdString();
+    const std::string leftOut = "left out";
     const Case cases[] = {
-        {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
-        {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
-        {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault,
+        {InCase, "Cd", V::integer(4), idx([](const RiskObject& c) { return c.Cd(); }), leftOut, "C_D"},
+        {InCase, "Cd", V::integer(-1), idx([](const RiskObject& c) { return c.Cd(); }), leftOut, "C_D"},
+        {InCase, "Cd", V::integer(std::int64_t(1) << 40), idx([](const RiskObject& c) { return c.Cd(); }), leftOut,
          "C_D"},
-        {InCase, "Cd", V::real(1e300), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
-        {InCase, "Cd", V::boolean(true), idx([](const RiskObject& c) { return c.Cd(); }), cdDefault, "C_D"},
-        {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }),
-         QString::number(paramKs1().index).toStdString(), "K_S1"},
-        {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }),
-         QString::number(paramRt().index).toStdString(), "R_T (R2)"},
+        {InCase, "Cd", V::real(1e300), idx([](const RiskObject& c) { return c.Cd(); }), leftOut, "C_D"},
+        {InCase, "Cd", V::boolean(true), idx([](const RiskObject& c) { return c.Cd(); }), leftOut, "C_D"},
+        {InCase, "Ks1", V::integer(99), idx([](const RiskObject& c) { return c.Ks1(); }), leftOut, "K_S1"},
+        {InCase, "Rt2.index", V::integer(4), idx([](const RiskObject& c) { return c.Rt2(); }), leftOut, "R_T (R2)"},
         {InCase, "buildingConfig", V::integer(5),
-         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2",
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, leftOut,
          "buildingConfig"},
         {InCase, "buildingConfig", V::integer(-1),
-         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, "2",
+         [](const RiskObject& c) { return QString::number(rawValue(c.building())).toStdString(); }, leftOut,
          "buildingConfig"},
-        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Ng(); }), "1000", "N_G"},
+        {InCase, "Ng", V::real(inf), num([](const RiskObject& c) { return c.Ng(); }), leftOut, "N_G"},
         {InCase, "Rt1.value", V::real(nan), num([](const RiskObject& c) { return c.Rt1(); }), "0", "R_T (R1)"},
         {InCase, "Rt1.value", V::real(-inf), num([](const RiskObject& c) { return c.Rt1(); }), "0", "R_T (R1)"},
         {InLine, "djBuilding", V::integer(7),
-         [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); }, "0",
-         "djBuilding"},
-        {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }),
-         QString::number(paramUw().index).toStdString(), "U_W"},
-        {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }),
-         QString::number(paramCi().index).toStdString(), "C_I"},
-        {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }),
-         QString::number(paramLfL1().index).toStdString(), "L_F"},
-        {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }),
-         QString::number(paramKs2().index).toStdString(), "K_S2"},
-        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), "10000000000", "n_z"},
+         [](const RiskObject& c) { return QString::number(rawValue(c.lines()[0]->djBuilding())).toStdString(); },
+         leftOut, "djBuilding"},
+        {InLine, "Uw", V::integer(5), idx([](const RiskObject& c) { return c.lines()[0]->Uw(); }), leftOut, "U_W"},
+        {InLine, "Ci", V::integer(-2), idx([](const RiskObject& c) { return c.lines()[0]->Ci(); }), leftOut, "C_I"},
+        {InZone, "LfL1", V::integer(-3), idx([](const RiskObject& c) { return c.zones()[0]->LfL1(); }), leftOut, "L_F"},
+        {InZone, "Ks2", V::real(99.5), idx([](const RiskObject& c) { return c.zones()[0]->Ks2(); }), leftOut, "K_S2"},
+        {InZone, "nz", V::real(inf), num([](const RiskObject& c) { return c.zones()[0]->nz(); }), leftOut, "n_z"},
     };
     const auto source = std::make_shared<RiskObject>();
     for (const Case& c : cases) {
@@ -543,15 +533,20 @@ TEST(CaseArchive, ValuesOutOfRangeReadAsTheDefault)
         testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
         const std::string err = testing::internal::GetCapturedStderr();
-        ASSERT_TRUE(read);
-        EXPECT_EQ(c.read(*read), c.want);
+        if (c.want == leftOut) {
+            EXPECT_FALSE(read);
+        } else {
+            ASSERT_TRUE(read);
+            EXPECT_EQ(c.read(*read), c.want);
+        }
         EXPECT_NE(err.find("ERROR: "), std::string::npos) << err;
         EXPECT_NE(err.find(", " + c.label + ": "), std::string::npos) << err;
     }
 }
 
 // After a case is read every zone holds exactly one PSPD and one KS3 entry per line: missing ones
-// take the default choice, extra ones are dropped; a choice outside the entry's reads as its default.
+// take the default choice, extra ones are dropped unread; a list that is none, or a choice outside
+// the entry's, leaves the case out.
 TEST(CaseArchive, PerLineListsFitTheLinesOfTheCase)
 {
     struct Case {
@@ -569,6 +564,12 @@ TEST(CaseArchive, PerLineListsFitTheLinesOfTheCase)
          {1, 2},
          {3, 2},
          true},
+        {"entries beyond the lines that are no choices",
+         std::vector<std::int64_t>{1, 2, -1, 99},
+         std::vector<std::int64_t>{3, 2, 77, 1},
+         {1, 2},
+         {3, 2},
+         true},
         {"one entry short", std::vector<std::int64_t>{4}, std::vector<std::int64_t>{2}, {4, 0}, {2, 0}, true},
         {"ks3 shorter than pspd", std::vector<std::int64_t>{1, 2}, std::vector<std::int64_t>{3}, {1, 2}, {3, 0}, true},
         {"ks3 longer than pspd",
@@ -577,13 +578,14 @@ TEST(CaseArchive, PerLineListsFitTheLinesOfTheCase)
          {1, 2},
          {3, 1},
          true},
-        {"pspd not a list", std::nullopt, std::vector<std::int64_t>{3, 1}, {0, 0}, {0, 0}, true},
-        {"ks3 not a list", std::vector<std::int64_t>{1, 2}, std::nullopt, {1, 2}, {0, 0}, true},
+        // A list that says no choice for a line leaves the case out.
+        {"pspd not a list", std::nullopt, std::vector<std::int64_t>{3, 1}, {}, {}, true},
+        {"ks3 not a list", std::vector<std::int64_t>{1, 2}, std::nullopt, {}, {}, true},
         {"choices outside the entries",
          std::vector<std::int64_t>{5, -1},
          std::vector<std::int64_t>{4, 2},
-         {0, 0},
-         {0, 2},
+         {},
+         {},
          true},
     };
     const auto source = std::make_shared<RiskObject>(); // two lines
@@ -598,6 +600,11 @@ TEST(CaseArchive, PerLineListsFitTheLinesOfTheCase)
         testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
         const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("ERROR: ") != std::string::npos, c.reported) << err;
+        if (c.wantPspd.empty()) {
+            EXPECT_FALSE(read);
+            continue;
+        }
         ASSERT_TRUE(read);
         for (const RiskZonePtr& z : read->zones()) {
             EXPECT_EQ(z->Pspd().size(), read->lines().size());
@@ -792,15 +799,15 @@ struct TwoCases {
 
 } // namespace
 
-// A file may refer to one line or zone from two cases, or twice from one case (our writer never
-// does): every case read owns its lines and zones, each zone fitted to its own case's lines.
+// A file may refer to one line or zone from two cases (our writer never does): every case read owns
+// its lines and zones, each zone fitted to its own case's lines.
 TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
 {
     TwoCases stored;
     stored.first = std::make_shared<RiskObject>(); // two lines
     stored.second = std::make_shared<RiskObject>();
     stored.second->setLines({stored.first->lines()[0]});
-    stored.second->setZones({stored.first->zones()[1], stored.first->zones()[1]});
+    stored.second->setZones({stored.first->zones()[1], stored.first->zones()[0]});
     stored.first->zones()[1]->Pspd()[1]->setIndex(3);
 
     testing::internal::CaptureStderr();
@@ -814,7 +821,7 @@ TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
     ASSERT_EQ(b.zones().size(), 2u);
     EXPECT_NE(a.lines()[0], b.lines()[0]);
     EXPECT_NE(a.zones()[1], b.zones()[0]);
-    EXPECT_NE(b.zones()[0], b.zones()[1]);
+    EXPECT_NE(a.zones()[0], b.zones()[1]);
     EXPECT_EQ(a.zones()[1]->Pspd().size(), 2u);
     EXPECT_EQ(a.zones()[1]->Pspd()[1]->index(), 3);
     for (const RiskZonePtr& z : b.zones()) {
@@ -826,10 +833,9 @@ TEST(CaseArchive, SharedLinesAndZonesAreNotShared)
 }
 
 // A small file must not make the reader build without bound: a list that names one line or zone
-// 30000 times gets copies of it within the reading's budget of copies; the rest of the list would
-// be lost, so the case is left out, with one "ERROR: " line that says how much and one that the
-// case is left out.
-TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
+// 30000 times would count it 30000 times, so the case is left out at the second, with one "ERROR: "
+// line that says so and one that the case is left out.
+TEST(CaseArchive, RepeatedEntriesLeaveTheCaseOut)
 {
     struct Row {
         const char* key;
@@ -851,10 +857,8 @@ TEST(CaseArchive, RepeatedEntriesAreCopiedWithinABudget)
         const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
         // The case would lose what the budget left out: it is left out itself, and told.
         EXPECT_FALSE(read);
-        const QString leftOut =
-            QStringLiteral("%1: %2").arg(QLatin1String(r.key),
-                                         systemLocalizedString("reader.risk.namedAgain").arg(QString()));
-        EXPECT_EQ(err.count(leftOut), 1) << err.left(2000).toStdString();
+        EXPECT_EQ(err.count(systemLocalizedString("reader.risk.namedTwice").arg(1)), 1) << err.left(2000).toStdString();
+        EXPECT_EQ(err.count("ERROR: "), 2) << err.left(2000).toStdString();
         EXPECT_EQ(err.count(systemLocalizedString("reader.risk.caseLeftOut").arg(QString())), 1)
             << err.left(2000).toStdString();
     }

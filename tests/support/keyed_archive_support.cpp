@@ -15,6 +15,21 @@ plist_t toPlist(const Bplist::Value& v)
 {
     switch (v.kind) {
     case Bplist::Value::Integer: return plist_new_uint(static_cast<uint64_t>(v.i));
+    case Bplist::Value::Unsigned: {
+        // libplist writes a node in 16 bytes only when it read it so: a one-object list is read.
+        QByteArray bin("bplist00\x14", 9);
+        for (int i = 0; i < 8; ++i)
+            bin.append('\0');
+        for (int i = 7; i >= 0; --i)
+            bin.append(char((static_cast<uint64_t>(v.i) >> (8 * i)) & 0xFF));
+        bin.append('\x08');
+        const char trailer[32] = {0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 1,
+                                  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 25};
+        bin.append(trailer, 32);
+        plist_t node = nullptr;
+        plist_from_bin(bin.constData(), static_cast<uint32_t>(bin.size()), &node);
+        return node;
+    }
     case Bplist::Value::Real: return plist_new_real(v.d);
     case Bplist::Value::Boolean: return plist_new_bool(v.b ? 1 : 0);
     case Bplist::Value::String: return plist_new_string(v.s.c_str());
@@ -304,6 +319,15 @@ void Bplist::setKey(std::uint64_t uid, const std::string& key, const std::option
         plist_dict_set_item(o, key.c_str(), toPlist(*value));
     else if (plist_dict_get_item(o, key.c_str()))
         plist_dict_remove_item(o, key.c_str());
+}
+
+void Bplist::copyKey(std::uint64_t from, std::uint64_t to, const std::string& key)
+{
+    plist_t source = object(from);
+    plist_t target = object(to);
+    plist_t value = source ? plist_dict_get_item(source, key.c_str()) : nullptr;
+    if (value && target && plist_get_node_type(target) == PLIST_DICT)
+        plist_dict_set_item(target, key.c_str(), plist_copy(value));
 }
 
 std::uint64_t Bplist::append(const Value& value)

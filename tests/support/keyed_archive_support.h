@@ -17,7 +17,7 @@ class Bplist {
 public:
     // A property-list value built by hand.
     struct Value {
-        enum Kind { Integer, Real, Boolean, String, Uid, Data, Array, Dict } kind = String;
+        enum Kind { Integer, Unsigned, Real, Boolean, String, Uid, Data, Array, Dict } kind = String;
         std::int64_t i = 0;
         double d = 0;
         bool b = false;
@@ -30,6 +30,14 @@ public:
             Value x;
             x.kind = Integer;
             x.i = v;
+            return x;
+        }
+        // An integer as the format stores one beyond the signed range, in 16 bytes.
+        static Value unsignedInteger(std::uint64_t v)
+        {
+            Value x;
+            x.kind = Unsigned;
+            x.i = static_cast<std::int64_t>(v);
             return x;
         }
         static Value real(double v)
@@ -126,6 +134,8 @@ public:
     // "$objects" (its UID comes back), and the bytes of the edited archive.
     void setKey(std::uint64_t uid, const std::string& key, const std::optional<Value>& value);
     std::uint64_t append(const Value& object);
+    // A key of the object at `from` set, as it is, in the object at `to`.
+    void copyKey(std::uint64_t from, std::uint64_t to, const std::string& key);
     QByteArray bytes() const;
 
 private:

@@ -488,9 +488,9 @@
         <message id="notice.repairedMore" numerus="yes">
             <source>notice.repairedMore</source>
             <translation>
-                <numerusform>…и ещё %n исправление (все исправления выведены в консоль)</numerusform>
-                <numerusform>…и ещё %n исправления (все исправления выведены в консоль)</numerusform>
-                <numerusform>…и ещё %n исправлений (все исправления выведены в консоль)</numerusform>
+                <numerusform>…и ещё %n исправление (в консоль выводится до 1000 строк)</numerusform>
+                <numerusform>…и ещё %n исправления (в консоль выводится до 1000 строк)</numerusform>
+                <numerusform>…и ещё %n исправлений (в консоль выводится до 1000 строк)</numerusform>
             </translation>
         </message>
         <message id="document.lock.left">

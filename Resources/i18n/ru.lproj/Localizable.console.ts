@@ -69,7 +69,7 @@
         </message>
         <message id="reader.risk.case">
             <source>reader.risk.case</source>
-            <translation>случай</translation>
+            <translation>вариант</translation>
         </message>
         <message id="reader.risk.zone">
             <source>reader.risk.zone</source>
@@ -85,7 +85,7 @@
         </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
-            <translation>в файле выбор %1, вне 0..%2; взят выбор по умолчанию, %3</translation>
+            <translation>в файле выбор %1, вне 0..%2</translation>
         </message>
         <message id="reader.risk.configurationOutside">
             <source>reader.risk.configurationOutside</source>
@@ -93,15 +93,15 @@
         </message>
         <message id="reader.risk.noChoices">
             <source>reader.risk.noChoices</source>
-            <translation>не содержит списка выборов; зона начинается без записей</translation>
+            <translation>в файле нет списка выборов, а без него вариант не рассчитать</translation>
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>в файле %1, в случае %2; недостающие записи получают выбор по умолчанию</translation>
+            <translation>в файле %1, в варианте %2; недостающие записи получают выбор по умолчанию</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>в файле %1, в случае %2; лишние записи отброшены</translation>
+            <translation>в файле %1, в варианте %2; лишние записи отброшены непрочитанными</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -117,11 +117,11 @@
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
-            <translation>в файле нет списка; случай пропущен</translation>
+            <translation>в файле нет списка; вариант пропущен</translation>
         </message>
         <message id="reader.risk.unnamedCase">
             <source>reader.risk.unnamedCase</source>
-            <translation>в файле нет имени случая; случай пропущен</translation>
+            <translation>в файле нет имени варианта; вариант пропущен</translation>
         </message>
         <message id="reader.project.line">
             <source>reader.project.line</source>
@@ -129,15 +129,15 @@
         </message>
         <message id="reader.project.casesMissing">
             <source>reader.project.casesMissing</source>
-            <translation>отсутствует, а значит, числа случаев нет; содержимое файла не учитывается, проект начинается как новый</translation>
+            <translation>отсутствует, а значит, числа вариантов нет; содержимое файла не учитывается, проект начинается как новый</translation>
         </message>
         <message id="reader.project.casesNotCount">
             <source>reader.project.casesNotCount</source>
-            <translation>содержит %1, а это не число случаев; содержимое файла не учитывается, проект начинается как новый</translation>
+            <translation>содержит %1, а это не число вариантов; содержимое файла не учитывается, проект начинается как новый</translation>
         </message>
         <message id="reader.project.casesNoNumber">
             <source>reader.project.casesNoNumber</source>
-            <translation>не содержит числа, а значит, и числа случаев; содержимое файла не учитывается, проект начинается как новый</translation>
+            <translation>не содержит числа, а значит, и числа вариантов; содержимое файла не учитывается, проект начинается как новый</translation>
         </message>
         <message id="reader.project.noName">
             <source>reader.project.noName</source>
@@ -165,23 +165,23 @@
         </message>
         <message id="reader.project.keysMissing">
             <source>reader.project.keysMissing</source>
-            <translation>содержит %1, но из ключей от case_0 до case_%3 есть только %2; недостающие случаи пропущены</translation>
+            <translation>содержит %1, но из ключей от case_0 до case_%3 есть только %2; недостающие варианты пропущены</translation>
         </message>
         <message id="reader.project.tooManyCases">
             <source>reader.project.tooManyCases</source>
-            <translation>называет %1; проект содержит не больше %2, поэтому случаи начиная с %3 пропущены</translation>
+            <translation>называет %1; проект содержит не больше %2, поэтому варианты начиная с %3 пропущены</translation>
         </message>
         <message id="reader.project.noCase">
             <source>reader.project.noCase</source>
-            <translation>не содержит случая; он пропущен</translation>
+            <translation>не содержит варианта; он пропущен</translation>
         </message>
         <message id="reader.project.caseAgain">
             <source>reader.project.caseAgain</source>
-            <translation>называет сохранённый случай повторно чаще, чем допустимо в файле; он пропущен</translation>
+            <translation>называет сохранённый вариант повторно чаще, чем допустимо в файле; он пропущен</translation>
         </message>
         <message id="reader.project.noReadableCase">
             <source>reader.project.noReadableCase</source>
-            <translation>не называет ни одного читаемого случая; в проекте остаётся один новый случай</translation>
+            <translation>не называет ни одного читаемого варианта; в проекте остаётся один новый вариант</translation>
         </message>
         <message id="reader.project.rootNotProject">
             <source>reader.project.rootNotProject</source>
@@ -189,7 +189,7 @@
         </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
-            <translation>%1: тип крыши %2 не входит в 0..3; прочитано как плоская крыша</translation>
+            <translation>%1: тип крыши %2 — это не тип 0..3; блок пропущен</translation>
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
@@ -197,7 +197,7 @@
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>%1: «blocks» называет сохранённые блоки повторно чаще, чем допустимо в файле; %2</translation>
+            <translation>%1: список блоков называет сохранённые блоки повторно чаще, чем допустимо в файле; %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -289,11 +289,11 @@
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>%1: «blocks» называет блоки повторно; %2</translation>
+            <translation>%1: список блоков называет блоки повторно; %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>
-            <translation>называет тот же сохранённый случай, что и %1; он получил собственную копию</translation>
+            <translation>называет тот же сохранённый вариант, что и %1; он получил собственную копию</translation>
         </message>
     </context>
 </TS>

@@ -38,25 +38,25 @@
         <message id="reader.count.cases" numerus="yes">
             <source>reader.count.cases</source>
             <translation>
-                <numerusform>%n случай</numerusform>
-                <numerusform>%n случая</numerusform>
-                <numerusform>%n случаев</numerusform>
+                <numerusform>%n вариант</numerusform>
+                <numerusform>%n варианта</numerusform>
+                <numerusform>%n вариантов</numerusform>
             </translation>
         </message>
         <message id="reader.count.ofCases" numerus="yes">
             <source>reader.count.ofCases</source>
             <translation>
-                <numerusform>%n случая</numerusform>
-                <numerusform>%n случаев</numerusform>
-                <numerusform>%n случаев</numerusform>
+                <numerusform>%n варианта</numerusform>
+                <numerusform>%n вариантов</numerusform>
+                <numerusform>%n вариантов</numerusform>
             </translation>
         </message>
         <message id="reader.count.caseKeys" numerus="yes">
             <source>reader.count.caseKeys</source>
             <translation>
-                <numerusform>%n ключ случая</numerusform>
-                <numerusform>%n ключа случаев</numerusform>
-                <numerusform>%n ключей случаев</numerusform>
+                <numerusform>%n ключ варианта</numerusform>
+                <numerusform>%n ключа вариантов</numerusform>
+                <numerusform>%n ключей вариантов</numerusform>
             </translation>
         </message>
         <message id="reader.count.characters" numerus="yes">
@@ -70,6 +70,14 @@
         <message id="reader.risk.moreKs3">
             <source>reader.risk.moreKs3</source>
             <translation>в файле %1, в «pspd» %2; лишние записи отброшены</translation>
+        </message>
+        <message id="reader.repairs.notPrinted" numerus="yes">
+            <source>reader.repairs.notPrinted</source>
+            <translation>
+                <numerusform>ещё %n исправление не выведено: файл выводит не больше 1000 строк</numerusform>
+                <numerusform>ещё %n исправления не выведено: файл выводит не больше 1000 строк</numerusform>
+                <numerusform>ещё %n исправлений не выведено: файл выводит не больше 1000 строк</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

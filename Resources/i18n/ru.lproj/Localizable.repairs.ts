@@ -25,7 +25,7 @@
         </message>
         <message id="reader.risk.unusable.missing">
             <source>reader.risk.unusable.missing</source>
-            <translation>ключа нет в файле, а без этого значения случай не рассчитать</translation>
+            <translation>ключа нет в файле, а без этого значения вариант не рассчитать</translation>
         </message>
         <message id="reader.risk.unusable.notNumber">
             <source>reader.risk.unusable.notNumber</source>
@@ -53,7 +53,7 @@
         </message>
         <message id="reader.risk.taken.nanRisk">
             <source>reader.risk.taken.nanRisk</source>
-            <translation>в файле NaN — это не число; взято %1, при нём случай не выглядит безопаснее</translation>
+            <translation>в файле NaN — это не число; взято %1, при нём вариант не выглядит безопаснее</translation>
         </message>
         <message id="reader.risk.taken.below">
             <source>reader.risk.taken.below</source>
@@ -69,7 +69,7 @@
         </message>
         <message id="reader.risk.choice.noIndex">
             <source>reader.risk.choice.noIndex</source>
-            <translation>в файле %1 — это не номер выбора; взят выбор по умолчанию, %2</translation>
+            <translation>в файле %1 — это не номер выбора</translation>
         </message>
         <message id="reader.risk.choice.fromText">
             <source>reader.risk.choice.fromText</source>
@@ -93,15 +93,15 @@
         </message>
         <message id="reader.risk.noZone">
             <source>reader.risk.noZone</source>
-            <translation>в списке нет ни одной зоны, а без зоны случай не рассчитать</translation>
+            <translation>в списке нет ни одной зоны, а без зоны вариант не рассчитать</translation>
         </message>
         <message id="reader.risk.caseLeftOut">
             <source>reader.risk.caseLeftOut</source>
-            <translation>%1: случай не рассчитывается по догадке и пропущен</translation>
+            <translation>%1: вариант не рассчитывается по догадке и пропущен</translation>
         </message>
         <message id="reader.whose.case">
             <source>reader.whose.case</source>
-            <translation>случай «%1»</translation>
+            <translation>вариант «%1»</translation>
         </message>
         <message id="reader.whose.zone">
             <source>reader.whose.zone</source>
@@ -125,7 +125,7 @@
         </message>
         <message id="reader.building.noBlockList">
             <source>reader.building.noBlockList</source>
-            <translation>%1: в «blocks» %2, а не список блоков; здание открыто без блоков</translation>
+            <translation>%1: на месте списка блоков в файле %2; здание открыто без блоков</translation>
         </message>
         <message id="buildingEditor.blocksLeftOut">
             <source>buildingEditor.blocksLeftOut</source>
@@ -142,6 +142,54 @@
         <message id="reader.whose.lineAlone">
             <source>reader.whose.lineAlone</source>
             <translation>линия</translation>
+        </message>
+        <message id="reader.whose.caseInFile">
+            <source>reader.whose.caseInFile</source>
+            <translation>вариант %1 из файла, %2</translation>
+        </message>
+        <message id="reader.whose.caseInFileUnnamed">
+            <source>reader.whose.caseInFileUnnamed</source>
+            <translation>вариант %1 из файла</translation>
+        </message>
+        <message id="reader.risk.choice.fromReal">
+            <source>reader.risk.choice.fromReal</source>
+            <translation>в файле число %1; взят выбор %2</translation>
+        </message>
+        <message id="reader.risk.unusable.inDoubt">
+            <source>reader.risk.unusable.inDoubt</source>
+            <translation>в файле текст %1: его единственный разделитель может отделять и тысячи, и дробь</translation>
+        </message>
+        <message id="reader.risk.unusable.beyond">
+            <source>reader.risk.unusable.beyond</source>
+            <translation>в файле %1, больше наибольшего значения %2; меньшее значение занизило бы риск</translation>
+        </message>
+        <message id="reader.number.inDoubt">
+            <source>reader.number.inDoubt</source>
+            <translation>в файле текст %1: его единственный разделитель может отделять и тысячи, и дробь; взято 0</translation>
+        </message>
+        <message id="reader.risk.namedTwice">
+            <source>reader.risk.namedTwice</source>
+            <translation>тот же объект файла, что и на месте %1 списка; он учёл бы свою долю дважды</translation>
+        </message>
+        <message id="reader.archive.keyTwice">
+            <source>reader.archive.keyTwice</source>
+            <translation>ключ %1 записан в объекте дважды, и какое из двух значений верно, не известно</translation>
+        </message>
+        <message id="reader.archive.laterVersion">
+            <source>reader.archive.laterVersion</source>
+            <translation>файл записан более поздней версией формата (%1); то, что она добавляет, не прочитано, и сохранение это отбросит</translation>
+        </message>
+        <message id="reader.building.blockLeftOut">
+            <source>reader.building.blockLeftOut</source>
+            <translation>блок %1 не прочитан и пропущен, остальные блоки открыты</translation>
+        </message>
+        <message id="reader.building.exact">
+            <source>reader.building.exact</source>
+            <translation>в файле %1; взято %2</translation>
+        </message>
+        <message id="reader.name.nul">
+            <source>reader.name.nul</source>
+            <translation>%1: имя в файле содержит символ NUL; он записан в имени как \x00</translation>
         </message>
     </context>
 </TS>

@@ -488,9 +488,9 @@
         <message id="notice.repairedMore" numerus="yes">
             <source>notice.repairedMore</source>
             <translation>
-                <numerusform>…і ще %n виправлення (усі виправлення виведено в консоль)</numerusform>
-                <numerusform>…і ще %n виправлення (усі виправлення виведено в консоль)</numerusform>
-                <numerusform>…і ще %n виправлень (усі виправлення виведено в консоль)</numerusform>
+                <numerusform>…і ще %n виправлення (у консоль виводиться до 1000 рядків)</numerusform>
+                <numerusform>…і ще %n виправлення (у консоль виводиться до 1000 рядків)</numerusform>
+                <numerusform>…і ще %n виправлень (у консоль виводиться до 1000 рядків)</numerusform>
             </translation>
         </message>
         <message id="document.lock.left">

@@ -69,7 +69,7 @@
         </message>
         <message id="reader.risk.case">
             <source>reader.risk.case</source>
-            <translation>випадок</translation>
+            <translation>варіант</translation>
         </message>
         <message id="reader.risk.zone">
             <source>reader.risk.zone</source>
@@ -85,7 +85,7 @@
         </message>
         <message id="reader.risk.choiceOutside">
             <source>reader.risk.choiceOutside</source>
-            <translation>у файлі вибір %1, поза 0..%2; взято типовий вибір, %3</translation>
+            <translation>у файлі вибір %1, поза 0..%2</translation>
         </message>
         <message id="reader.risk.configurationOutside">
             <source>reader.risk.configurationOutside</source>
@@ -93,15 +93,15 @@
         </message>
         <message id="reader.risk.noChoices">
             <source>reader.risk.noChoices</source>
-            <translation>не містить списку виборів; зона починається без записів</translation>
+            <translation>у файлі немає списку виборів, а без нього варіант не розрахувати</translation>
         </message>
         <message id="reader.risk.fewerEntries">
             <source>reader.risk.fewerEntries</source>
-            <translation>у файлі %1, у випадку %2; відсутні записи отримують типовий вибір</translation>
+            <translation>у файлі %1, у варіанті %2; відсутні записи отримують типовий вибір</translation>
         </message>
         <message id="reader.risk.moreEntries">
             <source>reader.risk.moreEntries</source>
-            <translation>у файлі %1, у випадку %2; зайві записи відкинуто</translation>
+            <translation>у файлі %1, у варіанті %2; зайві записи відкинуто непрочитаними</translation>
         </message>
         <message id="reader.risk.noIndex">
             <source>reader.risk.noIndex</source>
@@ -117,11 +117,11 @@
         </message>
         <message id="reader.risk.noList">
             <source>reader.risk.noList</source>
-            <translation>у файлі немає списку; випадок пропущено</translation>
+            <translation>у файлі немає списку; варіант пропущено</translation>
         </message>
         <message id="reader.risk.unnamedCase">
             <source>reader.risk.unnamedCase</source>
-            <translation>у файлі немає імені випадку; випадок пропущено</translation>
+            <translation>у файлі немає імені варіанта; варіант пропущено</translation>
         </message>
         <message id="reader.project.line">
             <source>reader.project.line</source>
@@ -129,15 +129,15 @@
         </message>
         <message id="reader.project.casesMissing">
             <source>reader.project.casesMissing</source>
-            <translation>відсутній, а отже, числа випадків немає; вміст файлу не враховується, проєкт починається як новий</translation>
+            <translation>відсутній, а отже, числа варіантів немає; вміст файлу не враховується, проєкт починається як новий</translation>
         </message>
         <message id="reader.project.casesNotCount">
             <source>reader.project.casesNotCount</source>
-            <translation>містить %1, а це не число випадків; вміст файлу не враховується, проєкт починається як новий</translation>
+            <translation>містить %1, а це не число варіантів; вміст файлу не враховується, проєкт починається як новий</translation>
         </message>
         <message id="reader.project.casesNoNumber">
             <source>reader.project.casesNoNumber</source>
-            <translation>не містить числа, а отже, й числа випадків; вміст файлу не враховується, проєкт починається як новий</translation>
+            <translation>не містить числа, а отже, й числа варіантів; вміст файлу не враховується, проєкт починається як новий</translation>
         </message>
         <message id="reader.project.noName">
             <source>reader.project.noName</source>
@@ -165,23 +165,23 @@
         </message>
         <message id="reader.project.keysMissing">
             <source>reader.project.keysMissing</source>
-            <translation>містить %1, але з ключів від case_0 до case_%3 є лише %2; відсутні випадки пропущено</translation>
+            <translation>містить %1, але з ключів від case_0 до case_%3 є лише %2; відсутні варіанти пропущено</translation>
         </message>
         <message id="reader.project.tooManyCases">
             <source>reader.project.tooManyCases</source>
-            <translation>називає %1; проєкт містить не більше ніж %2, тому випадки починаючи з %3 пропущено</translation>
+            <translation>називає %1; проєкт містить не більше ніж %2, тому варіанти починаючи з %3 пропущено</translation>
         </message>
         <message id="reader.project.noCase">
             <source>reader.project.noCase</source>
-            <translation>не містить випадку; його пропущено</translation>
+            <translation>не містить варіанта; його пропущено</translation>
         </message>
         <message id="reader.project.caseAgain">
             <source>reader.project.caseAgain</source>
-            <translation>називає збережений випадок повторно частіше, ніж допустимо у файлі; його пропущено</translation>
+            <translation>називає збережений варіант повторно частіше, ніж допустимо у файлі; його пропущено</translation>
         </message>
         <message id="reader.project.noReadableCase">
             <source>reader.project.noReadableCase</source>
-            <translation>не називає жодного придатного до читання випадку; у проєкті залишається один новий випадок</translation>
+            <translation>не називає жодного придатного до читання варіанта; у проєкті залишається один новий варіант</translation>
         </message>
         <message id="reader.project.rootNotProject">
             <source>reader.project.rootNotProject</source>
@@ -189,7 +189,7 @@
         </message>
         <message id="reader.building.roofType">
             <source>reader.building.roofType</source>
-            <translation>%1: тип даху %2 не входить до 0..3; прочитано як плаский дах</translation>
+            <translation>%1: тип даху %2 — це не тип 0..3; блок пропущено</translation>
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
@@ -197,7 +197,7 @@
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
-            <translation>%1: «blocks» називає збережені блоки повторно частіше, ніж допустимо у файлі; %2</translation>
+            <translation>%1: список блоків називає збережені блоки повторно частіше, ніж допустимо у файлі; %2</translation>
         </message>
         <message id="reader.building.cannotArchive">
             <source>reader.building.cannotArchive</source>
@@ -289,11 +289,11 @@
         </message>
         <message id="reader.building.blocksCopied">
             <source>reader.building.blocksCopied</source>
-            <translation>%1: «blocks» називає блоки повторно; %2</translation>
+            <translation>%1: список блоків називає блоки повторно; %2</translation>
         </message>
         <message id="reader.project.caseCopied">
             <source>reader.project.caseCopied</source>
-            <translation>називає той самий збережений випадок, що й %1; він отримав власну копію</translation>
+            <translation>називає той самий збережений варіант, що й %1; він отримав власну копію</translation>
         </message>
     </context>
 </TS>

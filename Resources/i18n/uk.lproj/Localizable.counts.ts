@@ -38,25 +38,25 @@
         <message id="reader.count.cases" numerus="yes">
             <source>reader.count.cases</source>
             <translation>
-                <numerusform>%n випадок</numerusform>
-                <numerusform>%n випадки</numerusform>
-                <numerusform>%n випадків</numerusform>
+                <numerusform>%n варіант</numerusform>
+                <numerusform>%n варіанти</numerusform>
+                <numerusform>%n варіантів</numerusform>
             </translation>
         </message>
         <message id="reader.count.ofCases" numerus="yes">
             <source>reader.count.ofCases</source>
             <translation>
-                <numerusform>%n випадку</numerusform>
-                <numerusform>%n випадків</numerusform>
-                <numerusform>%n випадків</numerusform>
+                <numerusform>%n варіанта</numerusform>
+                <numerusform>%n варіантів</numerusform>
+                <numerusform>%n варіантів</numerusform>
             </translation>
         </message>
         <message id="reader.count.caseKeys" numerus="yes">
             <source>reader.count.caseKeys</source>
             <translation>
-                <numerusform>%n ключ випадку</numerusform>
-                <numerusform>%n ключі випадків</numerusform>
-                <numerusform>%n ключів випадків</numerusform>
+                <numerusform>%n ключ варіанта</numerusform>
+                <numerusform>%n ключі варіантів</numerusform>
+                <numerusform>%n ключів варіантів</numerusform>
             </translation>
         </message>
         <message id="reader.count.characters" numerus="yes">
@@ -70,6 +70,14 @@
         <message id="reader.risk.moreKs3">
             <source>reader.risk.moreKs3</source>
             <translation>у файлі %1, у «pspd» %2; зайві записи відкинуто</translation>
+        </message>
+        <message id="reader.repairs.notPrinted" numerus="yes">
+            <source>reader.repairs.notPrinted</source>
+            <translation>
+                <numerusform>ще %n виправлення не виведено: файл виводить не більше 1000 рядків</numerusform>
+                <numerusform>ще %n виправлення не виведено: файл виводить не більше 1000 рядків</numerusform>
+                <numerusform>ще %n виправлень не виведено: файл виводить не більше 1000 рядків</numerusform>
+            </translation>
         </message>
     </context>
 </TS>

@@ -25,7 +25,7 @@
         </message>
         <message id="reader.risk.unusable.missing">
             <source>reader.risk.unusable.missing</source>
-            <translation>ключа немає у файлі, а без цього значення випадок не розрахувати</translation>
+            <translation>ключа немає у файлі, а без цього значення варіант не розрахувати</translation>
         </message>
         <message id="reader.risk.unusable.notNumber">
             <source>reader.risk.unusable.notNumber</source>
@@ -53,7 +53,7 @@
         </message>
         <message id="reader.risk.taken.nanRisk">
             <source>reader.risk.taken.nanRisk</source>
-            <translation>у файлі NaN — це не число; взято %1, за нього випадок не виглядає безпечнішим</translation>
+            <translation>у файлі NaN — це не число; взято %1, за нього варіант не виглядає безпечнішим</translation>
         </message>
         <message id="reader.risk.taken.below">
             <source>reader.risk.taken.below</source>
@@ -69,7 +69,7 @@
         </message>
         <message id="reader.risk.choice.noIndex">
             <source>reader.risk.choice.noIndex</source>
-            <translation>у файлі %1 — це не номер вибору; взято типовий вибір, %2</translation>
+            <translation>у файлі %1 — це не номер вибору</translation>
         </message>
         <message id="reader.risk.choice.fromText">
             <source>reader.risk.choice.fromText</source>
@@ -93,15 +93,15 @@
         </message>
         <message id="reader.risk.noZone">
             <source>reader.risk.noZone</source>
-            <translation>у списку немає жодної зони, а без зони випадок не розрахувати</translation>
+            <translation>у списку немає жодної зони, а без зони варіант не розрахувати</translation>
         </message>
         <message id="reader.risk.caseLeftOut">
             <source>reader.risk.caseLeftOut</source>
-            <translation>%1: випадок не розраховується за здогадкою і його пропущено</translation>
+            <translation>%1: варіант не розраховується за здогадкою, і його пропущено</translation>
         </message>
         <message id="reader.whose.case">
             <source>reader.whose.case</source>
-            <translation>випадок «%1»</translation>
+            <translation>варіант «%1»</translation>
         </message>
         <message id="reader.whose.zone">
             <source>reader.whose.zone</source>
@@ -125,7 +125,7 @@
         </message>
         <message id="reader.building.noBlockList">
             <source>reader.building.noBlockList</source>
-            <translation>%1: у «blocks» %2, а не список блоків; будівлю відкрито без блоків</translation>
+            <translation>%1: на місці списку блоків у файлі %2; будівлю відкрито без блоків</translation>
         </message>
         <message id="buildingEditor.blocksLeftOut">
             <source>buildingEditor.blocksLeftOut</source>
@@ -142,6 +142,54 @@
         <message id="reader.whose.lineAlone">
             <source>reader.whose.lineAlone</source>
             <translation>лінія</translation>
+        </message>
+        <message id="reader.whose.caseInFile">
+            <source>reader.whose.caseInFile</source>
+            <translation>варіант %1 з файлу, %2</translation>
+        </message>
+        <message id="reader.whose.caseInFileUnnamed">
+            <source>reader.whose.caseInFileUnnamed</source>
+            <translation>варіант %1 з файлу</translation>
+        </message>
+        <message id="reader.risk.choice.fromReal">
+            <source>reader.risk.choice.fromReal</source>
+            <translation>у файлі число %1; взято вибір %2</translation>
+        </message>
+        <message id="reader.risk.unusable.inDoubt">
+            <source>reader.risk.unusable.inDoubt</source>
+            <translation>у файлі текст %1: його єдиний роздільник може відокремлювати і тисячі, і дріб</translation>
+        </message>
+        <message id="reader.risk.unusable.beyond">
+            <source>reader.risk.unusable.beyond</source>
+            <translation>у файлі %1, більше за найбільше значення %2; менше значення занизило б ризик</translation>
+        </message>
+        <message id="reader.number.inDoubt">
+            <source>reader.number.inDoubt</source>
+            <translation>у файлі текст %1: його єдиний роздільник може відокремлювати і тисячі, і дріб; взято 0</translation>
+        </message>
+        <message id="reader.risk.namedTwice">
+            <source>reader.risk.namedTwice</source>
+            <translation>той самий об’єкт файлу, що й на місці %1 списку; він урахував би свою частку двічі</translation>
+        </message>
+        <message id="reader.archive.keyTwice">
+            <source>reader.archive.keyTwice</source>
+            <translation>ключ %1 записано в об’єкті двічі, і яке з двох значень правильне, невідомо</translation>
+        </message>
+        <message id="reader.archive.laterVersion">
+            <source>reader.archive.laterVersion</source>
+            <translation>файл записано пізнішою версією формату (%1); те, що вона додає, не прочитано, і збереження це відкине</translation>
+        </message>
+        <message id="reader.building.blockLeftOut">
+            <source>reader.building.blockLeftOut</source>
+            <translation>блок %1 не прочитано й пропущено, решту блоків відкрито</translation>
+        </message>
+        <message id="reader.building.exact">
+            <source>reader.building.exact</source>
+            <translation>у файлі %1; взято %2</translation>
+        </message>
+        <message id="reader.name.nul">
+            <source>reader.name.nul</source>
+            <translation>%1: ім’я у файлі містить символ NUL; його записано в імені як \x00</translation>
         </message>
     </context>
 </TS>
