@@ -57,25 +57,6 @@ Outcome unread(const FileReading& file)
     return outcome;
 }
 
-// Removes the copies of earlier saves cut short that this user left at the copy's places of a file
-// the document has just been bound to: they were an older file's of that name, and would later be
-// offered as this one's. Only the copy found and judged is removed (the same device and inode),
-// nothing put at its name since.
-void removeOwnCopies(const QString& path)
-{
-    // Beside the file and in the user's two folders: at most one copy each.
-    for (int place = 0; place < 3; ++place) {
-        const std::optional<InterruptedSave> copy = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
-        if (!copy || copy->owner != ::geteuid())
-            return;
-        const QByteArray name = QFile::encodeName(copy->copyPath);
-        struct stat named {};
-        if (::lstat(name.constData(), &named) != 0 || named.st_dev != copy->device || named.st_ino != copy->inode
-            || ::unlink(name.constData()) != 0)
-            return;
-    }
-}
-
 } // namespace
 
 DocumentFile::DocumentFile(QObject* parent)
@@ -187,7 +168,7 @@ Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const Ac
         outcome.cause = restored;
         // Nothing at the copy's name to open, or no more the copy that was judged: the file is as
         // it was, and the sentence names the copy.
-        if (restored.status == FileAccess::Status::cannotOpen) {
+        if (restored.status == FileAccess::Status::copyReplaced || restored.status == FileAccess::Status::cannotOpen) {
             outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.copyNotTaken"));
             outcome.copyNotTaken = copy.copy.copyPath;
         } else
@@ -370,10 +351,8 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
     if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
         && !questions.askReplace(path))
         return refuse(cancelled());
-    const Outcome outcome = write(path, contents, other);
-    if (outcome.written() && !own)
-        removeOwnCopies(path);
-    return outcome;
+    // The write removes a copy an older file of that name left at its places: no way back of this one.
+    return write(path, contents, other);
 }
 
 Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
