@@ -53,3 +53,6 @@ set_tests_properties(app_fit_test_uk PROPERTIES
 # one on an X server of the test's own that goes away) that windows of the test process meet.
 tavix_add_test(app_one_writer_test SOURCES ${_d}/one_writer_test.cpp)
 add_dependencies(app_one_writer_test tavix-tools)
+
+# A project whose names hold direction controls, on every page: the program's words stay as they read.
+tavix_add_test(app_page_names_test SOURCES ${_d}/page_names_test.cpp LIBS Qt6::Test)
