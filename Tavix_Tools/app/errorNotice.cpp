@@ -3,10 +3,13 @@
 #include "platform/console.h"
 #include "platform/localization.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEventLoopLocker>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -32,7 +35,79 @@ QString cutLine(const QString& line, qsizetype length)
     return cut + QChar(0x2026) + QString(std::max<qsizetype>(open, 0), QChar(0x2069));
 }
 
+// The source text of a standard button of the boxes below, as Qt's own translations know it.
+const char* buttonSource(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return "OK";
+    case QMessageBox::Cancel: return "Cancel";
+    case QMessageBox::Close: return "Close";
+    default: return nullptr;
+    }
+}
+
+// Keeps the buttons of a box that speaks the system's language in that language. Qt names them in
+// the interface language it was given, and names them so again when the details open or close and
+// when the interface language changes: each time, they are named again after it.
+class SystemLanguageButtons : public QObject {
+public:
+    explicit SystemLanguageButtons(QMessageBox* box)
+        : QObject(box)
+        , box_(box)
+    {
+        setObjectName(name());
+        // A box with a window of its own takes a change of language from that window, past any
+        // filter of its own; its button box takes it from the box like every child.
+        box->installEventFilter(this);
+        if (auto* row = box->findChild<QDialogButtonBox*>())
+            row->installEventFilter(this);
+    }
+
+    static QString name() { return QStringLiteral("systemLanguageButtons"); }
+
+    void apply()
+    {
+        for (QAbstractButton* button : box_->buttons()) {
+            if (const char* source = buttonSource(box_->standardButton(button))) {
+                button->setText(systemQtText("QPlatformTheme", source));
+            } else if (box_->buttonRole(button) == QMessageBox::ActionRole) {
+                // The button of the details, labelled by whether they show.
+                const auto* details = box_->findChild<QTextEdit*>();
+                const bool shown = details && details->isVisibleTo(box_);
+                button->setText(systemQtText("QMessageBox", shown ? "Hide Details..." : "Show Details..."));
+                if (!watched_.contains(button)) {
+                    watched_ << button;
+                    connect(button, &QAbstractButton::clicked, this, &SystemLanguageButtons::apply);
+                }
+            }
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Qt puts the button of the details among the box's buttons when the box shows.
+        if (event->type() == QEvent::LanguageChange || event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(this, &SystemLanguageButtons::apply, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QMessageBox* box_;
+    QList<QAbstractButton*> watched_;
+};
+
 } // namespace
+
+void speakSystemLanguage(QMessageBox& box)
+{
+    // Found by its name: a class without a meta-object of its own is no type for findChild().
+    auto* buttons = static_cast<SystemLanguageButtons*>(
+        box.findChild<QObject*>(SystemLanguageButtons::name(), Qt::FindDirectChildrenOnly));
+    if (!buttons)
+        buttons = new SystemLanguageButtons(&box);
+    buttons->apply();
+}
 
 ErrorNotice& ErrorNotice::instance()
 {
@@ -71,6 +146,7 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
         if (!detail.isEmpty() && detail != message)
             box_->setDetailedText(detail);
         box_->show();
+        speakSystemLanguage(*box_);
         box_->raise();
         return;
     }
@@ -93,6 +169,7 @@ void ErrorNotice::update()
     if (told_ > listed_.size())
         details += QLatin1Char('\n') + systemLocalizedString("notice.notListed").arg(told_ - listed_.size());
     box_->setDetailedText(details);
+    speakSystemLanguage(*box_);
 }
 
 QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent)
@@ -144,6 +221,7 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
         details << more;
     box->setDetailedText(details.join(QLatin1Char('\n')));
     box->show();
+    speakSystemLanguage(*box);
     box->raise();
     return box;
 }

@@ -183,6 +183,22 @@ QString systemLocalizedString(const QString& key, qint64 n)
     return withCount(text.value_or(key), n);
 }
 
+QString systemQtText(const char* context, const char* source)
+{
+    const QString language = systemTextLanguage();
+    // Loaded once per language: the files of the system's Qt do not change while the program runs.
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    auto it = loaded.find(language);
+    if (it == loaded.end()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            translator.reset();
+        it = loaded.emplace(language, std::move(translator)).first;
+    }
+    const QString text = it->second ? it->second->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
 QString lookUp(TextLookup lookup, const QString& key)
 {
     return lookup == TextLookup::interfaceLanguage ? localizedString(key) : systemLocalizedString(key);

@@ -73,6 +73,12 @@ QString interfaceLanguage();
 // texts, when the system has no translation for the language.
 bool useQtTranslations(const QString& language);
 
+// One of Qt's own texts (`source` of `context`, as Qt's sources word it) in the language of
+// systemLocalizedString(), from the same qtbase translations, consulted without being installed:
+// for the buttons of a box that speaks the system's language while Qt speaks the interface's. The
+// source itself when the system has no translation of it.
+QString systemQtText(const char* context, const char* source);
+
 // The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
 QString systemLanguageCode();
 // Tests pretend another system language; none restores the real one.

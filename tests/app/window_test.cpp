@@ -784,7 +784,14 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 // at the lock's name, was worded when the lock was taken, in the interface language.
 TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
 {
-    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart, saveAsOntoALockLeft, saveAsOntoAStrayLock };
+    enum class Road {
+        saveAsOntoTheHeldFile,
+        refusedFilesOfAStart,
+        saveAsOntoALockLeft,
+        saveAsOntoAStrayLock,
+        repairNotice,
+        errorNotice,
+    };
     struct Case {
         const char* system;
         const char* chosen;
@@ -801,6 +808,10 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         {"uk", "ru", Road::saveAsOntoALockLeft,   "Save As onto a lock left"},
         {"ru", "uk", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
         {"uk", "ru", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
+        {"ru", "uk", Road::repairNotice,          "the buttons of the repair notice"},
+        {"uk", "ru", Road::repairNotice,          "the buttons of the repair notice"},
+        {"ru", "uk", Road::errorNotice,           "the buttons of an error's box"},
+        {"uk", "ru", Road::errorNotice,           "the buttons of an error's box"},
     };
     // clang-format on
     // Another user's lock in a folder with the sticky bit, and the user of the window.
@@ -834,6 +845,47 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                                             QString::number(holder->processId));
             EXPECT_EQ(prompts.errors.front(),
                       lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
+        } else if (c.road == Road::repairNotice || c.road == Road::errorNotice) {
+            // Qt's own texts speak the interface language, as the Language pane loads them.
+            useQtTranslations(chosen);
+            QPointer<QMessageBox> box;
+            if (c.road == Road::repairNotice) {
+                FileRepairs repairs;
+                repairs.add(QStringLiteral("line"));
+                box = tellRepairs(nullptr, dir.filePath("site.lps"), repairs);
+            } else {
+                ErrorNotice::instance().tell(nullptr, QStringLiteral("cut"), QStringLiteral("cut, and whole"));
+                box = ErrorNotice::instance().box();
+            }
+            ASSERT_NE(box, nullptr);
+            // The button of the details, shown and hidden, in the system's language.
+            const QString show = QString::fromUtf8(system == "ru" ? "Показать подробности..." : "Показати деталі...");
+            const QString hide = QString::fromUtf8(system == "ru" ? "Скрыть подробности..." : "Приховати деталі...");
+            const auto buttons = [&box] {
+                QStringList texts;
+                for (const QAbstractButton* b : box->buttons())
+                    texts << b->text();
+                texts.sort();
+                return texts;
+            };
+            EXPECT_EQ(buttons(), QStringList({"OK", show})) << buttons().join('|').toStdString();
+            QAbstractButton* details = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == show)
+                    details = b;
+            ASSERT_NE(details, nullptr);
+            details->click();
+            EXPECT_EQ(buttons(), QStringList({"OK", hide})) << buttons().join('|').toStdString();
+            // The interface language changes while the box shows: its buttons keep the system's.
+            useQtTranslations(system);
+            useQtTranslations(chosen);
+            // The change reaches the box's window, then the box, whose buttons are named after it.
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(buttons(), QStringList({"OK", hide})) << buttons().join('|').toStdString();
+            box->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            useQtTranslations({});
         } else if (c.road == Road::saveAsOntoALockLeft || c.road == Road::saveAsOntoAStrayLock) {
             const QString sticky = dir.filePath(
                 QStringLiteral("sticky-%1-%2").arg(c.system, c.road == Road::saveAsOntoALockLeft ? "left" : "stray"));
