@@ -78,6 +78,10 @@ bool useQtTranslations(const QString& language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
+    // What Qt names after the system's own tables, chosen by the default locale when it is shown
+    // (the type of each file in a file dialog), speaks the language too. The program's numbers
+    // never follow the default locale (see numbers.h).
+    QLocale::setDefault(isSupportedLanguage(language) ? QLocale(language) : QLocale::system());
     if (!isSupportedLanguage(language))
         return false;
     auto translator = std::make_unique<QTranslator>();

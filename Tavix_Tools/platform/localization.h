@@ -69,7 +69,9 @@ QString interfaceLanguage();
 
 // Qt's own texts (file dialogs, the buttons of message boxes, the context menu of a line edit) in
 // `language` ("ru" or "uk"), from the qtbase translations that come with the system's Qt; they
-// replace those of an earlier call and reach the dialogs made afterwards. False, and Qt's English
+// replace those of an earlier call and reach the dialogs made afterwards. The default locale
+// follows, so that what Qt looks up by it as a dialog shows (the file types of a file dialog) speaks
+// the language as well; another language gives the system's locale back. False, and Qt's English
 // texts, when the system has no translation for the language.
 bool useQtTranslations(const QString& language);
 

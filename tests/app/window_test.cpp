@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -350,13 +351,21 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
 
 // The Save As dialog and the question about unsaved changes take their texts from the program:
 // they speak the interface language chosen in the Language pane at once, whatever the system
-// speaks (Qt's own buttons follow with the translations the pane loads).
+// speaks (Qt's own buttons follow with the translations the pane loads), and so does the type of
+// each file the dialog lists, which once kept the language the program started in.
 TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
 {
     const struct {
         const char* system;
         const char* chosen;
-    } cases[] = {{"ru", "uk"}, {"uk", "ru"}};
+        const char* unknownType; // as the system's table of file types names it in the chosen language
+    } cases[] = {{"ru", "uk", "невідомо"}, {"uk", "ru", "Неизвестно"}};
+    const QString folder = dir.filePath("listed");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile unknown(folder + "/notes.bin");
+    ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
+    unknown.write(QByteArray("\x01\x02\x03", 3));
+    unknown.close();
     LanguageSettingsView pane;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -372,6 +381,17 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
         EXPECT_EQ(dialog->windowTitle(), chosen("menu.saveAs"));
         ASSERT_FALSE(dialog->nameFilters().isEmpty());
         EXPECT_TRUE(dialog->nameFilters().front().startsWith(chosen("document.fileFilter")));
+        // The type column, as the dialog lists a folder.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setNameFilter(QStringLiteral("*"));
+        dialog->setDirectory(folder);
+        dialog->open();
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        const auto type = [&] { return files->index(folder + "/notes.bin", 2).data().toString(); };
+        EXPECT_TRUE(test::waitUntil([&] { return !type().isEmpty(); }));
+        EXPECT_EQ(type(), QString::fromUtf8(c.unknownType));
+        dialog->close();
 
         std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));
         EXPECT_EQ(question->text(), chosen("document.saveChangesQuestion").arg(isolatedText("site.lps")));
