@@ -2,7 +2,8 @@
 // end that closes nothing), opened in a window and shown on every page with every group open: in
 // every text a widget shows (labels, buttons, fields, lists, tables and their headers, tooltips,
 // the notes, the comparison and the check, the window title) the program's words after a name read
-// in the direction they read before it.
+// in the direction they read before it. In the interface language the test run names
+// (TAVIX_SHOT_LANG); pictures of the pages are kept under build/screenshots.
 #include "app/ContentView.h"
 #include "app/DocumentWindow.h"
 #include "app/Tavix2App.h"
@@ -20,6 +21,7 @@
 #include "support/bidi_state.h"
 #include "support/document_windows.h"
 #include "support/risk_cases.h"
+#include "support/shots.h"
 #include "support/test_support.h"
 #include "support/wait.h"
 
@@ -122,7 +124,7 @@ TEST(PageNames, TheWordsAfterANameReadAsBefore)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    settings::setString("language", QStringLiteral("ru"));
+    settings::setString("language", test::shotLanguage());
     prepareApplication(*qApp);
     const QStringList names{overridden, unclosed, strayEnd};
     const QString path = dir.filePath("names.lps");
@@ -180,6 +182,16 @@ TEST(PageNames, TheWordsAfterANameReadAsBefore)
             group->setOpen(true);
         const QString where = QStringLiteral("page %1").arg(tag);
         check(where);
+        // Wrapped texts take their height in a second pass of the layouts.
+        for (int turn = 0; turn < 3; ++turn) {
+            QApplication::processEvents();
+            QTest::qWait(20);
+        }
+        window->grab().save(test::shotPath(QStringLiteral("names-page%1").arg(tag)));
+        if (auto* results = qobject_cast<ResultsView*>(page)) {
+            results->areasTable()->grab().save(test::shotPath(QStringLiteral("names-areas")));
+            results->eventsTable()->grab().save(test::shotPath(QStringLiteral("names-events")));
+        }
         // Each zone and line in turn: their panels name the lines.
         for (QListWidget* list : page->findChildren<QListWidget*>())
             for (int row = 0; row < list->count(); ++row) {
