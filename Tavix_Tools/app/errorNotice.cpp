@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace tavix {
@@ -48,7 +51,9 @@ const char* buttonSource(QMessageBox::StandardButton button)
 
 // Keeps the buttons of a box that speaks the system's language in that language. Qt names them in
 // the interface language it was given, and names them so again when the details open or close and
-// when the interface language changes: each time, they are named again after it.
+// when the interface language changes: each time, they are named again after it. They are named
+// before the box first measures itself as it shows, and it measures itself again after a change,
+// so that a longer name is not cut.
 class SystemLanguageButtons : public QObject {
 public:
     explicit SystemLanguageButtons(QMessageBox* box)
@@ -67,27 +72,56 @@ public:
 
     void apply()
     {
-        for (QAbstractButton* button : box_->buttons()) {
+        bool renamed = false;
+        const auto rename = [&renamed](QAbstractButton* button, const QString& text) {
+            if (button->text() != text) {
+                button->setText(text);
+                renamed = true;
+            }
+        };
+        // Every button of the box, the one of the details too, which Qt puts among the box's buttons
+        // only as the box shows. The boxes that speak the system's language have no buttons of
+        // their own: a button that is none of Qt's standard ones is that of the details.
+        for (QAbstractButton* button : box_->findChildren<QAbstractButton*>()) {
             if (const char* source = buttonSource(box_->standardButton(button))) {
-                button->setText(systemQtText("QPlatformTheme", source));
-            } else if (box_->buttonRole(button) == QMessageBox::ActionRole) {
-                // The button of the details, labelled by whether they show.
+                rename(button, systemQtText("QPlatformTheme", source));
+            } else if (qobject_cast<QPushButton*>(button)) {
+                // Labelled by whether the details show.
                 const auto* details = box_->findChild<QTextEdit*>();
                 const bool shown = details && details->isVisibleTo(box_);
-                button->setText(systemQtText("QMessageBox", shown ? "Hide Details..." : "Show Details..."));
+                const QString show = systemQtText("QMessageBox", "Show Details...");
+                const QString hide = systemQtText("QMessageBox", "Hide Details...");
+                rename(button, shown ? hide : show);
                 if (!watched_.contains(button)) {
                     watched_ << button;
                     connect(button, &QAbstractButton::clicked, this, &SystemLanguageButtons::apply);
+                    // Qt sizes this button for its own two labels; it takes the width of ours.
+                    auto* push = static_cast<QPushButton*>(button);
+                    QStyleOptionButton option;
+                    option.initFrom(push);
+                    int width = 0;
+                    for (const QString& label : {show, hide}) {
+                        option.text = label;
+                        const QSize text = push->fontMetrics().size(Qt::TextShowMnemonic, label);
+                        width = std::max(width, push->style()
+                                                    ->sizeFromContents(QStyle::CT_PushButton, &option, text, push)
+                                                    .width());
+                    }
+                    push->setMinimumWidth(width);
                 }
             }
         }
+        // The box measures itself anew with its text.
+        if (renamed && box_->isVisible())
+            box_->setText(box_->text());
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // Qt puts the button of the details among the box's buttons when the box shows.
-        if (event->type() == QEvent::LanguageChange || event->type() == QEvent::Show)
+        if (event->type() == QEvent::Show)
+            apply();
+        else if (event->type() == QEvent::LanguageChange)
             QMetaObject::invokeMethod(this, &SystemLanguageButtons::apply, Qt::QueuedConnection);
         return false;
     }

@@ -894,8 +894,15 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                 if (b->text() == show)
                     details = b;
             ASSERT_NE(details, nullptr);
+            // Its label reads whole: Qt sizes the button for its own labels.
+            const auto whole = [&] {
+                QCoreApplication::processEvents();
+                return details->width() >= details->fontMetrics().horizontalAdvance(details->text());
+            };
+            EXPECT_TRUE(whole()) << details->width();
             details->click();
             EXPECT_EQ(buttons(), QStringList({"OK", hide})) << buttons().join('|').toStdString();
+            EXPECT_TRUE(whole()) << details->width();
             // The interface language changes while the box shows: its buttons keep the system's.
             useQtTranslations(system);
             useQtTranslations(chosen);
