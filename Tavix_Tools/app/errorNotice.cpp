@@ -9,11 +9,11 @@
 #include <QEventLoopLocker>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTextEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace tavix {
@@ -51,9 +51,8 @@ const char* buttonSource(QMessageBox::StandardButton button)
 
 // Keeps the buttons of a box that speaks the system's language in that language. Qt names them in
 // the interface language it was given, and names them so again when the details open or close and
-// when the interface language changes: each time, they are named again after it. They are named
-// before the box first measures itself as it shows, and it measures itself again after a change,
-// so that a longer name is not cut.
+// when the interface language changes: each time, they are named again after it. The box measures
+// itself anew after a change, so that a longer name is not cut.
 class SystemLanguageButtons : public QObject {
 public:
     explicit SystemLanguageButtons(QMessageBox* box)

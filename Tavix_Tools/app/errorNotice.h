@@ -52,8 +52,9 @@ void setPlainInformativeText(QMessageBox& box, const QString& informative);
 
 // The buttons of a box that speaks the system's language (an error message, the repair notice) in
 // that language, as the Language pane promises for such messages: Qt's own texts for them follow
-// the interface language. Called once the box shows (Qt adds the button of the details then), and
-// again when it gets details after.
+// the interface language; they keep it when the details open or close and when the interface
+// language changes. Called once the box shows (Qt puts the button of the details among the box's
+// buttons then), and again when it gets details after.
 void speakSystemLanguage(QMessageBox& box);
 
 // Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
