@@ -40,6 +40,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -174,21 +176,29 @@ TEST(PageNames, TheWordsAfterANameReadAsBefore)
                 leaks << where + QStringLiteral(": ") + *leak + QStringLiteral(" in \"") + text + QLatin1Char('"');
         }
     };
-    for (int tag : {10, 11, 12, 13, 14, 15, 16, 50, 51, 52, 53, 100}) {
+    // Every page with the basic case shown, then the pages of a case with the variant's.
+    std::vector<std::pair<int, int>> visits;
+    for (int tag : {10, 11, 12, 13, 14, 15, 16, 50, 51, 52, 53, 100})
+        visits.emplace_back(0, tag);
+    for (int tag : {10, 11, 12, 14})
+        visits.emplace_back(1, tag);
+    for (const auto& [shownCase, tag] : visits) {
+        window->controller().doc().docState().setCurrentCase(shownCase);
         window->controller().doc().docState().setCurrentView(tag);
         ASSERT_TRUE(test::waitUntil([&] { return window->contentView()->currentPage()->tag() == tag; }));
         QWidget* page = window->contentView()->currentPage()->page();
         for (CollapsibleGroup* group : page->findChildren<CollapsibleGroup*>())
             group->setOpen(true);
-        const QString where = QStringLiteral("page %1").arg(tag);
+        const QString where = QStringLiteral("case %1, page %2").arg(shownCase).arg(tag);
         check(where);
         // Wrapped texts take their height in a second pass of the layouts.
         for (int turn = 0; turn < 3; ++turn) {
             QApplication::processEvents();
             QTest::qWait(20);
         }
-        window->grab().save(test::shotPath(QStringLiteral("names-page%1").arg(tag)));
-        if (auto* results = qobject_cast<ResultsView*>(page)) {
+        if (shownCase == 0)
+            window->grab().save(test::shotPath(QStringLiteral("names-page%1").arg(tag)));
+        if (auto* results = qobject_cast<ResultsView*>(page); results && shownCase == 0) {
             results->areasTable()->grab().save(test::shotPath(QStringLiteral("names-areas")));
             results->eventsTable()->grab().save(test::shotPath(QStringLiteral("names-events")));
         }
