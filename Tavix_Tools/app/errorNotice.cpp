@@ -3,11 +3,17 @@
 #include "platform/console.h"
 #include "platform/localization.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEventLoopLocker>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextEdit>
 #include <algorithm>
 
 namespace tavix {
@@ -36,7 +42,109 @@ QString cutLine(const QString& line, qsizetype length)
     return cut + QChar(0x2026) + QString(std::max<qsizetype>(open, 0), QChar(0x2069));
 }
 
+// The source text of a standard button of the boxes below, as Qt's own translations know it.
+const char* buttonSource(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return "OK";
+    case QMessageBox::Cancel: return "Cancel";
+    case QMessageBox::Close: return "Close";
+    default: return nullptr;
+    }
+}
+
+// Keeps the buttons of a box that speaks the system's language in that language. Qt names them in
+// the interface language it was given, and names them so again when the details open or close and
+// when the interface language changes: each time, they are named again after it. The box measures
+// itself anew after a change, so that a longer name is not cut.
+class SystemLanguageButtons : public QObject {
+public:
+    explicit SystemLanguageButtons(QMessageBox* box)
+        : QObject(box)
+        , box_(box)
+    {
+        setObjectName(name());
+        // A box with a window of its own takes a change of language from that window, past any
+        // filter of its own; its button box takes it from the box like every child.
+        box->installEventFilter(this);
+        if (auto* row = box->findChild<QDialogButtonBox*>())
+            row->installEventFilter(this);
+    }
+
+    static QString name() { return QStringLiteral("systemLanguageButtons"); }
+
+    void apply()
+    {
+        bool renamed = false;
+        const auto rename = [&renamed](QAbstractButton* button, const QString& text) {
+            if (button->text() != text) {
+                button->setText(text);
+                renamed = true;
+            }
+        };
+        // Every button of the box, the one of the details too, which Qt puts among the box's buttons
+        // only as the box shows. The boxes that speak the system's language have no buttons of
+        // their own: a button that is none of Qt's standard ones is that of the details.
+        for (QAbstractButton* button : box_->findChildren<QAbstractButton*>()) {
+            if (const char* source = buttonSource(box_->standardButton(button))) {
+                rename(button, systemQtText("QPlatformTheme", source));
+            } else if (qobject_cast<QPushButton*>(button)) {
+                // Labelled by whether the details show.
+                const auto* details = box_->findChild<QTextEdit*>();
+                const bool shown = details && details->isVisibleTo(box_);
+                const QString show = systemQtText("QMessageBox", "Show Details...");
+                const QString hide = systemQtText("QMessageBox", "Hide Details...");
+                rename(button, shown ? hide : show);
+                if (!watched_.contains(button)) {
+                    watched_ << button;
+                    connect(button, &QAbstractButton::clicked, this, &SystemLanguageButtons::apply);
+                    // Qt sizes this button for its own two labels; it takes the width of ours.
+                    auto* push = static_cast<QPushButton*>(button);
+                    QStyleOptionButton option;
+                    option.initFrom(push);
+                    int width = 0;
+                    for (const QString& label : {show, hide}) {
+                        option.text = label;
+                        const QSize text = push->fontMetrics().size(Qt::TextShowMnemonic, label);
+                        width = std::max(width, push->style()
+                                                    ->sizeFromContents(QStyle::CT_PushButton, &option, text, push)
+                                                    .width());
+                    }
+                    push->setMinimumWidth(width);
+                }
+            }
+        }
+        // The box measures itself anew with its text.
+        if (renamed && box_->isVisible())
+            box_->setText(box_->text());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            apply();
+        else if (event->type() == QEvent::LanguageChange)
+            QMetaObject::invokeMethod(this, &SystemLanguageButtons::apply, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QMessageBox* box_;
+    QList<QAbstractButton*> watched_;
+};
+
 } // namespace
+
+void speakSystemLanguage(QMessageBox& box)
+{
+    // Found by its name: a class without a meta-object of its own is no type for findChild().
+    auto* buttons = static_cast<SystemLanguageButtons*>(
+        box.findChild<QObject*>(SystemLanguageButtons::name(), Qt::FindDirectChildrenOnly));
+    if (!buttons)
+        buttons = new SystemLanguageButtons(&box);
+    buttons->apply();
+}
 
 ErrorNotice& ErrorNotice::instance()
 {
@@ -75,6 +183,7 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
         if (!detail.isEmpty() && detail != message)
             box_->setDetailedText(detail);
         box_->show();
+        speakSystemLanguage(*box_);
         box_->raise();
         return;
     }
@@ -97,6 +206,7 @@ void ErrorNotice::update()
     if (told_ > listed_.size())
         details += QLatin1Char('\n') + systemLocalizedString("notice.notListed").arg(told_ - listed_.size());
     box_->setDetailedText(details);
+    speakSystemLanguage(*box_);
 }
 
 QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent)
@@ -148,6 +258,7 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
         details << more;
     box->setDetailedText(details.join(QLatin1Char('\n')));
     box->show();
+    speakSystemLanguage(*box);
     box->raise();
     return box;
 }

@@ -50,6 +50,13 @@ QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const 
 // any text that looks like markup for markup.
 void setPlainInformativeText(QMessageBox& box, const QString& informative);
 
+// The buttons of a box that speaks the system's language (an error message, the repair notice) in
+// that language, as the Language pane promises for such messages: Qt's own texts for them follow
+// the interface language; they keep it when the details open or close and when the interface
+// language changes. Called once the box shows (Qt puts the button of the details among the box's
+// buttons then), and again when it gets details after.
+void speakSystemLanguage(QMessageBox& box);
+
 // Tells over `window` that the reading of its file (`path`) repaired what the file held, naming the
 // repairs as the console does: the first few in the box, all that were kept in its details. The
 // box waits for no answer and keeps nothing from the window, which shows the repaired values

@@ -5,6 +5,7 @@
 #include "document/lpsDoc.h"
 #include "document/shownCaseModel.h"
 #include "document/uaDocState.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
@@ -112,7 +113,7 @@ CaseCheckContent caseCheckContent(const MaxSymbol& max, const RiskObject& rsk, i
     c.improve = localizedString("case.improveParam");
     const auto& zones = rsk.zones();
     const QString zoneName = max.zoneIndex >= 0 && std::size_t(max.zoneIndex) < zones.size()
-                                 ? zones[std::size_t(max.zoneIndex)]->name()
+                                 ? isolatedName(zones[std::size_t(max.zoneIndex)]->name())
                                  : QString();
     if (const std::vector<PcVar>* params = componentHash(*max.symbol)) {
         for (const PcVar& p : *params) {

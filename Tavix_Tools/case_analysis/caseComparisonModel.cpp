@@ -3,6 +3,7 @@
 #include "document/caseNames.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
@@ -118,8 +119,8 @@ std::vector<CaseComparisonTable> caseCompare(const LpsProject& project, ParamDia
         QStringList lineComments;
         const QString forLine = localizedString("case.caseIntLine");
         for (std::size_t l = 0; l < lineCount; ++l)
-            lineComments << QStringLiteral(" (") + forLine + QString::fromUtf8(" «") + basic.lines()[l]->name()
-                                + QString::fromUtf8("»)");
+            lineComments << QStringLiteral(" (") + forLine + QString::fromUtf8(" «")
+                                + isolatedName(basic.lines()[l]->name()) + QString::fromUtf8("»)");
         for (std::size_t z = 0; z < zoneCount; ++z) {
             if (!selected(z))
                 continue;
@@ -195,7 +196,7 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
             if (rows.empty())
                 continue;
             block.lineGroups.push_back({localizedString("case.dialogLines") + QString::fromUtf8(" «")
-                                            + variant.lines()[p]->name() + QString::fromUtf8("»: "),
+                                            + isolatedName(variant.lines()[p]->name()) + QString::fromUtf8("»: "),
                                         valueRows(rows, i)});
         }
         for (std::size_t p = 0; p < variant.zones().size(); ++p) {
@@ -203,7 +204,7 @@ std::vector<ComparisonBlock> comparisonBlocks(const LpsProject& project)
             if (rows.empty())
                 continue;
             block.zoneGroups.push_back({localizedString("case.dialogZones") + QString::fromUtf8(" «")
-                                            + variant.zones()[p]->name() + QString::fromUtf8("»: "),
+                                            + isolatedName(variant.zones()[p]->name()) + QString::fromUtf8("»: "),
                                         valueRows(rows, i)});
         }
         blocks.push_back(std::move(block));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace tavix {
 
@@ -72,6 +73,49 @@ QString escapeControls(const QString& text)
 QString isolatedText(const QString& text)
 {
     return QChar(0x2068) + escapeControls(text) + QChar(0x2069);
+}
+
+QString isolatedName(const QString& name)
+{
+    enum : char16_t { lre = 0x202a, rle = 0x202b, pdf = 0x202c, lro = 0x202d, rlo = 0x202e };
+    enum : char16_t { lri = 0x2066, rli = 0x2067, fsi = 0x2068, pdi = 0x2069 };
+    const auto breaks = [](char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029; };
+    if (name.isEmpty())
+        return name;
+    QString shown;
+    shown.reserve(name.size() + 8);
+    shown += QChar(fsi);
+    // The openers the name has written and not yet closed, innermost last.
+    std::vector<char16_t> open;
+    for (const QChar qc : name) {
+        const char16_t c = qc.unicode();
+        if (breaks(c)) {
+            shown += escapeControls(QString(qc));
+        } else if (c == lre || c == rle || c == lro || c == rlo || c == lri || c == rli || c == fsi) {
+            open.push_back(c);
+            shown += qc;
+        } else if (c == pdf) {
+            // A PDF closes the innermost embedding or override, and none past an isolate.
+            if (!open.empty() && open.back() < lri) {
+                open.pop_back();
+                shown += qc;
+            }
+        } else if (c == pdi) {
+            // A PDI closes the innermost isolate and whatever was opened inside it; one with no
+            // isolate of the name to close would close the name's own.
+            const auto isolate = std::find_if(open.rbegin(), open.rend(), [](char16_t o) { return o >= lri; });
+            if (isolate != open.rend()) {
+                open.erase(std::prev(isolate.base()), open.end());
+                shown += qc;
+            }
+        } else {
+            shown += qc;
+        }
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        shown += QChar(*it >= lri ? pdi : pdf);
+    shown += QChar(pdi);
+    return shown;
 }
 
 QString consoleText(const QString& shown)

@@ -32,6 +32,17 @@ QString escapeControls(const QString& text);
 // shows: the console writes the isolates out as it does every bidirectional character.
 QString isolatedText(const QString& text);
 
+// A name from the project (of a case, a zone, a line, a block) as the program's own words quote it
+// on a page, in a table, a note, a tooltip or a 3D view's label: set apart by a first-strong isolate
+// (U+2068 ... U+2069) as isolatedText() sets a file's name apart, but readable as its field shows it.
+// Its own direction marks stay and act inside it; those that would reach past it are made whole: a
+// closer that opens nothing in the name is dropped, and every embedding, override or isolate it
+// leaves open is closed before the name ends, so that the words after it read as they read before
+// it. Controls that would break the line are written out as escapeControls() writes them; an empty
+// name stays empty. A name
+// that stands alone (a list's row, its own field) needs none of this: nothing follows it.
+QString isolatedName(const QString& name);
+
 // A sentence worded for a box, its names set apart by isolatedText(), as a console line quotes it:
 // the isolates dropped and each name left as escapeControls() wrote it, so that printError() gives
 // the very line it gives of the sentence worded with the names as they are.

@@ -78,6 +78,10 @@ bool useQtTranslations(const QString& language)
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
+    // What Qt names after the system's own tables, chosen by the default locale when it is shown
+    // (the type of each file in a file dialog), speaks the language too. The program's numbers
+    // never follow the default locale (see numbers.h).
+    QLocale::setDefault(isSupportedLanguage(language) ? QLocale(language) : QLocale::system());
     if (!isSupportedLanguage(language))
         return false;
     auto translator = std::make_unique<QTranslator>();
@@ -181,6 +185,22 @@ QString systemLocalizedString(const QString& key, qint64 n)
 {
     const auto text = partText(systemTextLanguage(), QStringLiteral("Localizable"), key, countForRules(n));
     return withCount(text.value_or(key), n);
+}
+
+QString systemQtText(const char* context, const char* source)
+{
+    const QString language = systemTextLanguage();
+    // Loaded once per language: the files of the system's Qt do not change while the program runs.
+    static std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    auto it = loaded.find(language);
+    if (it == loaded.end()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            translator.reset();
+        it = loaded.emplace(language, std::move(translator)).first;
+    }
+    const QString text = it->second ? it->second->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 QString lookUp(TextLookup lookup, const QString& key)

@@ -69,9 +69,17 @@ QString interfaceLanguage();
 
 // Qt's own texts (file dialogs, the buttons of message boxes, the context menu of a line edit) in
 // `language` ("ru" or "uk"), from the qtbase translations that come with the system's Qt; they
-// replace those of an earlier call and reach the dialogs made afterwards. False, and Qt's English
+// replace those of an earlier call and reach the dialogs made afterwards. The default locale
+// follows, so that what Qt looks up by it as a dialog shows (the file types of a file dialog) speaks
+// the language as well; another language gives the system's locale back. False, and Qt's English
 // texts, when the system has no translation for the language.
 bool useQtTranslations(const QString& language);
+
+// One of Qt's own texts (`source` of `context`, as Qt's sources word it) in the language of
+// systemLocalizedString(), from the same qtbase translations, consulted without being installed:
+// for the buttons of a box that speaks the system's language while Qt speaks the interface's. The
+// source itself when the system has no translation of it.
+QString systemQtText(const char* context, const char* source);
 
 // The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
 QString systemLanguageCode();

@@ -3,6 +3,7 @@
 #include "results/resultDataTable.h"
 #include "results/resultTables.h"
 
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
@@ -195,7 +196,7 @@ ResultTableItems resultSourceZones(const RiskObject& rsk)
         const RiskZone& zone = *zones[m];
         const QString s = suffixOf(m);
         items.push_back(ResultTableItem::subtitle(zoneTitle + QStringLiteral(" Z") + QString::number(m + 1)
-                                                  + QStringLiteral(" - ") + zone.name()));
+                                                  + QStringLiteral(" - ") + isolatedName(zone.name())));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.nz())));
         items.push_back(ResultTableItem::of(resultTextParamRow(*zone.tz())));
         items.push_back(ResultTableItem::of(resultListParamRow(*zone.rt(), s)));
@@ -211,7 +212,7 @@ ResultTableItems resultSourceZones(const RiskObject& rsk)
         for (std::size_t n = 0; n < lines.size(); ++n) {
             if (n >= pspd.size())
                 break;
-            const QString lineName = QStringLiteral(" - '") + lines[n]->name() + QStringLiteral("'");
+            const QString lineName = QStringLiteral(" - '") + isolatedName(lines[n]->name()) + QStringLiteral("'");
             const QString symbolSuffix = s + suffixOf(n);
             std::vector<const RiskParam*> pair{pspd[n].get()};
             if (n < ks3.size()) // the editors keep both lists in step; a short KS3 list only drops its row
@@ -241,7 +242,7 @@ ResultTableItems resultCalcBasicAd(const RiskObject& rsk)
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
-        const QString named = QStringLiteral(" '") + line.name() + QStringLiteral("'");
+        const QString named = QStringLiteral(" '") + isolatedName(line.name()) + QStringLiteral("'");
         const QString s = suffixOf(n);
         items.push_back(
             ResultTableItem::of(row(al + named, blank, QStringLiteral("AL") + s, formatFixedNonZero(line.Al(), 1))));
@@ -271,7 +272,8 @@ ResultTableItems resultCalcBasicNd(const RiskObject& rsk)
     const auto& lines = rsk.lines();
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const RiskLine& line = *lines[n];
-        const QString comment = forLine + QStringLiteral(" '") + line.name() + QStringLiteral("', ") + annual;
+        const QString comment = forLine + QStringLiteral(" '") + isolatedName(line.name()) + QStringLiteral("', ")
+                                + annual;
         const QString s = suffixOf(n);
         items.push_back(ResultTableItem::of(row(nl, comment, nlSymbol + s, formatFixedNonZero(line.Nl(ng, ce), 4))));
         items.push_back(ResultTableItem::of(row(ndj, comment, ndjSymbol + s, formatFixedNonZero(line.Ndj(ng), 4))));

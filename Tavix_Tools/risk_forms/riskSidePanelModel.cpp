@@ -5,6 +5,7 @@
 #include "document/lpsDoc.h"
 #include "forms/fieldEntry.h"
 #include "forms/symbolParts.h"
+#include "platform/console.h"
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_forms/riskFormRules.h"
@@ -147,25 +148,28 @@ std::vector<EmptiedInput> emptiedInputs(const LpsProject& project)
         };
         for (RiskLoses loss : assessed)
             take(tolerableRiskOf(c, loss), riskName(loss));
+        // A zone's or a line's name stands in the note's sentence: set apart, it turns no word round.
         for (const RiskZonePtr& zone : c.zones()) {
-            take(zone->nz(), zone->name());
-            take(zone->tz(), zone->name());
+            const QString name = isolatedName(zone->name());
+            take(zone->nz(), name);
+            take(zone->tz(), name);
             if (assesses(RiskLoses::L2))
-                take(zone->nzL2(), zone->name());
+                take(zone->nzL2(), name);
             if (assesses(RiskLoses::L3))
-                take(zone->cz(), zone->name());
+                take(zone->cz(), name);
             if (assesses(RiskLoses::L4)) {
                 for (const RiskParamPtr& p : {zone->ca(), zone->cb(), zone->cc(), zone->cs()})
-                    take(p, zone->name());
+                    take(p, name);
             }
         }
         for (const RiskLinePtr& line : c.lines()) {
-            take(line->LL(), line->name());
+            const QString name = isolatedName(line->name());
+            take(line->LL(), name);
             if (line->djBuilding() == BuildingConfig::complex) {
-                take(line->customAdj(), line->name());
+                take(line->customAdj(), name);
             } else {
                 for (const RiskParamPtr& p : {line->dimensionLdj(), line->dimensionWdj(), line->dimensionHdj()})
-                    take(p, line->name());
+                    take(p, name);
             }
         }
     }

@@ -77,9 +77,10 @@ std::vector<RiskBarGroup> riskBarGroups(const LpsProject& project);
 // the computation takes its fallback in its place.
 struct EmptiedInput {
     int casePosition = 0; // index of the case in the project's list
-    QString owner;        // the zone or line it belongs to, or the risk of a tolerable value; empty
-                          // for an input of the case itself
-    QString symbol;       // as the catalogue gives it, with the split of symbolStyle
+    // The zone or line it belongs to (its name set apart by isolatedName()), or the risk of a
+    // tolerable value; empty for an input of the case itself.
+    QString owner;
+    QString symbol; // as the catalogue gives it, with the split of symbolStyle
     int symbolStyle = 1;
     double value = 0; // the fallback taken
     QString valueText;

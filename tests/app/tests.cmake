@@ -60,3 +60,12 @@ endforeach()
 # one on an X server of the test's own that goes away) that windows of the test process meet.
 tavix_add_test(app_one_writer_test SOURCES ${_d}/one_writer_test.cpp)
 add_dependencies(app_one_writer_test tavix-tools)
+
+# A project whose names hold direction controls, on every page: the program's words stay as they read.
+tavix_add_test(app_page_names_test SOURCES ${_d}/page_names_test.cpp LIBS Qt6::Test)
+set_property(TEST app_page_names_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
+add_test(NAME app_page_names_test_uk COMMAND app_page_names_test)
+get_test_property(app_page_names_test ENVIRONMENT _names_env)
+list(FILTER _names_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
+set_tests_properties(app_page_names_test_uk PROPERTIES
+  ENVIRONMENT "${_names_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_page_names_test_uk")

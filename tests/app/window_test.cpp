@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -351,13 +352,21 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
 
 // The Save As dialog and the question about unsaved changes take their texts from the program:
 // they speak the interface language chosen in the Language pane at once, whatever the system
-// speaks (Qt's own buttons follow with the translations the pane loads).
+// speaks (Qt's own buttons follow with the translations the pane loads), and so does the type of
+// each file the dialog lists, which once kept the language the program started in.
 TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
 {
     const struct {
         const char* system;
         const char* chosen;
-    } cases[] = {{"ru", "uk"}, {"uk", "ru"}};
+        const char* unknownType; // as the system's table of file types names it in the chosen language
+    } cases[] = {{"ru", "uk", "невідомо"}, {"uk", "ru", "Неизвестно"}};
+    const QString folder = dir.filePath("listed");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile unknown(folder + "/notes.bin");
+    ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
+    unknown.write(QByteArray("\x01\x02\x03", 3));
+    unknown.close();
     LanguageSettingsView pane;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -373,6 +382,17 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
         EXPECT_EQ(dialog->windowTitle(), chosen("menu.saveAs"));
         ASSERT_FALSE(dialog->nameFilters().isEmpty());
         EXPECT_TRUE(dialog->nameFilters().front().startsWith(chosen("document.fileFilter")));
+        // The type column, as the dialog lists a folder.
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setNameFilter(QStringLiteral("*"));
+        dialog->setDirectory(folder);
+        dialog->open();
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(files, nullptr);
+        const auto type = [&] { return files->index(folder + "/notes.bin", 2).data().toString(); };
+        EXPECT_TRUE(test::waitUntil([&] { return !type().isEmpty(); }));
+        EXPECT_EQ(type(), QString::fromUtf8(c.unknownType));
+        dialog->close();
 
         std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));
         EXPECT_EQ(question->text(), chosen("document.saveChangesQuestion").arg(isolatedText("site.lps")));
@@ -911,7 +931,14 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 // at the lock's name, was worded when the lock was taken, in the interface language.
 TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
 {
-    enum class Road { saveAsOntoTheHeldFile, refusedFilesOfAStart, saveAsOntoALockLeft, saveAsOntoAStrayLock };
+    enum class Road {
+        saveAsOntoTheHeldFile,
+        refusedFilesOfAStart,
+        saveAsOntoALockLeft,
+        saveAsOntoAStrayLock,
+        repairNotice,
+        errorNotice,
+    };
     struct Case {
         const char* system;
         const char* chosen;
@@ -928,6 +955,10 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         {"uk", "ru", Road::saveAsOntoALockLeft,   "Save As onto a lock left"},
         {"ru", "uk", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
         {"uk", "ru", Road::saveAsOntoAStrayLock,  "Save As onto a stray lock"},
+        {"ru", "uk", Road::repairNotice,          "the buttons of the repair notice"},
+        {"uk", "ru", Road::repairNotice,          "the buttons of the repair notice"},
+        {"ru", "uk", Road::errorNotice,           "the buttons of an error's box"},
+        {"uk", "ru", Road::errorNotice,           "the buttons of an error's box"},
     };
     // clang-format on
     // Another user's lock in a folder with the sticky bit, and the user of the window.
@@ -961,6 +992,54 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                                             QString::number(holder->processId));
             EXPECT_EQ(prompts.errors.front(),
                       lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
+        } else if (c.road == Road::repairNotice || c.road == Road::errorNotice) {
+            // Qt's own texts speak the interface language, as the Language pane loads them.
+            useQtTranslations(chosen);
+            QPointer<QMessageBox> box;
+            if (c.road == Road::repairNotice) {
+                FileRepairs repairs;
+                repairs.add(QStringLiteral("line"));
+                box = tellRepairs(nullptr, dir.filePath("site.lps"), repairs);
+            } else {
+                ErrorNotice::instance().tell(nullptr, QStringLiteral("cut"), QStringLiteral("cut, and whole"));
+                box = ErrorNotice::instance().box();
+            }
+            ASSERT_NE(box, nullptr);
+            // The button of the details, shown and hidden, in the system's language.
+            const QString show = QString::fromUtf8(system == "ru" ? "Показать подробности..." : "Показати деталі...");
+            const QString hide = QString::fromUtf8(system == "ru" ? "Скрыть подробности..." : "Приховати деталі...");
+            const auto buttons = [&box] {
+                QStringList texts;
+                for (const QAbstractButton* b : box->buttons())
+                    texts << b->text();
+                texts.sort();
+                return texts;
+            };
+            EXPECT_EQ(buttons(), QStringList({"OK", show})) << buttons().join('|').toStdString();
+            QAbstractButton* details = nullptr;
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == show)
+                    details = b;
+            ASSERT_NE(details, nullptr);
+            // Its label reads whole: Qt sizes the button for its own labels.
+            const auto whole = [&] {
+                QCoreApplication::processEvents();
+                return details->width() >= details->fontMetrics().horizontalAdvance(details->text());
+            };
+            EXPECT_TRUE(whole()) << details->width();
+            details->click();
+            EXPECT_EQ(buttons(), QStringList({"OK", hide})) << buttons().join('|').toStdString();
+            EXPECT_TRUE(whole()) << details->width();
+            // The interface language changes while the box shows: its buttons keep the system's.
+            useQtTranslations(system);
+            useQtTranslations(chosen);
+            // The change reaches the box's window, then the box, whose buttons are named after it.
+            for (int turn = 0; turn < 3; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_EQ(buttons(), QStringList({"OK", hide})) << buttons().join('|').toStdString();
+            box->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            useQtTranslations({});
         } else if (c.road == Road::saveAsOntoALockLeft || c.road == Road::saveAsOntoAStrayLock) {
             const QString sticky = dir.filePath(
                 QStringLiteral("sticky-%1-%2").arg(c.system, c.road == Road::saveAsOntoALockLeft ? "left" : "stray"));

@@ -6,6 +6,7 @@
 #include "case_analysis/caseCheckModel.h"
 #include "case_analysis/caseComparisonModel.h"
 #include "case_analysis/caseComparisonTable.h"
+#include "platform/console.h"
 #include "platform/numbers.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
@@ -191,7 +192,7 @@ TEST_F(CaseAnalysis, PanelOfTheLeadingComponent)
     EXPECT_EQ(c.of, L("case.competedOf") + " ");
     EXPECT_EQ(c.r1Symbol, "R1b");
     EXPECT_EQ(c.improve, L("case.improveParam"));
-    const QString zones = " (" + L("case.dialogZones") + QString::fromUtf8(" «Hall»)");
+    const QString zones = " (" + L("case.dialogZones") + QString::fromUtf8(" «\u2068Hall\u2069»)");
     const QString lines = " (" + L("case.dialogLines") + ")";
     const QString general = " (" + L("case.dialogGeneral") + ")";
     // clang-format off
@@ -273,7 +274,7 @@ TEST_F(CaseAnalysis, RowsOfLinesAndZonesByPosition)
     EXPECT_EQ(zoneRows[0].dialog, ParamDialog::zones);
     EXPECT_EQ(zoneRows[0].entity, 0);
     EXPECT_EQ(zoneRows[0].title, paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
-                                     + basic.lines()[1]->name() + QString::fromUtf8("»)"));
+                                     + isolatedName(basic.lines()[1]->name()) + QString::fromUtf8("»)"));
     EXPECT_EQ(zoneRows[0].values, QStringList({paramKs3().list[0].text, paramKs3().list[2].text}));
     EXPECT_EQ(caseCompare(*project, ParamDialog::zones).size(), 1u);
     EXPECT_TRUE(caseCompare(*project, ParamDialog::zones, 1).empty());
@@ -298,10 +299,10 @@ TEST_F(CaseAnalysis, ZoneRowsInTheirOrder)
     for (RiskParamPtr p :
          {zone.Ks2(), zone.rp(), zone.rt(), zone.Ptu(), zone.Pta(), zone.Pspd()[0], zone.Ks3()[0], zone.Pspd()[1]})
         p->setIndex(1);
-    const QString l1 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[0]->name()
-                       + QString::fromUtf8("»)");
-    const QString l2 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «") + project->rsk()[0]->lines()[1]->name()
-                       + QString::fromUtf8("»)");
+    const QString l1 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
+                       + isolatedName(project->rsk()[0]->lines()[0]->name()) + QString::fromUtf8("»)");
+    const QString l2 = " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
+                       + isolatedName(project->rsk()[0]->lines()[1]->name()) + QString::fromUtf8("»)");
     EXPECT_EQ(titlesOf(caseCompare(*project, ParamDialog::zones, 1)),
               QStringList({paramPta().title, paramPtu().title, paramLrt().title, paramLrp().title, paramKs2().title,
                            paramKs3().title + l1, paramPspd().title + l1, paramPspd().title + l2}));
@@ -408,13 +409,14 @@ TEST_F(CaseAnalysis, BlocksOfTheVariants)
     EXPECT_EQ(blocks[1].generalRows, Rows({{paramPb().title + ": ", paramPb().list[4].text}}));
     EXPECT_TRUE(blocks[1].lineGroups.empty());
     ASSERT_EQ(blocks[1].zoneGroups.size(), 1u);
-    EXPECT_EQ(blocks[1].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «Archive»: "));
+    EXPECT_EQ(blocks[1].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «\u2068Archive\u2069»: "));
     EXPECT_EQ(blocks[1].zoneGroups[0].rows,
               Rows({{paramKs3().title + " (" + L("case.caseIntLine") + QString::fromUtf8(" «")
-                         + basic.lines()[0]->name() + QString::fromUtf8("»): "),
+                         + isolatedName(basic.lines()[0]->name()) + QString::fromUtf8("»): "),
                      paramKs3().list[1].text}}));
     EXPECT_EQ(blocks[0].zoneGroups[0].heading, L("case.dialogZones") + QString::fromUtf8(" «")
-                                                   + project->rsk()[1]->zones()[1]->name() + QString::fromUtf8("»: "))
+                                                   + isolatedName(project->rsk()[1]->zones()[1]->name())
+                                                   + QString::fromUtf8("»: "))
         << "the heading names the variant's own zone";
 
     // R1 does not depend on the tolerable value. A cleared value reads as its choice's number, as

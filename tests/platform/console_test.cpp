@@ -69,3 +69,32 @@ TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
         EXPECT_EQ(escapeControls(consoleText(sentence.arg(shown))), escapeControls(sentence.arg(c.given)));
     }
 }
+
+// A page quotes a name of the project set apart as a box does, but readable as the name's field
+// shows it: its own direction marks act inside it, and none reaches the words after it.
+TEST(Console, ANameOnAPageKeepsItsMarksInsideItself)
+{
+    struct Case {
+        const char16_t* given;
+        const char16_t* shown;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {u"Ввод",                         u"\u2068Ввод\u2069"},
+        {u"Ввод \u202eRLO линия",         u"\u2068Ввод \u202eRLO линия\u202c\u2069"},      // an override closed at its end
+        {u"Цех \u2067RLI",                u"\u2068Цех \u2067RLI\u2069\u2069"},             // an isolate closed at its end
+        {u"Склад\u2069 2",                u"\u2068Склад 2\u2069"},                         // an isolate's end with nothing to close
+        {u"a\u202cb",                     u"\u2068ab\u2069"},                              // a PDF with nothing to close
+        {u"\u2067a\u202eb\u2069c",        u"\u2068\u2067a\u202eb\u2069c\u2069"},           // a PDI closes the override inside its isolate
+        {u"\u202ba\u2066b\u202cc\u2069d",  u"\u2068\u202ba\u2066bc\u2069d\u202c\u2069"},     // a PDF closes no embedding past an isolate
+        {u"\u200fשלום",                   u"\u2068\u200fשלום\u2069"},                     // a mark is no opener
+        {u"line\nbreak",                  u"\u2068line\\nbreak\u2069"},
+        {u"",                             u""},                                            // no name, no isolate
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const QString given = QString::fromUtf16(c.given);
+        SCOPED_TRACE(escapeControls(given).toStdString());
+        EXPECT_EQ(escapeControls(isolatedName(given)), escapeControls(QString::fromUtf16(c.shown)));
+    }
+}

@@ -3,6 +3,7 @@
 // under the Russian C locale, where a printf-style number would come out with a comma.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/console.h"
 #include "platform/numbers.h"
 #include "platform/settings.h"
 #include "results/componentTable.h"
@@ -266,14 +267,14 @@ TEST_F(ResultRows, ZoneTableOfTheDefaultCase)
     // rt of the default zones is 1e-5: four decimals would show 0.0000.
     ASSERT_EQ(second.rt()->value(), 1e-5);
     EXPECT_EQ(valueOf(items, second.rt()->symbol() + "_2"), QStringList({"1.0e-05"}));
-    EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + second.name());
+    EXPECT_EQ(items[13].text, L("result.zone") + " Z2 - " + isolatedName(second.name()));
     EXPECT_EQ(rowSymbols({items.begin() + 13, items.end()}),
               QStringList({second.nz()->symbol(), second.tz()->symbol(), second.rt()->symbol() + "_2",
                            second.rf()->symbol() + "_2", second.rp()->symbol() + "_2", "PTA_2", "PTU_2",
                            second.hz()->symbol() + "_2", "PSPD_2_1", "KS3_2_1", "PSPD_2_2", "KS3_2_2"}));
     expectRow(items[14], {second.nz()->title(), "", second.nz()->symbol(), "1.0"}, "persons");
     expectRow(items[15], {second.tz()->title(), "", second.tz()->symbol(), "8760.0"}, "hours");
-    const QString line2 = rsk.lines()[1]->name();
+    const QString line2 = isolatedName(rsk.lines()[1]->name());
     expectRow(items[24],
               {second.Pspd()[1]->title() + " - '" + line2 + "'", second.Pspd()[1]->valueText(), "PSPD_2_2", "1.0"},
               "PSPD");
@@ -330,7 +331,7 @@ TEST_F(ResultRows, AreasAndEventsOfTheDefaultCase)
     // 10 x 10 x 10 m: 100 + 2*30*20 + pi*30^2 = 4127.43; 1000*20 + pi*500^2 = 805398.16
     expectRow(ad[1], {L("risk.Ad"), " ", L("risk.Ad.symbol"), "4127.4"}, "Ad");
     expectRow(ad[2], {L("risk.Am"), " ", L("risk.Am.symbol"), "805398.2"}, "Am");
-    const QString name1 = " '" + rsk.lines()[0]->name() + "'";
+    const QString name1 = " '" + isolatedName(rsk.lines()[0]->name()) + "'";
     expectRow(ad[3], {L("risk.Al") + name1, " ", "AL_1", "40000.0"}, "Al");
     expectRow(ad[4], {L("risk.Ai") + name1, " ", "AI_1", "4000000.0"}, "Ai");
     expectRow(ad[5], {L("risk.Adj") + name1, " ", "ADJ_1", "0.0"}, "Adj");

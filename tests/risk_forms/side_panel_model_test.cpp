@@ -2,6 +2,7 @@
 // percentage, and which bars the panel shows for the cases of a project.
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "platform/console.h"
 #include "platform/numberFieldFormatter.h"
 #include "platform/settings.h"
 #include "risk_forms/riskFormRules.h"
@@ -220,17 +221,17 @@ TEST_F(EmptiedInputs, NamedWhereARiskReadsThem)
         {"nothing emptied", [](RiskObject&) {}, ""},
         {"Ng", [](RiskObject& c) { c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0"},
         {"Td: no risk reads it", [](RiskObject& c) { c.Td()->setRawDouble(std::nullopt); }, ""},
-        {"a zone's hours", [](RiskObject& c) { c.zones()[0]->tz()->setRawDouble(std::nullopt); }, "t<sub>z</sub> (Цех) = 0"},
+        {"a zone's hours", [](RiskObject& c) { c.zones()[0]->tz()->setRawDouble(std::nullopt); }, "t<sub>z</sub> (\u2068Цех\u2069) = 0"},
         {"R1's tolerable risk: its catalogue value", [](RiskObject& c) { c.Rt1()->setRawDouble(std::nullopt); }, "R<sub>T</sub> (R1) = 0.00001"},
         {"R2's, not assessed", [](RiskObject& c) { c.Rt2()->setRawDouble(std::nullopt); }, ""},
         {"R2's, assessed", [](RiskObject& c) { c.Rt2()->setBoolField(true); c.Rt2()->setRawDouble(std::nullopt); }, "R<sub>T</sub> (R2) = 0.001"},
         {"a zone's value, L3 not assessed", [](RiskObject& c) { c.zones()[0]->cz()->setRawDouble(std::nullopt); }, ""},
-        {"a zone's value, L3 assessed", [](RiskObject& c) { c.Rt3()->setBoolField(true); c.zones()[0]->cz()->setRawDouble(std::nullopt); }, "c<sub>z</sub> (Цех) = 0"},
+        {"a zone's value, L3 assessed", [](RiskObject& c) { c.Rt3()->setBoolField(true); c.zones()[0]->cz()->setRawDouble(std::nullopt); }, "c<sub>z</sub> (\u2068Цех\u2069) = 0"},
         {"a length, areas computed from it", [](RiskObject& c) { c.dimensionL()->setRawDouble(std::nullopt); }, "L = 0"},
         {"a length, areas given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.dimensionL()->setRawDouble(std::nullopt); }, ""},
         {"an area given", [](RiskObject& c) { c.setBuilding(BuildingConfig::complex); c.customAd()->setRawDouble(std::nullopt); }, "A<sub>D</sub> = 0"},
-        {"a line's length", [](RiskObject& c) { c.lines()[0]->LL()->setRawDouble(std::nullopt); }, "L<sub>L</sub> (Питание) = 1000"},
-        {"several, in the order of the form", [](RiskObject& c) { c.zones()[0]->nz()->setRawDouble(std::nullopt); c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0, n<sub>z</sub> (Цех) = 0"},
+        {"a line's length", [](RiskObject& c) { c.lines()[0]->LL()->setRawDouble(std::nullopt); }, "L<sub>L</sub> (\u2068Питание\u2069) = 1000"},
+        {"several, in the order of the form", [](RiskObject& c) { c.zones()[0]->nz()->setRawDouble(std::nullopt); c.Ng()->setRawDouble(std::nullopt); }, "N<sub>G</sub> = 0, n<sub>z</sub> (\u2068Цех\u2069) = 0"},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -257,12 +258,12 @@ TEST_F(EmptiedInputs, NamedPerCaseWithVariants)
     RiskSidePanelModel model(document);
     EXPECT_EQ(model.emptiedInputsNote(),
               QString::fromUtf8("Пустые поля приняты в расчёте равными: Базовый вариант: N<sub>G</sub> = 0; "
-                                "Вариант a): t<sub>z</sub> (Цех) = 0"));
+                                "Вариант a): t<sub>z</sub> (\u2068Цех\u2069) = 0"));
     const std::vector<EmptiedInput> inputs = model.emptiedInputs();
     ASSERT_EQ(inputs.size(), 2u);
     EXPECT_EQ(inputs[0].casePosition, 0);
     EXPECT_EQ(inputs[1].casePosition, 1);
-    EXPECT_EQ(inputs[1].owner, QStringLiteral("Цех"));
+    EXPECT_EQ(inputs[1].owner, isolatedName(QStringLiteral("Цех")));
     // No flash density, no dangerous event: the basic case's R1 is 0.
     EXPECT_EQ(model.groups()[0].bars[0].values.risk, 0);
     EXPECT_GT(model.groups()[0].bars[1].values.risk, 0);

@@ -535,10 +535,10 @@ TEST_F(EditorPages, EmptiedFieldsShowTheValueTakenAndTheSidePanelNamesThem)
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (Офис) = 0", "0"},
-        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (Офис) = 0", "0"},
-        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (Питание) = 1000", "1000"},
-        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (Питание) = 0", "0"},
+        {"a zone's persons", true, [&](QWidget& p) { return zoneField(p, C::nz); }, [](RiskObject& c) { return c.zones()[0]->nz(); }, "n<sub>z</sub> (\u2068Офис\u2069) = 0", "0"},
+        {"a zone's hours", true, [&](QWidget& p) { return zoneField(p, C::tz); }, [](RiskObject& c) { return c.zones()[0]->tz(); }, "t<sub>z</sub> (\u2068Офис\u2069) = 0", "0"},
+        {"a line's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->lengthField(); }, [](RiskObject& c) { return c.lines()[0]->LL(); }, "L<sub>L</sub> (\u2068Питание\u2069) = 1000", "1000"},
+        {"the adjacent structure's length", false, [](QWidget& p) { return static_cast<CommunicationView&>(p).dialog()->adjacentStructure()->visibleFields().value(0); }, [](RiskObject& c) { return c.lines()[0]->dimensionLdj(); }, "L<sub>DJ</sub> (\u2068Питание\u2069) = 0", "0"},
     };
     // clang-format on
     for (const Case& c : cases) {
