@@ -187,7 +187,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     if (!cases.empty())
         project->rsk_ = std::move(cases);
     else if (!coder.failed())
-        reportRepair(coder, casesKey, systemLocalizedString("reader.project.noReadableCase"));
+        coder.repair(systemLocalizedString("reader.project.noReadableCase"));
     return project;
 }
 

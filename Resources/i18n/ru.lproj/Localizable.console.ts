@@ -181,7 +181,7 @@
         </message>
         <message id="reader.project.noReadableCase">
             <source>reader.project.noReadableCase</source>
-            <translation>не называет ни одного читаемого варианта; в проекте остаётся один новый вариант</translation>
+            <translation>проект: ни один вариант из файла не открыт; в проекте остаётся один новый вариант</translation>
         </message>
         <message id="reader.project.rootNotProject">
             <source>reader.project.rootNotProject</source>

@@ -181,7 +181,7 @@
         </message>
         <message id="reader.project.noReadableCase">
             <source>reader.project.noReadableCase</source>
-            <translation>не називає жодного придатного до читання варіанта; у проєкті залишається один новий варіант</translation>
+            <translation>проєкт: жоден варіант із файлу не відкрито; у проєкті залишається один новий варіант</translation>
         </message>
         <message id="reader.project.rootNotProject">
             <source>reader.project.rootNotProject</source>
