@@ -23,31 +23,30 @@ QString fileFilter()
     return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
 }
 
+// The answer of a box whose buttons take the accept role, the destructive role, or neither.
+template <typename Choice>
+Choice answerOf(const std::unique_ptr<QMessageBox>& box, Choice accepted, Choice destructive, Choice otherwise)
+{
+    box->exec();
+    const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
+    return role == QMessageBox::AcceptRole ? accepted : role == QMessageBox::DestructiveRole ? destructive : otherwise;
+}
+
 // The answer to a question whether to write over the window's file: write over it (destructive
 // role), save under another name (accept role) or not.
 WindowPrompts::ChangedChoice writeOverChoice(const std::unique_ptr<QMessageBox>& box)
 {
-    box->exec();
-    const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-    if (role == QMessageBox::DestructiveRole)
-        return WindowPrompts::ChangedChoice::overwrite;
-    if (role == QMessageBox::AcceptRole)
-        return WindowPrompts::ChangedChoice::saveAs;
-    return WindowPrompts::ChangedChoice::cancel;
+    using Choice = WindowPrompts::ChangedChoice;
+    return answerOf(box, Choice::saveAs, Choice::overwrite, Choice::cancel);
 }
 
 WindowPrompts dialogPrompts()
 {
     WindowPrompts p;
     p.askSaveChanges = [](QWidget* parent, const QString& name) {
-        const std::unique_ptr<QMessageBox> box(makeSaveChangesQuestion(parent, name));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::SaveChoice::save;
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::SaveChoice::discard;
-        return WindowPrompts::SaveChoice::cancel;
+        using Choice = WindowPrompts::SaveChoice;
+        return answerOf(std::unique_ptr<QMessageBox>(makeSaveChangesQuestion(parent, name)), Choice::save,
+                        Choice::discard, Choice::cancel);
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
         const QString title = localizedString("menu.open");
@@ -63,9 +62,7 @@ WindowPrompts dialogPrompts()
         return dialog->selectedFiles().constFirst();
     };
     p.askReplace = [](QWidget* parent, const QString& path) {
-        const std::unique_ptr<QMessageBox> box(makeReplaceQuestion(parent, path));
-        box->exec();
-        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole;
+        return answerOf(std::unique_ptr<QMessageBox>(makeReplaceQuestion(parent, path)), true, false, false);
     };
     p.askChangedOnDisk = [](QWidget* parent, const QString& path, bool gone) {
         return writeOverChoice(std::unique_ptr<QMessageBox>(makeChangedOnDiskQuestion(parent, path, gone)));
@@ -77,21 +74,14 @@ WindowPrompts dialogPrompts()
         return writeOverChoice(std::unique_ptr<QMessageBox>(makeRepairedSaveQuestion(parent, path, leftOut)));
     };
     p.askHeldFile = [](QWidget* parent, const QString& path, const DocumentLock::Attempt& found) {
-        const std::unique_ptr<QMessageBox> box(makeHeldFileQuestion(parent, path, found));
-        box->exec();
-        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
-        if (role == QMessageBox::AcceptRole)
-            return WindowPrompts::HeldChoice::openReadOnly;
-        if (role == QMessageBox::DestructiveRole)
-            return WindowPrompts::HeldChoice::takeOver;
-        return WindowPrompts::HeldChoice::cancel;
+        using Choice = WindowPrompts::HeldChoice;
+        return answerOf(std::unique_ptr<QMessageBox>(makeHeldFileQuestion(parent, path, found)), Choice::openReadOnly,
+                        Choice::takeOver, Choice::cancel);
     };
     p.askInterruptedSave = [](QWidget* parent, const QString& path, const DocumentFile::WayBack& copy) {
-        const std::unique_ptr<QMessageBox> box(makeInterruptedSaveQuestion(parent, path, copy));
-        box->exec();
-        return box->buttonRole(box->clickedButton()) == QMessageBox::AcceptRole
-                   ? WindowPrompts::InterruptedChoice::restore
-                   : WindowPrompts::InterruptedChoice::cancel;
+        using Choice = WindowPrompts::InterruptedChoice;
+        return answerOf(std::unique_ptr<QMessageBox>(makeInterruptedSaveQuestion(parent, path, copy)), Choice::restore,
+                        Choice::cancel, Choice::cancel);
     };
     return p;
 }

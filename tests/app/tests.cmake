@@ -22,15 +22,22 @@ target_compile_definitions(app_desktop_test PRIVATE TAVIX_INSTALL_PREFIX="${_pre
 set_property(TEST app_desktop_test APPEND PROPERTY ENVIRONMENT "XDG_DATA_DIRS=${_prefix}/share:/usr/share")
 set_tests_properties(app_desktop_test PROPERTIES FIXTURES_REQUIRED tavix_installed)
 
+# A test that runs once per interface language: the process as added speaks Russian, a second
+# process of the same program Ukrainian (the sidebar's entries are looked up once per process).
+# Extra arguments are properties of the second test (LABELS gl, say).
+function(tavix_test_in_both_languages name)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
+  add_test(NAME ${name}_uk COMMAND ${name})
+  get_test_property(${name} ENVIRONMENT _env)
+  list(FILTER _env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
+  set_tests_properties(${name}_uk PROPERTIES ${ARGN}
+    ENVIRONMENT "${_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/${name}_uk")
+endfunction()
+
 # The windows on a real display, once per interface language (the sidebar's entries are looked up
 # once per process, so each language needs a process of its own).
 tavix_add_test(app_screens_test SOURCES ${_d}/screenshot_test.cpp GL LIBS Qt6::Test)
-set_property(TEST app_screens_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
-add_test(NAME app_screens_test_uk COMMAND app_screens_test)
-get_test_property(app_screens_test ENVIRONMENT _screens_env)
-list(FILTER _screens_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
-set_tests_properties(app_screens_test_uk PROPERTIES LABELS gl
-  ENVIRONMENT "${_screens_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_screens_test_uk")
+tavix_test_in_both_languages(app_screens_test LABELS gl)
 
 # Every user edit on the risk pages of a window reaches the side panel once, whatever came before,
 # and a typed number lands in the object it was typed for.
@@ -42,12 +49,9 @@ add_dependencies(app_single_instance_test tavix-tools)
 
 # The pages of the risk assessment at the window's first size, in each interface language.
 tavix_add_test(app_fit_test SOURCES ${_d}/page_fit_test.cpp LIBS Qt6::Test)
-set_property(TEST app_fit_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
-add_test(NAME app_fit_test_uk COMMAND app_fit_test)
+tavix_test_in_both_languages(app_fit_test)
 get_test_property(app_fit_test ENVIRONMENT _fit_env)
 list(FILTER _fit_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
-set_tests_properties(app_fit_test_uk PROPERTIES
-  ENVIRONMENT "${_fit_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_fit_test_uk")
 # The pages once more on a screen of 800 x 600, in each language.
 list(FILTER _fit_env EXCLUDE REGEX "^QT_QPA_PLATFORM=")
 foreach(_lang ru uk)
@@ -63,9 +67,4 @@ add_dependencies(app_one_writer_test tavix-tools)
 
 # A project whose names hold direction controls, on every page: the program's words stay as they read.
 tavix_add_test(app_page_names_test SOURCES ${_d}/page_names_test.cpp LIBS Qt6::Test)
-set_property(TEST app_page_names_test APPEND PROPERTY ENVIRONMENT "TAVIX_SHOT_LANG=ru")
-add_test(NAME app_page_names_test_uk COMMAND app_page_names_test)
-get_test_property(app_page_names_test ENVIRONMENT _names_env)
-list(FILTER _names_env EXCLUDE REGEX "^(TAVIX_SHOT_LANG|XDG_CONFIG_HOME)=")
-set_tests_properties(app_page_names_test_uk PROPERTIES
-  ENVIRONMENT "${_names_env};TAVIX_SHOT_LANG=uk;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_page_names_test_uk")
+tavix_test_in_both_languages(app_page_names_test)
