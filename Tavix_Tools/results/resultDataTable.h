@@ -26,7 +26,8 @@ struct ResultDataTable {
 // the fixed form would show without a significant digit is written in exponent form instead
 // (formatFixedNonZero: 1e-05 reads "1.0e-05", not "0.0000").
 ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolSuffix = {});
-// A value with a comment of the caller's: title, comment, symbol + suffix, the value as plain number.
+// A value with a comment of the caller's: title, comment, symbol + suffix, the value as plain number
+// (an emptied one as the number the computation takes in its place).
 ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment = {},
                                    const QString& symbolSuffix = {});
 // The row of a catalogue entry's default choice.

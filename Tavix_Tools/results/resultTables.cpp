@@ -68,7 +68,10 @@ ResultDataTable resultListParamRow(const RiskParam& item, const QString& symbolS
 
 ResultDataTable resultTextParamRow(const RiskParam& item, const QString& comment, const QString& symbolSuffix)
 {
-    return row(item.title(), comment, item.symbol() + symbolSuffix, plainNumberText(item.value()));
+    // A number as its field holds it (a line of 2500 m shows 2500); an emptied field as the number
+    // the computation takes in its place, the one its field shows (the 1000 m of a line).
+    const double shown = item.rawDouble() ? item.value() : item.takenValue();
+    return row(item.title(), comment, item.symbol() + symbolSuffix, plainNumberText(shown));
 }
 
 ResultDataTable resultDTable(const PcVar& item, const QString& symbolSuffix)

@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -246,6 +247,36 @@ TEST_F(ResultRows, LineTableValuesAndAdjacentStructure)
         expectRow(items[12],
                   {line.Cdj()->title(), line.Cdj()->valueText(), "CDJ_1", formatFixed(line.Cdj()->value(), 4)}, "Cdj");
         EXPECT_EQ(items[13].kind, ResultTableItem::Kind::Subtitle) << "the second line follows";
+    }
+}
+
+// An emptied field's row shows the number the computation takes in its place, as the field's own
+// placeholder does: an emptied line length is the 1000 m the line's areas count, not 0.
+TEST_F(ResultRows, AnEmptiedFieldShowsWhatTheComputationTakes)
+{
+    using Table = ResultTableItems (*)(const RiskObject&);
+    const struct {
+        const char* what;
+        std::function<RiskParam&(RiskObject&)> field;
+        Table table;
+        const char* symbol;
+        const char* shown;
+    } cases[] = {
+        // clang-format off
+        {"LL", [](RiskObject& r) -> RiskParam& { return *r.lines()[1]->LL(); }, resultSourceLines, "LL_2", "1000.0"},
+        {"nz", [](RiskObject& r) -> RiskParam& { return *r.zones()[0]->nz(); }, resultSourceZones, "nz", "0.0"},
+        {"tz", [](RiskObject& r) -> RiskParam& { return *r.zones()[0]->tz(); }, resultSourceZones, "tz", "0.0"},
+        {"AD", [](RiskObject& r) -> RiskParam& { return *r.customAd(); }, resultSourceTable, "AD", "0.0"},
+        {"ADJ", [](RiskObject& r) -> RiskParam& { return *r.lines()[0]->customAdj(); }, resultSourceLines, "ADJ", "0.0"},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RiskObject rsk;
+        rsk.setBuilding(BuildingConfig::complex);
+        rsk.lines()[0]->setDjBuilding(BuildingConfig::complex);
+        c.field(rsk).setRawDouble(std::nullopt);
+        EXPECT_EQ(valueOf(c.table(rsk), c.symbol).value(0), QString::fromLatin1(c.shown));
     }
 }
 
