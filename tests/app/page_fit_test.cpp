@@ -389,6 +389,9 @@ TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderAndFigureWhole)
     results->scrollArea()->ensureWidgetVisible(results->sectionsWidget(), 0, 0);
     Window::settle();
     w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones")));
+    results->scrollArea()->ensureWidgetVisible(results->costTable(), 0, 0);
+    Window::settle();
+    w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones-cost")));
 }
 
 TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)
