@@ -28,19 +28,11 @@ constexpr int headerSlack = 2;
 constexpr int figureGap = 3;
 
 // The narrowest width at which a text wrapped at its spaces (and soft hyphens, and after a slash)
-// needs no more than that width: that of its widest part.
+// needs no more than that width: that of its widest part, which is how wide it reads when every
+// part takes a line of its own.
 int narrowestWrap(const QFontMetrics& metrics, const QString& text)
 {
-    const auto fits = [&](int width) {
-        return metrics.boundingRect(0, 0, width, 1 << 20, Qt::AlignLeft | Qt::TextWordWrap, text).width() <= width;
-    };
-    int low = 0;
-    int high = ResultCellPainter::labelSize(metrics, text, false).width();
-    while (low + 1 < high) {
-        const int mid = (low + high) / 2;
-        (fits(mid) ? high : low) = mid;
-    }
-    return high;
+    return metrics.boundingRect(0, 0, 1, 1 << 20, Qt::AlignLeft | Qt::TextWordWrap, text).width();
 }
 
 // Widths for the columns within the table's width: a column that needs more than an equal share
@@ -143,12 +135,14 @@ void ComponentTableView::measureColumns(std::vector<int>& hard, std::vector<int>
     const QFontMetrics metrics(font());
     const int markWidth = mark_->sizeHint().width();
     hard.assign(std::size_t(columnCount()), 0);
+    textSizes_.assign(std::size_t(rowCount()), {});
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < cellCount(r); ++c) {
             const std::optional<SymbolShape>& symbol = symbols_[std::size_t(r)];
-            const int text = c != symbolColumn ? ResultCellPainter::labelSize(metrics, cellText(r, c), false).width()
-                                               : (symbol ? symbol->size().width() : 0) + markWidth;
-            hard[std::size_t(c)] = std::max(hard[std::size_t(c)], text + cellPadding + figureGap);
+            const QSize text = c != symbolColumn ? ResultCellPainter::labelSize(metrics, cellText(r, c), false)
+                                                 : QSize((symbol ? symbol->size().width() : 0) + markWidth, 0);
+            textSizes_[std::size_t(r)].push_back(text);
+            hard[std::size_t(c)] = std::max(hard[std::size_t(c)], text.width() + cellPadding + figureGap);
         }
     // The headers stay as they are from one edit to the next: measured once.
     if (measuredHeader_ != header_) {
@@ -224,8 +218,10 @@ const ComponentTableView::Geometry& ComponentTableView::geometryOf(int row) cons
             label = ResultCellPainter::place(QRect(group.topLeft(), QSize(size.width(), group.height())), size,
                                              Qt::AlignVCenter);
         } else {
-            label = ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, text, false), Qt::AlignCenter);
-            cut = ResultCellPainter::cuts(metrics, text, label, false);
+            // Measured as the columns were: a text on one line is cut where it is wider than its label.
+            const QSize size = textSizes_[std::size_t(row)][std::size_t(column)];
+            label = ResultCellPainter::place(room, size, Qt::AlignCenter);
+            cut = size.width() > label.width();
         }
         g.labels.push_back(label);
         g.cut.push_back(cut);

@@ -69,6 +69,7 @@ private:
     ComponentTable table_;
     mutable std::vector<std::optional<Geometry>> geometry_; // the header first
     std::vector<std::optional<SymbolShape>> symbols_;       // of the body rows
+    std::vector<std::vector<QSize>> textSizes_;             // of the body cells' texts, on one line
     QStringList header_;
     // The question mark is drawn as the forms' help text draws it: one, never shown, gives its
     // picture and size.
