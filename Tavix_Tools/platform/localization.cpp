@@ -53,6 +53,36 @@ const Table& loadedTable(const QString& language, const QString& table)
     return cache.emplace(id, std::move(parts)).first->second;
 }
 
+// Qt 6 names the type of a folder and of a drive in its file dialogs under a context that the
+// system's qtbase translations lack (they carry Qt 5's): without these, a dialog that speaks
+// Ukrainian would call every folder "Folder". The texts are the program's own, fixed when the
+// language is chosen, so that the thread that lists a folder for a dialog may read them.
+class FileTypeTexts final : public QTranslator {
+public:
+    explicit FileTypeTexts(const QString& language)
+        : folder_(lookupText(language, QStringLiteral("fileDialog.folder")))
+        , drive_(lookupText(language, QStringLiteral("fileDialog.drive")))
+    {
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        if (qstrcmp(source, "Folder") == 0)
+            return folder_;
+        if (qstrcmp(source, "Drive") == 0)
+            return drive_;
+        return {};
+    }
+
+private:
+    const QString folder_;
+    const QString drive_;
+};
+
 } // namespace
 
 QString systemLanguageCode()
@@ -73,11 +103,10 @@ void setSystemLanguageForTesting(std::optional<QString> code)
 
 bool useQtTranslations(const QString& language)
 {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const auto& translator : installed)
+        QCoreApplication::removeTranslator(translator.get());
+    installed.clear();
     // What Qt names after the system's own tables, chosen by the default locale when it is shown
     // (the type of each file in a file dialog), speaks the language too. The program's numbers
     // never follow the default locale (see numbers.h).
@@ -88,7 +117,9 @@ bool useQtTranslations(const QString& language)
     if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(translator.get());
-    installed = std::move(translator);
+    installed.push_back(std::move(translator));
+    installed.push_back(std::make_unique<FileTypeTexts>(language));
+    QCoreApplication::installTranslator(installed.back().get());
     return true;
 }
 

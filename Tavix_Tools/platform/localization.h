@@ -71,8 +71,9 @@ QString interfaceLanguage();
 // `language` ("ru" or "uk"), from the qtbase translations that come with the system's Qt; they
 // replace those of an earlier call and reach the dialogs made afterwards. The default locale
 // follows, so that what Qt looks up by it as a dialog shows (the file types of a file dialog) speaks
-// the language as well; another language gives the system's locale back. False, and Qt's English
-// texts, when the system has no translation for the language.
+// the language as well; another language gives the system's locale back. The types a file dialog
+// names a folder and a drive, which those translations lack for Qt 6, come from the program's own
+// texts. False, and Qt's English texts, when the system has no translation for the language.
 bool useQtTranslations(const QString& language);
 
 // One of Qt's own texts (`source` of `context`, as Qt's sources word it) in the language of

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tavix {
 
@@ -21,6 +22,46 @@ constexpr int cellPadding = 5;
 constexpr int wrappedTextMargin = 5;
 // The symbol is drawn as a row of its subscripted text and its question mark.
 constexpr int symbolColumn = 1;
+// A header is wrapped two pixels narrower than its cell's text room.
+constexpr int headerSlack = 2;
+// A figure keeps this gap to the right edge of its cell, over the cell's frame.
+constexpr int figureGap = 3;
+
+// The narrowest width at which a text wrapped at its spaces (and soft hyphens, and after a slash)
+// needs no more than that width: that of its widest part, which is how wide it reads when every
+// part takes a line of its own.
+int narrowestWrap(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.boundingRect(0, 0, 1, 1 << 20, Qt::AlignLeft | Qt::TextWordWrap, text).width();
+}
+
+// Widths for the columns within the table's width: a column that needs more than an equal share
+// takes what it needs, and the others share what is left equally (a pixel a division leaves to
+// each of the last of them). Where the needs are more than the width, every column takes its need.
+std::vector<int> shareWidth(int width, const std::vector<int>& needs)
+{
+    std::vector<int> widths(needs.size(), -1);
+    int left = width;
+    int open = int(needs.size());
+    for (bool taken = true; taken && open > 0;) {
+        taken = false;
+        const int share = left / open;
+        for (std::size_t c = 0; c < needs.size(); ++c)
+            if (widths[c] < 0 && needs[c] > share) {
+                widths[c] = needs[c];
+                left -= needs[c];
+                --open;
+                taken = true;
+            }
+    }
+    int extra = open > 0 ? left - open * (left / open) : 0;
+    for (std::size_t c = needs.size(); c-- > 0;)
+        if (widths[c] < 0) {
+            widths[c] = left / open + (extra > 0 ? 1 : 0);
+            --extra;
+        }
+    return widths;
+}
 
 } // namespace
 
@@ -46,35 +87,81 @@ void ComponentTableView::setTable(ComponentTable table)
 
 void ComponentTableView::layOut()
 {
-    columnWidth_ = int(std::lround(table_.columnWidth));
     const QFontMetrics metrics(font());
-    // A header wider than its column (many zones) wraps there, and the unit makes two lines: the
-    // header row grows with them.
-    const int textWidth = columnWidth_ - cellPadding - 2;
-    headerHeight_ = int(resultCellHeight);
-    for (const QString& text : header_)
-        headerHeight_ = std::max(headerHeight_,
-                                 ResultCellPainter::wrappedHeight(metrics, text, textWidth) + 2 * wrappedTextMargin);
-    geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
+    // The symbols first: the symbol column is measured by them.
     symbols_.clear();
+    for (int r = 0; r < rowCount(); ++r)
+        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
+    std::vector<int> hard;
+    std::vector<int> soft;
+    measureColumns(hard, soft);
+    // The figures read whole first; the headers wrap, and only where the width cannot hold them
+    // too are they cut and read in their tooltips.
+    const int width = columnCount() * int(std::lround(table_.columnWidth));
+    const int softNeed = std::accumulate(soft.begin(), soft.end(), 0);
+    const std::vector<int> widths = shareWidth(width, softNeed <= width ? soft : hard);
+    columnLeft_.assign(1, 0);
+    for (int w : widths)
+        columnLeft_.push_back(columnLeft_.back() + w);
+
+    // A header wider than its column wraps there, and the unit makes two lines: the header row
+    // grows with them.
+    headerHeight_ = int(resultCellHeight);
+    for (int c = 0; c < int(header_.size()); ++c)
+        headerHeight_ = std::max(headerHeight_,
+                                 ResultCellPainter::wrappedHeight(metrics, header_[c],
+                                                                  widths[std::size_t(c)] - cellPadding - headerSlack)
+                                     + 2 * wrappedTextMargin);
+    geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
     marks_.clear();
     const QSize mark = mark_->sizeHint();
     const QSize markLabel = mark_->markLabel()->sizeHint();
-    int widest = cellCount(-1) * columnWidth_;
     for (int r = 0; r < rowCount(); ++r) {
-        widest = std::max(widest, cellCount(r) * columnWidth_);
-        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
-        const QRect group = symbolGroup(r, symbols_.back());
+        const QRect group = symbolGroup(r, symbols_[std::size_t(r)]);
         const QRect at(group.right() + 1 - mark.width(), group.y(), mark.width(), group.height());
         const QRect help = ResultCellPainter::place(at, mark, Qt::AlignVCenter);
         marks_.push_back(ResultCellPainter::place(help, markLabel, Qt::AlignLeft | Qt::AlignVCenter));
     }
-    const QSize size(widest, headerHeight_ + rowCount() * int(resultCellHeight));
+    const QSize size(columnLeft_.back(), headerHeight_ + rowCount() * int(resultCellHeight));
     if (size != size_) {
         size_ = size;
         updateGeometry();
     }
     update();
+}
+
+void ComponentTableView::measureColumns(std::vector<int>& hard, std::vector<int>& soft)
+{
+    const QFontMetrics metrics(font());
+    const int markWidth = mark_->sizeHint().width();
+    hard.assign(std::size_t(columnCount()), 0);
+    textSizes_.assign(std::size_t(rowCount()), {});
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < cellCount(r); ++c) {
+            const std::optional<SymbolShape>& symbol = symbols_[std::size_t(r)];
+            const QSize text = c != symbolColumn ? ResultCellPainter::labelSize(metrics, cellText(r, c), false)
+                                                 : QSize((symbol ? symbol->size().width() : 0) + markWidth, 0);
+            textSizes_[std::size_t(r)].push_back(text);
+            hard[std::size_t(c)] = std::max(hard[std::size_t(c)], text.width() + cellPadding + figureGap);
+        }
+    // The headers stay as they are from one edit to the next: measured once.
+    if (measuredHeader_ != header_) {
+        headerNeeds_.clear();
+        for (const QString& text : header_)
+            headerNeeds_.push_back(narrowestWrap(metrics, text) + cellPadding);
+        measuredHeader_ = header_;
+    }
+    soft = hard;
+    for (std::size_t c = 0; c < headerNeeds_.size(); ++c)
+        soft[c] = std::max(soft[c], headerNeeds_[c]);
+}
+
+int ComponentTableView::columnCount() const
+{
+    int columns = cellCount(-1);
+    for (int r = 0; r < rowCount(); ++r)
+        columns = std::max(columns, cellCount(r));
+    return columns;
 }
 
 int ComponentTableView::cellCount(int row) const
@@ -96,7 +183,8 @@ QString ComponentTableView::cellText(int row, int column) const
 QRect ComponentTableView::cellRect(int row, int column) const
 {
     const int top = row < 0 ? 0 : headerHeight_ + row * int(resultCellHeight);
-    return {column * columnWidth_, top, columnWidth_, row < 0 ? headerHeight_ : int(resultCellHeight)};
+    const int left = columnLeft_[std::size_t(column)];
+    return {left, top, columnLeft_[std::size_t(column) + 1] - left, row < 0 ? headerHeight_ : int(resultCellHeight)};
 }
 
 QRect ComponentTableView::symbolGroup(int row, const std::optional<SymbolShape>& symbol) const
@@ -130,8 +218,10 @@ const ComponentTableView::Geometry& ComponentTableView::geometryOf(int row) cons
             label = ResultCellPainter::place(QRect(group.topLeft(), QSize(size.width(), group.height())), size,
                                              Qt::AlignVCenter);
         } else {
-            label = ResultCellPainter::place(room, ResultCellPainter::labelSize(metrics, text, false), Qt::AlignCenter);
-            cut = ResultCellPainter::cuts(metrics, text, label, false);
+            // Measured as the columns were: a text on one line is cut where it is wider than its label.
+            const QSize size = textSizes_[std::size_t(row)][std::size_t(column)];
+            label = ResultCellPainter::place(room, size, Qt::AlignCenter);
+            cut = size.width() > label.width();
         }
         g.labels.push_back(label);
         g.cut.push_back(cut);
@@ -164,7 +254,7 @@ void ComponentTableView::paintEvent(QPaintEvent* event)
         if (first.bottom() < exposed.top() || first.top() > exposed.bottom())
             continue;
         // White behind the cells of the row, as wide as they are.
-        cells.white(QRect(first.topLeft(), QSize(cellCount(row) * columnWidth_, first.height())));
+        cells.white(QRect(first.topLeft(), QSize(columnLeft_[std::size_t(cellCount(row))], first.height())));
         const Geometry& g = geometryOf(row);
         for (int column = 0; column < cellCount(row); ++column) {
             cells.frame(cellRect(row, column), ResultCellPainter::Edge::GrayInside, false);
@@ -206,8 +296,10 @@ bool ComponentTableView::event(QEvent* event)
 void ComponentTableView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        measuredHeader_.clear();
         layOut();
+    }
 }
 
 } // namespace tavix

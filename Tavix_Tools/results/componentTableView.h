@@ -1,7 +1,9 @@
 #pragma once
 // A risk component table (R1..R4) of the result page drawn by one widget: its header and its rows
-// of cells of one column width, each row's symbol with the question mark that explains it in its
-// tooltip. Given a new table it keeps itself and only measures and draws again.
+// of cells, each row's symbol with the question mark that explains it in its tooltip. Its columns
+// share the table's width equally, but a column whose figures (a total of five digits before the
+// point) or header need more takes what they need from the others. Given a new table it keeps
+// itself and only measures and draws again.
 
 #include "results/componentTable.h"
 #include "results/resultCellPainter.h"
@@ -49,6 +51,10 @@ protected:
 
 private:
     void layOut();
+    // The width each column needs to show its texts whole: its figures (hard), and its figures and
+    // header (soft, the header on as many lines as it takes).
+    void measureColumns(std::vector<int>& hard, std::vector<int>& soft);
+    int columnCount() const;
     int cellCount(int row) const;
     QString cellText(int row, int column) const;
     // Where the texts of a row's cells lie (for the symbol cell, the symbol) and whether each is cut
@@ -63,12 +69,15 @@ private:
     ComponentTable table_;
     mutable std::vector<std::optional<Geometry>> geometry_; // the header first
     std::vector<std::optional<SymbolShape>> symbols_;       // of the body rows
+    std::vector<std::vector<QSize>> textSizes_;             // of the body cells' texts, on one line
     QStringList header_;
     // The question mark is drawn as the forms' help text draws it: one, never shown, gives its
     // picture and size.
     std::unique_ptr<HelpText> mark_;
     std::vector<QRect> marks_;
-    int columnWidth_ = 0;
+    QStringList measuredHeader_;   // the header whose needs headerNeeds_ holds
+    std::vector<int> headerNeeds_; // the width each header needs to wrap whole
+    std::vector<int> columnLeft_;  // the left edge of every column, then the right edge of the last
     int headerHeight_ = 0;
     QSize size_;
 };

@@ -350,10 +350,10 @@ TEST(PageFit, ResultPageKeepsItsTablesAndTheComparisonWithinThePage)
     w.window->grab().save(shotPath(QStringLiteral("fit-results-comparison")));
 }
 
-// With ten zones every column header of the R tables and of the yearly cost reads whole within its
-// cell (from seven zones on "Повреждение" and "Компонента" were cut and read only in their
-// tooltips; the cost's unit wraps after its slash).
-TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
+// With ten zones every column header and every figure of the R tables and of the yearly cost reads
+// whole within its cell (from seven zones on "Повреждение" and "Компонента" were cut and read only
+// in their tooltips; the cost's unit wraps after its slash), and the tables stay within the page.
+TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderAndFigureWhole)
 {
     Window w;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
@@ -367,21 +367,31 @@ TEST(PageFit, ResultTablesOfTenZonesShowEveryHeaderWhole)
     w.window->grab();
 
     int headers = 0;
+    QList<QWidget*> tables;
     for (ComponentTableView* table : results->findChildren<ComponentTableView*>()) {
         if (!table->isVisibleTo(results))
             continue;
         ++headers;
+        tables << table;
         EXPECT_EQ(table->headerTexts().size(), 13);
         for (int column = 0; column < table->headerTexts().size(); ++column) {
             SCOPED_TRACE(table->headerTexts()[column].toStdString());
             EXPECT_EQ(table->cellToolTip(-1, column), QString()) << "read whole within its cell";
+            // The figures too, the totals as well (an R2 total of 21767.149 ran past its cell).
+            for (int row = 0; row < table->rowCount(); ++row)
+                EXPECT_EQ(table->cellToolTip(row, column), QString())
+                    << table->rowTexts(row)[column].toStdString() << " read whole within its cell";
         }
     }
     EXPECT_GE(headers, 5) << "R1 to R4 and the cost";
     EXPECT_TRUE(results->costTable()->isVisibleTo(results));
+    EXPECT_EQ(pastTheRightEdge(results->scrollArea(), tables), QStringList()) << "and within the page";
     results->scrollArea()->ensureWidgetVisible(results->sectionsWidget(), 0, 0);
     Window::settle();
     w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones")));
+    results->scrollArea()->ensureWidgetVisible(results->costTable(), 0, 0);
+    Window::settle();
+    w.window->grab().save(shotPath(QStringLiteral("fit-results-ten-zones-cost")));
 }
 
 TEST(PageFit, ZoneAndLinePanelsKeepTheirChoicesWithinThePage)

@@ -353,16 +353,19 @@ TEST_F(Windows, QtsOwnTextsFollowTheInterfaceLanguage)
 // The Save As dialog and the question about unsaved changes take their texts from the program:
 // they speak the interface language chosen in the Language pane at once, whatever the system
 // speaks (Qt's own buttons follow with the translations the pane loads), and so does the type of
-// each file the dialog lists, which once kept the language the program started in.
+// each file the dialog lists, which once kept the language the program started in, and of each
+// folder and drive, which Qt called "Folder" and "Drive" in either language.
 TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
 {
     const struct {
         const char* system;
         const char* chosen;
         const char* unknownType; // as the system's table of file types names it in the chosen language
-    } cases[] = {{"ru", "uk", "невідомо"}, {"uk", "ru", "Неизвестно"}};
+        const char* folderType;
+        const char* driveType;
+    } cases[] = {{"ru", "uk", "невідомо", "Тека", "Диск"}, {"uk", "ru", "Неизвестно", "Папка", "Диск"}};
     const QString folder = dir.filePath("listed");
-    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir().mkpath(folder + "/plans"));
     QFile unknown(folder + "/notes.bin");
     ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
     unknown.write(QByteArray("\x01\x02\x03", 3));
@@ -382,16 +385,26 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
         EXPECT_EQ(dialog->windowTitle(), chosen("menu.saveAs"));
         ASSERT_FALSE(dialog->nameFilters().isEmpty());
         EXPECT_TRUE(dialog->nameFilters().front().startsWith(chosen("document.fileFilter")));
-        // The type column, as the dialog lists a folder.
+        // The type column, as the dialog lists a folder: a file, a folder and the drive above.
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setNameFilter(QStringLiteral("*"));
         dialog->setDirectory(folder);
         dialog->open();
         auto* files = dialog->findChild<QFileSystemModel*>();
         ASSERT_NE(files, nullptr);
-        const auto type = [&] { return files->index(folder + "/notes.bin", 2).data().toString(); };
-        EXPECT_TRUE(test::waitUntil([&] { return !type().isEmpty(); }));
-        EXPECT_EQ(type(), QString::fromUtf8(c.unknownType));
+        const auto type = [&](const QString& path) { return files->index(path, 2).data().toString(); };
+        // clang-format off
+        const struct { QString path; const char* type; } listed[] = {
+            {folder + "/notes.bin", c.unknownType},
+            {folder + "/plans",     c.folderType},
+            {"/",                   c.driveType},
+        };
+        // clang-format on
+        for (const auto& [path, expected] : listed) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_TRUE(test::waitUntil([&] { return !type(path).isEmpty(); }));
+            EXPECT_EQ(type(path), QString::fromUtf8(expected));
+        }
         dialog->close();
 
         std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));

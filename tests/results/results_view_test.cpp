@@ -201,6 +201,35 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     EXPECT_EQ(view.helpText(0), L("risk.R4"));
 }
 
+// A figure wider than an equal share of the table (a total of five digits before the point) widens
+// its column, the others share what is left and the table keeps its width; where the figures need
+// more than the width, the table grows instead of cutting one. The header gives way first.
+TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
+{
+    // clang-format off
+    const struct { double columnWidth; QString total; bool keepsWidth; } cases[] = {
+        {220, "0.320",     true},
+        {60,  "21767.149", true},
+        {20,  "21767.149", false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columnWidth);
+        ComponentTable table;
+        table.columnWidth = c.columnWidth;
+        table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
+        table.rows.push_back({"D1", "Rb", L("risk.ComponentRb"), {"0.100", "0.220", c.total}});
+        ComponentTableView view;
+        view.setTable(table);
+        EXPECT_EQ(view.sizeHint().width() == 5 * int(c.columnWidth), c.keepsWidth) << view.sizeHint().width();
+        EXPECT_EQ(view.cellRect(0, 4).right() + 1, view.sizeHint().width()) << "the columns fill the table";
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(view.cellToolTip(0, i), QString()) << view.rowTexts(0)[i].toStdString() << " reads whole";
+        if (c.keepsWidth)
+            EXPECT_NEAR(view.cellRect(0, 2).width(), view.cellRect(0, 3).width(), 1) << "the others share the rest";
+    }
+}
+
 // The cells are black on white with their edges whatever the window's colours: gray inside the name
 // cells and the cells of the risk tables, black on the edge of the others.
 TEST_F(ResultsViewTest, CellsAreWhiteWithTheirEdgesOnADarkWindow)

@@ -545,5 +545,13 @@
             <source>document.interruptedSave.restoreFailed</source>
             <translation>Не удалось восстановить файл «%1» из копии: %2. Копия осталась на месте.</translation>
         </message>
+        <message id="fileDialog.folder">
+            <source>fileDialog.folder</source>
+            <translation>Папка</translation>
+        </message>
+        <message id="fileDialog.drive">
+            <source>fileDialog.drive</source>
+            <translation>Диск</translation>
+        </message>
     </context>
 </TS>

@@ -545,5 +545,13 @@
             <source>document.interruptedSave.restoreFailed</source>
             <translation>Не вдалося відновити файл «%1» з копії: %2. Копія залишилася на місці.</translation>
         </message>
+        <message id="fileDialog.folder">
+            <source>fileDialog.folder</source>
+            <translation>Тека</translation>
+        </message>
+        <message id="fileDialog.drive">
+            <source>fileDialog.drive</source>
+            <translation>Диск</translation>
+        </message>
     </context>
 </TS>
