@@ -119,8 +119,7 @@ std::optional<DocumentFile::WayBack> DocumentFile::wayBack(const QString& path)
     if (!left)
         return std::nullopt;
     // Read aside: what its reading repairs is the copy's, and no console takes it for the file's.
-    const QuietConsole quiet;
-    const ProjectReading reading = readProject(left->bytes);
+    const ProjectReading reading = readProject(left->bytes, RepairTelling::quiet);
     if (!reading.project || reading.project->casesRead().read == 0)
         return std::nullopt;
     return WayBack{std::move(*left),

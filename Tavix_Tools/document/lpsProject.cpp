@@ -204,9 +204,10 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
     return written.ok();
 }
 
-ProjectReading readProject(const QByteArray& bytes)
+ProjectReading readProject(const QByteArray& bytes, RepairTelling telling)
 {
-    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes);
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling);
+    const bool tell = telling == RepairTelling::console;
     ProjectReading reading;
     if (result.root) {
         reading.project = result.root;
@@ -215,11 +216,13 @@ ProjectReading readProject(const QByteArray& bytes)
     }
     // The console gets the reader's own description; the user a sentence of the window's lookup.
     if (!result.ok()) {
-        printError(result.error);
+        if (tell)
+            printError(result.error);
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
     } else {
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
-        printError(systemLocalizedString("reader.project.rootNotProject"));
+        if (tell)
+            printError(systemLocalizedString("reader.project.rootNotProject"));
     }
     return reading;
 }

@@ -107,7 +107,8 @@ struct ProjectReading {
 bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText = nullptr);
 
 // Reads a project file's bytes: a keyed archive whose root is a project. Bytes that are no keyed
-// archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr).
-ProjectReading readProject(const QByteArray& bytes);
+// archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr, as
+// every repair has one), unless the reading is `quiet`: bytes only judged, never the file's.
+ProjectReading readProject(const QByteArray& bytes, RepairTelling telling = RepairTelling::console);
 
 } // namespace tavix

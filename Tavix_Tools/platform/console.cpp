@@ -8,27 +8,8 @@
 
 namespace tavix {
 
-namespace {
-
-// How many QuietConsole objects of this thread are alive.
-thread_local int quietDepth = 0;
-
-} // namespace
-
-QuietConsole::QuietConsole()
-{
-    ++quietDepth;
-}
-
-QuietConsole::~QuietConsole()
-{
-    --quietDepth;
-}
-
 void printText(Console stream, const QString& text)
 {
-    if (quietDepth > 0)
-        return;
     std::FILE* file = stream == Console::out ? stdout : stderr;
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);

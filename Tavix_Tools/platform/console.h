@@ -48,17 +48,6 @@ QString isolatedName(const QString& name);
 // the very line it gives of the sentence worded with the names as they are.
 QString consoleText(const QString& shown);
 
-// While one lives, nothing this thread prints reaches the console: a reading that only judges bytes
-// (the copy of a save cut short, before anyone chose it) prints no line that a user would take for
-// the file's.
-class QuietConsole {
-public:
-    QuietConsole();
-    ~QuietConsole();
-    QuietConsole(const QuietConsole&) = delete;
-    QuietConsole& operator=(const QuietConsole&) = delete;
-};
-
 // Faults that an outside peer can repeat at will (a malformed message on the socket), told a
 // bounded number of times: the first few in full, then only a count, each time the count of those
 // left untold reaches the next power of ten, and once more when the teller goes.

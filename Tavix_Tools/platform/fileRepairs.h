@@ -10,6 +10,11 @@
 
 namespace tavix {
 
+// Whether a reading tells the console what it repaired: a file being opened does; bytes only judged
+// (the copy of a save cut short, before anyone chose it) do not, so that no line of theirs is taken
+// for the file's.
+enum class RepairTelling { console, quiet };
+
 class FileRepairs {
 public:
     // The lines kept for the window; a file can hold a repair in each of thousands of elements,

@@ -49,7 +49,7 @@ public:
     static constexpr char16_t heldCaseMark = 0xFFFC;
 
     template <typename T>
-    static Result<T> unarchive(const QByteArray& data)
+    static Result<T> unarchive(const QByteArray& data, RepairTelling telling = RepairTelling::console)
     {
         KeyedUnarchiver coder(data);
         Result<T> result;
@@ -63,7 +63,7 @@ public:
         }
         result.repairs = std::move(coder.repairs_);
         // A refused file prints its reason alone, never the repairs read before the refusal.
-        if (result.ok())
+        if (result.ok() && telling == RepairTelling::console)
             result.repairs.print();
         return result;
     }

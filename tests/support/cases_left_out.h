@@ -7,6 +7,7 @@
 #include "support/keyed_archive_support.h"
 
 #include <QByteArray>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ inline QByteArray projectLosingCases(int cases, int lost)
     const std::uint64_t root = *archive.uid({"$top", "root"});
     for (int i = 0; i < lost; ++i) {
         const std::uint64_t text = archive.append(Bplist::Value::string("no case"));
-        archive.setKey(root, "case_" + std::to_string(i), Bplist::Value::uid(std::int64_t(text)));
+        archive.setKey(root, (QStringLiteral("case_") + QString::number(i)).toStdString(),
+                       Bplist::Value::uid(std::int64_t(text)));
     }
     return archive.bytes();
 }
