@@ -33,11 +33,7 @@ private:
 // closed again, so that it cannot take the lines below it into its own direction.
 QString cutLine(const QString& line, qsizetype length)
 {
-    // Never half of a character that takes two code units.
-    qsizetype kept = length - 1;
-    if (kept > 0 && line.at(kept - 1).isHighSurrogate())
-        --kept;
-    const QString cut = line.left(kept);
+    const QString cut = leftWhole(line, length - 1);
     const qsizetype open = cut.count(QChar(0x2068)) - cut.count(QChar(0x2069));
     return cut + QChar(0x2026) + QString(std::max<qsizetype>(open, 0), QChar(0x2069));
 }

@@ -56,6 +56,13 @@ QString isolatedText(const QString& text)
     return QChar(0x2068) + escapeControls(text) + QChar(0x2069);
 }
 
+QString leftWhole(const QString& text, qsizetype units)
+{
+    if (units > 0 && units < text.size() && text.at(units - 1).isHighSurrogate())
+        --units;
+    return text.left(units);
+}
+
 QString isolatedName(const QString& name)
 {
     enum : char16_t { lre = 0x202a, rle = 0x202b, pdf = 0x202c, lro = 0x202d, rlo = 0x202e };

@@ -32,6 +32,10 @@ QString escapeControls(const QString& text);
 // shows: the console writes the isolates out as it does every bidirectional character.
 QString isolatedText(const QString& text);
 
+// The first `units` code units of `text`, one fewer where the last would be half of a character
+// that takes two: a cut text never ends in half a character.
+QString leftWhole(const QString& text, qsizetype units);
+
 // A name from the project (of a case, a zone, a line, a block) as the program's own words quote it
 // on a page, in a table, a note, a tooltip or a 3D view's label: set apart by a first-strong isolate
 // (U+2068 ... U+2069) as isolatedText() sets a file's name apart, but readable as its field shows it.

@@ -888,11 +888,7 @@ constexpr qsizetype shownTextLength = 40;
 
 QString quoted(const QString& text)
 {
-    // Never half of a character that takes two code units.
-    const qsizetype kept = text.size() > shownTextLength && text.at(shownTextLength - 1).isHighSurrogate()
-                               ? shownTextLength - 1
-                               : shownTextLength;
-    const QString shown = text.size() > shownTextLength ? text.left(kept) + QChar(0x2026) : text;
+    const QString shown = text.size() > shownTextLength ? leftWhole(text, shownTextLength) + QChar(0x2026) : text;
     return QChar(0x00AB) + isolatedText(shown) + QChar(0x00BB);
 }
 
