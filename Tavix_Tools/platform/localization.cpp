@@ -83,6 +83,15 @@ private:
     const QString drive_;
 };
 
+// Qt's own texts in `language`, as the system's Qt translates them; null where it has none.
+std::unique_ptr<QTranslator> qtBaseTexts(const QString& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
 } // namespace
 
 QString systemLanguageCode()
@@ -113,8 +122,8 @@ bool useQtTranslations(const QString& language)
     QLocale::setDefault(isSupportedLanguage(language) ? QLocale(language) : QLocale::system());
     if (!isSupportedLanguage(language))
         return false;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    auto translator = qtBaseTexts(language);
+    if (!translator)
         return false;
     QCoreApplication::installTranslator(translator.get());
     installed.push_back(std::move(translator));
@@ -224,12 +233,8 @@ QString systemQtText(const char* context, const char* source)
     // Loaded once per language: the files of the system's Qt do not change while the program runs.
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
     auto it = loaded.find(language);
-    if (it == loaded.end()) {
-        auto translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            translator.reset();
-        it = loaded.emplace(language, std::move(translator)).first;
-    }
+    if (it == loaded.end())
+        it = loaded.emplace(language, qtBaseTexts(language)).first;
     const QString text = it->second ? it->second->translate(context, source) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
