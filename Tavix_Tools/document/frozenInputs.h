@@ -43,4 +43,16 @@ constexpr bool tolerableRisksFrozen(int caseCount)
     return severalCases(caseCount);
 }
 
+// Why a page of a case's inputs takes no input, for the one line that says so: nothing is locked
+// in a project of one case; the basic case shown while variants exist has its protection measures
+// locked too; any other case only what every case shares.
+enum class PageLock { none, basicCase, sharedInputs };
+
+constexpr PageLock pageLock(int caseCount, int currentCase)
+{
+    return !severalCases(caseCount)                        ? PageLock::none
+           : basicCaseWithVariants(caseCount, currentCase) ? PageLock::basicCase
+                                                           : PageLock::sharedInputs;
+}
+
 } // namespace tavix::frozenInputs

@@ -57,12 +57,14 @@ bool GeneralViewModel::lpsLocked() const
 
 QString GeneralViewModel::lockNote() const
 {
-    if (!dimensionLocked() && !environmentLocked() && !lpsLocked())
+    using frozenInputs::PageLock;
+    const PageLock lock = frozenInputs::pageLock(caseCount(), document_.shownCaseIndex().value_or(0));
+    if (lock == PageLock::none)
         return {};
     // The page where the variants are removed, named as its sidebar entry reads.
-    const QString casesPage = localizedString("risk.sidebarItem3");
-    return lpsLocked() ? localizedString("riskForm.lockedBasicCase").arg(casesPage)
-                       : localizedString("riskForm.lockedSharedInputs").arg(casesPage);
+    return localizedString(lock == PageLock::basicCase ? textKey("riskForm.lockedBasicCase")
+                                                       : textKey("riskForm.lockedSharedInputs"))
+        .arg(localizedString("risk.sidebarItem3"));
 }
 
 bool GeneralViewModel::showsCaseAnalysis() const

@@ -50,14 +50,14 @@ bool ListEditorModel::showsAnalysis() const
 
 QString ListEditorModel::lockNote() const
 {
-    const int cases = int(project().rsk().size());
-    if (!frozenInputs::severalCases(cases))
+    using frozenInputs::PageLock;
+    const PageLock lock = frozenInputs::pageLock(int(project().rsk().size()), document().shownCaseIndex().value_or(0));
+    if (lock == PageLock::none)
         return {};
     // The page where the variants are removed, named as its sidebar entry reads.
-    const QString casesPage = localizedString("risk.sidebarItem3");
-    return frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0))
-               ? localizedString("zoneLine.lockedBasicCase").arg(casesPage)
-               : localizedString("zoneLine.lockedSharedInputs").arg(casesPage);
+    return localizedString(lock == PageLock::basicCase ? textKey("zoneLine.lockedBasicCase")
+                                                       : textKey("zoneLine.lockedSharedInputs"))
+        .arg(localizedString("risk.sidebarItem3"));
 }
 
 int ListEditorModel::panelWidth(int pageWidth)
