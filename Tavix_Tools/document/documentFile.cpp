@@ -15,13 +15,18 @@ namespace {
 
 using Outcome = DocumentFile::Outcome;
 
-Outcome writeFailure(const FileAccess& cause)
+// A refusal of the file, worded by its sentence for what is no regular file or for any other cause.
+Outcome refusal(const FileAccess& cause, const char* failedKey, const char* notRegularKey)
 {
     Outcome outcome;
-    outcome.errorKey = cause.sentence(textKey("document.saveFailed.cannotWrite"),
-                                      textKey("document.saveFailed.notRegular"));
+    outcome.errorKey = cause.sentence(failedKey, notRegularKey);
     outcome.cause = cause;
     return outcome;
+}
+
+Outcome writeFailure(const FileAccess& cause)
+{
+    return refusal(cause, textKey("document.saveFailed.cannotWrite"), textKey("document.saveFailed.notRegular"));
 }
 
 Outcome cancelled()
@@ -50,11 +55,7 @@ Outcome done()
 // other failure.
 Outcome unread(const FileReading& file)
 {
-    Outcome outcome;
-    outcome.errorKey = file.sentence(textKey("document.openFailed.cannotRead"),
-                                     textKey("document.openFailed.notRegular"));
-    outcome.cause = file;
-    return outcome;
+    return refusal(file, textKey("document.openFailed.cannotRead"), textKey("document.openFailed.notRegular"));
 }
 
 } // namespace
