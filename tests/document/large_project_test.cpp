@@ -1,0 +1,59 @@
+// Projects far larger than a new one, as the list editors and the case list make them: what the
+// program writes, its reader takes back whole.
+#include "document/lpsProject.h"
+#include "platform/keyedUnarchiver.h"
+#include "risk_model/riskObject.h"
+#include "support/risk_cases.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavix;
+
+namespace {
+
+// The choices of every per-line list of every zone, in order, for comparing a case read back.
+std::vector<int> perLineChoices(const RiskObject& risk)
+{
+    std::vector<int> choices;
+    for (const RiskZonePtr& zone : risk.zones()) {
+        for (const RiskParamPtr& entry : zone->Pspd())
+            choices.push_back(entry->index());
+        for (const RiskParamPtr& entry : zone->Ks3())
+            choices.push_back(entry->index());
+    }
+    return choices;
+}
+
+} // namespace
+
+TEST(LargeProject, WrittenAndReadBackWhole)
+{
+    struct Row {
+        int cases, zones, lines;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {5, 250,  250},
+        {1, 500,  500},
+        {5,  25, 2000},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.cases << " x " << r.zones << " x " << r.lines);
+        const auto written = test::largeProject(r.cases, r.zones, r.lines);
+        const QByteArray bytes = written->archivedData();
+        ASSERT_LE(bytes.size(), KeyedUnarchiver::maxFileSize);
+        const ProjectReading reading = readProject(bytes);
+        ASSERT_TRUE(reading.project) << reading.errorKey.toStdString();
+        EXPECT_TRUE(reading.repairs.lines().isEmpty()) << reading.repairs.lines().join('\n').toStdString();
+        const std::vector<RiskObjectPtr>& cases = reading.project->rsk();
+        ASSERT_EQ(cases.size(), std::size_t(r.cases));
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(cases[c]->zones().size(), std::size_t(r.zones));
+            EXPECT_EQ(cases[c]->lines().size(), std::size_t(r.lines));
+            EXPECT_EQ(cases[c]->lines().back()->Uw()->index(), written->rsk()[c]->lines().back()->Uw()->index());
+            EXPECT_EQ(perLineChoices(*cases[c]), perLineChoices(*written->rsk()[c]));
+        }
+    }
+}
