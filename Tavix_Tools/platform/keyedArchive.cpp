@@ -189,6 +189,9 @@ public:
         return {};
     }
 
+    // The most elements any list of the data holds.
+    std::uint64_t longestList() const { return longestList_; }
+
     // The stored objects ("$objects", by UID) that hold keys naming no one value.
     std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> badKeys() const { return troubleByUid_; }
     // The texts among them that hold a NUL character, whole.
@@ -464,6 +467,8 @@ private:
                 reason_ = damaged();
                 return {};
             }
+            if (type == 0xA)
+                longestList_ = std::max(longestList_, n);
             for (std::uint64_t i = 0; i < n * refs; ++i) {
                 const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 if (child >= offsets_.size()) {
@@ -500,6 +505,7 @@ private:
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
     std::vector<Size> sizes_;
     QString reason_;
+    std::uint64_t longestList_ = 0;
     struct Key {
         std::string_view asRead;
         std::uint64_t index = 0; // of the key object
@@ -784,6 +790,18 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
     // A later version of the format may add what this reader does not know; told once.
     if (const auto version = integerValue(plist_dict_get_item(root, "$version")); version && *version > archiveVersion)
         repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
+}
+
+QString KeyedUnarchiver::refusal(const QByteArray& data)
+{
+    if (data.size() > maxFileSize)
+        return localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024));
+    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
+    if (QString reason = check.run(); !reason.isEmpty())
+        return reason;
+    if (check.longestList() > maxListLength)
+        return localizedString("reader.archive.listTooLong").arg(maxListLength);
+    return {};
 }
 
 KeyedUnarchiver::~KeyedUnarchiver()

@@ -55,6 +55,12 @@ public:
     // below what makes a list or a tab of names slow to draw.
     static constexpr qsizetype maxNameLength = 256;
 
+    // Why this reader would refuse the data whatever its objects hold: its size, its count of
+    // objects, the values it expands to, a list longer than a list may be. Empty where none of
+    // these stops it. A save asks before it writes, so that the program never writes a project it
+    // cannot open again (the work of reading it follows its size, workBudget()).
+    static QString refusal(const QByteArray& data);
+
     template <typename T>
     struct Result {
         std::shared_ptr<T> root; // null: no root object, a root of another class, or an error

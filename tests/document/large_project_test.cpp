@@ -1,10 +1,14 @@
 // Projects far larger than a new one, as the list editors and the case list make them: what the
 // program writes, its reader takes back whole.
+#include "document/documentFile.h"
 #include "document/lpsProject.h"
 #include "platform/keyedUnarchiver.h"
 #include "risk_model/riskObject.h"
+#include "support/keyed_archive_support.h"
 #include "support/risk_cases.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -56,4 +60,32 @@ TEST(LargeProject, WrittenAndReadBackWhole)
             EXPECT_EQ(perLineChoices(*cases[c]), perLineChoices(*written->rsk()[c]));
         }
     }
+}
+
+// What the reader would refuse whatever the objects hold (here a list longer than any list it
+// reads) is not written: the save says why, and the old file stays whole.
+TEST(LargeProject, ASaveNeverWritesAFileTheReaderWouldRefuse)
+{
+    using V = test::Bplist::Value;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("site.lps"));
+    const QByteArray old = LpsProject().archivedData();
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    const std::vector<V> refs(KeyedUnarchiver::maxListLength + 1, V::uid(0));
+    const QByteArray beyond = test::Bplist::archive(
+        {V::string("$null"), V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(2)}}), test::classRecord("NSArray")});
+    DocumentFile file;
+    testing::internal::CaptureStderr();
+    const DocumentFile::Outcome outcome = file.saveAs(path, [&] { return beyond; });
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(outcome.written());
+    EXPECT_EQ(outcome.errorKey, QStringLiteral("document.saveFailed.beyondReader"));
+    EXPECT_NE(console.find(QString::number(KeyedUnarchiver::maxListLength).toStdString()), std::string::npos) << console;
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), old);
 }
