@@ -188,9 +188,9 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     std::vector<std::size_t> leftOut;
     const std::uint64_t toldBefore = coder.unusableCount(); // a list holding a bad key tells it itself
     std::optional<BlockList> stored =
-        blocksInDoubt ? std::optional<BlockList>(BlockList{})
-                      : coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut,
-                                                              textKey("reader.building.blockLeftOut"));
+        blocksInDoubt
+            ? std::optional<BlockList>(BlockList{})
+            : coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut, textKey("reader.building.blockLeftOut"));
     if (!stored && coder.containsKey(blocksKey) && !coder.failed() && coder.unusableCount() == toldBefore)
         coder.repair(
             systemLocalizedString("reader.building.noBlockList").arg(coder.whose(), coder.heldText(blocksKey)));

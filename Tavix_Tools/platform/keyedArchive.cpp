@@ -309,8 +309,9 @@ private:
             const bool twice = i + 1 < keys_.size() && keys_[i + 1].asRead == keys_[i].asRead
                                && (i == 0 || keys_[i - 1].asRead != keys_[i].asRead);
             if (twice)
-                trouble.keys.push_back(
-                    {std::string(keys_[i].asRead), QString::fromUtf8(keys_[i].asRead.data(), qsizetype(keys_[i].asRead.size())), false});
+                trouble.keys.push_back({std::string(keys_[i].asRead),
+                                        QString::fromUtf8(keys_[i].asRead.data(), qsizetype(keys_[i].asRead.size())),
+                                        false});
             if (keys_[i].nul)
                 trouble.keys.push_back({std::string(keys_[i].asRead), shownKey(keys_[i].index), true});
         }
@@ -511,9 +512,9 @@ private:
         std::uint64_t index = 0; // of the key object
         bool nul = false;
     };
-    std::vector<Key> keys_;                   // of the dictionary checkKeys() looks at
-    std::vector<std::string_view> soundKeys_; // lists of key references found sound
-    std::unordered_map<std::uint64_t, std::string> wideKeys_; // UTF-16 keys as read, by object index
+    std::vector<Key> keys_;                                                  // of the dictionary checkKeys() looks at
+    std::vector<std::string_view> soundKeys_;                                // lists of key references found sound
+    std::unordered_map<std::uint64_t, std::string> wideKeys_;                // UTF-16 keys as read, by object index
     std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> trouble_; // by object index
     std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> troubleByUid_;
     std::unordered_map<std::uint64_t, QString> withNul_; // by object index

@@ -76,15 +76,17 @@ TEST(LargeProject, ASaveNeverWritesAFileTheReaderWouldRefuse)
         ASSERT_EQ(file.write(old), old.size());
     }
     const std::vector<V> refs(KeyedUnarchiver::maxListLength + 1, V::uid(0));
-    const QByteArray beyond = test::Bplist::archive(
-        {V::string("$null"), V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(2)}}), test::classRecord("NSArray")});
+    const QByteArray beyond = test::Bplist::archive({V::string("$null"),
+                                                     V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(2)}}),
+                                                     test::classRecord("NSArray")});
     DocumentFile file;
     testing::internal::CaptureStderr();
     const DocumentFile::Outcome outcome = file.saveAs(path, [&] { return beyond; });
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(outcome.written());
     EXPECT_EQ(outcome.errorKey, QStringLiteral("document.saveFailed.beyondReader"));
-    EXPECT_NE(console.find(QString::number(KeyedUnarchiver::maxListLength).toStdString()), std::string::npos) << console;
+    EXPECT_NE(console.find(QString::number(KeyedUnarchiver::maxListLength).toStdString()), std::string::npos)
+        << console;
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), old);

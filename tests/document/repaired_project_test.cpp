@@ -89,7 +89,8 @@ struct StoredProject {
     // A list of the case's own objects, as "lines" or "zones" hold them, with `uids` in it.
     V listOf(const std::vector<std::uint64_t>& uids)
     {
-        return V::uid(static_cast<std::int64_t>(archive.append(V::dict({{"NS.objects", refsTo(uids)}, {"$class", arrayClass()}}))));
+        return V::uid(static_cast<std::int64_t>(
+            archive.append(V::dict({{"NS.objects", refsTo(uids)}, {"$class", arrayClass()}}))));
     }
     // A list that holds its elements twice: `first`, then `second`, each under "NS.objects".
     V listTwice(const std::vector<std::uint64_t>& first, const std::vector<std::uint64_t>& second)
@@ -544,7 +545,8 @@ TEST(RepairedProject, AProjectKeyGivenTwiceCostsWhatItNames)
     };
     const auto root = [](StoredProject& s) { return *s.archive.uid({"$top", "root"}); };
     const QString leftOut = QString::fromUtf8("вариант не рассчитывается по догадке и пропущен");
-    const QString twice = QString::fromUtf8("ключ «%1» записан в объекте дважды, и какое из двух значений верно, не известно");
+    const QString twice = QString::fromUtf8(
+        "ключ «%1» записан в объекте дважды, и какое из двух значений верно, не известно");
     // clang-format off
     const Row rows[] = {
         {"case_0 given twice", [&](StoredProject& s) { s.twice(root(s), "case_0", V::uid(std::int64_t(s.known)), true); },

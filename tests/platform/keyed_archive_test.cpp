@@ -525,7 +525,8 @@ QByteArray renamed(QByteArray data, const std::string& from, const std::string& 
 // An envelope holding `key` twice (the second under `other`, renamed in the bytes).
 QByteArray envelopeTwice(const std::string& key, const std::string& other)
 {
-    const V objects = V::array({V::string("$null"), V::dict({{"$class", V::uid(2)}}), classRecord("Tavix_Tools.Sample")});
+    const V objects = V::array(
+        {V::string("$null"), V::dict({{"$class", V::uid(2)}}), classRecord("Tavix_Tools.Sample")});
     std::vector<std::pair<std::string, V>> entries{{"$archiver", V::string("NSKeyedArchiver")},
                                                    {"$version", V::integer(100000)},
                                                    {"$top", V::dict({{"root", V::uid(1)}, {"roo~", V::uid(1)}})},
