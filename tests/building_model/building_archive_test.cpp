@@ -510,8 +510,8 @@ TEST(BuildingArchive, AKeyGivenTwiceCostsWhatItNames)
         {"a block's key holding a NUL", renamed(building({{"blocks", V::uid(4)}}, both, {{"length", V::real(3)}, {"lengt~", V::real(300)}}), "lengt~", std::string("lengt\0", 6)), {5}, "блок 1 «Крыло»: ключ «lengt\\x00»"},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [](const Row& r) {
         testing::internal::CaptureStderr();
         const auto result = KeyedUnarchiver::unarchive<BuildingObject>(r.data);
         testing::internal::GetCapturedStderr();
@@ -522,6 +522,10 @@ TEST(BuildingArchive, AKeyGivenTwiceCostsWhatItNames)
             lengths.push_back(block->length());
         EXPECT_EQ(lengths, r.lengths) << lines.toStdString();
         EXPECT_TRUE(lines.contains(r.told)) << lines.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
     }
     setSystemLanguageForTesting(std::nullopt);
 }

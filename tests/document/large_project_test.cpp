@@ -42,12 +42,14 @@ TEST(LargeProject, WrittenAndReadBackWhole)
         {5,  25, 2000},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.cases << " x " << r.zones << " x " << r.lines);
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [](const Row& r) {
         const auto written = test::largeProject(r.cases, r.zones, r.lines);
         const QByteArray bytes = written->archivedData();
         ASSERT_LE(bytes.size(), KeyedUnarchiver::maxFileSize);
+        testing::internal::CaptureStderr();
         const ProjectReading reading = readProject(bytes);
+        testing::internal::GetCapturedStderr();
         ASSERT_TRUE(reading.project) << reading.errorKey.toStdString();
         EXPECT_TRUE(reading.repairs.lines().isEmpty()) << reading.repairs.lines().join('\n').toStdString();
         const std::vector<RiskObjectPtr>& cases = reading.project->rsk();
@@ -59,6 +61,10 @@ TEST(LargeProject, WrittenAndReadBackWhole)
             EXPECT_EQ(cases[c]->lines().back()->Uw()->index(), written->rsk()[c]->lines().back()->Uw()->index());
             EXPECT_EQ(perLineChoices(*cases[c]), perLineChoices(*written->rsk()[c]));
         }
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.cases << " x " << r.zones << " x " << r.lines);
+        check(r);
     }
 }
 

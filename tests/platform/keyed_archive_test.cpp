@@ -724,8 +724,8 @@ TEST(KeyedArchive, EveryObjectHoldingABadKeyIsTold)
          }(), "«count»"},
     };
     // clang-format on
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [](const Row& r) {
         testing::internal::CaptureStderr();
         const auto result = KeyedUnarchiver::unarchive<Sample>(r.data);
         testing::internal::GetCapturedStderr();
@@ -736,5 +736,9 @@ TEST(KeyedArchive, EveryObjectHoldingABadKeyIsTold)
         ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
         for (const QString& line : lines)
             EXPECT_TRUE(consoleText(line).contains(r.told)) << line.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
     }
 }
