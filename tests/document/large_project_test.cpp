@@ -46,6 +46,10 @@ TEST(LargeProject, WrittenAndReadBackWhole)
     const auto check = [](const Row& r) {
         const auto written = test::largeProject(r.cases, r.zones, r.lines);
         const QByteArray bytes = written->archivedData();
+        // Left in the build folder, written as a save writes it, for people to open by hand.
+        const QString path =
+            QStringLiteral(TAVIX_BUILD_DIR "/large-project-%1x%2x%3.lps").arg(r.cases).arg(r.zones).arg(r.lines);
+        EXPECT_TRUE(writeProjectFile(*written, path));
         ASSERT_LE(bytes.size(), KeyedUnarchiver::maxFileSize);
         testing::internal::CaptureStderr();
         const ProjectReading reading = readProject(bytes);
