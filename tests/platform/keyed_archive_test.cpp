@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tavix;
@@ -736,6 +737,45 @@ TEST(KeyedArchive, EveryObjectHoldingABadKeyIsTold)
         ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
         for (const QString& line : lines)
             EXPECT_TRUE(consoleText(line).contains(r.told)) << line.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
+    }
+}
+
+// A list, a date, an identifier or a class record holding a key twice is not read: what holds it
+// reads as holding none, and the key is told, after the key that names the object.
+TEST(KeyedArchive, AListDateIdentifierOrClassHoldingAKeyTwiceIsNotRead)
+{
+    const V uuid = V::data(std::string(16, '\x11'));
+    struct Row {
+        const char* what;
+        QByteArray data;
+        std::function<bool(const Sample&)> readsNone;
+        QString told;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a list", renamed(Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(5)})}, {"NS.object~", V::array({})}, {"$class", V::uid(4)}}), classRecord("NSArray"), V::integer(7)})), "NS.object~", "NS.objects"),
+         [](const Sample& s) { return s.indexes.empty(); }, "indexes: "},
+        {"a date", renamed(Bplist::archive(sampleObjects({{"date", V::uid(3)}}, {V::dict({{"NS.time", V::real(1)}, {"NS.tim~", V::real(2)}, {"$class", V::uid(4)}}), classRecord("NSDate")})), "NS.tim~", "NS.time"),
+         [](const Sample& s) { return !s.date; }, "date: "},
+        {"an identifier", renamed(Bplist::archive(sampleObjects({{"uuid", V::uid(3)}}, {V::dict({{"NS.uuidbytes", uuid}, {"NS.uuidbyte~", uuid}, {"$class", V::uid(4)}}), classRecord("NSUUID")})), "NS.uuidbyte~", "NS.uuidbytes"),
+         [](const Sample& s) { return !s.uuid; }, "uuid: "},
+        {"a class record", renamed(Bplist::archive(sampleObjects({{"partner", V::uid(3)}}, {V::dict({{"$class", V::uid(4)}}), V::dict({{"$classname", V::string("Tavix_Tools.Sample")}, {"$classnam~", V::string("Tavix_Tools.Other")}, {"$classes", V::array({V::string("Tavix_Tools.Sample"), V::string("NSObject")})}})})), "$classnam~", "$classname"),
+         [](const Sample& s) { return !s.partner; }, "«$classname»"},
+    };
+    // clang-format on
+    const auto check = [](const Row& r) {
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<Sample>(r.data);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        ASSERT_TRUE(result.root);
+        EXPECT_TRUE(r.readsNone(*result.root));
+        const QString lines = consoleText(result.repairs.lines().join('\n'));
+        EXPECT_TRUE(lines.contains(r.told)) << lines.toStdString();
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
