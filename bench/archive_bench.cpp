@@ -1,5 +1,6 @@
 // Writing and reading back a project-sized keyed archive: five cases of 10 zones and 10 lines
-// each, stored as the project stores them ("cases" and "case_0" .. "case_4").
+// each, stored as the project stores them ("cases" and "case_0" .. "case_4"); what a save checks
+// before it writes; and five cases of 250 zones and 250 lines read back.
 #include "benchSupport.h"
 
 #include "platform/keyedArchiver.h"
@@ -21,7 +22,7 @@ std::shared_ptr<RiskObject> makeCase(int number, int zoneCount, int lineCount)
         auto line = std::make_shared<RiskLine>(QStringLiteral("Линия %1").arg(j));
         line->Ci()->setIndex(j % 3);
         line->Uw()->setIndex(j % 5);
-        line->LL()->setRawDouble(100.0 * (j + 1));
+        line->LL()->setRawDouble(100.0 * (j % 100 + 1));
         lines.push_back(line);
     }
     std::vector<RiskZonePtr> zones;
@@ -96,6 +97,49 @@ void BM_ReadFiveCases(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadFiveCases)->Unit(benchmark::kMillisecond);
+
+// What a save asks of the written bytes before it writes them (KeyedUnarchiver::refusal()).
+void BM_CheckBeforeSave(benchmark::State& state)
+{
+    const QByteArray data = KeyedArchiver::archivedData(project());
+    for (auto _ : state) {
+        const QString refusal = KeyedUnarchiver::refusal(data);
+        if (!refusal.isEmpty())
+            state.SkipWithError("the reader would refuse the archive");
+        benchmark::DoNotOptimize(refusal.constData());
+    }
+}
+BENCHMARK(BM_CheckBeforeSave)->Unit(benchmark::kMillisecond);
+
+// Five cases of 250 zones and 250 lines: read whole within the budget its size gives.
+Cases largeProject()
+{
+    Cases p;
+    for (int c = 0; c < 5; ++c)
+        p.cases.push_back(makeCase(c, 250, 250));
+    return p;
+}
+
+void BM_ReadFiveLargeCases(benchmark::State& state)
+{
+    const QByteArray data = KeyedArchiver::archivedData(largeProject());
+    for (auto _ : state) {
+        const auto result = KeyedUnarchiver::unarchive<Cases>(data);
+        if (!result.root || result.root->cases.size() != 5)
+            state.SkipWithError("the archive did not read back");
+        benchmark::DoNotOptimize(result.root.get());
+    }
+    state.counters["bytes"] = static_cast<double>(data.size());
+}
+BENCHMARK(BM_ReadFiveLargeCases)->Unit(benchmark::kMillisecond);
+
+void BM_CheckLargeBeforeSave(benchmark::State& state)
+{
+    const QByteArray data = KeyedArchiver::archivedData(largeProject());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KeyedUnarchiver::refusal(data).constData());
+}
+BENCHMARK(BM_CheckLargeBeforeSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -121,8 +121,10 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.block"), coder.place(), block->name_,
                                        textKey("reader.whose.blockAlone"));
     coder.tellNameCut(QStringLiteral("name"), storedLength, block->name_);
-    // A value the file does not say exactly leaves this block out, the others kept.
+    // A value the file does not say exactly leaves this block out, the others kept; so does a key
+    // it holds twice or one holding a NUL, told as the block's.
     const std::uint64_t unusableBefore = coder.unusableAtEntry();
+    coder.tellBadKeys();
     block->length_ = decodeLength(coder, QStringLiteral("length"));
     block->width_ = decodeLength(coder, QStringLiteral("width"));
     block->height_ = decodeLength(coder, QStringLiteral("height"));
@@ -170,12 +172,26 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     std::shared_ptr<BuildingObject> building(new BuildingObject(EmptyTag{}));
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.building"), 0, {},
                                        textKey("reader.whose.building"));
-    building->name_ = coder.decodeName(QStringLiteral("name")).value_or(QString());
+    const QString nameKey = QStringLiteral("name");
     const QString blocksKey = QStringLiteral("blocks");
+    // A key of the building given twice, or holding a NUL, is not taken: its name stays empty, and
+    // every block the list could name is left out.
+    bool nameInDoubt = false;
+    bool blocksInDoubt = false;
+    for (const KeyedUnarchiver::BadKey& key : coder.takeBadKeys()) {
+        nameInDoubt = nameInDoubt || key.asRead == nameKey.toStdString();
+        blocksInDoubt = blocksInDoubt || key.asRead == blocksKey.toStdString();
+        coder.repair(coder.whose() + QStringLiteral(": ") + KeyedUnarchiver::badKeyText(key));
+    }
+    if (!nameInDoubt)
+        building->name_ = coder.decodeName(nameKey).value_or(QString());
     std::vector<std::size_t> leftOut;
-    std::optional<BlockList> stored = coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut,
-                                                                            textKey("reader.building.blockLeftOut"));
-    if (!stored && coder.containsKey(blocksKey) && !coder.failed())
+    const std::uint64_t toldBefore = coder.unusableCount(); // a list holding a bad key tells it itself
+    std::optional<BlockList> stored =
+        blocksInDoubt
+            ? std::optional<BlockList>(BlockList{})
+            : coder.decodeObjectList<BuildingBlock>(blocksKey, {}, &leftOut, textKey("reader.building.blockLeftOut"));
+    if (!stored && coder.containsKey(blocksKey) && !coder.failed() && coder.unusableCount() == toldBefore)
         coder.repair(
             systemLocalizedString("reader.building.noBlockList").arg(coder.whose(), coder.heldText(blocksKey)));
     BlockList blocks = stored.value_or(BlockList{});

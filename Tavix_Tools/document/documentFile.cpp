@@ -357,7 +357,14 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
 
 Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
 {
-    const FileWriting written = writeFileSafely(path, contents());
+    const QByteArray bytes = contents();
+    // What the program writes, it opens: a project beyond what the reader takes is not written,
+    // and the old file stays whole.
+    if (const QString refusal = KeyedUnarchiver::refusal(bytes); !refusal.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(path, refusal));
+        return failure(QString::fromUtf8(textKey("document.saveFailed.beyondReader")));
+    }
+    const FileWriting written = writeFileSafely(path, bytes);
     Outcome outcome;
     if (!written.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, written.reason()));

@@ -73,9 +73,28 @@ void LpsProject::encode(KeyedArchiver& coder) const
 std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
 {
     auto project = std::make_shared<LpsProject>();
+    // A key of the project given twice, or holding a NUL, names no one value: what it names is not
+    // taken. A case key costs its case and "cases" every case (which of them the project holds is
+    // then in doubt), each told among the case's lines; any other keeps its default, told here.
     const QString casesKey = QStringLiteral("cases");
+    const std::vector<KeyedUnarchiver::BadKey> badKeys = coder.takeBadKeys();
+    const auto badKey = [&](const QString& key) -> const KeyedUnarchiver::BadKey* {
+        const std::string asRead = key.toStdString();
+        for (const KeyedUnarchiver::BadKey& bad : badKeys)
+            if (bad.asRead == asRead)
+                return &bad;
+        return nullptr;
+    };
+    for (const KeyedUnarchiver::BadKey& bad : badKeys) {
+        const QString key = QString::fromStdString(bad.asRead);
+        if (key != casesKey && !caseIndexOf(key))
+            reportRepair(coder, key, KeyedUnarchiver::badKeyText(bad));
+    }
+    const KeyedUnarchiver::BadKey* const casesInDoubt = badKey(casesKey);
     const bool countable = coder.containsKey(casesKey) && !coder.holdsNoNumber(casesKey);
-    const std::int64_t count = countable ? coder.decodeInteger(casesKey) : 0;
+    const std::int64_t count = casesInDoubt ? std::numeric_limits<std::int64_t>::max()
+                               : countable  ? coder.decodeInteger(casesKey)
+                                            : 0;
     // A project without cases stays new, whatever else the file holds.
     if (count < 1) {
         reportRepair(coder, casesKey,
@@ -85,24 +104,35 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
         return project;
     }
     const QString nameKey = QStringLiteral("name");
-    if (coder.holdsNoString(nameKey))
-        reportRepair(coder, nameKey, systemLocalizedString("reader.project.noName"));
-    project->name_ = coder.decodeName(nameKey).value_or(QString());
+    if (!badKey(nameKey)) {
+        if (coder.holdsNoString(nameKey))
+            reportRepair(coder, nameKey, systemLocalizedString("reader.project.noName"));
+        project->name_ = coder.decodeName(nameKey).value_or(QString());
+    }
+    // A date or an identifier holding a bad key tells it itself.
     const QString idKey = QStringLiteral("projectId");
-    if (const auto stored = coder.decodeUuid(idKey))
-        project->projectId_ = *stored;
-    else if (coder.containsKey(idKey))
-        reportRepair(coder, idKey, systemLocalizedString("reader.project.noIdentifier"));
+    if (!badKey(idKey)) {
+        const std::uint64_t told = coder.unusableCount();
+        if (const auto stored = coder.decodeUuid(idKey))
+            project->projectId_ = *stored;
+        else if (coder.containsKey(idKey) && coder.unusableCount() == told)
+            reportRepair(coder, idKey, systemLocalizedString("reader.project.noIdentifier"));
+    }
     const QString createdKey = QStringLiteral("projectCreated");
-    if (const auto stored = coder.decodeArchiveDate(createdKey))
-        project->projectCreated_ = *stored;
-    else if (coder.containsKey(createdKey))
-        reportRepair(coder, createdKey, systemLocalizedString("reader.project.noDate"));
+    if (!badKey(createdKey)) {
+        const std::uint64_t told = coder.unusableCount();
+        if (const auto stored = coder.decodeArchiveDate(createdKey))
+            project->projectCreated_ = *stored;
+        else if (coder.containsKey(createdKey) && coder.unusableCount() == told)
+            reportRepair(coder, createdKey, systemLocalizedString("reader.project.noDate"));
+    }
     const QString buildingKey = QStringLiteral("building");
-    if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
-        project->building_->copyBuilding(*stored);
-    else if (coder.containsKey(buildingKey) && !coder.failed())
-        reportRepair(coder, buildingKey, systemLocalizedString("reader.project.noBuilding"));
+    if (!badKey(buildingKey)) {
+        if (const auto stored = coder.decodeObject<BuildingObject>(buildingKey))
+            project->building_->copyBuilding(*stored);
+        else if (coder.containsKey(buildingKey) && !coder.failed())
+            reportRepair(coder, buildingKey, systemLocalizedString("reader.project.noBuilding"));
+    }
 
     // The cases are found among the keys the file holds, in index order, never by counting up to
     // the stored count: a count of 2^62 must not keep the reader busy. Indices at or above the
@@ -130,7 +160,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
                      systemLocalizedString("reader.project.casesBeyond")
                          .arg(systemLocalizedString("reader.count.caseKeys", qint64(beyond - 1)),
                               systemLocalizedString("reader.count.ofCases", qint64(count))));
-    if (std::uint64_t(count) > present.size())
+    if (!casesInDoubt && std::uint64_t(count) > present.size())
         reportRepair(coder, casesKey,
                      systemLocalizedString("reader.project.keysMissing").arg(count).arg(present.size()).arg(count - 1));
     project->casesRead_.inFile = present.size();
@@ -160,6 +190,15 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
                               .arg(QChar(0x00AB) + isolatedText(*name) + QChar(0x00BB))
                         : systemLocalizedString("reader.whose.caseInFileUnnamed").arg(place);
         };
+        if (const KeyedUnarchiver::BadKey* bad = casesInDoubt ? casesInDoubt : badKey(key)) {
+            const QString who = coder.whose();
+            coder.markUnusable();
+            coder.repair(QStringLiteral("%1, %2: %3")
+                             .arg(who, QString::fromStdString(bad->asRead), KeyedUnarchiver::badKeyText(*bad)));
+            coder.tellLeftOut(systemLocalizedString("reader.risk.caseLeftOut").arg(who));
+            held.release(leftOutWords());
+            continue;
+        }
         auto stored = coder.decodeObject<RiskObject>(key);
         if (!stored) {
             if (!coder.failed() && !coder.holdsObjectOf<RiskObject>(key)) // a case's reader says why itself

@@ -182,15 +182,18 @@ public:
         const Size total = visit(top, 0);
         if (!reason_.isEmpty())
             return reason_;
-        if (total.nodes > KeyedUnarchiver::maxExpandedNodes || total.bytes > KeyedUnarchiver::maxExpandedBytes)
+        if (total.nodes > nodeBudget() || total.bytes > KeyedUnarchiver::maxExpandedBytes)
             return tooLarge();
-        if (!twice_.empty() || !withNul_.empty())
-            return placeTwiceKeyed(top);
+        if (!trouble_.empty() || !withNul_.empty())
+            return placeBadKeys(top);
         return {};
     }
 
-    // The stored objects ("$objects", by UID) that hold a key twice, with the first such key.
-    std::unordered_map<std::uint64_t, QString> twiceKeyed() const { return twiceKeyed_; }
+    // The most elements any list of the data holds.
+    std::uint64_t longestList() const { return longestList_; }
+
+    // The stored objects ("$objects", by UID) that hold keys naming no one value.
+    std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> badKeys() const { return troubleByUid_; }
     // The texts among them that hold a NUL character, whole.
     std::unordered_map<std::uint64_t, QString> textsWithNul() const { return textsWithNul_; }
 
@@ -218,20 +221,70 @@ private:
         return result;
     }
 
-    // The first key a dictionary holds twice (property-list readers differ in which of the two
-    // they take), empty when none; a key holding a NUL character sets `nul`. Every object of a
-    // file is a dictionary: the keys are compared where they lie, without a copy.
-    QString keyTwice(std::uint64_t p, std::uint64_t n, bool& nul)
+    // A UTF-16 key as the property-list library decodes it (it drops a lone surrogate, where Qt
+    // would write a replacement): the library itself is asked, on a property list holding the key
+    // alone, once for each key object. Cut at a NUL character, as the library compares keys.
+    std::string_view wideKey(std::uint64_t index, std::uint64_t textStart, std::uint64_t units)
+    {
+        const auto [hit, fresh] = wideKeys_.try_emplace(index);
+        if (!fresh)
+            return hit->second;
+        const std::uint64_t start = offsets_[index];
+        std::string bin("bplist00");
+        bin.append(reinterpret_cast<const char*>(data_ + start), std::size_t(textStart - start + 2 * units));
+        const std::uint64_t table = bin.size();
+        bin.push_back(char(8)); // the one offset: the key right after the header
+        bin.append(6, char(0));
+        bin.push_back(char(1)); // offsets of one byte
+        bin.push_back(char(1)); // references of one byte
+        for (const std::uint64_t field : {std::uint64_t(1), std::uint64_t(0), table}) {
+            for (int shift = 56; shift >= 0; shift -= 8)
+                bin.push_back(char((field >> shift) & 0xFF));
+        }
+        plist_t node = nullptr;
+        plist_from_bin(bin.data(), static_cast<uint32_t>(bin.size()), &node);
+        if (const auto text = stringValue(node))
+            hit->second = text->toStdString();
+        else
+            hit->second = utf16Text(data_ + textStart, units).toStdString();
+        if (node)
+            plist_free(node);
+        const std::size_t nul = hit->second.find('\0');
+        if (nul != std::string::npos)
+            hit->second.resize(nul);
+        return hit->second;
+    }
+
+    // A key as a line quotes it: as stored, a NUL character written out.
+    QString shownKey(std::uint64_t index)
+    {
+        std::uint64_t p = offsets_[index];
+        const unsigned char marker = data_[p++];
+        std::uint64_t n = marker & 0x0F;
+        readCount(p, n);
+        QString text = (marker >> 4) == 0x5
+                           ? QString::fromLatin1(reinterpret_cast<const char*>(data_ + p), qsizetype(n))
+                           : utf16Text(data_ + p, n);
+        return text.replace(QChar(0), QStringLiteral("\\x00"));
+    }
+
+    // The keys of a dictionary that name no one value, compared as the reader decodes them: a key
+    // given twice (property-list readers differ in which of the two they take; the library
+    // decodes `Ng` and `Ng` with a lone surrogate after it as one key) and a key holding a NUL
+    // character (the library keeps it only up to the NUL). Every object of a file is a
+    // dictionary: the keys are compared where they lie, without a copy.
+    void checkKeys(std::uint64_t index, std::uint64_t p, std::uint64_t n)
     {
         // The objects of one class name the same key objects in the same order: a list of keys
         // found sound once is sound again.
         const std::string_view refs(reinterpret_cast<const char*>(data_ + p), n * refSize_);
         if (std::find(soundKeys_.begin(), soundKeys_.end(), refs) != soundKeys_.end())
-            return {};
+            return;
         keys_.clear();
-        wideKeys_.clear();
+        bool nul = false;
         for (std::uint64_t i = 0; i < n; ++i) {
-            std::uint64_t q = offsets_[be(data_ + p + i * refSize_, refSize_)];
+            const std::uint64_t key = be(data_ + p + i * refSize_, refSize_);
+            std::uint64_t q = offsets_[key];
             const unsigned char marker = data_[q++];
             std::uint64_t length = marker & 0x0F;
             const unsigned type = marker >> 4;
@@ -239,45 +292,76 @@ private:
             if ((type != 0x5 && type != 0x6) || !readCount(q, length)
                 || length > (tableOffset_ - q) / (type == 0x6 ? 2 : 1))
                 continue;
+            const bool holdsNul = containsNul(data_ + q, length, type == 0x6 ? 2 : 1);
+            std::string_view asRead;
             if (type == 0x5) {
-                keys_.emplace_back(reinterpret_cast<const char*>(data_ + q), length);
+                asRead = std::string_view(reinterpret_cast<const char*>(data_ + q), length);
+                asRead = asRead.substr(0, asRead.find('\0'));
             } else {
-                wideKeys_.push_back(utf16Text(data_ + q, length).toStdString());
+                asRead = wideKey(key, q, length);
             }
+            keys_.push_back({asRead, key, holdsNul});
+            nul = nul || holdsNul;
         }
-        for (const std::string& wide : wideKeys_)
-            keys_.emplace_back(wide);
-        for (const std::string_view key : keys_)
-            nul = nul || key.find('\0') != std::string_view::npos;
-        std::sort(keys_.begin(), keys_.end());
-        const auto twice = std::adjacent_find(keys_.begin(), keys_.end());
-        if (twice == keys_.end() && !nul && soundKeys_.size() < 16)
-            soundKeys_.push_back(refs);
-        return twice == keys_.end() ? QString() : QString::fromUtf8(twice->data(), qsizetype(twice->size()));
+        std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) { return a.asRead < b.asRead; });
+        KeyedUnarchiver::KeyTrouble trouble;
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            const bool twice = i + 1 < keys_.size() && keys_[i + 1].asRead == keys_[i].asRead
+                               && (i == 0 || keys_[i - 1].asRead != keys_[i].asRead);
+            if (twice)
+                trouble.keys.push_back({std::string(keys_[i].asRead),
+                                        QString::fromUtf8(keys_[i].asRead.data(), qsizetype(keys_[i].asRead.size())),
+                                        false});
+            if (keys_[i].nul)
+                trouble.keys.push_back({std::string(keys_[i].asRead), shownKey(keys_[i].index), true});
+        }
+        if (trouble.keys.empty()) {
+            if (soundKeys_.size() < 16)
+                soundKeys_.push_back(refs);
+            return;
+        }
+        // The reader cannot ask the library for the keys of such an object (it would stop the
+        // program at a NUL): it takes them from here.
+        if (nul) {
+            for (const Key& key : keys_)
+                if (trouble.allKeys.empty() || trouble.allKeys.back() != key.asRead)
+                    trouble.allKeys.emplace_back(key.asRead);
+        }
+        trouble_.emplace(index, std::move(trouble));
     }
 
-    // Maps the dictionaries holding a key twice to their UIDs among "$objects"; one elsewhere
-    // (the envelope) leaves the archive unreadable.
-    QString placeTwiceKeyed(std::uint64_t top)
+    // Maps the dictionaries holding bad keys to their UIDs among "$objects"; one elsewhere (the
+    // envelope) leaves the archive unreadable.
+    QString placeBadKeys(std::uint64_t top)
     {
         std::uint64_t p = offsets_[top];
         std::uint64_t n = data_[p] & 0x0F;
         if ((data_[p++] >> 4) != 0xD || !readCount(p, n))
             return damaged();
         std::optional<std::uint64_t> objects;
-        std::unordered_set<std::uint64_t> placed;
-        for (std::uint64_t i = 0; i < n && !objects; ++i) {
-            if (keyText(be(data_ + p + i * refSize_, refSize_)) == std::string("$objects"))
+        std::optional<std::uint64_t> topKey;
+        for (std::uint64_t i = 0; i < n; ++i) {
+            const auto key = keyText(be(data_ + p + i * refSize_, refSize_));
+            if (key == std::string("$objects") && !objects)
                 objects = be(data_ + p + (n + i) * refSize_, refSize_);
+            if (key == std::string("$top") && !topKey)
+                topKey = be(data_ + p + (n + i) * refSize_, refSize_);
         }
+        for (const std::optional<std::uint64_t>& envelope : {std::optional<std::uint64_t>(top), topKey}) {
+            if (!envelope)
+                continue;
+            if (const auto hit = trouble_.find(*envelope); hit != trouble_.end())
+                return localizedString("reader.archive.envelopeKeyBad").arg(hit->second.keys.front().shown);
+        }
+        std::unordered_set<std::uint64_t> placed;
         if (objects && (data_[offsets_[*objects]] >> 4) == 0xA) {
             std::uint64_t q = offsets_[*objects];
             std::uint64_t count = data_[q++] & 0x0F;
             if (readCount(q, count)) {
                 for (std::uint64_t uid = 0; uid < count; ++uid) {
                     const std::uint64_t index = be(data_ + q + uid * refSize_, refSize_);
-                    if (const auto hit = twice_.find(index); hit != twice_.end()) {
-                        twiceKeyed_.emplace(uid, hit->second);
+                    if (const auto hit = trouble_.find(index); hit != trouble_.end()) {
+                        troubleByUid_.emplace(uid, hit->second);
                         placed.insert(index);
                     }
                     if (const auto hit = withNul_.find(index); hit != withNul_.end())
@@ -285,7 +369,7 @@ private:
                 }
             }
         }
-        return placed.size() == twice_.size() ? QString() : damaged();
+        return placed.size() == trouble_.size() ? QString() : damaged();
     }
 
     static std::uint64_t be(const unsigned char* p, unsigned n)
@@ -296,10 +380,11 @@ private:
         return v;
     }
     static QString damaged() { return localizedString("reader.archive.damaged"); }
-    static QString tooLarge()
+    std::uint64_t nodeBudget() const { return KeyedUnarchiver::expandedNodeBudget(qsizetype(size_)); }
+    QString tooLarge() const
     {
         return localizedString("reader.archive.tooMuchText")
-            .arg(KeyedUnarchiver::maxExpandedNodes)
+            .arg(nodeBudget())
             .arg(KeyedUnarchiver::maxExpandedBytes / (1024 * 1024));
     }
 
@@ -364,8 +449,8 @@ private:
                 return {};
             }
             // libplist keeps a text only up to a NUL character in it: such a text is taken from
-            // the bytes here, for the reader to write the character out (a key holding one is
-            // refused below, a key being no name to write out).
+            // the bytes here, for the reader to write the character out (a key holding one costs
+            // its object, checkKeys(): a key is no name to write out).
             if (type != 0x4 && containsNul(data_ + p, n, unit)) {
                 if (type == 0x7) {
                     reason_ = localizedString("reader.archive.textWithNul");
@@ -383,6 +468,8 @@ private:
                 reason_ = damaged();
                 return {};
             }
+            if (type == 0xA)
+                longestList_ = std::max(longestList_, n);
             for (std::uint64_t i = 0; i < n * refs; ++i) {
                 const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 if (child >= offsets_.size()) {
@@ -390,15 +477,8 @@ private:
                     return {};
                 }
             }
-            if (type == 0xD) {
-                bool nul = false;
-                if (QString key = keyTwice(p, n, nul); !key.isEmpty())
-                    twice_.emplace(index, std::move(key));
-                if (nul) {
-                    reason_ = localizedString("reader.archive.textWithNul");
-                    return {};
-                }
-            }
+            if (type == 0xD)
+                checkKeys(index, p, n);
             for (std::uint64_t i = 0; i < n * refs; ++i) {
                 const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
                 const Size size = visit(child, depth + 1);
@@ -406,8 +486,7 @@ private:
                     return {};
                 total.nodes += size.nodes;
                 total.bytes += size.bytes;
-                if (total.nodes > KeyedUnarchiver::maxExpandedNodes
-                    || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
+                if (total.nodes > nodeBudget() || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
                     reason_ = tooLarge();
                     return {};
                 }
@@ -427,11 +506,17 @@ private:
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
     std::vector<Size> sizes_;
     QString reason_;
-    std::vector<std::string_view> keys_;      // of the dictionary keyTwice() looks at
-    std::vector<std::string_view> soundKeys_; // lists of key references found sound
-    std::vector<std::string> wideKeys_;
-    std::unordered_map<std::uint64_t, QString> twice_; // by object index
-    std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    std::uint64_t longestList_ = 0;
+    struct Key {
+        std::string_view asRead;
+        std::uint64_t index = 0; // of the key object
+        bool nul = false;
+    };
+    std::vector<Key> keys_;                                                  // of the dictionary checkKeys() looks at
+    std::vector<std::string_view> soundKeys_;                                // lists of key references found sound
+    std::unordered_map<std::uint64_t, std::string> wideKeys_;                // UTF-16 keys as read, by object index
+    std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> trouble_; // by object index
+    std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> troubleByUid_;
     std::unordered_map<std::uint64_t, QString> withNul_; // by object index
     std::unordered_map<std::uint64_t, QString> textsWithNul_;
 };
@@ -669,12 +754,13 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
         return;
     }
+    workBudget_ = workBudget(data.size());
     BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
     if (const QString reason = check.run(); !reason.isEmpty()) {
         fail(reason);
         return;
     }
-    twiceKeyed_ = check.twiceKeyed();
+    badKeys_ = check.badKeys();
     textsWithNul_ = check.textsWithNul();
     plist_t root = nullptr;
     plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
@@ -707,6 +793,18 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
 }
 
+QString KeyedUnarchiver::refusal(const QByteArray& data)
+{
+    if (data.size() > maxFileSize)
+        return localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024));
+    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
+    if (QString reason = check.run(); !reason.isEmpty())
+        return reason;
+    if (check.longestList() > maxListLength)
+        return localizedString("reader.archive.listTooLong").arg(maxListLength);
+    return {};
+}
+
 KeyedUnarchiver::~KeyedUnarchiver()
 {
     if (plist_)
@@ -724,8 +822,8 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
     if (failed())
         return false;
     work_ += units;
-    if (work_ > maxWork) {
-        fail(localizedString("reader.archive.tooMuchWork").arg(maxWork));
+    if (work_ > workBudget_) {
+        fail(localizedString("reader.archive.tooMuchWork").arg(workBudget_));
         return false;
     }
     return true;
@@ -786,6 +884,15 @@ std::vector<QString> KeyedUnarchiver::allKeys() const
     std::vector<QString> keys;
     if (failed() || current_.empty())
         return keys;
+    // The library would stop the program at a key holding a NUL: the check took them.
+    if (!badKeys_.empty()) {
+        if (const auto hit = badKeys_.find(currentUids_.back());
+            hit != badKeys_.end() && !hit->second.allKeys.empty()) {
+            for (const std::string& key : hit->second.allKeys)
+                keys.push_back(QString::fromUtf8(key.data(), qsizetype(key.size())));
+            return keys;
+        }
+    }
     plist_dict_iter it = nullptr;
     plist_dict_new_iter(current_.back(), &it);
     if (!it)
@@ -1247,6 +1354,8 @@ std::optional<double> KeyedUnarchiver::decodeNumber(const QString& key)
 std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
 {
     const auto uid = objectUidForKey(key);
+    if (uid && badKeysAt(*uid, key))
+        return std::nullopt;
     plist_t dict = uid ? instanceOf(objectAt(*uid), "NSUUID") : nullptr;
     plist_t bytes = dict ? plist_dict_get_item(dict, "NS.uuidbytes") : nullptr;
     if (typeOf(bytes) != PLIST_DATA)
@@ -1261,6 +1370,8 @@ std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
 std::optional<ArchiveDate> KeyedUnarchiver::decodeArchiveDate(const QString& key)
 {
     const auto uid = objectUidForKey(key);
+    if (uid && badKeysAt(*uid, key))
+        return std::nullopt;
     plist_t dict = uid ? instanceOf(objectAt(*uid), "NSDate") : nullptr;
     const auto seconds = realValue(dict ? plist_dict_get_item(dict, "NS.time") : nullptr);
     if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > maxDateSeconds)
@@ -1277,6 +1388,8 @@ std::optional<QDateTime> KeyedUnarchiver::decodeDate(const QString& key)
 std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QString& key)
 {
     const auto uid = objectUidForKey(key);
+    if (uid && badKeysAt(*uid, key))
+        return std::nullopt;
     plist_t dict = uid ? instanceOf(objectAt(*uid), "NSArray", "NSMutableArray") : nullptr;
     plist_t items = dict ? plist_dict_get_item(dict, "NS.objects") : nullptr;
     if (typeOf(items) != PLIST_ARRAY)
@@ -1327,7 +1440,15 @@ std::optional<std::vector<std::int64_t>> KeyedUnarchiver::decodeIntegerList(cons
 bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
 {
     plist_t node = objectAt(uid);
-    if (!node || !instanceOf(node, className))
+    if (!node)
+        return false;
+    // A class record whose name is in doubt names no class.
+    if (!badKeys_.empty() && typeOf(node) == PLIST_DICT) {
+        const auto classUid = uidValue(plist_dict_get_item(node, "$class"));
+        if (classUid && tellBadKeysOf(*classUid, {}))
+            return false;
+    }
+    if (!instanceOf(node, className))
         return false;
     if (inProgress_[uid]) {
         fail(localizedString("reader.archive.cycle"));
@@ -1341,23 +1462,85 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
         return false;
     inProgress_[uid] = true;
     current_.push_back(node);
+    currentUids_.push_back(uid);
     entryUnusable_.push_back(unusable_);
-    if (!twiceKeyed_.empty()) {
-        if (const auto twice = twiceKeyed_.find(uid); twice != twiceKeyed_.end()) {
-            markUnusable();
-            const QString who = whose();
-            const QString line = systemLocalizedString("reader.archive.keyTwice").arg(quoted(twice->second));
-            repair(who.isEmpty() ? line : who + QStringLiteral(": ") + line);
-        }
+    const KeyTrouble* trouble = nullptr;
+    if (!badKeys_.empty()) {
+        if (const auto hit = badKeys_.find(uid); hit != badKeys_.end())
+            trouble = &hit->second;
     }
+    untold_.push_back(trouble);
     return true;
 }
 
 void KeyedUnarchiver::leaveObject(std::uint64_t uid)
 {
+    // Bad keys no reader told cost the object all the same, told as its holder's.
+    tellBadKeys();
     current_.pop_back();
+    currentUids_.pop_back();
+    untold_.pop_back();
     entryUnusable_.pop_back();
     inProgress_[uid] = false;
+}
+
+QString KeyedUnarchiver::badKeyText(const BadKey& key)
+{
+    return systemLocalizedString(key.nul ? "reader.archive.keyWithNul" : "reader.archive.keyTwice")
+        .arg(quoted(key.shown));
+}
+
+void KeyedUnarchiver::tellBadKeys()
+{
+    if (untold_.empty() || !untold_.back())
+        return;
+    const KeyTrouble* trouble = untold_.back();
+    untold_.back() = nullptr;
+    const QString who = whose();
+    for (const BadKey& key : trouble->keys) {
+        markUnusable();
+        repair(who.isEmpty() ? badKeyText(key) : who + QStringLiteral(": ") + badKeyText(key));
+    }
+}
+
+std::vector<KeyedUnarchiver::BadKey> KeyedUnarchiver::takeBadKeys()
+{
+    if (untold_.empty() || !untold_.back())
+        return {};
+    const KeyTrouble* trouble = untold_.back();
+    untold_.back() = nullptr;
+    return trouble->keys;
+}
+
+bool KeyedUnarchiver::tellBadKeysOf(std::uint64_t uid, const QString& key)
+{
+    const auto hit = badKeys_.find(uid);
+    if (hit == badKeys_.end())
+        return false;
+    QStringList words;
+    if (const QString who = whose(); !who.isEmpty())
+        words << who;
+    if (!key.isEmpty())
+        words << key;
+    const QString owner = words.join(QStringLiteral(", "));
+    for (const BadKey& bad : hit->second.keys) {
+        markUnusable();
+        repair(owner.isEmpty() ? badKeyText(bad) : owner + QStringLiteral(": ") + badKeyText(bad));
+    }
+    return true;
+}
+
+bool KeyedUnarchiver::badKeysAt(std::uint64_t uid, const QString& key)
+{
+    if (badKeys_.empty())
+        return false;
+    bool bad = tellBadKeysOf(uid, key);
+    plist_t node = objectAt(uid);
+    if (typeOf(node) == PLIST_DICT) {
+        if (const auto classUid = uidValue(plist_dict_get_item(node, "$class")))
+            bad = tellBadKeysOf(*classUid, key) || bad;
+    }
+    return bad;
 }
 
 } // namespace tavix

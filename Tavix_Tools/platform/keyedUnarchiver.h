@@ -13,10 +13,12 @@
 #include <QString>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -34,9 +36,30 @@ public:
     static constexpr std::size_t maxListLength = 100'000;
     static constexpr int maxDepth = 64;               // nested objects of our classes
     static constexpr std::uint64_t maxWork = 500'000; // units of work, see spend()
+    // The budgets of a larger file follow its size: a unit of work and a value once shared ones
+    // are copied per byte. What the program writes costs its reader less, whatever the shape of
+    // the project: an element of a list is a reference of two bytes or more in any file of more
+    // than 256 objects, and costs a unit; a line or zone holds dozens of references and costs
+    // about one unit for two of them. So every project of the program's own making opens whole,
+    // while a small file (every fuzzed one) keeps the fixed limits above.
+    static constexpr std::uint64_t workPerByte = 1;
+    static std::uint64_t workBudget(qsizetype fileSize)
+    {
+        return std::max(maxWork, workPerByte * static_cast<std::uint64_t>(std::max<qsizetype>(fileSize, 0)));
+    }
+    static std::uint64_t expandedNodeBudget(qsizetype fileSize)
+    {
+        return std::max(maxExpandedNodes, static_cast<std::uint64_t>(std::max<qsizetype>(fileSize, 0)));
+    }
     // The longest name a reader keeps (decodeName()): far beyond any name a person types, far
     // below what makes a list or a tab of names slow to draw.
     static constexpr qsizetype maxNameLength = 256;
+
+    // Why this reader would refuse the data whatever its objects hold: its size, its count of
+    // objects, the values it expands to, a list longer than a list may be. Empty where none of
+    // these stops it. A save asks before it writes, so that the program never writes a project it
+    // cannot open again (the work of reading it follows its size, workBudget()).
+    static QString refusal(const QByteArray& data);
 
     template <typename T>
     struct Result {
@@ -145,6 +168,29 @@ public:
     bool holdsNoString(const QString& key);
     // The keys of the object being read (its "$class" among them), in no particular order.
     std::vector<QString> allKeys() const;
+
+    // A key of a stored object that names no one value: given twice, compared as the reader
+    // decodes keys (a lone surrogate dropped, as the property-list library drops it), or holding
+    // a NUL character.
+    struct BadKey {
+        std::string asRead; // as the reader looks it up: UTF-8, up to a NUL
+        QString shown;      // as a line quotes it, a NUL written out
+        bool nul = false;
+    };
+    struct KeyTrouble {
+        std::vector<BadKey> keys;
+        std::vector<std::string> allKeys; // every key as read, where one holds a NUL
+    };
+    // The bad keys of the object being read cost what holds it: each marks it (markUnusable())
+    // and is told as the object's, after whose(). A reader calls this once it has named its
+    // object, so that the line names it; what no reader tells is told when the object is left,
+    // as its holder's.
+    void tellBadKeys();
+    // The bad keys of the object being read, for a reader that decides what each costs (a key of
+    // the project names a case); none are told for it.
+    std::vector<BadKey> takeBadKeys();
+    // The line that tells a bad key, with no owner.
+    static QString badKeyText(const BadKey& key);
 
     // Objects: none when the key is missing, holds the null object or another kind of object.
     std::optional<QString> decodeString(const QString& key);
@@ -413,6 +459,11 @@ private:
     std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
     bool enterObject(std::uint64_t uid, const char* className);
     void leaveObject(std::uint64_t uid);
+    // Tells the bad keys of a stored object that the reader looks into without entering it (a
+    // list, a date, an identifier) and of its class record, as values of `key`; true when it
+    // holds any, and the object is not to be read.
+    bool badKeysAt(std::uint64_t uid, const QString& key);
+    bool tellBadKeysOf(std::uint64_t uid, const QString& key);
     void* valueForKey(const QString& key) const;
     void fail(const QString& reason);
     void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,
@@ -454,13 +505,16 @@ private:
     };
     std::unique_ptr<Held> held_;
     std::optional<std::size_t> entriesExpected_;
-    // The UIDs of stored objects that hold a key twice, and the first such key of each.
-    std::unordered_map<std::uint64_t, QString> twiceKeyed_;
+    // The stored objects that hold bad keys, by UID; of each object being read, those not told.
+    std::unordered_map<std::uint64_t, KeyTrouble> badKeys_;
+    std::vector<const KeyTrouble*> untold_;
+    std::vector<std::uint64_t> currentUids_;
     // The texts that hold a NUL character, by UID, whole (libplist keeps them only up to it).
     std::unordered_map<std::uint64_t, QString> textsWithNul_;
     bool nameHeldNul_ = false; // the last name read held one, not yet told
     std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
+    std::uint64_t workBudget_ = maxWork;
     std::uint64_t copyWork_ = 0;
     QString error_;
     FileRepairs repairs_;

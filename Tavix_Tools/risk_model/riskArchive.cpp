@@ -390,6 +390,7 @@ std::shared_ptr<RiskLine> KeyedCoding<RiskLine>::decode(KeyedUnarchiver& coder)
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.line"), coder.place(), name,
                                        textKey("reader.whose.lineAlone"));
     coder.tellNameCut(QStringLiteral("name"), storedLength, name);
+    coder.tellBadKeys();
     auto line = std::make_shared<RiskLine>(name);
     line->setLL(readNumberParam(coder, QStringLiteral("LL"), paramLineLength()));
     readIndexInto(coder, QStringLiteral("LRs"), line->LRs());
@@ -449,6 +450,7 @@ std::shared_ptr<RiskZone> KeyedCoding<RiskZone>::decode(KeyedUnarchiver& coder)
     const KeyedUnarchiver::Whose whose(coder, textKey("reader.whose.zone"), coder.place(), name,
                                        textKey("reader.whose.zoneAlone"));
     coder.tellNameCut(QStringLiteral("name"), storedLength, name);
+    coder.tellBadKeys();
     auto zone = std::make_shared<RiskZone>(name);
     zone->setNz(readNumberParam(coder, QStringLiteral("nz"), paramnz()));
     zone->setTz(readNumberParam(coder, QStringLiteral("tz"), paramtz()));
@@ -594,6 +596,8 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
             QStringLiteral("%1, name: %2").arg(coder.whose(), systemLocalizedString("reader.risk.unnamedCase")));
         return nullptr;
     }
+    // A key the case holds twice, or one holding a NUL, leaves it out, told as the case's.
+    coder.tellBadKeys();
     if (!coder.spend(caseCost))
         return nullptr;
     // Whatever the case's parts hold in no usable form leaves the whole case out: a case computed
@@ -608,7 +612,10 @@ std::shared_ptr<RiskObject> KeyedCoding<RiskObject>::decode(KeyedUnarchiver& cod
     auto zones = lines ? coder.decodeObjectList<RiskZone>(QStringLiteral("zones"), {}, &strangers) : std::nullopt;
     coder.setEntriesExpected(expectedBefore);
     if (!lines || !zones) {
-        if (!coder.failed())
+        // A list that holds a key twice said so itself: the list is there, but not one list.
+        if (!coder.failed() && coder.unusableCount() != unusableBefore)
+            coder.tellLeftOut(systemLocalizedString("reader.risk.caseLeftOut").arg(coder.whose()));
+        else if (!coder.failed())
             coder.tellLeftOut(QStringLiteral("%1, %2: %3")
                                   .arg(coder.whose(), QLatin1String(lines ? "zones" : "lines"),
                                        systemLocalizedString("reader.risk.noList")));

@@ -457,3 +457,75 @@ TEST(BuildingArchive, BuildingFileFailuresLeaveTheBuilding)
         [&] { building.saveToFile(dir.filePath(QStringLiteral("no/such/folder/b.lpsb"))); });
     EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
 }
+
+namespace {
+
+// The bytes with a key (an ASCII text object) renamed to another of the same length: a
+// property-list writer keeps one value a key, so a key given twice is written under another name.
+QByteArray renamed(QByteArray data, const std::string& from, const std::string& to)
+{
+    return data.replace(char(0x50 + from.size()) + QByteArray(from.c_str()),
+                        char(0x50 + to.size()) + QByteArray(to.data(), qsizetype(to.size())));
+}
+
+} // namespace
+
+// A key given twice costs what it names, told with its owner: a block's key that block alone, a
+// list of the blocks (given twice in the building, or holding its elements twice) every block it
+// could name.
+TEST(BuildingArchive, AKeyGivenTwiceCostsWhatItNames)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    // Objects: 1 the building "Дом" (3) listing 4 (blocks 5 and 8 by default); 9 another list
+    // holding block 5 alone; 10 the name "Крыло" of block 5.
+    const auto building = [](std::vector<std::pair<std::string, V>> buildingKeys, V list,
+                             std::vector<std::pair<std::string, V>> firstBlock) {
+        buildingKeys.emplace_back("name", V::uid(3));
+        buildingKeys.emplace_back("$class", V::uid(2));
+        firstBlock.emplace_back("name", V::uid(10));
+        firstBlock.emplace_back("$class", V::uid(6));
+        return Bplist::archive({V::string("$null"), V::dict(buildingKeys), classRecord("Tavix_Tools.BuildingObject"),
+                                V::string("Дом"), list, V::dict(firstBlock), classRecord("Tavix_Tools.BuildingBlock"),
+                                classRecord("NSArray"), V::dict({{"length", V::real(5)}, {"$class", V::uid(6)}}),
+                                V::dict({{"NS.objects", V::array({V::uid(5)})}, {"$class", V::uid(7)}}),
+                                V::string("Крыло")});
+    };
+    const V both = V::dict({{"NS.objects", V::array({V::uid(5), V::uid(8)})}, {"$class", V::uid(7)}});
+    const auto listTwice = [](std::vector<V> first, std::vector<V> second) {
+        return V::dict({{"NS.objects", V::array(first)}, {"NS.object~", V::array(second)}, {"$class", V::uid(7)}});
+    };
+    struct Row {
+        const char* what;
+        QByteArray data;
+        std::vector<double> lengths; // of the blocks kept
+        QString told;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the blocks listed twice, the first shorter", renamed(building({{"blocks", V::uid(4)}}, listTwice({V::uid(5)}, {V::uid(5), V::uid(8)}), {{"length", V::real(3)}}), "NS.object~", "NS.objects"), {}, "здание, blocks: ключ «NS.objects»"},
+        {"the blocks listed twice, the first longer", renamed(building({{"blocks", V::uid(4)}}, listTwice({V::uid(5), V::uid(8)}, {V::uid(5)}), {{"length", V::real(3)}}), "NS.object~", "NS.objects"), {}, "здание, blocks: ключ «NS.objects»"},
+        {"blocks given twice in the building, the first shorter", renamed(building({{"blocks", V::uid(9)}, {"block~", V::uid(4)}}, both, {{"length", V::real(3)}}), "block~", "blocks"), {}, "здание: ключ «blocks»"},
+        {"blocks given twice in the building, the first longer", renamed(building({{"blocks", V::uid(4)}, {"block~", V::uid(9)}}, both, {{"length", V::real(3)}}), "block~", "blocks"), {}, "здание: ключ «blocks»"},
+        {"a block's key given twice", renamed(building({{"blocks", V::uid(4)}}, both, {{"length", V::real(3)}, {"lengt~", V::real(300)}}), "lengt~", "length"), {5}, "блок 1 «Крыло»: ключ «length»"},
+        {"a block's key holding a NUL", renamed(building({{"blocks", V::uid(4)}}, both, {{"length", V::real(3)}, {"lengt~", V::real(300)}}), "lengt~", std::string("lengt\0", 6)), {5}, "блок 1 «Крыло»: ключ «lengt\\x00»"},
+    };
+    // clang-format on
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [](const Row& r) {
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<BuildingObject>(r.data);
+        testing::internal::GetCapturedStderr();
+        const QString lines = consoleText(result.repairs.lines().join('\n'));
+        ASSERT_TRUE(result.root) << result.error.toStdString();
+        std::vector<double> lengths;
+        for (const auto& block : result.root->blocks())
+            lengths.push_back(block->length());
+        EXPECT_EQ(lengths, r.lengths) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(r.told)) << lines.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}

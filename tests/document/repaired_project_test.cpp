@@ -89,12 +89,68 @@ struct StoredProject {
     // A list of the case's own objects, as "lines" or "zones" hold them, with `uids` in it.
     V listOf(const std::vector<std::uint64_t>& uids)
     {
+        return V::uid(static_cast<std::int64_t>(
+            archive.append(V::dict({{"NS.objects", refsTo(uids)}, {"$class", arrayClass()}}))));
+    }
+    // A list that holds its elements twice: `first`, then `second`, each under "NS.objects".
+    V listTwice(const std::vector<std::uint64_t>& first, const std::vector<std::uint64_t>& second)
+    {
+        renamed("NS.object~", "NS.objects");
+        return V::uid(static_cast<std::int64_t>(archive.append(
+            V::dict({{"NS.objects", refsTo(first)}, {"NS.object~", refsTo(second)}, {"$class", arrayClass()}}))));
+    }
+    // A list of new integer objects, as a zone's "pspd" or "ks3".
+    std::vector<std::uint64_t> integers(const std::vector<std::int64_t>& values)
+    {
+        std::vector<std::uint64_t> uids;
+        for (std::int64_t v : values)
+            uids.push_back(archive.append(V::integer(v)));
+        return uids;
+    }
+    // The key of the object given twice: `value` first, then what the file holds under it, or the
+    // other way round. A property-list writer keeps one value a key, so the other is written under a
+    // key of the same length (`stored`, by default the key with its last letter changed) and renamed
+    // to `as` (by default the key) in the bytes.
+    void twice(std::uint64_t uid, const std::string& key, V value, bool first, std::string stored = {},
+               QByteArray as = {})
+    {
+        if (stored.empty()) {
+            stored = key;
+            stored.back() = stored.back() == '~' ? '^' : '~';
+        }
+        if (as.isEmpty())
+            as = char(0x50 + key.size()) + QByteArray(key.c_str());
+        if (first) {
+            const std::uint64_t scratch = archive.append(V::dict({}));
+            archive.copyKey(uid, scratch, key);
+            archive.setKey(uid, key, std::nullopt);
+            archive.setKey(uid, stored, value);
+            archive.copyKey(scratch, uid, key);
+        } else {
+            archive.setKey(uid, stored, value);
+        }
+        rewritten = [before = rewritten, from = char(0x50 + stored.size()) + QByteArray(stored.c_str()),
+                     as](QByteArray bytes) { return before(bytes).replace(from, as); };
+    }
+    void renamed(const std::string& from, const std::string& to)
+    {
+        rewritten = [before = rewritten, from = char(0x50 + from.size()) + QByteArray(from.c_str()),
+                     to = char(0x50 + to.size()) + QByteArray(to.c_str())](QByteArray bytes) {
+            return before(bytes).replace(from, to);
+        };
+    }
+
+private:
+    static V refsTo(const std::vector<std::uint64_t>& uids)
+    {
         std::vector<V> refs;
         for (std::uint64_t uid : uids)
             refs.push_back(V::uid(static_cast<std::int64_t>(uid)));
-        const std::uint64_t arrayClass = *archive.objectUid(*archive.objectUid(known, "lines"), "$class");
-        return V::uid(static_cast<std::int64_t>(archive.append(
-            V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(static_cast<std::int64_t>(arrayClass))}}))));
+        return V::array(refs);
+    }
+    V arrayClass() const
+    {
+        return V::uid(static_cast<std::int64_t>(*archive.objectUid(*archive.objectUid(known, "lines"), "$class")));
     }
 };
 
@@ -107,6 +163,8 @@ struct Damage {
     // Words every repair line of the case holds after the case's label: the field's label and
     // what the file held, or the zone or line by its place.
     std::vector<QString> told;
+    // The name of the second zone as read, where the damage is in it.
+    std::optional<QString> zone2Name = std::nullopt;
 };
 
 std::function<void(StoredProject&)> inCase(const char* key, std::function<V(StoredProject&)> value)
@@ -133,19 +191,49 @@ std::function<void(StoredProject&)> inZoneText(int zone, const char* key, const 
 {
     return [zone, key, text](StoredProject& s) { s.archive.setKey(s.zones[std::size_t(zone)], key, s.text(text)); };
 }
-// The key given twice in the case: the file's value first, then `second`. A property-list writer
-// keeps one value a key, so the second is written under a key of the same length and renamed.
+// The key given twice in the case: the file's value first, then `second`.
 std::function<void(StoredProject&)> twiceInCase(const char* key, V second)
 {
-    return [key, second](StoredProject& s) {
-        std::string other = key;
-        other.back() = '~';
-        s.archive.setKey(s.known, other, second);
-        s.rewritten = [key, other](QByteArray bytes) {
-            const QByteArray from = char(0x50 + other.size()) + QByteArray(other.c_str());
-            const QByteArray to = char(0x50 + other.size()) + QByteArray(key);
-            return bytes.replace(from, to);
+    return [key, second](StoredProject& s) { s.twice(s.known, key, second, false); };
+}
+// The key given twice in a zone or line: `value` first, then the file's.
+std::function<void(StoredProject&)> twiceInZone(int zone, const char* key, V value)
+{
+    return [zone, key, value](StoredProject& s) { s.twice(s.zones[std::size_t(zone)], key, value, true); };
+}
+std::function<void(StoredProject&)> twiceInLine(int line, const char* key, V value)
+{
+    return [line, key, value](StoredProject& s) { s.twice(s.lines[std::size_t(line)], key, value, true); };
+}
+// One of the case's lists stored twice in its list object: the zones or lines as `first`, then as
+// `second` (places in the case's own list).
+std::function<void(StoredProject&)> listTwice(const char* key, std::vector<int> first, std::vector<int> second)
+{
+    return [key, first, second](StoredProject& s) {
+        const std::vector<std::uint64_t>& own = std::string(key) == "zones" ? s.zones : s.lines;
+        const auto uids = [&](const std::vector<int>& places) {
+            std::vector<std::uint64_t> list;
+            for (int place : places)
+                list.push_back(own[std::size_t(place)]);
+            return list;
         };
+        s.archive.setKey(s.known, key, s.listTwice(uids(first), uids(second)));
+    };
+}
+// A per-line list of the second zone stored twice: `first`, then `second`.
+std::function<void(StoredProject&)> perLineTwice(const char* key, std::vector<std::int64_t> first,
+                                                 std::vector<std::int64_t> second)
+{
+    return [key, first, second](StoredProject& s) {
+        s.archive.setKey(s.zones[1], key, s.listTwice(s.integers(first), s.integers(second)));
+    };
+}
+// Two damages, told in this order.
+std::function<void(StoredProject&)> both(std::function<void(StoredProject&)> a, std::function<void(StoredProject&)> b)
+{
+    return [a, b](StoredProject& s) {
+        a(s);
+        b(s);
     };
 }
 
@@ -217,7 +305,23 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"2^64-1 in P_SPD", Outcome::leftOut, [uMax](StoredProject& s) { s.setPerLineList(1, "pspd", {uMax, V::integer(0)}); }, {zone2, "P_SPD", "18446744073709551615"}},
         {"a zone named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "zones", s.listOf({s.zones[0], s.zones[1], s.zones[1]})); }, {"зона 3", "2"}},
         {"a line named twice", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.known, "lines", s.listOf({s.lines[0], s.lines[0]})); }, {"линия 2", "1"}},
-        {"a zone's name holding NUL", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "name", s.text("Zn@me")); s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x55Zn@me"), QByteArray("\x55Zn\0me", 6)); }; }, {"зона 2 «Zn\\x00me»", "NUL"}},
+        {"a zone's name holding NUL", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "name", s.text("Zn@me")); s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x55Zn@me"), QByteArray("\x55Zn\0me", 6)); }; }, {"зона 2 «Zn\\x00me»", "NUL"}, QString::fromUtf8("Zn\\x00me")},
+        // A key given twice, compared as the reader decodes keys, costs the case, told with its owner.
+        {"nz given twice in a zone", Outcome::leftOut, twiceInZone(1, "nz", V::real(0.5)), {zone2, "«nz»"}},
+        {"LL given twice in a line", Outcome::leftOut, twiceInLine(0, "LL", V::real(1)), {line1, "«LL»"}},
+        {"Ng with a lone surrogate before Ng", Outcome::leftOut, [](StoredProject& s) { s.twice(s.known, "Ng", V::real(0.02), true, "Ng~~~~", QByteArray("\x63\0N\0g\xd8\0", 7)); }, {"«Ng»"}},
+        {"a zone's key holding NUL", Outcome::leftOut, [](StoredProject& s) { s.archive.setKey(s.zones[1], "n~", V::real(1)); s.rewritten = [](QByteArray b) { return b.replace(QByteArray("\x52n~"), QByteArray("\x52n\0", 3)); }; }, {zone2, "«n\\x00»", "NUL"}},
+        {"zones given twice, the first shorter", Outcome::leftOut, listTwice("zones", {0}, {0, 1}), {"zones", "«NS.objects»"}},
+        {"zones given twice, the first longer", Outcome::leftOut, listTwice("zones", {0, 1}, {0}), {"zones", "«NS.objects»"}},
+        {"lines given twice, the first shorter", Outcome::leftOut, listTwice("lines", {0}, {0, 1}), {"lines", "«NS.objects»"}},
+        {"lines given twice, the first longer", Outcome::leftOut, listTwice("lines", {0, 1}, {1}), {"lines", "«NS.objects»"}},
+        {"P_SPD given twice, the first shorter", Outcome::leftOut, perLineTwice("pspd", {0}, {0, 0}), {zone2, "pspd", "«NS.objects»"}},
+        {"P_SPD given twice, the first longer", Outcome::leftOut, perLineTwice("pspd", {0, 0}, {0}), {zone2, "pspd", "«NS.objects»"}},
+        {"K_S3 given twice, the first shorter", Outcome::leftOut, perLineTwice("ks3", {0}, {0, 0}), {zone2, "ks3", "«NS.objects»"}},
+        {"K_S3 given twice, the first longer", Outcome::leftOut, perLineTwice("ks3", {0, 0}, {0}), {zone2, "ks3", "«NS.objects»"}},
+        // The case is told by its first reason, not by a repair told before it.
+        {"a kept repair before the reason", Outcome::leftOut, both(inCase("Ng", isText("4.0")), inCase("Pb", is(V::boolean(false)))), {"P_B", "ложь"}},
+        {"a zone's kept repair before a key twice in the next", Outcome::leftOut, both(inZoneText(0, "tz", "8760,0"), twiceInZone(1, "nz", V::real(0.5))), {zone2, "«nz»"}},
         {"zone nz negative", Outcome::leftOut, inZone(1, "nz", V::real(-3)), {zone2, "n_z", "-3"}},
         {"zone nz NaN", Outcome::leftOut, inZone(1, "nz", V::real(nan)), {zone2, "n_z", "NaN"}},
         {"zone tz a text", Outcome::kept, [](StoredProject& s) { s.archive.setKey(s.zones[1], "tz", s.text("8760,0")); }, {zone2, "t_z", "«8760,0»"}},
@@ -237,8 +341,8 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
         {"zone per-line lists short", Outcome::kept, [](StoredProject& s) { s.cutPerLineLists(1, 1); }, {zone2, "P_SPD", "в файле 1 запись, в варианте 2 линии"}},
     };
     // clang-format on
-    for (const Damage& d : damages) {
-        SCOPED_TRACE(d.what);
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [&](const Damage& d) {
         StoredProject stored;
         d.damage(stored);
         testing::internal::CaptureStderr();
@@ -261,6 +365,8 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
             ASSERT_EQ(cases.size(), 2u) << lines.join('\n').toStdString();
             for (RiskLoses loss : losses)
                 EXPECT_GE(cases[1]->calcR(loss), known->calcR(loss)) << rawValue(loss).toStdString();
+            if (d.zone2Name)
+                EXPECT_EQ(cases[1]->zones()[1]->name(), *d.zone2Name);
         }
         for (const QString& line : lines) {
             EXPECT_TRUE(consoleText(line).startsWith(named)) << line.toStdString();
@@ -268,6 +374,10 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
                 EXPECT_TRUE(consoleText(line).contains(word) || (d.outcome == Outcome::leftOut && line == lines.last()))
                     << line.toStdString() << " lacks " << word.toStdString();
         }
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        check(d);
     }
     setSystemLanguageForTesting(std::nullopt);
 }
@@ -418,6 +528,63 @@ TEST(RepairedProject, AFileOfALaterVersionIsToldAndARefusedOneSaysOnlyWhy)
         EXPECT_TRUE(console[0].startsWith(QString::fromUtf8(r.console))) << console.join('\n').toStdString();
         if (!r.read)
             EXPECT_EQ(console.size(), 1) << console.join('\n').toStdString();
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// A key of the project given twice, or holding a NUL, costs what it names: a case key its case,
+// "cases" every case; the other cases open. The lines name the case by its place in the file.
+TEST(RepairedProject, AProjectKeyGivenTwiceCostsWhatItNames)
+{
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    struct Row {
+        const char* what;
+        std::function<void(StoredProject&)> damage;
+        QStringList names; // of the cases opened; none: the new case
+        QStringList lines;
+    };
+    const auto root = [](StoredProject& s) { return *s.archive.uid({"$top", "root"}); };
+    const QString leftOut = QString::fromUtf8("вариант не рассчитывается по догадке и пропущен");
+    const QString twice = QString::fromUtf8(
+        "ключ «%1» записан в объекте дважды, и какое из двух значений верно, не известно");
+    // clang-format off
+    const Row rows[] = {
+        {"case_0 given twice", [&](StoredProject& s) { s.twice(root(s), "case_0", V::uid(std::int64_t(s.known)), true); },
+         {"Known"}, {QString::fromUtf8("вариант 1 из файла, case_0: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
+        {"case_0 with a lone surrogate before case_0", [&](StoredProject& s) { s.twice(root(s), "case_0", V::uid(std::int64_t(s.known)), true, "case_0~~~~~~~~", QByteArray("\x67\0c\0a\0s\0e\0_\0" "0\xdc\0", 15)); },
+         {"Known"}, {QString::fromUtf8("вариант 1 из файла, case_0: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
+        {"case_1 given twice", [&](StoredProject& s) { s.twice(root(s), "case_1", V::uid(std::int64_t(s.known)), false); },
+         {"Other"}, {QString::fromUtf8("вариант 2 из файла, case_1: ") + twice.arg("case_1"), QString::fromUtf8("вариант 2 из файла: ") + leftOut}},
+        {"cases given twice", [&](StoredProject& s) { s.twice(root(s), "cases", V::integer(1), true); },
+         {}, {QString::fromUtf8("вариант 1 из файла, cases: ") + twice.arg("cases"), QString::fromUtf8("вариант 1 из файла: ") + leftOut,
+              QString::fromUtf8("вариант 2 из файла, cases: ") + twice.arg("cases"), QString::fromUtf8("вариант 2 из файла: ") + leftOut,
+              QString::fromUtf8("проект: ни один вариант из файла не открыт; в проекте остаётся один новый вариант")}},
+        {"the project's name given twice", [&](StoredProject& s) { s.twice(root(s), "name", V::uid(std::int64_t(s.archive.append(V::string("A")))), true); },
+         {"Other", "Known"}, {QString::fromUtf8("проект: \"name\" ") + twice.arg("name")}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        StoredProject stored;
+        r.damage(stored);
+        testing::internal::CaptureStderr();
+        const ProjectReading reading = readProject(stored.bytes());
+        testing::internal::GetCapturedStderr();
+        if (!reading.project) {
+            ADD_FAILURE() << "the file is refused";
+            continue;
+        }
+        QStringList names;
+        for (const RiskObjectPtr& c : reading.project->rsk())
+            names << c->name();
+        if (r.names.isEmpty())
+            EXPECT_EQ(names, QStringList{RiskObject().name()});
+        else
+            EXPECT_EQ(names, r.names);
+        QStringList shown = reading.repairs.lines();
+        for (QString& line : shown)
+            line = consoleText(line);
+        EXPECT_EQ(shown, r.lines);
     }
     setSystemLanguageForTesting(std::nullopt);
 }

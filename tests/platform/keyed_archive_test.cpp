@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tavix;
@@ -514,6 +515,27 @@ QByteArray truncated(const QByteArray& data, qsizetype n)
     return data.left(n);
 }
 
+// The bytes with a key (an ASCII text object) renamed to another of the same length: a
+// property-list writer keeps one value a key, so a key given twice is written under another name.
+QByteArray renamed(QByteArray data, const std::string& from, const std::string& to)
+{
+    return data.replace(char(0x50 + from.size()) + QByteArray(from.c_str()),
+                        char(0x50 + to.size()) + QByteArray(to.data(), qsizetype(to.size())));
+}
+
+// An envelope holding `key` twice (the second under `other`, renamed in the bytes).
+QByteArray envelopeTwice(const std::string& key, const std::string& other)
+{
+    const V objects = V::array(
+        {V::string("$null"), V::dict({{"$class", V::uid(2)}}), classRecord("Tavix_Tools.Sample")});
+    std::vector<std::pair<std::string, V>> entries{{"$archiver", V::string("NSKeyedArchiver")},
+                                                   {"$version", V::integer(100000)},
+                                                   {"$top", V::dict({{"root", V::uid(1)}, {"roo~", V::uid(1)}})},
+                                                   {"$objects", objects}};
+    entries.emplace_back(other, entries[key == "$top" ? 2 : 3].second);
+    return renamed(Bplist::write(V::dict(entries)), other, key);
+}
+
 } // namespace
 
 // Damaged and hostile archives end in an error with a message (or, where only a value is of the
@@ -611,6 +633,9 @@ TEST(KeyedArchive, MalformedArchives)
         {"list stored in the object itself", Bplist::archive(sampleObjects({{"children", V::array({V::uid(1)})}})),
          DefaultChildren},
         {"partner stored as an integer", Bplist::archive(sampleObjects({{"partner", V::integer(1)}})), DefaultPartner},
+        {"the envelope holding $top twice", envelopeTwice("$top", "$to~"), Error},
+        {"the envelope holding $objects twice", envelopeTwice("$objects", "$object~"), Error},
+        {"$top holding root twice", renamed(envelopeTwice("$top", "$to~"), "roo~", "root"), Error},
         {"list longer than the cap",
          Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {longArray(KeyedUnarchiver::maxListLength + 1, 4, 5),
                                                                   classRecord("NSArray"), V::integer(1)})),
@@ -671,5 +696,89 @@ TEST(KeyedArchive, EveryTruncationIsAnError)
     for (qsizetype n = 0; n < good.size(); ++n) {
         const auto result = KeyedUnarchiver::unarchive<Sample>(good.left(n));
         EXPECT_FALSE(result.ok()) << "prefix of " << n << " bytes";
+    }
+}
+
+// A key given twice, compared as the reader decodes keys, or holding a NUL, is told as the key of
+// every object that holds it, also where objects share one list of keys, and the file is read.
+TEST(KeyedArchive, EveryObjectHoldingABadKeyIsTold)
+{
+    // The root's children: two Samples (UIDs 5 and 6) whose keys are the same key objects.
+    const auto children = [](std::vector<std::pair<std::string, V>> keys) {
+        keys.emplace_back("$class", V::uid(2));
+        return sampleObjects({{"children", V::uid(3)}},
+                             {V::dict({{"NS.objects", V::array({V::uid(5), V::uid(6)})}, {"$class", V::uid(4)}}),
+                              classRecord("NSArray"), V::dict(keys), V::dict(keys)});
+    };
+    struct Row {
+        const char* what;
+        QByteArray data;
+        QString told;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a key given twice", renamed(Bplist::archive(children({{"count", V::integer(1)}, {"coun~", V::integer(2)}})), "coun~", "count"), "«count»"},
+        {"a key holding a NUL", renamed(Bplist::archive(children({{"count", V::integer(1)}, {"coun~", V::integer(2)}})), "coun~", std::string("coun\0", 5)), "«coun\\x00»"},
+        {"a key and the same with a lone surrogate", [&] {
+             QByteArray data = Bplist::archive(children({{"count", V::integer(1)}, {"count~~~~~~~", V::integer(2)}}));
+             return data.replace(QByteArray("\x5c" "count~~~~~~~"), QByteArray("\x66\0c\0o\0u\0n\0t\xd8\0", 13));
+         }(), "«count»"},
+    };
+    // clang-format on
+    // Each row is checked whole, so that every failing row is reported.
+    const auto check = [](const Row& r) {
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<Sample>(r.data);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        ASSERT_TRUE(result.root);
+        EXPECT_EQ(result.root->children.size(), 2u);
+        const QStringList lines = result.repairs.lines();
+        ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+        for (const QString& line : lines)
+            EXPECT_TRUE(consoleText(line).contains(r.told)) << line.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
+    }
+}
+
+// A list, a date, an identifier or a class record holding a key twice is not read: what holds it
+// reads as holding none, and the key is told, after the key that names the object.
+TEST(KeyedArchive, AListDateIdentifierOrClassHoldingAKeyTwiceIsNotRead)
+{
+    const V uuid = V::data(std::string(16, '\x11'));
+    struct Row {
+        const char* what;
+        QByteArray data;
+        std::function<bool(const Sample&)> readsNone;
+        QString told;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a list", renamed(Bplist::archive(sampleObjects({{"indexes", V::uid(3)}}, {V::dict({{"NS.objects", V::array({V::uid(5)})}, {"NS.object~", V::array({})}, {"$class", V::uid(4)}}), classRecord("NSArray"), V::integer(7)})), "NS.object~", "NS.objects"),
+         [](const Sample& s) { return s.indexes.empty(); }, "indexes: "},
+        {"a date", renamed(Bplist::archive(sampleObjects({{"date", V::uid(3)}}, {V::dict({{"NS.time", V::real(1)}, {"NS.tim~", V::real(2)}, {"$class", V::uid(4)}}), classRecord("NSDate")})), "NS.tim~", "NS.time"),
+         [](const Sample& s) { return !s.date; }, "date: "},
+        {"an identifier", renamed(Bplist::archive(sampleObjects({{"uuid", V::uid(3)}}, {V::dict({{"NS.uuidbytes", uuid}, {"NS.uuidbyte~", uuid}, {"$class", V::uid(4)}}), classRecord("NSUUID")})), "NS.uuidbyte~", "NS.uuidbytes"),
+         [](const Sample& s) { return !s.uuid; }, "uuid: "},
+        {"a class record", renamed(Bplist::archive(sampleObjects({{"partner", V::uid(3)}}, {V::dict({{"$class", V::uid(4)}}), V::dict({{"$classname", V::string("Tavix_Tools.Sample")}, {"$classnam~", V::string("Tavix_Tools.Other")}, {"$classes", V::array({V::string("Tavix_Tools.Sample"), V::string("NSObject")})}})})), "$classnam~", "$classname"),
+         [](const Sample& s) { return !s.partner; }, "«$classname»"},
+    };
+    // clang-format on
+    const auto check = [](const Row& r) {
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<Sample>(r.data);
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(result.ok()) << result.error.toStdString();
+        ASSERT_TRUE(result.root);
+        EXPECT_TRUE(r.readsNone(*result.root));
+        const QString lines = consoleText(result.repairs.lines().join('\n'));
+        EXPECT_TRUE(lines.contains(r.told)) << lines.toStdString();
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        check(r);
     }
 }

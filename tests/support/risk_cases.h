@@ -95,4 +95,38 @@ inline void giveEveryLossAValue(RiskObject& risk)
     zone.LfL1()->setIndex(0);
 }
 
+// A project of `cases` cases of `zones` zones and `lines` lines each, as the list editors, the
+// per-line choices and the case list's copy button make them: one case filled, then copied. The
+// choices vary with the zone and the line, so that a list read short or shifted shows.
+inline std::shared_ptr<LpsProject> largeProject(int cases, int zones, int lines)
+{
+    auto filled = std::make_shared<RiskObject>();
+    std::vector<RiskLinePtr> lineList;
+    for (int j = 0; j < lines; ++j) {
+        auto line = std::make_shared<RiskLine>(QStringLiteral("Линия %1").arg(j + 1));
+        line->Uw()->setIndex(j % int(paramUw().list.size()));
+        lineList.push_back(line);
+    }
+    std::vector<RiskZonePtr> zoneList;
+    for (int i = 0; i < zones; ++i) {
+        std::vector<RiskParamPtr> pspd, ks3;
+        for (int j = 0; j < lines; ++j) {
+            pspd.push_back(newChoiceParam(paramPspd()));
+            pspd.back()->setIndex((i + j) % int(paramPspd().list.size()));
+            ks3.push_back(newChoiceParam(paramKs3()));
+            ks3.back()->setIndex((i + 2 * j) % int(paramKs3().list.size()));
+        }
+        zoneList.push_back(std::make_shared<RiskZone>(QStringLiteral("Зона %1").arg(i + 1), pspd, ks3));
+    }
+    filled->setLines(std::move(lineList));
+    filled->setZones(std::move(zoneList));
+    filled->update(false);
+    auto project = std::make_shared<LpsProject>();
+    std::vector<RiskObjectPtr> list{filled};
+    while (int(list.size()) < cases)
+        list.push_back(copyOf(*filled));
+    project->setRsk(list);
+    return project;
+}
+
 } // namespace tavix::test

@@ -553,5 +553,9 @@
             <source>fileDialog.drive</source>
             <translation>Диск</translation>
         </message>
+        <message id="document.saveFailed.beyondReader">
+            <source>document.saveFailed.beyondReader</source>
+            <translation>Файл «%1» не сохранён: проект больше, чем программа может прочитать из файла, и открыть его снова было бы нельзя. Файл не изменён.</translation>
+        </message>
     </context>
 </TS>

@@ -295,5 +295,9 @@
             <source>reader.project.caseCopied</source>
             <translation>называет тот же сохранённый вариант, что и %1; он получил собственную копию</translation>
         </message>
+        <message id="reader.archive.envelopeKeyBad">
+            <source>reader.archive.envelopeKeyBad</source>
+            <translation>ключ %1 оболочки архива записан дважды или содержит символ NUL</translation>
+        </message>
     </context>
 </TS>

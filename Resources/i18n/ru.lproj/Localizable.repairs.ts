@@ -191,5 +191,9 @@
             <source>reader.name.nul</source>
             <translation>%1: имя в файле содержит символ NUL; он записан в имени как \x00</translation>
         </message>
+        <message id="reader.archive.keyWithNul">
+            <source>reader.archive.keyWithNul</source>
+            <translation>ключ %1 содержит символ NUL, и какое значение он называет, не известно</translation>
+        </message>
     </context>
 </TS>

@@ -553,5 +553,9 @@
             <source>fileDialog.drive</source>
             <translation>Диск</translation>
         </message>
+        <message id="document.saveFailed.beyondReader">
+            <source>document.saveFailed.beyondReader</source>
+            <translation>Файл «%1» не збережено: проєкт більший, ніж програма може прочитати з файлу, і відкрити його знову було б неможливо. Файл не змінено.</translation>
+        </message>
     </context>
 </TS>

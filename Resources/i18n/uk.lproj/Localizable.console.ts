@@ -295,5 +295,9 @@
             <source>reader.project.caseCopied</source>
             <translation>називає той самий збережений варіант, що й %1; він отримав власну копію</translation>
         </message>
+        <message id="reader.archive.envelopeKeyBad">
+            <source>reader.archive.envelopeKeyBad</source>
+            <translation>ключ %1 оболонки архіву записано двічі або він містить символ NUL</translation>
+        </message>
     </context>
 </TS>

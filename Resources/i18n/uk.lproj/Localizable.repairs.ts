@@ -191,5 +191,9 @@
             <source>reader.name.nul</source>
             <translation>%1: ім’я у файлі містить символ NUL; його записано в імені як \x00</translation>
         </message>
+        <message id="reader.archive.keyWithNul">
+            <source>reader.archive.keyWithNul</source>
+            <translation>ключ %1 містить символ NUL, і яке значення він називає, невідомо</translation>
+        </message>
     </context>
 </TS>
