@@ -273,10 +273,12 @@ private:
 // attributes and other names. A whole copy of the old bytes is on disk first (or, as `copyAtHand`,
 // is there already); room for the new bytes is taken before any old byte is touched; a write that
 // fails all the same puts the old bytes back.
-FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const QString* copyAtHand)
+FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
+                         const FileStamp* judged)
 {
     const QByteArray name = QFile::encodeName(target);
-    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // The target is the file itself (a link was followed to it): a link put there since is not it.
+    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | (judged ? O_NOFOLLOW : 0));
     if (fd < 0)
         return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     Descriptor file(fd);
@@ -285,6 +287,8 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
         return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     if (!S_ISREG(status.st_mode))
         return notRegular<FileWriting>(status.st_mode);
+    if (judged && (status.st_dev != judged->device || status.st_ino != judged->inode))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
     QByteArray old;
     if (!readAll(fd, status.st_size, old))
         return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
@@ -348,10 +352,13 @@ QString writtenPath(const QString& path)
     return QFile::decodeName(name);
 }
 
-FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand)
+FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
+                      const FileStamp* judged)
 {
     const QByteArray name = QFile::encodeName(target);
     struct stat old {};
+    if (judged && (::lstat(name.constData(), &old) != 0 || stampOf(old) != *judged))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
     if (::stat(name.constData(), &old) != 0) {
         if (errno != ENOENT)
             return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
@@ -367,7 +374,7 @@ FileWriting writeFile(const QString& target, const QByteArray& bytes, const QStr
     if (old.st_nlink == 1)
         written = replaceFile(target, bytes, &old);
     if (!written)
-        written = writeInPlace(target, bytes, copyAtHand);
+        written = writeInPlace(target, bytes, copyAtHand, judged);
     return *written;
 }
 

@@ -17,6 +17,9 @@ QString writtenPath(const QString& path);
 // Writes the whole file at `target` (a path writtenPath gave) as writeFileSafely says, leaving the
 // copies of earlier saves cut short be; `copyAtHand`, the copy of the old bytes that a save in place
 // needs, when one is on disk already (a restore).
-FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand);
+// `judged`, where given, is the only file it may write: another file at the target (or a link
+// where it followed none) is refused as fileChanged and nothing is written.
+FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
+                      const FileStamp* judged = nullptr);
 
 } // namespace tavix

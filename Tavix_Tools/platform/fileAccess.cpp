@@ -82,6 +82,10 @@ FileReading openRegular(const QString& path, std::optional<Descriptor>& opened)
         return notRegular<FileReading>(status.st_mode);
     FileReading reading;
     reading.stamp = stampOf(status);
+    reading.links = qint64(status.st_nlink);
+    // Whether the name was a link as it was opened: a restore later reaches the file the same way.
+    struct stat named {};
+    reading.throughLink = ::lstat(name.constData(), &named) == 0 && S_ISLNK(named.st_mode);
     return reading;
 }
 
@@ -194,6 +198,8 @@ QString FileAccess::reason(TextLookup lookup) const
         }
         return lookUp(lookup, QStringLiteral("file.error.noCopyPlace")).arg(folders.join(QStringLiteral("; ")));
     }
+    if (status == Status::fileChanged)
+        return lookUp(lookup, QStringLiteral("file.error.fileChanged"));
     if (status == Status::copyReplaced)
         return lookUp(lookup, QStringLiteral("file.error.copyReplaced")).arg(isolatedText(copyPath));
     return errorReason(error, lookup);

@@ -20,21 +20,47 @@ namespace tavix {
 namespace {
 
 // Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
-// file is saved, they are no one's way back any more. Gives those that stay (another user's, in a
-// folder with the sticky bit).
-QList<CopyLeft> removeLeftCopies(const QByteArray& target)
+// file is saved, they are no one's way back any more. Only a copy the user made goes: a regular file
+// of his own of one name, read as a copy is read. Another user's file at a copy's name is his to
+// remove: one that is a copy by the rule of findInterruptedSave (of a file that was there before
+// this save) is given back as staying, anything else stays untold.
+QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
 {
     QList<CopyLeft> left;
+    struct stat file {};
+    const bool saved = ::stat(target.constData(), &file) == 0;
     for (const PlaceName& name : copyPlaces(target)) {
         const std::optional<SavePlace> place = openPlace(name, false).place;
         std::optional<Descriptor> copy;
-        if (!place || !openLeftover(place->fd(), place->copyName(), copy))
-            continue;
         struct stat opened {};
-        if (!removeOpened(place->fd(), place->copyName(), copy->fd()) && ::fstat(copy->fd(), &opened) == 0)
+        if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &opened) != 0
+            || opened.st_nlink != 1)
+            continue;
+        const bool own = opened.st_uid == ::geteuid();
+        if (own && removeOpened(place->fd(), place->copyName(), copy->fd()))
+            continue;
+        if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
             left.append({QFile::decodeName(place->copy()), opened.st_uid});
     }
     return left;
+}
+
+// Whether the file at the path is still the file the open judged, reached the way the open reached
+// it: no link followed where the name was none, a link still where it was one, and the same file
+// (its stamp) of as many names.
+bool stillJudged(const QString& path, const FileReading& judged)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Opened only to be looked at: a link put at the name is the link itself, never what it leads to.
+    const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC | (judged.throughLink ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return false;
+    const Descriptor opened(fd);
+    struct stat status {};
+    struct stat named {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::lstat(name.constData(), &named) == 0
+           && S_ISLNK(named.st_mode) == judged.throughLink && stampOf(status) == judged.stamp
+           && qint64(status.st_nlink) == judged.links;
 }
 
 } // namespace
@@ -42,12 +68,14 @@ QList<CopyLeft> removeLeftCopies(const QByteArray& target)
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
 {
     const QString target = writtenPath(path);
+    struct stat before {};
+    const bool fileWasThere = ::stat(QFile::encodeName(target).constData(), &before) == 0;
     FileWriting written = writeFile(target, bytes, nullptr);
     // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
     // a new file's name is of a file that is gone, no way back of this one. A restore removes only
     // the copy it wrote back, itself.
     if (written.ok() || written.written)
-        written.copiesLeft = removeLeftCopies(QFile::encodeName(target));
+        written.copiesLeft = removeLeftCopies(QFile::encodeName(target), fileWasThere);
     return written;
 }
 
@@ -91,7 +119,7 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
     return newest;
 }
 
-FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left)
+FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left, const FileReading& judged)
 {
     const QByteArray copyPath = QFile::encodeName(left.copyPath);
     const QByteArray name = copyPath.mid(copyPath.lastIndexOf('/') + 1);
@@ -115,7 +143,11 @@ FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& l
     }
     // The copy itself is the way back while its bytes go into the file: no other is made. Where the
     // disk does not confirm the file's new name, the copy stays until the file is saved.
-    FileWriting written = writeFile(writtenPath(path), left.bytes, &left.copyPath);
+    // And only into the file that was judged: anything put at its name since the open (a whole
+    // project, a link to another file) keeps what it holds.
+    if (!stillJudged(path, judged))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
+    FileWriting written = writeFile(writtenPath(path), left.bytes, &left.copyPath, &judged.stamp);
     if (written.ok() && !removeOpened(folder->fd(), name, copy->fd()))
         written.copiesLeft.append({left.copyPath, left.owner});
     return written;

@@ -31,6 +31,12 @@ using Fault = UnsoundFolder::Fault;
 
 constexpr qsizetype longestStemName = 200;
 
+std::function<std::vector<uid_t>(gid_t)>& memberLookup()
+{
+    static std::function<std::vector<uid_t>(gid_t)> lookup;
+    return lookup;
+}
+
 std::function<std::vector<gid_t>(uid_t)>& groupLookup()
 {
     static std::function<std::vector<gid_t>(uid_t)> lookup;
@@ -66,6 +72,113 @@ bool memberOf(uid_t uid, gid_t group)
 {
     const std::vector<gid_t> groups = groupsOf(uid);
     return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
+
+// One entry of an access control list as the system stores it in system.posix_acl_access.
+struct AccessEntry {
+    quint16 tag;
+    quint16 perm;
+    quint32 id;
+};
+constexpr quint16 userTag = 0x02, groupObjTag = 0x04, groupTag = 0x08, maskTag = 0x10, otherTag = 0x20;
+constexpr quint16 writeBit = 0x02;
+
+// The entries of the file's access control list; none where it has only its mode.
+std::vector<AccessEntry> accessEntries(const QByteArray& file)
+{
+    QByteArray acl;
+    const bool listed =
+        askWhole([&](char* buffer,
+                     std::size_t
+                         size) { return ::getxattr(file.constData(), "system.posix_acl_access", buffer, size); },
+                 acl);
+    std::vector<AccessEntry> entries;
+    if (listed && acl.size() >= 4 && (acl.size() - 4) % 8 == 0)
+        for (qsizetype at = 4; at < acl.size(); at += 8) {
+            AccessEntry e{};
+            std::memcpy(&e.tag, acl.constData() + at, 2);
+            std::memcpy(&e.perm, acl.constData() + at + 2, 2);
+            std::memcpy(&e.id, acl.constData() + at + 4, 4);
+            entries.push_back(e);
+        }
+    return entries;
+}
+
+// Whether the system lists no member of the group but the user: no other user has it as his own
+// group, and its entry lists no other. On a system where all users share one group, that group is
+// no one's alone.
+bool groupOfUserAlone(gid_t group, uid_t user)
+{
+    if (memberLookup()) {
+        const std::vector<uid_t> members = memberLookup()(group);
+        return std::all_of(members.begin(), members.end(), [user](uid_t member) { return member == user; });
+    }
+    const long groupSize = ::sysconf(_SC_GETGR_R_SIZE_MAX);
+    QByteArray buffer(groupSize > 0 ? std::max<long>(groupSize, 16384) : 65536, '\0');
+    ::group entry{};
+    ::group* found = nullptr;
+    while (::getgrgid_r(group, &entry, buffer.data(), std::size_t(buffer.size()), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    const QString own = userNameOf(user);
+    if (found)
+        for (char** member = found->gr_mem; member && *member; ++member)
+            if (QString::fromLocal8Bit(*member) != own)
+                return false;
+    // Every user whose own group it is, as the system lists its users.
+    QByteArray userBuffer(16384, '\0');
+    passwd userEntry{};
+    passwd* next = nullptr;
+    bool alone = true;
+    int result = 0;
+    ::setpwent();
+    while (alone && (result = ::getpwent_r(&userEntry, userBuffer.data(), std::size_t(userBuffer.size()), &next)) == 0
+           && next)
+        alone = !(next->pw_gid == group && next->pw_uid != user);
+    ::endpwent();
+    // A list the system could not give whole names no one for sure.
+    return alone && (result == 0 || result == ENOENT);
+}
+
+// Whether the folder's access control list names anyone but the user: another user, or a group
+// that is not the user's alone.
+bool namesAnother(const QByteArray& folder, uid_t user)
+{
+    for (const AccessEntry& e : accessEntries(folder))
+        if ((e.tag == userTag && uid_t(e.id) != user) || (e.tag == groupTag && !groupOfUserAlone(gid_t(e.id), user)))
+            return true;
+    return false;
+}
+
+// Makes the folders of the path that are missing (the folders above the program's own, as
+// `~/.local/share`), each without group or other write whatever the umask, its rights given through
+// its own descriptor. What cannot be made is left to the opening, which says why.
+void makeHolder(const QByteArray& path)
+{
+    QByteArrayList missing;
+    QByteArray at = path;
+    struct stat status {};
+    while (at.size() > 1 && ::stat(at.constData(), &status) != 0 && errno == ENOENT) {
+        const qsizetype slash = at.lastIndexOf('/');
+        if (slash < 0)
+            return;
+        missing.prepend(at.mid(slash + 1));
+        at = slash == 0 ? QByteArray("/") : at.left(slash);
+    }
+    int fd = ::open(at.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::optional<Descriptor> parent;
+    for (const QByteArray& folder : missing) {
+        if (fd < 0)
+            return;
+        parent.emplace(fd);
+        const bool made = ::mkdirat(parent->fd(), folder.constData(), 0755) == 0;
+        if (!made && errno != EEXIST)
+            return;
+        fd = ::openat(parent->fd(), folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (made && fd >= 0 && ::fstat(fd, &status) == 0 && status.st_uid == ::geteuid())
+            ::fchmod(fd, (status.st_mode & 0755) | 0700);
+    }
+    if (fd >= 0)
+        ::close(fd);
 }
 
 } // namespace
@@ -143,7 +256,7 @@ PlaceOpening openPlace(const PlaceName& name, bool make)
         return opening;
     };
     if (make && name.own())
-        QDir().mkpath(QFile::decodeName(name.holder));
+        makeHolder(name.holder);
     int fd = ::open(name.holder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         if (!name.own() || (errno == ENOENT && !make))
@@ -156,9 +269,13 @@ PlaceOpening openPlace(const PlaceName& name, bool make)
     if (name.own()) {
         if (::fstat(held->fd(), &status) != 0)
             return unsound(Fault::cannotMake, errno);
-        // Where the user's own group may write (the user's own group of one, as a umask of 002 leaves
-        // the data folder) no one else may.
-        const bool groupWrites = (status.st_mode & S_IWGRP) && !(status.st_uid == user && status.st_gid == ::getegid());
+        // Where the group may write, others may move the user's folder away, unless the group is the
+        // user's alone (the user's own group of one, as a umask of 002 leaves the data folder) and the
+        // access list, whose mask the group's bits then are, names no one else.
+        const QByteArray reached = "/proc/self/fd/" + QByteArray::number(held->fd());
+        const bool groupWrites = (status.st_mode & S_IWGRP)
+                                 && !(status.st_uid == user && groupOfUserAlone(status.st_gid, user)
+                                      && !namesAnother(reached, user));
         const bool othersMove = (groupWrites || (status.st_mode & S_IWOTH)) && !(status.st_mode & S_ISVTX);
         if ((status.st_uid != user && status.st_uid != 0) || othersMove)
             return unsound(Fault::holderOpen);
@@ -170,7 +287,22 @@ PlaceOpening openPlace(const PlaceName& name, bool make)
             // The umask takes rights away from a new folder, and may take the user's too. No one else
             // may rename it in a folder checked as above, so the mode goes to the folder made.
             if (::mkdirat(held->fd(), folder.constData(), 0700) == 0) {
-                if (::fchmodat(held->fd(), folder.constData(), 0700, 0) != 0)
+                reachStep(SaveStep::folderMade);
+                // The mode goes to the folder made, through its own descriptor: what stands at its
+                // name now that is not a folder of the user's (a link put there, another's folder) is
+                // refused, and named.
+                const int made = ::openat(held->fd(), folder.constData(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (made < 0)
+                    return errno == ELOOP || errno == ENOTDIR ? unsound(Fault::notFolder)
+                                                              : unsound(Fault::cannotMake, errno);
+                const Descriptor madeFolder(made);
+                struct stat madeStatus {};
+                if (::fstat(made, &madeStatus) != 0)
+                    return unsound(Fault::cannotMake, errno);
+                if (madeStatus.st_uid != user)
+                    return unsound(Fault::notOwn);
+                if (::fchmod(made, 0700) != 0)
                     return unsound(Fault::cannotMake, errno);
             } else if (errno != EEXIST)
                 return unsound(Fault::cannotMake, errno);
@@ -275,42 +407,21 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status)
 {
     if (uid == status.st_uid)
         return true;
-    QByteArray acl;
-    const bool listed =
-        askWhole([&](char* buffer,
-                     std::size_t
-                         size) { return ::getxattr(file.constData(), "system.posix_acl_access", buffer, size); },
-                 acl);
-    constexpr quint16 userTag = 0x02, groupObjTag = 0x04, groupTag = 0x08, maskTag = 0x10, otherTag = 0x20;
-    constexpr quint16 writeBit = 0x02;
-    struct Entry {
-        quint16 tag;
-        quint16 perm;
-        quint32 id;
-    };
-    std::vector<Entry> entries;
-    if (listed && acl.size() >= 4 && (acl.size() - 4) % 8 == 0)
-        for (qsizetype at = 4; at < acl.size(); at += 8) {
-            Entry e{};
-            std::memcpy(&e.tag, acl.constData() + at, 2);
-            std::memcpy(&e.perm, acl.constData() + at + 2, 2);
-            std::memcpy(&e.id, acl.constData() + at + 4, 4);
-            entries.push_back(e);
-        }
+    const std::vector<AccessEntry> entries = accessEntries(file);
     if (entries.empty()) {
         if (memberOf(uid, status.st_gid))
             return (status.st_mode & S_IWGRP) != 0;
         return (status.st_mode & S_IWOTH) != 0;
     }
     quint16 mask = 0x07;
-    for (const Entry& e : entries)
+    for (const AccessEntry& e : entries)
         if (e.tag == maskTag)
             mask = e.perm;
-    for (const Entry& e : entries)
+    for (const AccessEntry& e : entries)
         if (e.tag == userTag && e.id == uid)
             return (e.perm & mask & writeBit) != 0;
     bool inAGroup = false;
-    for (const Entry& e : entries) {
+    for (const AccessEntry& e : entries) {
         const bool groupEntry = e.tag == groupObjTag || e.tag == groupTag;
         if (!groupEntry || !memberOf(uid, e.tag == groupObjTag ? status.st_gid : gid_t(e.id)))
             continue;
@@ -320,7 +431,7 @@ bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status)
     }
     if (inAGroup)
         return false;
-    for (const Entry& e : entries)
+    for (const AccessEntry& e : entries)
         if (e.tag == otherTag)
             return (e.perm & writeBit) != 0;
     return false;
@@ -339,6 +450,11 @@ void setFolderSyncErrorForTesting(int error)
 void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup)
 {
     groupLookup() = std::move(lookup);
+}
+
+void setGroupMembersForTesting(std::function<std::vector<uid_t>(gid_t)> lookup)
+{
+    memberLookup() = std::move(lookup);
 }
 
 } // namespace tavix
