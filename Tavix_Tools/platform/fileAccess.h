@@ -19,7 +19,13 @@
 // it was or, while it wrote in place, a copy of the old bytes under a name the program knows
 // (findInterruptedSave), which the next opening of the file offers back. Temporaries a save left
 // that no save uses any more are removed when the file is opened, and the copy once a later save
-// of the file is done.
+// of the file is done: only a copy the user made (a regular file of the user's own, of one name);
+// another user's file at a copy's name is never removed.
+//
+// The code stands in four rooms, each on those below it: this header's words of a failed access
+// and reading (fileAccess.cpp, accessResults.h); the places of a save and the rules by which a
+// folder is trusted with them (savePlace.h); careful writing (carefulWriting.h); and the copy of a
+// save cut short, found, judged, restored and cleaned up (interruptedSave.cpp).
 //
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.

@@ -1216,7 +1216,7 @@ TEST_F(FileAccessTest, AFullOrReadOnlyDiskLeavesTheOldFileWhole)
 
 // Every reason comes from the lookup its sentence comes from, whichever language the system and
 // the interface speak; an error the program has no words of keeps the system's own.
-TEST_F(FileAccessTest, AReasonSpeaksTheLanguageOfItsLookup)
+TEST(FileAccessWords, AReasonSpeaksTheLanguageOfItsLookup)
 {
     using Status = FileAccess::Status;
     using Kind = FileAccess::Kind;
