@@ -72,8 +72,7 @@ QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
 {
     constexpr TextLookup lookup = TextLookup::systemLanguage;
     if (!outcome.copyNotTaken.isEmpty())
-        return lookUp(lookup, outcome.errorKey)
-            .arg(shownPath, outcome.cause.reason(lookup), isolatedText(outcome.copyNotTaken));
+        return lookUp(lookup, outcome.errorKey).arg(shownPath, isolatedText(outcome.copyNotTaken));
     QString text = !outcome.cause.ok() ? failureText(outcome.errorKey, shownPath, outcome.cause, lookup)
                                        : sentenceText(outcome.errorKey, shownPath, outcome.reason.text(lookup), lookup);
     if (const auto& copy = outcome.copyBeside)
@@ -157,10 +156,10 @@ Outcome DocumentFile::open(const QString& givenPath, const Reader& read)
     return done();
 }
 
-Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const AccessReason& lockNote,
-                              const Reader& read)
+Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const FileReading& judged,
+                              const AccessReason& lockNote, const Reader& read)
 {
-    const FileWriting restored = restoreInterruptedSave(path, copy.copy);
+    const FileWriting restored = restoreInterruptedSave(path, copy.copy, judged);
     if (!restored.ok() && !restored.written) {
         access_.release();
         printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
@@ -233,7 +232,7 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
     const std::optional<WayBack> copy = file.status == FileAccess::Status::notRegular ? std::nullopt : wayBack(path);
     if (copy && writer && askInterrupted) {
         if (askInterrupted(path, *copy) == InterruptedSaveChoice::restore)
-            return restore(path, *copy, state->reason, read);
+            return restore(path, *copy, file, state->reason, read);
         access_.release();
         return cancelled();
     }

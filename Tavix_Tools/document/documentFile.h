@@ -45,9 +45,9 @@ public:
         bool ok() const { return state == State::done; }
         // The file holds the document's project now (also where the disk would not confirm it).
         bool written() const { return state == State::done || state == State::unconfirmed; }
-        // The key of the whole message for the user, with the file as %1 and the reason as %2
-        // (and, where a restore could not take its copy, the copy as %3); empty where there is
-        // nothing to tell.
+        // The key of the whole message for the user, with the file as %1 and the reason as %2 (where
+        // a restore could not take its copy, the copy as %2, which says the reason itself); empty
+        // where there is nothing to tell.
         QString errorKey;
         // The reason where no access to a file failed (why the document is read-only).
         AccessReason reason;
@@ -159,8 +159,9 @@ private:
     // The failure to read the file, naming the copy of a save cut short that lies beside it when one
     // who may write the file made it and it reads as a project.
     Outcome readFailure(Outcome outcome, const QString& path, const std::optional<WayBack>& copy) const;
-    // Puts the copy back into the file and reads it into the document.
-    Outcome restore(const QString& path, const WayBack& copy, const AccessReason& lockNote, const Reader& read);
+    // Puts the copy back into the file the open judged (`judged`) and reads it into the document.
+    Outcome restore(const QString& path, const WayBack& copy, const FileReading& judged, const AccessReason& lockNote,
+                    const Reader& read);
     // Binds the document to the file as read or written.
     void bind(const QString& path, const FileStamp& stamp);
     Outcome write(const QString& path, const std::function<QByteArray()>& contents, bool other);

@@ -19,7 +19,13 @@
 // it was or, while it wrote in place, a copy of the old bytes under a name the program knows
 // (findInterruptedSave), which the next opening of the file offers back. Temporaries a save left
 // that no save uses any more are removed when the file is opened, and the copy once a later save
-// of the file is done.
+// of the file is done: only a copy the user made (a regular file of the user's own, of one name);
+// another user's file at a copy's name is never removed.
+//
+// The code stands in four rooms, each on those below it: this header's words of a failed access
+// and reading (fileAccess.cpp, accessResults.h); the places of a save and the rules by which a
+// folder is trusted with them (savePlace.h); careful writing (carefulWriting.h); and the copy of a
+// save cut short, found, judged, restored and cleaned up (interruptedSave.cpp).
 //
 // What failed is a status with the system's error or the kind of thing at the path; reason() and
 // failureText() put it into words of one language, the sentence and its reason alike.
@@ -60,6 +66,10 @@ struct FileAccess {
         // A restore found at the copy's name no longer the copy it was given (gone, another file
         // put there, one a save holds now); `copyPath` names it.
         copyReplaced,
+        // A restore found at the file's name no longer the file the open judged (another file, a
+        // symbolic link where there was none, a file of more names, or one written since): it
+        // wrote nothing.
+        fileChanged,
     };
     // A folder of the user's own for copies that would not do, and why.
     struct UnsoundFolder {
@@ -133,8 +143,11 @@ std::optional<FileStamp> fileStamp(const QString& path);
 struct FileReading : FileAccess {
     // At most the limit asked for plus one byte, so that the caller sees a file that is too long.
     QByteArray bytes;
-    // The file read, as it was when it was opened.
+    // The file read, as it was when it was opened: its stamp, how many names it had, and whether
+    // the name read was a symbolic link.
     FileStamp stamp;
+    qint64 links = 0;
+    bool throughLink = false;
 };
 
 // Reads a file only when it is a regular file. The check is made on the opened descriptor, which
@@ -206,14 +219,17 @@ struct InterruptedSave {
 // the user's own counts only while it is a real folder of the user's alone, in a folder where no
 // one else may move it; it is opened once and the copy found and read through it.
 std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes);
-// Writes the copy's bytes, as they were found, back into the file as a save does, keeping the
+// Writes the copy's bytes, as they were found, back into the file `judged` (the reading that opened
+// it) as a save does, only while the file at the path is still that file: opened without following
+// a link where the name was none, it must have the stamp and the number of names the open found;
+// anything else there is refused as fileChanged and writes nothing. It writes keeping the
 // file's owner, group, mode, attributes and names, and removes that copy (the same file on disk,
 // reached through the folder held since it was found, nothing else) once they are on disk. What now
 // lies at the copy's name, if it is not that copy, is refused as copyReplaced and writes nothing. On
 // a failure the copy stays, for another try; also where the disk would not sync the folder after the
 // rename (`written`: the file holds the copy's bytes, only the disk's word is missing), until the
 // file is next saved.
-FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left);
+FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& left, const FileReading& judged);
 // Removes the temporaries that interrupted saves of the file left beside it and in the user's own
 // folders: bytes that never became the file. A save running now keeps its own.
 void removeSaveLeftovers(const QString& path);
@@ -222,8 +238,9 @@ void removeSaveLeftovers(const QString& path);
 // changes the disk under it: the new bytes on disk under the temporary's name, not yet renamed over
 // the file; the new bytes written over the old ones in place, the file not yet cut to their length.
 // The third: the folder of the user's own that takes the copy of the old bytes opened and
-// checked, the copy not yet made in it.
-enum class SaveStep { beforeRename, beforeTrim, copyFolderChecked };
+// checked, the copy not yet made in it. The fourth: a folder of the user's own just made, not yet
+// opened nor given its mode.
+enum class SaveStep { beforeRename, beforeTrim, copyFolderChecked, folderMade };
 // Called at each of these steps of every save; none by default.
 void setSaveStepHookForTesting(void (*hook)(SaveStep));
 // The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
@@ -232,6 +249,9 @@ void setFolderSyncErrorForTesting(int error);
 // Answers in place of the user database which groups a user is in: tests play users the system does
 // not know. An empty function (the default) asks the system.
 void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup);
+// Answers in place of the user and group databases who is in a group: as their own group, or listed
+// in it. An empty function (the default) asks the system.
+void setGroupMembersForTesting(std::function<std::vector<uid_t>(gid_t)> lookup);
 
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.

@@ -7,6 +7,10 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/localization.h ${CMAKE_CURRENT_LIST_DIR}/localization.cpp
   ${CMAKE_CURRENT_LIST_DIR}/imageutil.h ${CMAKE_CURRENT_LIST_DIR}/imageutil.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileAccess.h ${CMAKE_CURRENT_LIST_DIR}/fileAccess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessResults.h
+  ${CMAKE_CURRENT_LIST_DIR}/savePlace.h ${CMAKE_CURRENT_LIST_DIR}/savePlace.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/carefulWriting.h ${CMAKE_CURRENT_LIST_DIR}/carefulWriting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/interruptedSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/endingSignals.h ${CMAKE_CURRENT_LIST_DIR}/endingSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/console.h ${CMAKE_CURRENT_LIST_DIR}/console.cpp

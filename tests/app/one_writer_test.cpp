@@ -451,6 +451,7 @@ TEST_F(FileLocks, ALostDisplayEndsTheProgramWithItsLockReleased)
 // most one writer, where once the second copy wrote without a lock and the first took its own back.
 TEST_F(FileLocks, ALockLeftInAStickyFolderGivesAtMostOneWriter)
 {
+    TAVIX_NEEDS_ROOT();
     const gid_t team = 2345;
     const test::OtherUser owner{1234, {1234, team}};
     const test::OtherUser colleague{1235, {1235, team}};
@@ -499,6 +500,7 @@ TEST_F(FileLocks, ALockLeftInAStickyFolderGivesAtMostOneWriter)
 // takes no lock, so that the one who may write it still gets a writable window.
 TEST_F(FileLocks, AReaderWhoMayNotWriteKeepsNobodyOut)
 {
+    TAVIX_NEEDS_ROOT();
     const gid_t team = 2345;
     const test::OtherUser owner{1234, {1234, team}};
     const test::OtherUser reader{1235, {1235, team}};

@@ -944,6 +944,7 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
 // at the lock's name, was worded when the lock was taken, in the interface language.
 TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
 {
+    TAVIX_NEEDS_ROOT();
     enum class Road {
         saveAsOntoTheHeldFile,
         refusedFilesOfAStart,

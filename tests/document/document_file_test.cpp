@@ -8,6 +8,7 @@
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "support/as_user.h"
+#include "support/scoped_env.h"
 #include "support/interrupted_save.h"
 #include "support/cases_left_out.h"
 
@@ -85,16 +86,12 @@ class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TAVIX_NEEDS_ROOT();
         ASSERT_TRUE(dir.isValid());
         ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
         // Every user's data folder and temporary folder lie where the test says.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(folder("data", 01777)));
-        qputenv("TMPDIR", QFile::encodeName(folder("tmp", 01777)));
-    }
-    void TearDown() override
-    {
-        qunsetenv("XDG_DATA_HOME");
-        qunsetenv("TMPDIR");
+        dataHome.emplace("XDG_DATA_HOME", QFile::encodeName(folder("data", 01777)));
+        temporaryFolder.emplace("TMPDIR", QFile::encodeName(folder("tmp", 01777)));
     }
     QString folder(const QString& name, mode_t mode, uid_t uid = 0, gid_t gid = 0)
     {
@@ -105,6 +102,8 @@ protected:
         return path;
     }
     QTemporaryDir dir;
+    std::optional<test::ScopedEnv> dataHome;
+    std::optional<test::ScopedEnv> temporaryFolder;
 };
 
 } // namespace
@@ -308,11 +307,13 @@ TEST_F(DocumentFileTest, ACopyIsTheWayBackOnlyWhenACaseOfItsOwnOpens)
 // A restore whose folder sync fails has put the copy into the file all the same: the window opens on
 // the restored project and says the system could not confirm it is on the disk (once it said the
 // restore failed and the copy stayed). A restore that finds something else at the copy's name since
-// it judged it names the copy, and leaves the file as it was (once it said "no such file" of a file
-// that was there).
+// it judged it names the copy once, and leaves the file as it was (once it said "no such file" of a
+// file that was there, and named the copy twice). A whole project or a link put at the file's name
+// while the box asks is no file the open judged: nothing is written, and the user is told so (once
+// the copy went over the project, or through the link into the file it leads to).
 TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
 {
-    enum class Trouble { folderSync, copySwapped };
+    enum class Trouble { folderSync, copySwapped, projectAtTheFile, linkAtTheFile };
     struct Row {
         const char* what;
         Trouble trouble;
@@ -321,31 +322,52 @@ TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
     };
     // clang-format off
     const Row rows[] = {
-        {"the folder's sync fails", Trouble::folderSync,  DocumentFile::Outcome::State::unconfirmed, "document.interruptedSave.unconfirmed"},
-        {"the copy swapped",        Trouble::copySwapped, DocumentFile::Outcome::State::refused,     "document.interruptedSave.copyNotTaken"},
+        {"the folder's sync fails",          Trouble::folderSync,       DocumentFile::Outcome::State::unconfirmed, "document.interruptedSave.unconfirmed"},
+        {"the copy swapped",                 Trouble::copySwapped,      DocumentFile::Outcome::State::refused,     "document.interruptedSave.copyNotTaken"},
+        {"a whole project put at the file",  Trouble::projectAtTheFile, DocumentFile::Outcome::State::refused,     "document.interruptedSave.restoreFailed"},
+        {"a link put at the file",           Trouble::linkAtTheFile,    DocumentFile::Outcome::State::refused,     "document.interruptedSave.restoreFailed"},
     };
     // clang-format on
+    setSystemLanguageForTesting(QStringLiteral("ru"));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QString at = folder(row.what, 0755);
         const QString path = at + "/site.lps";
         const QString copyPath = at + "/.site.lps.before-save~";
+        const QString thesis = at + "/thesis.lps";
         const QByteArray old = projectBytes("old");
+        const QByteArray planted = projectBytes("planted");
+        const QByteArray whole = projectBytes("whole");
+        const QByteArray thesisBytes = projectBytes("thesis");
         ASSERT_TRUE(put(path, "cut short", 0644));
         ASSERT_TRUE(put(copyPath, old, 0600));
+        ASSERT_TRUE(put(thesis, thesisBytes, 0600));
+        const auto renamed = [](const QString& from, const QString& to) {
+            return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        };
         LpsDoc doc;
         DocumentFile file;
         testing::internal::CaptureStderr();
         const DocumentFile::Outcome outcome = file.openToEdit(
             path, {},
             [&](const QString&, const DocumentFile::WayBack&) {
-                if (row.trouble == Trouble::folderSync)
-                    setFolderSyncErrorForTesting(EIO);
-                else if (!put(at + "/planted", projectBytes("planted"), 0600)
-                         || ::rename(QFile::encodeName(at + "/planted").constData(),
-                                     QFile::encodeName(copyPath).constData())
-                                != 0)
-                    ADD_FAILURE() << "no other file at the copy's name";
+                bool done = true;
+                switch (row.trouble) {
+                case Trouble::folderSync: setFolderSyncErrorForTesting(EIO); break;
+                case Trouble::copySwapped:
+                    done = put(at + "/planted", planted, 0600) && renamed(at + "/planted", copyPath);
+                    break;
+                case Trouble::projectAtTheFile:
+                    done = put(at + "/whole", whole, 0644) && renamed(at + "/whole", path);
+                    break;
+                case Trouble::linkAtTheFile:
+                    done = ::unlink(QFile::encodeName(path).constData()) == 0
+                           && ::symlink(QFile::encodeName(thesis).constData(), QFile::encodeName(path).constData())
+                                  == 0;
+                    break;
+                }
+                if (!done)
+                    ADD_FAILURE() << "nothing put in the way";
                 return DocumentFile::InterruptedSaveChoice::restore;
             },
             [&](const QByteArray& bytes) { return doc.read(bytes); });
@@ -355,12 +377,24 @@ TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
         EXPECT_EQ(outcome.state, row.state);
         EXPECT_EQ(outcome.errorKey, row.key);
         const bool restored = row.trouble == Trouble::folderSync;
-        EXPECT_EQ(contents(path), restored ? old : QByteArray("cut short"));
+        const QByteArray atTheFile = restored                                   ? old
+                                     : row.trouble == Trouble::projectAtTheFile ? whole
+                                     : row.trouble == Trouble::linkAtTheFile    ? thesisBytes
+                                                                                : QByteArray("cut short");
+        EXPECT_EQ(contents(path), atTheFile);
+        EXPECT_EQ(contents(thesis), thesisBytes);
+        EXPECT_EQ(contents(copyPath), row.trouble == Trouble::copySwapped ? planted : old);
         EXPECT_EQ(file.path().has_value(), restored);
         EXPECT_EQ(doc.project().name(), restored ? "old" : "");
         const QString message = DocumentFile::message(outcome, path);
-        EXPECT_EQ(message.contains(isolatedText(copyPath)), !restored) << message.toStdString();
+        EXPECT_EQ(message.count(isolatedText(copyPath)), row.trouble == Trouble::copySwapped ? 1 : 0)
+            << message.toStdString();
+        // Every refusal says what the file holds: what it held, for nothing was written.
+        EXPECT_EQ(message.contains(QString::fromUtf8("Ничего не записано")), !restored) << message.toStdString();
+        if (row.trouble == Trouble::projectAtTheFile || row.trouble == Trouble::linkAtTheFile)
+            EXPECT_TRUE(message.contains(QString::fromUtf8("после того как его открыли"))) << message.toStdString();
     }
+    setSystemLanguageForTesting(std::nullopt);
 }
 
 // A Save As that binds a new name leaves no copy of this user's earlier save cut short at that

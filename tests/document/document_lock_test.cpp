@@ -241,6 +241,7 @@ TEST_F(Lock, ReleaseLeavesALockTakenOverByAnother)
 // is taken for a holder (naming nobody for ever) or for no lock at all (a writer without one).
 TEST_F(Lock, WhatIsNoLockAtItsNameBlocksItAndIsNamed)
 {
+    TAVIX_NEEDS_ROOT();
     using Stray = DocumentLock::Attempt::Stray;
     const QByteArray name = QFile::encodeName(lockFile());
     struct Case {
@@ -406,6 +407,7 @@ TEST_F(Lock, AMakingCutShortIsRemovedByTheNextTaking)
 // why it stays; its own user takes it back.
 TEST_F(Lock, ALockLeftInAStickyFolderStaysALockForOthers)
 {
+    TAVIX_NEEDS_ROOT();
     const uid_t owner = 1234;
     const test::OtherUser colleague{1235, {1235}};
     ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);

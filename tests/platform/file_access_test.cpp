@@ -8,6 +8,7 @@
 #include "support/as_user.h"
 #include "support/interrupted_save.h"
 #include "support/read_only_folder.h"
+#include "support/scoped_env.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 
@@ -92,14 +93,14 @@ class FileAccessTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        TAVIX_NEEDS_ROOT();
         ASSERT_TRUE(dir.isValid());
         // The children of other users must reach the folders below.
         ASSERT_EQ(::chmod(name(dir.path()).constData(), 0755), 0);
         // The user's own folder of copies, for every user the test plays.
-        const QString data = folder(QStringLiteral("data"), 01777);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        dataHome.emplace("XDG_DATA_HOME", QFile::encodeName(folder(QStringLiteral("data"), 01777)));
+        temporaryFolder.emplace("TMPDIR", QFile::encodeName(QDir::tempPath()));
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
     // A fresh folder of the given mode, owner and group.
     QString folder(const QString& folderName, mode_t mode, uid_t uid = 0, gid_t gid = 0)
     {
@@ -118,6 +119,8 @@ protected:
         return path;
     }
     QTemporaryDir dir;
+    std::optional<test::ScopedEnv> dataHome;
+    std::optional<test::ScopedEnv> temporaryFolder;
 };
 
 } // namespace
@@ -397,7 +400,7 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
         EXPECT_EQ(contents(left->copyPath), old);
         EXPECT_EQ(QFileInfo(left->copyPath).dir().path() == at, !row.readOnlyFolder) << left->copyPath.toStdString();
         if (row.then == Then::restore) {
-            const FileWriting restored = restoreInterruptedSave(file, *left);
+            const FileWriting restored = restoreInterruptedSave(file, *left, readRegularFile(file, maxCopy));
             ASSERT_TRUE(restored.ok()) << restored.error;
             EXPECT_EQ(contents(file), old);
         } else {
@@ -436,7 +439,9 @@ TEST_F(FileAccessTest, ACopyAMemberLeftIsTheOwnersToRestore)
     EXPECT_EQ(test::runAs({owner, {owner, team}},
                           [&] {
                               const std::optional<InterruptedSave> found = findInterruptedSave(file, maxCopy);
-                              return found && restoreInterruptedSave(file, *found).ok() ? 0 : 1;
+                              return found && restoreInterruptedSave(file, *found, readRegularFile(file, maxCopy)).ok()
+                                         ? 0
+                                         : 1;
                           }),
               0);
     EXPECT_EQ(contents(file), old);
@@ -624,76 +629,50 @@ TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
     }
 }
 
-// Another user made the user's own folders of copies first, in the shared data and temporary
-// folders (a folder of his, or a link to one): a save in place, whose file's folder takes no copy,
-// uses neither (he would read the old bytes or plant his own), says why and leaves the file whole.
-TEST_F(FileAccessTest, AFolderOfCopiesAnotherUserMadeIsNeverUsed)
-{
-    const uid_t owner = 1234;
-    const test::OtherUser other{1235, {1235}};
-    const QString temporary = folder(QStringLiteral("tmp"), 01777);
-    qputenv("TMPDIR", QFile::encodeName(temporary));
-    for (const bool link : {false, true}) {
-        SCOPED_TRACE(link ? "a link to his folder" : "his folder");
-        const QString data = folder(link ? "data-link" : "data-folder", 01777);
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
-        const QString own = temporary + "/tavix-tools-" + QString::number(owner);
-        ASSERT_EQ(test::runAs(other,
-                              [&] {
-                                  const QString his = temporary + "/his";
-                                  QDir().mkpath(his);
-                                  ::chmod(name(his).constData(), 0777);
-                                  QDir().mkpath(data + "/tavix-tools");
-                                  ::chmod(name(data + "/tavix-tools").constData(), 0777);
-                                  if (link)
-                                      return ::symlink(name(his).constData(), name(own).constData()) == 0
-                                                     || errno == EEXIST
-                                                 ? 0
-                                                 : 1;
-                                  return QDir().mkpath(own) && ::chmod(name(own).constData(), 0777) == 0 ? 0 : 1;
-                              }),
-                  0);
-        const QString at = folder(link ? "mine-link" : "mine-folder", 0555, owner, owner);
-        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
-        ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
-
-        const int status = test::runAs({owner, {owner}}, [&] {
-            const FileWriting written = writeFileSafely(file, "the new bytes");
-            return int(written.status);
-        });
-        EXPECT_EQ(status, int(FileAccess::Status::noCopyPlace));
-        EXPECT_EQ(contents(file), "the old project");
-        EXPECT_EQ(entries(temporary + "/his"), QStringList{});
-        EXPECT_EQ(entries(data + "/tavix-tools"), QStringList{});
-        ::unlink(name(own).constData());
-        ::rmdir(name(own).constData());
-    }
-    qunsetenv("TMPDIR");
-}
-
 // A save in place whose file's folder takes no copy makes the user's own folders for it, the
-// user's alone whatever the umask (once `tavix-tools` was made 0775 at umask 002).
+// user's alone whatever the umask (once `tavix-tools` was made 0775 at umask 002) or a default
+// access list of the folder above (which, not the umask, then gives a new folder its rights), and the
+// folders above them it makes without group or other write (once `~/.local` and `~/.local/share`
+// were made 0775 at umask 002, and another user of the group could move them).
 TEST_F(FileAccessTest, TheFoldersOfCopiesAreTheUsersAloneWhateverTheUmask)
 {
     const uid_t owner = 1234;
-    qputenv("TMPDIR", QFile::encodeName(folder(QStringLiteral("tmp"), 01777)));
+    temporaryFolder->set(QFile::encodeName(folder(QStringLiteral("tmp"), 01777)));
+    constexpr quint32 none = quint32(-1);
+    enum class Data { usable, unusable, toMake, defaultAccessList };
     struct Row {
         const char* what;
-        bool dataFolderUsable;
-        QStringList made; // below the test's folder
+        Data data;
+        std::vector<std::pair<const char*, mode_t>> made; // below the test's folder
     };
     // clang-format off
     const Row rows[] = {
-        {"in the data folder",      true,  {"data-a/tavix-tools", "data-a/tavix-tools/interrupted-saves"}},
-        {"in the temporary folder", false, {"tmp/tavix-tools-1234"}},
+        {"in the data folder",           Data::usable,            {{"data-a/tavix-tools", 0700}, {"data-a/tavix-tools/interrupted-saves", 0700}}},
+        {"in the temporary folder",      Data::unusable,          {{"tmp/tavix-tools-1234", 0700}}},
+        {"in a data folder to make",     Data::toMake,            {{"home/.local", 0755}, {"home/.local/share", 0755}, {"home/.local/share/tavix-tools", 0700}}},
+        {"under a default access list",  Data::defaultAccessList, {{"data-b/tavix-tools", 0700}, {"data-b/tavix-tools/interrupted-saves", 0700}}},
     };
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
+        QString data;
+        switch (row.data) {
+        case Data::usable: data = folder(QStringLiteral("data-a"), 01777); break;
         // A data folder that the user may not make sends the copy to the temporary folder.
-        const QString data = row.dataFolderUsable ? folder(QStringLiteral("data-a"), 01777)
-                                                  : folder(QStringLiteral("closed"), 0755) + "/data";
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        case Data::unusable: data = folder(QStringLiteral("closed"), 0755) + "/data"; break;
+        case Data::toMake: data = folder(QStringLiteral("home"), 0755, owner, owner) + "/.local/share"; break;
+        case Data::defaultAccessList: {
+            data = folder(QStringLiteral("data-b"), 01777);
+            // The owner of a new folder may only read and enter it, the group and the others all.
+            const QByteArray list = accessList({{0x01, 5, none}, {0x04, 7, none}, {0x20, 7, none}});
+            ASSERT_EQ(::setxattr(name(data).constData(), "system.posix_acl_default", list.constData(),
+                                 std::size_t(list.size()), 0),
+                      0)
+                << std::strerror(errno);
+            break;
+        }
+        }
+        dataHome->set(QFile::encodeName(data));
         const QString at = folder(QString::fromLatin1(row.what), 0555, owner, owner);
         const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
 
@@ -704,15 +683,16 @@ TEST_F(FileAccessTest, TheFoldersOfCopiesAreTheUsersAloneWhateverTheUmask)
                               }),
                   0);
         EXPECT_EQ(contents(file), "the new bytes");
-        for (const QString& made : row.made)
-            EXPECT_EQ(statOf(dir.filePath(made)).st_mode & 07777, 0700) << made.toStdString();
+        for (const auto& [made, mode] : row.made)
+            EXPECT_EQ(statOf(dir.filePath(QString::fromLatin1(made))).st_mode & 07777, mode) << made;
     }
-    qunsetenv("TMPDIR");
 }
 
-// The user's own folders for copies are used only while no one else may enter them, write in them
-// or move them away: a save in place that finds none refuses, names each folder and says why (once
-// a team-writable `tavix-tools` and a temporary folder of another user's were taken).
+// The user's own folders for copies are used only while no one else made them, may enter them, write
+// in them or move them away: a save in place that finds none refuses, names each folder, says why,
+// leaves the file whole and puts nothing into another user's folder (once a team-writable
+// `tavix-tools` and a temporary folder of another user's were taken, and a folder or a link another
+// user put at the names first).
 TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
 {
     using Fault = FileAccess::UnsoundFolder::Fault;
@@ -731,6 +711,9 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
     };
     // clang-format off
     const Row rows[] = {
+        {"his folders at both names",
+         {{"data", 01777, 0}, {"data/tavix-tools", 0777, other}, {"tmp", 01777, 0}, {"tmp/tavix-tools-0", 0777, other}},
+         "tmp", {{"data/tavix-tools", Fault::notOwn}, {"tmp/tavix-tools-0", Fault::notOwn}}},
         {"a team-writable holder, the temporary folder another user's",
          {{"data", 01777, 0}, {"data/tavix-tools", 0775, 0}, {"data/tavix-tools/interrupted-saves", 0700, 0}, {"his-tmp", 0777, other}},
          "his-tmp", {{"data/tavix-tools", Fault::openToOthers}, {"his-tmp", Fault::holderOpen}}},
@@ -756,8 +739,8 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
             ASSERT_EQ(::chown(name(path).constData(), made.owner, made.owner), 0);
             ASSERT_EQ(::chmod(name(path).constData(), made.mode), 0);
         }
-        qputenv("XDG_DATA_HOME", QFile::encodeName(base.filePath("data")));
-        qputenv("TMPDIR", QFile::encodeName(base.filePath(row.temporary)));
+        dataHome->set(QFile::encodeName(base.filePath("data")));
+        temporaryFolder->set(QFile::encodeName(base.filePath(row.temporary)));
         const QString at = folder(QString::fromLatin1(row.what), 0755);
         const QString file = ownedFile(at + "/site.lps", "the old project", 0644, 0, 0);
         test::ReadOnlyFolder readOnly(at);
@@ -773,8 +756,10 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
             EXPECT_TRUE(written.reason().contains(folder.path)) << written.reason().toStdString();
         EXPECT_EQ(contents(file), "the old project");
         EXPECT_EQ(entries(base.filePath(row.temporary)).filter(".tmp~"), QStringList{});
+        for (const Folder& made : row.folders)
+            if (made.owner == other)
+                EXPECT_EQ(entries(base.filePath(QString::fromLatin1(made.path))), QStringList{}) << made.path;
     }
-    qunsetenv("TMPDIR");
 }
 
 namespace {
@@ -852,7 +837,7 @@ TEST_F(FileAccessTest, ACopyInAFolderOfCopiesAnotherUserMadeIsNotOffered)
     const gid_t team = 2345;
     const test::KnownUsers users({{owner, {owner, team}}, {member, {member, team}}});
     const QString temporary = folder(QStringLiteral("tmp"), 01777);
-    qputenv("TMPDIR", QFile::encodeName(temporary));
+    temporaryFolder->set(QFile::encodeName(temporary));
     const QString data = qEnvironmentVariable("XDG_DATA_HOME");
     const QString at = folder(QStringLiteral("team"), 02775, owner, team);
     const QString file = ownedFile(at + "/shared.lps", "cut short", 0664, owner, team);
@@ -876,7 +861,6 @@ TEST_F(FileAccessTest, ACopyInAFolderOfCopiesAnotherUserMadeIsNotOffered)
         QFile::remove(place + "/" + copyName);
         ::rmdir(name(place).constData());
     }
-    qunsetenv("TMPDIR");
 }
 
 namespace {
@@ -902,12 +886,23 @@ void replaceTheCopy(SaveStep step)
 
 // A restore writes the copy it judged, and removes only that copy: one put at its name after it was
 // found is refused, naming the copy (once as "no such file" of a file that was there), and stays;
+// and it writes only the file the open judged: a whole project, a link (to a file the user may
+// write) or a second name put at the file since is refused, and nothing is written (once the copy
+// went over whatever stood at the name, through a link too);
 // one put there while the file was written stays (once removed with the rest). A copy dated later
 // than now is found with its date. A restore whose folder sync fails tells that the file holds the
 // copy's bytes, and the copy stays until the file is saved.
 TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
 {
-    enum class Then { swapped, gone, replacedWhileWriting, folderSyncFails };
+    enum class Then {
+        swapped,
+        gone,
+        replacedWhileWriting,
+        folderSyncFails,
+        projectAtTheFile,
+        linkAtTheFile,
+        fileLinked
+    };
     struct Row {
         const char* what;
         Then then;
@@ -917,10 +912,13 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
     };
     // clang-format off
     const Row rows[] = {
-        {"another file put at the copy's name", Then::swapped,              FileAccess::Status::copyReplaced, false, "another file"},
-        {"the copy removed",                    Then::gone,                 FileAccess::Status::copyReplaced, false, {}},
-        {"another file put there meanwhile",    Then::replacedWhileWriting, FileAccess::Status::ok,           true,  "another file"},
-        {"the folder's sync fails",             Then::folderSyncFails,      FileAccess::Status::cannotWrite,  true,  "the old project"},
+        {"another file put at the copy's name",   Then::swapped,              FileAccess::Status::copyReplaced, false, "another file"},
+        {"the copy removed",                      Then::gone,                 FileAccess::Status::copyReplaced, false, {}},
+        {"another file put there meanwhile",      Then::replacedWhileWriting, FileAccess::Status::ok,           true,  "another file"},
+        {"the folder's sync fails",               Then::folderSyncFails,      FileAccess::Status::cannotWrite,  true,  "the old project"},
+        {"a whole project put at the file's name", Then::projectAtTheFile,    FileAccess::Status::fileChanged,  false, "the old project"},
+        {"a link put at the file's name",         Then::linkAtTheFile,        FileAccess::Status::fileChanged,  false, "the old project"},
+        {"a second name given to the file",       Then::fileLinked,           FileAccess::Status::fileChanged,  false, "the old project"},
     };
     // clang-format on
     const QDateTime later = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2 * 86400, Qt::UTC);
@@ -933,9 +931,26 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
         put(copy, "the old project");
         const struct timespec times[2] = {{later.toSecsSinceEpoch(), 0}, {later.toSecsSinceEpoch(), 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, name(copy).constData(), times, 0), 0);
+        const FileReading opened = readRegularFile(file, maxCopy);
         const std::optional<InterruptedSave> left = findInterruptedSave(file, maxCopy);
         ASSERT_TRUE(left);
         EXPECT_EQ(left->made, later);
+        // What another user, or the user elsewhere, may put at the file's name while the box asks.
+        const QString thesis = ownedFile(at + "/thesis.lps", "the thesis", 0600, 0, 0);
+        if (row.then == Then::projectAtTheFile) {
+            put(at + "/whole.lps", "a whole project");
+            ASSERT_EQ(::rename(name(at + "/whole.lps").constData(), name(file).constData()), 0);
+        }
+        if (row.then == Then::linkAtTheFile) {
+            ASSERT_EQ(::unlink(name(file).constData()), 0);
+            ASSERT_EQ(::symlink(name(thesis).constData(), name(file).constData()), 0);
+        }
+        if (row.then == Then::fileLinked)
+            ASSERT_EQ(::link(name(file).constData(), name(at + "/second.lps").constData()), 0);
+        const QByteArray atTheFile = row.then == Then::projectAtTheFile ? "a whole project"
+                                     : row.then == Then::linkAtTheFile  ? "the thesis"
+                                     : row.written                      ? "the old project"
+                                                                        : "cut short";
 
         if (row.then == Then::swapped) {
             ASSERT_EQ(::rename(name(copy).constData(), name(at + "/moved").constData()), 0);
@@ -948,13 +963,14 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
             setSaveStepHookForTesting(replaceTheCopy);
         if (row.then == Then::folderSyncFails)
             setFolderSyncErrorForTesting(EIO);
-        const FileWriting restored = restoreInterruptedSave(file, *left);
+        const FileWriting restored = restoreInterruptedSave(file, *left, opened);
         setSaveStepHookForTesting(nullptr);
         setFolderSyncErrorForTesting(0);
 
         EXPECT_EQ(restored.status, row.status);
         EXPECT_EQ(restored.written, row.written && !restored.ok());
-        EXPECT_EQ(contents(file), row.written ? QByteArray("the old project") : QByteArray("cut short"));
+        EXPECT_EQ(contents(file), atTheFile);
+        EXPECT_EQ(contents(thesis), "the thesis");
         if (row.status == FileAccess::Status::copyReplaced) {
             EXPECT_EQ(restored.copyPath, copy);
             EXPECT_TRUE(restored.reason().contains(copy)) << restored.reason().toStdString();
@@ -965,16 +981,201 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
     }
 }
 
-// A save under a name where no file is yet (a Save As) leaves no copy of an older file of that name
-// beside it: a copy is the way back of the file it was made of, and that file is gone.
-TEST_F(FileAccessTest, ASaveUnderANewNameRemovesAStaleCopyThere)
+// A save under a name where no file is yet (a Save As) leaves no copy of the user's of an older file
+// of that name beside it: a copy is the way back of the file it was made of, and that file is gone.
+// It removes only a copy the user made (a regular file of his own, of one name): another user's
+// files at the copy's name stay, and none is told as a copy left, in a team folder with the sticky
+// bit or without (once his only copy of a project and a text of his were deleted without a word).
+TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
 {
-    const QString at = folder(QStringLiteral("new name"), 0755);
-    put(at + "/.site.lps.before-save~", "an older project of that name");
+    const uid_t owner = 1234;
+    const uid_t other = 1235;
+    const gid_t team = 2345;
+    const test::KnownUsers users({{owner, {owner, team}}, {other, {other, team}}});
+    struct Row {
+        const char* what;
+        mode_t folderMode;
+        uid_t copyOwner;
+        bool secondName;
+        bool removed;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the user's own copy",                 02775, owner, false, true},
+        {"another user's copy",                 02775, other, false, false},
+        {"another user's copy, sticky folder",  03775, other, false, false},
+        {"the user's own file of two names",    02775, owner, true,  false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), row.folderMode, 0, team);
+        const QString copy = ownedFile(at + "/.site.lps.before-save~", "an older project of that name", 0644,
+                                       row.copyOwner, team);
+        if (row.secondName)
+            ASSERT_EQ(::link(name(copy).constData(), name(at + "/kept.lps").constData()), 0);
 
-    ASSERT_TRUE(writeFileSafely(at + "/site.lps", "the new bytes").ok());
-    EXPECT_EQ(entries(at), QStringList{"site.lps"});
-    EXPECT_FALSE(findInterruptedSave(at + "/site.lps", maxCopy));
+        EXPECT_EQ(test::runAs({owner, {owner, team}},
+                              [&] {
+                                  const FileWriting written = writeFileSafely(at + "/site.lps", "the new bytes");
+                                  return written.ok() && written.copiesLeft.isEmpty() ? 0 : 1;
+                              }),
+                  0);
+        EXPECT_EQ(QFileInfo::exists(copy), !row.removed);
+        EXPECT_EQ(contents(at + "/site.lps"), "the new bytes");
+    }
+}
+
+namespace {
+
+QByteArray& madeFolder()
+{
+    static QByteArray path;
+    return path;
+}
+
+QByteArray& linkedFile()
+{
+    static QByteArray path;
+    return path;
+}
+
+// Between the making of the folder and the giving of its mode, moves the new folder away and puts a
+// link to another file at its name, once.
+void linkAtTheNewFolder(SaveStep step)
+{
+    if (step != SaveStep::folderMade || madeFolder().isEmpty())
+        return;
+    ::rename(madeFolder().constData(), (madeFolder() + "-moved").constData());
+    ::symlink(linkedFile().constData(), madeFolder().constData());
+    madeFolder().clear();
+}
+
+} // namespace
+
+// One who may write the folder above renames the folder a save just made and puts a link to a file
+// of the user's at its name before the folder is given its mode: the file keeps its mode, the link
+// is no folder of copies and is named as such (once the team's project became 0700 through it).
+TEST_F(FileAccessTest, ALinkPutAtANewFolderIsGivenNoMode)
+{
+    const uid_t owner = 1234;
+    const QString project = ownedFile(dir.filePath("team.lps"), "the team's project", 0664, owner, owner);
+    const QString data = folder(QStringLiteral("shared data"), 01777);
+    dataHome->set(QFile::encodeName(data));
+    temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+    madeFolder() = name(data + "/tavix-tools");
+    linkedFile() = name(project);
+    const QString at = folder(QStringLiteral("site"), 0555, owner, owner);
+    const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
+
+    const int status = test::runAs({owner, {owner}}, [&] {
+        setSaveStepHookForTesting(linkAtTheNewFolder);
+        const FileWriting written = writeFileSafely(file, "the new bytes");
+        const bool named = std::any_of(written.unsoundFolders.begin(), written.unsoundFolders.end(),
+                                       [&](const FileAccess::UnsoundFolder& folder) {
+                                           return folder.path == data + "/tavix-tools"
+                                                  && folder.fault == FileAccess::UnsoundFolder::Fault::notFolder;
+                                       });
+        return written.status == FileAccess::Status::noCopyPlace && named ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(statOf(project).st_mode & 07777, 0664);
+    EXPECT_EQ(contents(file), "the old project");
+}
+
+// A folder where others may write is trusted with the user's folder of copies only where those
+// others are no one: a folder of the user's own group where the system lists no other member. One
+// whose group another user shares as his own group too (all users in one group, at umask 002), or
+// whose access list lets another write, is named and passed over; the user's own group of one is
+// used (once the user's primary group was taken for a group of the user's alone).
+TEST_F(FileAccessTest, AGroupWritableHolderIsTrustedOnlyWhereTheGroupIsTheUsersAlone)
+{
+    using Fault = FileAccess::UnsoundFolder::Fault;
+    const uid_t owner = 1234;
+    const uid_t other = 1235;
+    const gid_t shared = 2345;
+    const gid_t own = 2346;
+    constexpr quint32 none = quint32(-1);
+    struct Row {
+        const char* what;
+        std::vector<test::OtherUser> known;
+        gid_t holderGroup;
+        QByteArray accessList; // empty: none
+        bool trusted;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a primary group another user shares", {{owner, {shared}}, {other, {shared}}},        shared, {}, false},
+        {"a group another user is listed in",   {{owner, {own}}, {other, {other, own}}},        own,    {}, false},
+        {"the user's own group of one",         {{owner, {own}}, {other, {other}}},             own,    {}, true},
+        {"an access list naming another user",  {{owner, {own}}, {other, {other}}},             own,
+         accessList({{0x01, 7, none}, {0x02, 7, other}, {0x04, 7, none}, {0x10, 7, none}, {0x20, 5, none}}), false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const test::KnownUsers users(row.known);
+        const QString home = folder(QString::fromLatin1(row.what), 0775, owner, row.holderGroup);
+        if (!row.accessList.isEmpty())
+            ASSERT_EQ(::setxattr(name(home).constData(), "system.posix_acl_access", row.accessList.constData(),
+                                 std::size_t(row.accessList.size()), 0),
+                      0)
+                << std::strerror(errno);
+        dataHome->set(QFile::encodeName(home));
+        temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+        const QString at = folder(QString::fromLatin1(row.what) + " site", 0555, owner, row.holderGroup);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, row.holderGroup);
+
+        const int status = test::runAs(row.known[0], [&] {
+            ::umask(002);
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            if (written.ok())
+                return 0;
+            const FileAccess::UnsoundFolder holder{home, Fault::holderOpen, 0};
+            return written.unsoundFolders.contains(holder) ? 1 : 2;
+        });
+        EXPECT_EQ(status, row.trusted ? 0 : 1);
+        EXPECT_EQ(contents(file), row.trusted ? "the new bytes" : "the old project");
+    }
+}
+
+// The system's own lookup of users and groups, with no test's answer in between: of the users the
+// system knows, one whose primary group another shares (sync, in nogroup with nobody) may not trust a
+// group-writable folder of that group, one whose group is his alone (bin) may; and a copy made by a
+// member of the file's writing group is offered, one of a user outside it is not.
+TEST_F(FileAccessTest, TheSystemsOwnListsOfUsersAndGroupsAreAsked)
+{
+    struct Known {
+        const char* name;
+        uid_t uid;
+        gid_t gid;
+    };
+    // clang-format off
+    const Known sync{"sync", 4, 65534}, bin{"bin", 2, 2}, daemon{"daemon", 1, 1};
+    // clang-format on
+    for (const Known& user : {sync, bin, daemon}) {
+        const QString known = userNameOf(user.uid);
+        if (known != QLatin1String(user.name))
+            GTEST_SKIP() << "the system does not know " << user.name << " as user " << user.uid;
+    }
+    for (const Known& user : {sync, bin}) {
+        SCOPED_TRACE(user.name);
+        const QString home = folder(QString::fromLatin1(user.name), 0775, user.uid, user.gid);
+        dataHome->set(QFile::encodeName(home));
+        temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+        const QString at = folder(QString::fromLatin1(user.name) + " site", 0555, user.uid, user.gid);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, user.uid, user.gid);
+        const int status = test::runAs({user.uid, {user.gid}},
+                                       [&] { return writeFileSafely(file, "the new bytes").ok() ? 0 : 1; });
+        EXPECT_EQ(status, user.uid == bin.uid ? 0 : 1);
+    }
+    const QString at = folder(QStringLiteral("bin's team"), 0775, 0, bin.gid);
+    const QString file = ownedFile(at + "/site.lps", "cut short", 0664, 0, bin.gid);
+    for (const Known& maker : {bin, daemon}) {
+        SCOPED_TRACE(maker.name);
+        ownedFile(at + "/.site.lps.before-save~", "the old project", 0644, maker.uid, maker.gid);
+        EXPECT_EQ(findInterruptedSave(file, maxCopy).has_value(), maker.uid == bin.uid);
+    }
 }
 
 // A disk without room: the save fails with the system's reason and the old file is whole, whether
@@ -1015,7 +1216,7 @@ TEST_F(FileAccessTest, AFullOrReadOnlyDiskLeavesTheOldFileWhole)
 
 // Every reason comes from the lookup its sentence comes from, whichever language the system and
 // the interface speak; an error the program has no words of keeps the system's own.
-TEST_F(FileAccessTest, AReasonSpeaksTheLanguageOfItsLookup)
+TEST(FileAccessWords, AReasonSpeaksTheLanguageOfItsLookup)
 {
     using Status = FileAccess::Status;
     using Kind = FileAccess::Kind;

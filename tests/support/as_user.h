@@ -4,12 +4,22 @@
 #include "platform/fileAccess.h"
 
 #include <QProcess>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+// A test that plays other users takes their ids, which only root may: run by anyone else it says so
+// and is skipped (run the tests as root, in a container or a virtual machine of their own).
+#define TAVIX_NEEDS_ROOT()                                                                                             \
+    do {                                                                                                               \
+        if (::geteuid() != 0)                                                                                          \
+            GTEST_SKIP() << "This test plays other users and takes their ids, which needs root: run it as root";       \
+    } while (false)
 
 namespace tavix::test {
 
@@ -27,20 +37,31 @@ struct OtherUser {
 };
 
 // The users a test plays, as the program asks the system for their groups while the object lives
-// (none of them need be in the user database): a number not listed is a user the system does not
-// know, in no group at all. A forked child keeps the answer of its parent.
+// and who is in each group (none of them need be in the user database): a number not listed is a user the system does
+// not know, in no group at all. A forked child keeps the answer of its parent.
 class KnownUsers {
 public:
     explicit KnownUsers(std::vector<OtherUser> users)
     {
-        setUserGroupsForTesting([users = std::move(users)](uid_t uid) {
+        setUserGroupsForTesting([users](uid_t uid) {
             for (const OtherUser& user : users)
                 if (user.uid == uid)
                     return user.groups;
             return std::vector<gid_t>{};
         });
+        setGroupMembersForTesting([users](gid_t group) {
+            std::vector<uid_t> members;
+            for (const OtherUser& user : users)
+                if (std::find(user.groups.begin(), user.groups.end(), group) != user.groups.end())
+                    members.push_back(user.uid);
+            return members;
+        });
     }
-    ~KnownUsers() { setUserGroupsForTesting({}); }
+    ~KnownUsers()
+    {
+        setUserGroupsForTesting({});
+        setGroupMembersForTesting({});
+    }
     KnownUsers(const KnownUsers&) = delete;
     KnownUsers& operator=(const KnownUsers&) = delete;
 };

@@ -543,7 +543,7 @@
         </message>
         <message id="document.interruptedSave.restoreFailed">
             <source>document.interruptedSave.restoreFailed</source>
-            <translation>Не удалось восстановить файл «%1» из копии: %2. Копия осталась на месте.</translation>
+            <translation>Не удалось восстановить файл «%1» из копии: %2. Ничего не записано: в файле то же, что было, копия осталась на месте.</translation>
         </message>
         <message id="fileDialog.folder">
             <source>fileDialog.folder</source>

@@ -23,6 +23,10 @@
             <source>file.copyFolder.holderOpen</source>
             <translation>в папке %1 другие пользователи могут переименовать или подменить папку для копий: она чужая или открыта для записи всем</translation>
         </message>
+        <message id="file.error.fileChanged">
+            <source>file.error.fileChanged</source>
+            <translation>после того как его открыли, на месте файла оказался другой файл или ссылка, или файл изменился; его можно открыть снова</translation>
+        </message>
         <message id="file.error.copyReplaced">
             <source>file.error.copyReplaced</source>
             <translation>копии %1, которую проверила программа, больше нет на её месте: её убрали или подменили</translation>

@@ -57,7 +57,7 @@
         </message>
         <message id="document.interruptedSave.copyNotTaken">
             <source>document.interruptedSave.copyNotTaken</source>
-            <translation>Не удалось восстановить файл «%1»: копии «%3» уже нет на месте, или на её месте теперь другой файл (%2). Файл не изменён.</translation>
+            <translation>Не удалось восстановить файл «%1»: копии «%2» уже нет на месте, или на её месте теперь другой файл. Ничего не записано: в файле то же, что было при открытии.</translation>
         </message>
         <message id="document.interruptedSave.unconfirmed">
             <source>document.interruptedSave.unconfirmed</source>

@@ -543,7 +543,7 @@
         </message>
         <message id="document.interruptedSave.restoreFailed">
             <source>document.interruptedSave.restoreFailed</source>
-            <translation>Не вдалося відновити файл «%1» з копії: %2. Копія залишилася на місці.</translation>
+            <translation>Не вдалося відновити файл «%1» з копії: %2. Нічого не записано: у файлі те саме, що було, копія залишилася на місці.</translation>
         </message>
         <message id="fileDialog.folder">
             <source>fileDialog.folder</source>

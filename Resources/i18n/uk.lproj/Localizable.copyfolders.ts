@@ -23,6 +23,10 @@
             <source>file.copyFolder.holderOpen</source>
             <translation>у теці %1 інші користувачі можуть перейменувати або підмінити теку для копій: вона чужа або відкрита для запису всім</translation>
         </message>
+        <message id="file.error.fileChanged">
+            <source>file.error.fileChanged</source>
+            <translation>після того як його відкрили, на місці файлу опинився інший файл або посилання, або файл змінився; його можна відкрити знову</translation>
+        </message>
         <message id="file.error.copyReplaced">
             <source>file.error.copyReplaced</source>
             <translation>копії %1, яку перевірила програма, більше немає на її місці: її прибрали або підмінили</translation>

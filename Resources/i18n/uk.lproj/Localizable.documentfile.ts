@@ -57,7 +57,7 @@
         </message>
         <message id="document.interruptedSave.copyNotTaken">
             <source>document.interruptedSave.copyNotTaken</source>
-            <translation>Не вдалося відновити файл «%1»: копії «%3» уже немає на місці, або на її місці тепер інший файл (%2). Файл не змінено.</translation>
+            <translation>Не вдалося відновити файл «%1»: копії «%2» уже немає на місці, або на її місці тепер інший файл. Нічого не записано: у файлі те саме, що було під час відкриття.</translation>
         </message>
         <message id="document.interruptedSave.unconfirmed">
             <source>document.interruptedSave.unconfirmed</source>

@@ -1,0 +1,394 @@
+#include "platform/carefulWriting.h"
+
+#include "platform/accessResults.h"
+#include "platform/console.h"
+#include "platform/descriptor.h"
+#include "platform/localization.h"
+#include "platform/savePlace.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace tavix {
+
+namespace {
+
+using UnsoundFolder = FileAccess::UnsoundFolder;
+using Fault = UnsoundFolder::Fault;
+
+// The path with its folder as the system reaches it (every link and ".." of the folder resolved on
+// the disk, not by the letters of the path), its last name kept as it is; the path unchanged where
+// its folder is not there.
+QByteArray physicalPath(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return path;
+    QByteArray resolved(real);
+    std::free(real);
+    if (!resolved.endsWith('/'))
+        resolved += '/';
+    return resolved + path.mid(slash + 1);
+}
+
+QByteArrayList attributeNames(const QByteArray& list)
+{
+    QByteArrayList names = list.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// Gives the open file `to` exactly the extended attributes of the file at `from`, its access
+// control list among them (the attribute system.posix_acl_access, which also sets the permission
+// bits it speaks for): those `to` lacks or holds otherwise are set, those `from` lacks (a list
+// inherited from the folder's default) are removed. False with errno set when one cannot be.
+bool giveAttributes(const QByteArray& from, int to)
+{
+    QByteArray fromList;
+    QByteArray toList;
+    if (!askWhole([&](char* buffer, std::size_t size) { return ::listxattr(from.constData(), buffer, size); },
+                  fromList))
+        return errno == ENOTSUP;
+    if (!askWhole([&](char* buffer, std::size_t size) { return ::flistxattr(to, buffer, size); }, toList))
+        return fromList.isEmpty() && errno == ENOTSUP;
+    const QByteArrayList fromNames = attributeNames(fromList);
+    const QByteArrayList toNames = attributeNames(toList);
+    for (const QByteArray& attribute : toNames)
+        if (!fromNames.contains(attribute) && ::fremovexattr(to, attribute.constData()) != 0)
+            return false;
+    for (const QByteArray& attribute : fromNames) {
+        QByteArray value;
+        if (!askWhole([&](char* buffer,
+                          std::size_t
+                              size) { return ::getxattr(from.constData(), attribute.constData(), buffer, size); },
+                      value)) {
+            if (errno == ENODATA)
+                continue;
+            return false;
+        }
+        QByteArray present;
+        if (toNames.contains(attribute)
+            && askWhole([&](char* buffer,
+                            std::size_t size) { return ::fgetxattr(to, attribute.constData(), buffer, size); },
+                        present)
+            && present == value)
+            continue;
+        if (::fsetxattr(to, attribute.constData(), value.constData(), std::size_t(value.size()), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// The errors of a rename or a new name in the folder for which writing in place keeps the file:
+// a folder that takes no new file, a sticky folder whose file is another user's, a file that is a
+// mount point of its own.
+bool inPlaceMayDo(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY || error == ENAMETOOLONG;
+}
+
+// Writes a temporary beside the file and renames it over the file. For a file that exists, the
+// temporary first takes its owner and group, and after the bytes its extended attributes and mode.
+// None where this way cannot keep the file as it is (see inPlaceMayDo, or an owner, group or
+// attribute that cannot be given): nothing is written then, and the caller writes in place.
+std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& bytes, const struct stat* old)
+{
+    const QByteArray name = QFile::encodeName(target);
+    const std::optional<SavePlace> beside = openPlace(besidePlace(name), false).place;
+    if (!beside) {
+        if (old && inPlaceMayDo(errno))
+            return std::nullopt;
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    }
+    const SavePlace& place = *beside;
+    const QByteArray fileName = name.mid(name.lastIndexOf('/') + 1);
+    QByteArray tempName;
+    // A new file gets the mode every new file gets (0666 less the umask).
+    const int fd = createTemporary(place, old ? 0600 : 0666, tempName);
+    if (fd < 0) {
+        if (old && inPlaceMayDo(errno))
+            return std::nullopt;
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    }
+    Descriptor temp(fd);
+    const auto drop = [&](int error) -> std::optional<FileWriting> {
+        temp.close();
+        ::unlinkat(place.fd(), tempName.constData(), 0);
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
+    };
+    if (old) {
+        struct stat made {};
+        if (::fstat(fd, &made) != 0)
+            return drop(errno);
+        // Root gives back both; a member of the file's group its group; anyone else writes in place.
+        if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
+            && ::fchown(fd, made.st_uid == old->st_uid ? uid_t(-1) : old->st_uid,
+                        made.st_gid == old->st_gid ? gid_t(-1) : old->st_gid)
+                   != 0) {
+            drop(errno);
+            return std::nullopt;
+        }
+    }
+    if (!writeWhole(fd, bytes, 0))
+        return drop(errno);
+    // Until here only its owner may open the temporary (its mode, or the mask of a list inherited
+    // from the folder). Then the file's attributes, and the mode after the bytes: a write by a user
+    // other than root clears the set-id bits.
+    if (old && !giveAttributes(name, fd)) {
+        drop(errno);
+        return std::nullopt;
+    }
+    if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
+        return drop(errno);
+    struct stat written {};
+    if (::fsync(fd) != 0 || ::fstat(fd, &written) != 0)
+        return drop(errno);
+    // Its lock stays until it is the file, so that no one takes it for a leftover meanwhile.
+    const Descriptor held(::dup(fd));
+    if (const int error = temp.close())
+        return drop(error);
+    reachStep(SaveStep::beforeRename);
+    if (::renameat(place.fd(), tempName.constData(), place.fd(), fileName.constData()) != 0) {
+        const int error = errno;
+        ::unlinkat(place.fd(), tempName.constData(), 0);
+        if (old && inPlaceMayDo(error))
+            return std::nullopt;
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
+    }
+    FileWriting writing;
+    writing.stamp = stampOf(written);
+    // The new bytes are the file now; only the disk's word that the name holds them is missing.
+    if (!syncFolder(place.fd())) {
+        writing.status = FileAccess::Status::cannotWrite;
+        writing.error = errno;
+        writing.written = true;
+    }
+    return writing;
+}
+
+// Lets the copy of the old bytes be read by no one but those who may read the file: the file's
+// group where the user may give it, the file's read bits and its access control list; the user
+// alone where they cannot be given.
+void shareLike(int fd, const struct stat& old, const QByteArray& target)
+{
+    struct stat made {};
+    const bool sameGroup = ::fstat(fd, &made) == 0
+                           && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+    const mode_t mode = 0600 | (old.st_mode & (sameGroup ? 0044 : 0004));
+    if (::fchmod(fd, mode) != 0 || (sameGroup && !giveAttributes(target, fd)))
+        ::fchmod(fd, 0600);
+}
+
+// A whole copy of the old bytes, on disk under the name the program knows (SavePlace::copyName) for
+// as long as the file is written in place, and locked, so that no one takes it for the copy of a
+// save cut short. Beside the file where its folder takes one, else in a folder of the user's own.
+// Gone when it goes, unless kept.
+class Backup {
+public:
+    Backup(const QByteArray& target, const QByteArray& bytes, const struct stat& old)
+    {
+        for (const PlaceName& name : copyPlaces(target)) {
+            PlaceOpening opening = openPlace(name, true);
+            if (opening.unsound) {
+                unsound_.append(*opening.unsound);
+                error_ = opening.unsound->fault == Fault::cannotMake ? opening.unsound->error : EACCES;
+                continue;
+            }
+            if (!opening.place) {
+                error_ = errno;
+                continue;
+            }
+            const SavePlace& place = *opening.place;
+            if (place.own)
+                reachStep(SaveStep::copyFolderChecked);
+            QByteArray tempName;
+            const int fd = createTemporary(place, 0600, tempName);
+            if (fd < 0) {
+                error_ = errno;
+                continue;
+            }
+            copy_.emplace(fd);
+            // Under its name only once it is whole, and that name on disk before any old byte is
+            // touched.
+            const bool written = writeWhole(fd, bytes, 0);
+            if (written)
+                shareLike(fd, old, target);
+            if (written && ::fsync(fd) == 0
+                && ::renameat(place.fd(), tempName.constData(), place.fd(), place.copyName().constData()) == 0) {
+                if (syncFolder(place.fd())) {
+                    place_ = std::move(opening.place);
+                    error_ = 0;
+                    return;
+                }
+                tempName = place.copyName();
+            }
+            error_ = errno;
+            ::unlinkat(place.fd(), tempName.constData(), 0);
+            copy_.reset();
+        }
+    }
+    ~Backup()
+    {
+        if (place_ && !kept_)
+            removeOpened(place_->fd(), place_->copyName(), copy_->fd());
+    }
+    Backup(const Backup&) = delete;
+    Backup& operator=(const Backup&) = delete;
+    // 0 when the copy is on disk, else the error of the last place tried.
+    int error() const { return error_; }
+    // The folders of the user's own that were passed over, and why.
+    const QList<UnsoundFolder>& unsound() const { return unsound_; }
+    // Whether one of them was no folder of the user's alone (not only one the system would not make).
+    bool untrusted() const
+    {
+        return std::any_of(unsound_.begin(), unsound_.end(),
+                           [](const UnsoundFolder& folder) { return folder.fault != Fault::cannotMake; });
+    }
+    QString keep()
+    {
+        kept_ = true;
+        return place_ ? QFile::decodeName(place_->copy()) : QString();
+    }
+
+private:
+    std::optional<SavePlace> place_;
+    std::optional<Descriptor> copy_;
+    QList<UnsoundFolder> unsound_;
+    int error_ = 0;
+    bool kept_ = false;
+};
+
+// Writes the new bytes over the old ones of the same file, which keeps its owner, group, mode,
+// attributes and other names. A whole copy of the old bytes is on disk first (or, as `copyAtHand`,
+// is there already); room for the new bytes is taken before any old byte is touched; a write that
+// fails all the same puts the old bytes back.
+FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
+                         const FileStamp* judged)
+{
+    const QByteArray name = QFile::encodeName(target);
+    // The target is the file itself (a link was followed to it): a link put there since is not it.
+    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | (judged ? O_NOFOLLOW : 0));
+    if (fd < 0)
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    Descriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    if (!S_ISREG(status.st_mode))
+        return notRegular<FileWriting>(status.st_mode);
+    if (judged && (status.st_dev != judged->device || status.st_ino != judged->inode))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
+    QByteArray old;
+    if (!readAll(fd, status.st_size, old))
+        return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
+    std::optional<Backup> backup;
+    if (!copyAtHand) {
+        backup.emplace(name, old, status);
+        if (backup->error()) {
+            if (!backup->untrusted())
+                return failed<FileWriting>(FileAccess::Status::cannotWrite, backup->error());
+            FileWriting refused = failed<FileWriting>(FileAccess::Status::noCopyPlace, backup->error());
+            refused.unsoundFolders = backup->unsound();
+            return refused;
+        }
+    }
+    if (bytes.size() > old.size() && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes.size())) != 0
+        && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG))
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    bool done = writeWhole(fd, bytes, 0);
+    if (done)
+        reachStep(SaveStep::beforeTrim);
+    if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (!writeWhole(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
+            printError(localizedString("console.oldContentsKept")
+                           .arg(target, errorReason(errno), copyAtHand ? *copyAtHand : backup->keep()));
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
+    }
+    struct stat written {};
+    ::fstat(fd, &written);
+    if (const int error = file.close())
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
+    FileWriting writing;
+    writing.way = FileWriting::Way::inPlace;
+    writing.stamp = stampOf(written);
+    return writing;
+}
+
+} // namespace
+
+// The file a write goes to: a symbolic link leads to its file, link after link, whether that file
+// exists yet or not, so that the link itself stays. A link's text is read as the system reads it,
+// from the folder the link really lies in: a ".." in it leaves that folder, not the folder of the
+// name by which a linked folder was reached.
+QString writtenPath(const QString& path)
+{
+    QByteArray name = QFile::encodeName(path);
+    if (!name.startsWith('/'))
+        name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+    name = physicalPath(name);
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            break;
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(name.constData(), text, sizeof text);
+        if (length <= 0 || length == ssize_t(sizeof text))
+            break;
+        const QByteArray target(text, qsizetype(length));
+        name = physicalPath(target.startsWith('/') ? target : name.left(name.lastIndexOf('/') + 1) + target);
+    }
+    return QFile::decodeName(name);
+}
+
+FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
+                      const FileStamp* judged)
+{
+    const QByteArray name = QFile::encodeName(target);
+    struct stat old {};
+    if (judged && (::lstat(name.constData(), &old) != 0 || stampOf(old) != *judged))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
+    if (::stat(name.constData(), &old) != 0) {
+        if (errno != ENOENT)
+            return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+        return *replaceFile(target, bytes, nullptr);
+    }
+    if (!S_ISREG(old.st_mode))
+        return notRegular<FileWriting>(old.st_mode);
+    // A file the process may not write is refused as it is, whatever its folder allows.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+    // A file of several names is one file: replacing it under one name would part it from the others.
+    std::optional<FileWriting> written;
+    if (old.st_nlink == 1)
+        written = replaceFile(target, bytes, &old);
+    if (!written)
+        written = writeInPlace(target, bytes, copyAtHand, judged);
+    return *written;
+}
+
+FileAccess checkWritable(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(writtenPath(path));
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT ? FileAccess{} : failed<FileAccess>(FileAccess::Status::cannotWrite, errno);
+    if (!S_ISREG(status.st_mode))
+        return notRegular<FileAccess>(status.st_mode);
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return failed<FileAccess>(FileAccess::Status::cannotWrite, errno);
+    return {};
+}
+
+} // namespace tavix

@@ -1,0 +1,102 @@
+#pragma once
+// The places where a save leaves what it writes for a while (the temporary renamed over the file,
+// the copy of the old bytes while it writes in place), and the rules by which a folder of the
+// user's own is trusted with them. Each place is opened once and reached through its descriptor.
+// Below the careful writing and the copy of a save cut short; above the words of a failed access.
+
+#include "platform/descriptor.h"
+#include "platform/fileAccess.h"
+
+#include <QByteArray>
+#include <QList>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace tavix {
+
+// A folder where a save leaves what it writes for a while, and the stem of those names: a
+// temporary is `<stem><eight hex digits>.tmp~`; the copy of the old bytes that a save in place
+// keeps while it writes is `<stem>before-save~`. Beside the file it is the file's folder; a folder
+// of the user's own is `made` below `holder`, the program's folders, which it makes when first
+// needed.
+struct PlaceName {
+    QByteArray holder;
+    QByteArrayList made;
+    QByteArray stem;
+    bool own() const { return !made.isEmpty(); }
+    QByteArray folder() const { return own() ? holder + '/' + made.join('/') : holder; }
+};
+
+// A folder of a save, opened once: what is made, found, renamed and removed there is reached
+// through the descriptor, so that nothing put at the folder's name after its check is used.
+struct SavePlace {
+    QByteArray folder;
+    QByteArray stem;
+    bool own = false;
+    std::shared_ptr<const Descriptor> opened;
+    int fd() const { return opened->fd(); }
+    QByteArray copyName() const { return stem + "before-save~"; }
+    QByteArray copy() const { return folder + '/' + copyName(); }
+};
+
+// What opening a place came to: the place, or why a folder of the user's own would not do, or
+// neither (not there, and not to be made).
+struct PlaceOpening {
+    std::optional<SavePlace> place;
+    std::optional<FileAccess::UnsoundFolder> unsound;
+};
+
+// Beside the file: ".<name>.", so that a file manager does not show it in passing.
+PlaceName besidePlace(const QByteArray& target);
+// The folders of the user's own for the copy of a file whose folder takes none.
+QList<PlaceName> ownPlaces(const QByteArray& target);
+// Where the copy of a file's old bytes goes: beside the file, else in a folder of the user's own.
+QList<PlaceName> copyPlaces(const QByteArray& target);
+// Opens the place, made first when `make`, each folder of the user's own checked on its descriptor.
+PlaceOpening openPlace(const PlaceName& name, bool make);
+
+// A new temporary of a free name in the place, opened for writing and locked; -1 with errno set.
+int createTemporary(const SavePlace& place, mode_t mode, QByteArray& createdName);
+// Opens what a save left at the name in the folder when it is a regular file that no save holds now.
+bool openLeftover(int folder, const QByteArray& name, std::optional<Descriptor>& opened);
+// Whether the name in the folder names the opened file, not one put there since it was opened.
+bool namesOpened(int folder, const QByteArray& name, int fd);
+// Removes the name in the folder when it still names the opened file; whether it is gone.
+bool removeOpened(int folder, const QByteArray& name, int fd);
+
+// Puts the folder's names on disk; false with errno set when the disk could not take them.
+bool syncFolder(int folder);
+// Calls the test's hook at the step of a save.
+void reachStep(SaveStep step);
+
+// Whether the user may write the file, by its mode or its access control list, read as the system
+// checks it with the groups the system lists for that user.
+bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status);
+
+// The whole answer of a call that fills a buffer of the size it is given (a list of attribute
+// names, an attribute's value), asked again while the answer grows; false with errno set.
+template <typename Call>
+bool askWhole(const Call& call, QByteArray& answer)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        answer.resize(qsizetype(size));
+        if (size == 0)
+            return true;
+        const ssize_t got = call(answer.data(), std::size_t(size));
+        if (got >= 0) {
+            answer.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+} // namespace tavix
