@@ -178,9 +178,12 @@ void removeSaveLeftovers(const QString& path)
                 leftovers << leftover;
         }
         ::closedir(folder);
+        // Only the user's own: another user's temporary in a team folder stays his.
         for (const QByteArray& leftover : leftovers) {
             std::optional<Descriptor> opened;
-            if (openLeftover(place->fd(), leftover, opened))
+            struct stat status {};
+            if (openLeftover(place->fd(), leftover, opened) && ::fstat(opened->fd(), &status) == 0
+                && status.st_uid == ::geteuid() && status.st_nlink == 1)
                 removeOpened(place->fd(), leftover, opened->fd());
         }
     }

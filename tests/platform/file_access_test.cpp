@@ -1026,6 +1026,45 @@ TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
     }
 }
 
+// The temporaries of saves cut short are removed when the file is next opened to write, but only
+// the user's own: another user's, in a team folder that would let him, stays his.
+TEST_F(FileAccessTest, ACleanUpRemovesOnlyTheUsersOwnTemporaries)
+{
+    const uid_t owner = 1234;
+    const uid_t other = 1235;
+    const gid_t team = 2345;
+    const test::KnownUsers users({{owner, {owner, team}}, {other, {other, team}}});
+    struct Row {
+        const char* what;
+        mode_t folderMode;
+        uid_t temporaryOwner;
+        bool removed;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the user's own temporary",                02775, owner, true},
+        {"another user's temporary",                02775, other, false},
+        {"another user's temporary, sticky folder", 03775, other, false},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), row.folderMode, 0, team);
+        const QString file = ownedFile(at + "/site.lps", "the project", 0664, owner, team);
+        const QString temporary = ownedFile(at + "/.site.lps.0123abcd.tmp~", "half a save", 0664, row.temporaryOwner,
+                                            team);
+
+        EXPECT_EQ(test::runAs({owner, {owner, team}},
+                              [&] {
+                                  removeSaveLeftovers(file);
+                                  return 0;
+                              }),
+                  0);
+        EXPECT_EQ(QFileInfo::exists(temporary), !row.removed);
+        EXPECT_EQ(contents(file), "the project");
+    }
+}
+
 namespace {
 
 QByteArray& madeFolder()
