@@ -107,16 +107,31 @@ TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
     EXPECT_TRUE(prompts.errors.front().contains("broken.lps"));
 }
 
+// The title names the file exactly, a "[*]" of its own included, before the mark of a change; a
+// left-to-right mark first keeps the program's words in their place in any window manager.
 TEST_F(Windows, TitleShowsTheFileNameAndTheModifiedMark)
 {
-    DocumentWindow* window = DocumentWindow::openWindow(projectFile("site.lps"));
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + "[*]"));
-    EXPECT_FALSE(window->isWindowModified());
-    window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
-    EXPECT_TRUE(window->isWindowModified());
-    ASSERT_TRUE(window->save());
-    EXPECT_FALSE(window->isWindowModified());
+    const QString app = QCoreApplication::applicationName();
+    const QString lrm(QChar(0x200e));
+    QStringList titles;
+    for (const QString& name :
+         QStringList{"a[*]b.lps", "ab.lps", "[*][*].lps", "[*]", QString::fromUtf8("שלום 12.lps")}) {
+        SCOPED_TRACE(name.toStdString());
+        DocumentWindow* window = DocumentWindow::openWindow(projectFile(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + " — " + app);
+        EXPECT_FALSE(window->isWindowModified());
+        window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + "* — " + app);
+        titles << test::shownTitle(window);
+        ASSERT_TRUE(window->save());
+        EXPECT_FALSE(window->isWindowModified());
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + " — " + app);
+        window->close();
+    }
+    titles.removeDuplicates();
+    EXPECT_EQ(titles.size(), 5) << "each file has a title of its own";
 }
 
 TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
@@ -129,7 +144,7 @@ TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
     prompts.savePath = dir.filePath("chosen.lps");
     EXPECT_TRUE(window->save());
     EXPECT_EQ(window->controller().file().path(), dir.filePath("chosen.lps"));
-    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("chosen.lps")));
+    EXPECT_TRUE(test::shownTitle(window).startsWith(QChar(0x200e) + isolatedText("chosen.lps")));
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
 }
 
@@ -1506,14 +1521,14 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
         settings::setString("language", lang);
         DocumentWindow* window = DocumentWindow::openWindow(locked);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + " "
-                                                     + lookupText(lang, "document.readOnlyMark") + "[*]"))
-            << window->windowTitle().toStdString();
+        EXPECT_EQ(test::shownTitle(window), QChar(0x200e) + isolatedText("site.lps") + " "
+                                                + lookupText(lang, "document.readOnlyMark") + " — "
+                                                + QCoreApplication::applicationName());
         window->controller().doc().project().setName("edited");
         prompts.savePath = dir.filePath(lang + ".lps");
         EXPECT_TRUE(window->save());
         EXPECT_EQ(window->controller().file().path(), dir.filePath(lang + ".lps"));
-        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText(lang + ".lps") + "[*]"));
+        EXPECT_TRUE(test::shownTitle(window).startsWith(QChar(0x200e) + isolatedText(lang + ".lps") + " — "));
         window->close();
     }
     test::clearSettings();
