@@ -1219,8 +1219,15 @@ IsolatedParts isolatedParts(const QString& text)
     IsolatedParts split;
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(QChar(0x2068)); open >= 0; open = text.indexOf(QChar(0x2068), from)) {
-        const qsizetype close = text.indexOf(QChar(0x2069), open);
-        if (close < 0)
+        // The isolate's own end: one inside it closes a control written out left to right.
+        qsizetype close = open + 1;
+        for (int depth = 1; close < text.size(); ++close) {
+            const char16_t c = text[close].unicode();
+            depth += c >= 0x2066 && c <= 0x2068 ? 1 : c == 0x2069 ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close >= text.size())
             break;
         split.words += text.mid(from, open - from) + QStringLiteral("<name>");
         split.parts << text.mid(open + 1, close - open - 1);
@@ -1373,7 +1380,7 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
             const IsolatedParts shown = isolatedParts(after[i]);
             EXPECT_EQ(shown.words, isolatedParts(before[i]).words);
             for (const QString& part : shown.parts)
-                quoted = quoted || part.contains("\\u202eNOITPO");
+                quoted = quoted || part.contains(QString::fromUtf16(u"\u2066\\u202e\u2069NOITPO"));
         }
         EXPECT_TRUE(quoted) << "the name is shown set apart, its override written out";
     }
