@@ -142,6 +142,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
     sidePanel_ = new RiskSidePanel(document, sideColumn_);
+    sidePanel_->setFixedWidth(sideColumnWidth);
     side->addWidget(sidePanel_);
     side->addStretch();
     split_->addWidget(scroll);

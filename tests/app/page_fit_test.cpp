@@ -11,11 +11,13 @@
 #include "case_analysis/caseComparisonView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "forms/casePanelView.h"
 #include "forms/formPickerView.h"
 #include "forms/paramLabelLine.h"
 #include "forms/wrappingComboBox.h"
 #include "platform/settings.h"
 #include "results/resultsView.h"
+#include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
 #include "support/shots.h"
@@ -28,6 +30,7 @@
 #include "support/risk_cases.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -260,6 +263,54 @@ TEST(PageFit, LockedFormsShowTheirValuesAtFullContrast)
         EXPECT_TRUE(faint.isEmpty()) << faint.join('\n').toStdString();
         w.window->grab().save(shotPath(QStringLiteral("locked-page%1").arg(tag)));
     }
+}
+
+// A change of case builds the page anew: the side panel's note of emptied fields, measured once at
+// a width the new panel did not have yet, made the window taller at each change, past the screen's
+// edge. The window keeps its height, and the case button chosen with the arrow keys keeps the focus.
+TEST(PageFit, AChangeOfCaseKeepsTheWindowAndTheFocus)
+{
+    Window w;
+    for (const RiskObjectPtr& rsk : w.window->controller().doc().project().rsk())
+        rsk->Ng()->setRawDouble(std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    w.show(10);
+    const auto segments = [&w] {
+        auto* selector = w.window->findChild<CasePanelView*>();
+        return selector ? selector->segments() : QList<QAbstractButton*>();
+    };
+    const auto choose = [&](int index) {
+        QTest::mouseClick(segments()[index], Qt::LeftButton);
+        Window::settle();
+    };
+    // The variant's page (it holds the case's analysis as well), as low as the window may be, as
+    // it is on a screen of 1200 x 800: any growth shows in the window's height.
+    ASSERT_EQ(segments().size(), 2);
+    choose(1);
+    w.window->resize(w.window->width(), w.window->minimumHeight());
+    Window::settle();
+    const QRect before = w.window->geometry();
+    for (int index : {0, 1, 0, 1}) {
+        SCOPED_TRACE(index);
+        ASSERT_EQ(segments().size(), 2);
+        choose(index);
+        ASSERT_EQ(w.window->controller().shownCaseIndex(), index);
+        auto* note = w.window->findChild<RiskSidePanel*>()->emptiedInputsNote();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(w.window->geometry(), before);
+    }
+    w.window->grab().save(shotPath(QStringLiteral("fit-change-of-case")));
+
+    // The arrow keys choose the other case: its button has the focus, shown as the keyboard's.
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    segments()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    Window::settle();
+    ASSERT_EQ(w.window->controller().shownCaseIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), segments()[0]);
+    EXPECT_TRUE(w.window->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_EQ(w.window->geometry(), before);
 }
 
 // A long name of a line or a zone wraps in the panel's title, or, where a word is wider than the
