@@ -184,8 +184,10 @@ void ContentView::showState()
 void ContentView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The sidebar gives way on a small screen, so that the page keeps the room for its controls.
-    if (sidebarSet_ || !sidebar_->isVisible())
+    // The sidebar gives way on a small screen, so that the page keeps the room for its controls;
+    // from the window's first size on, before it is shown (a window opened later is given its
+    // size once, before it shows, and no resize after).
+    if (sidebarSet_ || sidebar_->isHidden())
         return;
     const int sidebar = std::clamp(width() / 4, narrowestSidebar, widestSidebar);
     if (splitter_->sizes().value(0) != sidebar)

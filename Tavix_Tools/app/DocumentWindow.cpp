@@ -145,10 +145,14 @@ void DocumentWindow::buildMenus()
 
 void DocumentWindow::updateTitle()
 {
-    QString name = isolatedText(controller_->displayName());
+    // Qt reads every "[*]" of a title as the place of its modified mark and shows "[*][*]" as a
+    // name's own "[*]": doubled, the name's are left alone and only the one after it marks.
+    QString name = isolatedText(controller_->displayName()).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     if (controller_->file().isReadOnly())
         name += QLatin1Char(' ') + localizedString("document.readOnlyMark");
-    setWindowTitle(QStringLiteral("%1[*] — %2").arg(name, QCoreApplication::applicationName()));
+    // A left-to-right mark first: a window manager that reads past the isolate takes the title's
+    // direction from its first strong character, which a right-to-left name would otherwise be.
+    setWindowTitle(QStringLiteral("%1%2[*] — %3").arg(QChar(0x200e), name, QCoreApplication::applicationName()));
     setWindowModified(controller_->isModified());
 }
 

@@ -5,8 +5,10 @@
 #include "document/shownCaseModel.h"
 #include "risk_model/riskObject.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -76,6 +78,10 @@ RiskObjectPtr SidebarHandler::shownCase() const
 
 void SidebarHandler::rebuild()
 {
+    // A case chosen from the keyboard on the case selector keeps the keyboard there: the new
+    // page's selector takes the focus its old one had.
+    QWidget* focus = QApplication::focusWidget();
+    const bool selectorHadFocus = caseSelector_ && focus && caseSelector_->isAncestorOf(focus);
     // The old page may be the sender of the change that rebuilds it (the case selector sets the
     // current case): it goes once control has left it.
     if (content_) {
@@ -113,8 +119,14 @@ void SidebarHandler::rebuild()
     }
     if (route->caseSelector && selectorFactory_) {
         caseSelector_ = selectorFactory_(context);
-        if (caseSelector_)
+        if (caseSelector_) {
             column->addWidget(caseSelector_);
+            // Once the new page shows, and once the key that chose the case has handed the focus
+            // to the old page's button.
+            if (selectorHadFocus)
+                QTimer::singleShot(0, caseSelector_,
+                                   [selector = caseSelector_] { selector->setFocus(Qt::OtherFocusReason); });
+        }
     }
     page_ = factory(context);
     if (!page_)
@@ -123,7 +135,6 @@ void SidebarHandler::rebuild()
         auto* scroll = new QScrollArea;
         scroll->setObjectName(QStringLiteral("pageScroll"));
         scroll->setWidgetResizable(true);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         scroll->setWidget(page_);
         column->addWidget(scroll, 1);
     } else {

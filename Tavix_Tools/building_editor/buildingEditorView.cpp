@@ -14,10 +14,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavix {
 
@@ -89,7 +91,6 @@ BuildingEditorView::BuildingEditorView(DocumentController& document, BuildingBlo
     left->addWidget(listPane);
     propertiesScroll_ = new QScrollArea;
     propertiesScroll_->setWidgetResizable(true);
-    propertiesScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     left->addWidget(propertiesScroll_);
     left->setStretchFactor(0, 1);
     left->setStretchFactor(1, 3);
@@ -195,6 +196,13 @@ void BuildingEditorView::refresh()
     } else if (!properties_) {
         properties_ = new BlockPropertiesView(model_->document(), block, model_->state());
         propertiesScroll_->setWidget(properties_);
+        // The block's fields keep the width they need: the column widens for them, up to its
+        // widest, and beyond that its properties scroll sideways where the user sees it.
+        const int needed = properties_->minimumSizeHint().width()
+                           + propertiesScroll_->verticalScrollBar()->sizeHint().width()
+                           + 2 * propertiesScroll_->frameWidth();
+        QWidget* column = propertiesScroll_->parentWidget();
+        column->setMinimumWidth(std::clamp(needed, column->minimumWidth(), column->maximumWidth()));
     } else if (properties_->model()->block() != block) {
         properties_->setBlock(block);
     }

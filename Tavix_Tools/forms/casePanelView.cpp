@@ -54,6 +54,9 @@ void CasePanelView::refresh()
         buttons[i]->setText(labels[i]);
         buttons[i]->setChecked(i == model_->currentCase());
     }
+    // The focus given to the selector goes to the chosen case's button.
+    const int current = model_->currentCase();
+    setFocusProxy(current >= 0 && current < buttons.size() ? buttons[current] : nullptr);
 }
 
 } // namespace tavix

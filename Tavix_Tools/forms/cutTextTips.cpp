@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextDocument>
 #include <algorithm>
 
 namespace tavix {
@@ -51,6 +52,13 @@ bool pickerCutsText(const QComboBox* picker)
     return picker->fontMetrics().horizontalAdvance(picker->currentText()) > room;
 }
 
+// A label whose text is its own markup (the program's) shows the same in its tooltip.
+bool showsMarkup(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText
+           || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
 class CutTextTips : public QObject {
 public:
     using QObject::QObject;
@@ -60,11 +68,13 @@ public:
         if (event->type() != QEvent::Paint)
             return false;
         if (auto* label = qobject_cast<QLabel*>(watched)) {
-            const QString tip = labelCutsText(label) ? label->text() : QString();
+            const QString tip = !labelCutsText(label) ? QString()
+                                : showsMarkup(label)  ? label->text()
+                                                      : plainToolTip(label->text());
             if (label->toolTip() != tip)
                 label->setToolTip(tip);
         } else if (auto* picker = qobject_cast<QComboBox*>(watched)) {
-            const QString tip = pickerCutsText(picker) ? picker->currentText() : QString();
+            const QString tip = pickerCutsText(picker) ? plainToolTip(picker->currentText()) : QString();
             if (picker->toolTip() != tip)
                 picker->setToolTip(tip);
         }
@@ -87,6 +97,15 @@ void watch(QObject* control)
 }
 
 } // namespace
+
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    // Markup of the tooltip's own round the text, every character of which is then shown as it is:
+    // its spaces and line breaks kept, its lines still wrapped where the tooltip is too narrow.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
 
 void showCutTextInToolTip(QLabel* label)
 {

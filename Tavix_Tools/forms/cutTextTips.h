@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QString;
 
 namespace tavix {
 
@@ -15,5 +16,9 @@ void showCutTextInToolTip(QLabel* label);
 // A picker: tooltip when the chosen text is wider than the picker's text field (a wrapping one:
 // when it needs more lines than it draws), and its list opens at least as wide as its longest choice.
 void showCutTextInToolTip(QComboBox* picker);
+
+// `text` as a tooltip shows it character for character: Qt reads a tooltip as markup wherever it
+// might be some (a name such as "<b>Ввод</b>"), so such a text is set in markup of its own.
+QString plainToolTip(const QString& text);
 
 } // namespace tavix

@@ -189,10 +189,12 @@ QWidget* DimensionView::modelPage()
     computing->addStretch();
     computing->addWidget(sunkenLine(QFrame::HLine, computation_));
 
-    auto* row = new QHBoxLayout();
+    // The precision's title, its slider between its two ends and the compute button each on a line
+    // of their own, so that a narrow form keeps them whole.
     precisionLabel_ = plainLabel(QString(), computation_);
+    computing->addWidget(precisionLabel_);
+    auto* row = new QHBoxLayout();
     precisionBad_ = plainLabel(QString(), computation_);
-    row->addWidget(precisionLabel_);
     row->addWidget(precisionBad_);
     slider_ = new QSlider(Qt::Horizontal, computation_);
     slider_->setRange(modelPrecisionMin, modelPrecisionMax);
@@ -204,10 +206,9 @@ QWidget* DimensionView::modelPage()
     row->addWidget(slider_, 1);
     precisionGood_ = plainLabel(QString(), computation_);
     row->addWidget(precisionGood_);
-    row->addStretch();
-    compute_ = new QPushButton(computation_);
-    row->addWidget(compute_);
     computing->addLayout(row);
+    compute_ = new QPushButton(computation_);
+    computing->addWidget(compute_, 0, Qt::AlignLeft);
     computing->addWidget(sunkenLine(QFrame::HLine, computation_));
     resultAd_ = plainLabel(QString(), page);
     resultAm_ = plainLabel(QString(), page);

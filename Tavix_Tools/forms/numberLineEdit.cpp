@@ -1,5 +1,7 @@
 #include "forms/numberLineEdit.h"
 
+#include "forms/cutTextTips.h"
+
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -52,7 +54,8 @@ void NumberLineEdit::showRefusal(const QString& reason)
     if (refusal_.isEmpty())
         toolTipBefore_ = toolTip();
     refusal_ = reason;
-    setToolTip(reason);
+    // The refusal quotes what was typed, which may look like markup.
+    setToolTip(plainToolTip(reason));
     update();
 }
 

@@ -23,7 +23,15 @@ void printError(const QString& message)
     printText(Console::err, QStringLiteral("ERROR: ") + escapeControls(message) + QLatin1Char('\n'));
 }
 
-QString escapeControls(const QString& text)
+namespace {
+
+// A written-out control kept left to right: inside a right-to-left name "\u2067" would read
+// "u2067\". The isolate is the program's own (the name's were written out), and consoleText()
+// drops it.
+constexpr char16_t leftToRightIsolate = 0x2066;
+constexpr char16_t dottedCircle = 0x25cc;
+
+QString escapedControls(const QString& text, bool isolateEach)
 {
     const auto acts = [](char16_t c) {
         return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || (c >= 0x202a && c <= 0x202e)
@@ -35,9 +43,13 @@ QString escapeControls(const QString& text)
     shown.reserve(text.size() + 16);
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
-        if (!acts(c))
+        if (!acts(c)) {
             shown += qc;
-        else if (c == u'\n')
+            continue;
+        }
+        if (isolateEach)
+            shown += QChar(leftToRightIsolate);
+        if (c == u'\n')
             shown += QLatin1String("\\n");
         else if (c == u'\r')
             shown += QLatin1String("\\r");
@@ -47,13 +59,46 @@ QString escapeControls(const QString& text)
             shown += QStringLiteral("\\x%1").arg(int(c), 2, 16, QLatin1Char('0'));
         else
             shown += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
+        if (isolateEach)
+            shown += QChar(0x2069);
     }
     return shown;
 }
 
+bool isMark(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return false;
+    const char32_t c = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()
+                           ? QChar::surrogateToUcs4(text[at], text[at + 1])
+                           : text[at].unicode();
+    return QChar::isMark(c);
+}
+
+// A text that begins with a combining mark has no character of its own to carry it: shaped after
+// the opening isolate, the mark would sit on the sentence's quote before it. A dotted circle
+// carries it, as type specimens show a mark alone; a text that begins with a dotted circle and a
+// mark gets one as well, so that consoleText() can take off exactly what was put on.
+bool needsABase(QStringView text)
+{
+    return isMark(text, 0) || (!text.isEmpty() && text[0] == QChar(dottedCircle) && isMark(text, 1));
+}
+
+QString withABase(const QString& text)
+{
+    return needsABase(text) ? QChar(dottedCircle) + text : text;
+}
+
+} // namespace
+
+QString escapeControls(const QString& text)
+{
+    return escapedControls(text, false);
+}
+
 QString isolatedText(const QString& text)
 {
-    return QChar(0x2068) + escapeControls(text) + QChar(0x2069);
+    return QChar(0x2068) + withABase(escapedControls(text, true)) + QChar(0x2069);
 }
 
 QString leftWhole(const QString& text, qsizetype units)
@@ -73,12 +118,14 @@ QString isolatedName(const QString& name)
     QString shown;
     shown.reserve(name.size() + 8);
     shown += QChar(fsi);
+    if (needsABase(name))
+        shown += QChar(dottedCircle);
     // The openers the name has written and not yet closed, innermost last.
     std::vector<char16_t> open;
     for (const QChar qc : name) {
         const char16_t c = qc.unicode();
         if (breaks(c)) {
-            shown += escapeControls(QString(qc));
+            shown += escapedControls(QString(qc), true);
         } else if (c == lre || c == rle || c == lro || c == rlo || c == lri || c == rli || c == fsi) {
             open.push_back(c);
             shown += qc;
@@ -109,9 +156,22 @@ QString isolatedName(const QString& name)
 QString consoleText(const QString& shown)
 {
     // No text of the program's own holds an isolate, and isolatedText() escaped every one a name
-    // held: the isolates left are those it put round the names.
-    QString line = shown;
-    return line.remove(QChar(0x2068)).remove(QChar(0x2069));
+    // held: the isolates left are those it put round the names and round each control it wrote
+    // out, and a dotted circle right after a name's opening isolate is the one it put before a
+    // mark.
+    QString line;
+    line.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const char16_t c = shown[i].unicode();
+        if (c == 0x2068 && i + 1 < shown.size() && shown[i + 1] == QChar(dottedCircle)
+            && needsABase(QStringView(shown).mid(i + 2))) {
+            ++i;
+            continue;
+        }
+        if (c != 0x2068 && c != 0x2069 && c != leftToRightIsolate)
+            line += shown[i];
+    }
+    return line;
 }
 
 RepeatedErrors::RepeatedErrors(int toldInFull)

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -26,8 +27,9 @@ namespace tavix {
 
 namespace {
 
-// The usual width of the column of the risk bars.
+// The usual width of the column of the risk bars, and its width where the form needs the room.
 constexpr int sideColumnWidth = 180;
+constexpr int narrowSideColumn = 110;
 
 } // namespace
 
@@ -47,6 +49,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
 
     // Left pane: the three groups in a scroll area.
     auto* scroll = new QScrollArea(split_);
+    formScroll_ = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* form = new QWidget(scroll);
@@ -142,6 +145,7 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     auto* side = new QVBoxLayout(sideColumn_);
     side->setContentsMargins(0, 0, 0, 0);
     sidePanel_ = new RiskSidePanel(document, sideColumn_);
+    sidePanel_->setFixedWidth(sideColumnWidth);
     side->addWidget(sidePanel_);
     side->addStretch();
     split_->addWidget(scroll);
@@ -159,6 +163,25 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     connect(useNsg_, &QCheckBox::toggled, this, [this](bool on) { model_->setUseNsg(on); });
     connect(model_, &GeneralViewModel::changed, this, &GeneralView::refresh);
     refresh();
+}
+
+void GeneralView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    shareTheWidth();
+}
+
+void GeneralView::shareTheWidth()
+{
+    const QWidget* form = formScroll_->widget();
+    const int formNeeds = form->minimumSizeHint().width() + formScroll_->verticalScrollBar()->sizeHint().width()
+                          + 2 * formScroll_->frameWidth();
+    const int side = formNeeds + split_->handleWidth() + sideColumnWidth <= split_->width() ? sideColumnWidth
+                                                                                            : narrowSideColumn;
+    if (sideColumn_->width() != side || sideColumn_->minimumWidth() != side) {
+        sideColumn_->setFixedWidth(side);
+        sidePanel_->setFixedWidth(side);
+    }
 }
 
 QGroupBox* GeneralView::environmentGroup() const

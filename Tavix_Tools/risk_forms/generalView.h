@@ -46,9 +46,17 @@ public:
     QWidget* caseAnalysis() const { return analysis_; }
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The form keeps the width its controls need: the risk bars' column narrows where both do not
+    // fit side by side.
+    void shareTheWidth();
+
     GeneralViewModel* model_;
     QSplitter* split_;
+    QScrollArea* formScroll_;
     QLabel* lockNote_;
     DimensionView* dimension_;
     FormGroupBox* environment_;

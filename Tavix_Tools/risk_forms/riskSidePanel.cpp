@@ -182,15 +182,27 @@ int RiskSidePanel::contentHeight() const
     return y;
 }
 
+int RiskSidePanel::hintWidth() const
+{
+    // A panel of fixed width has it from the start; any other its width once a layout has placed
+    // it. Before that its width is no width it will have (a page built anew on a change of case
+    // holds a panel of 100 px at first): the note, wrapped there, would ask for a height the
+    // window grows to and keeps.
+    if (minimumWidth() == maximumWidth())
+        return std::max(minimumWidth(), riskLabelWidth + 20);
+    if (!testAttribute(Qt::WA_Resized))
+        return 180;
+    return std::max(width(), riskLabelWidth + 20);
+}
+
 QSize RiskSidePanel::sizeHint() const
 {
-    const int w = width() > riskLabelWidth ? width() : 180;
-    return QSize(180, contentHeight() + noteHeight(w));
+    return QSize(180, contentHeight() + noteHeight(hintWidth()));
 }
 
 QSize RiskSidePanel::minimumSizeHint() const
 {
-    return QSize(riskLabelWidth + 20, contentHeight() + noteHeight(std::max(width(), riskLabelWidth + 20)));
+    return QSize(riskLabelWidth + 20, contentHeight() + noteHeight(hintWidth()));
 }
 
 QRect RiskSidePanel::barArea(int group, int bar, bool tolerableRow) const

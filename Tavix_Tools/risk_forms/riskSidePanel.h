@@ -49,6 +49,8 @@ private:
     int contentHeight() const;
     void fillNote();
     int noteHeight(int panelWidth) const;
+    // The width at which the size hints measure the note.
+    int hintWidth() const;
     void placeNote();
     QString key(int group, int bar, bool tolerableRow) const;
     double target(int group, int bar, bool tolerableRow) const;

@@ -169,7 +169,24 @@ ParamBinding SettingRiskModel::tolerableRisk(RiskLoses loss) const
 
 QString SettingRiskModel::description() const
 {
-    return localizedString("riskForm.settingCasesDescription");
+    // The inputs the lock rules leave open in every case, as their fields name them: the cases
+    // may differ in them.
+    QStringList open;
+    const auto name = [&open](auto input) {
+        if (frozenInputs::freezeOf(input) == frozenInputs::Freeze::never)
+            open << localizedString(QString::fromLatin1(frozenInputs::titleKeyOf(input)));
+    };
+    for (frozenInputs::ZoneInput input : frozenInputs::zoneInputs)
+        name(input);
+    for (frozenInputs::LineInput input : frozenInputs::lineInputs)
+        name(input);
+    QString text = localizedString("riskForm.settingCasesDescription");
+    if (!open.isEmpty())
+        text += QLatin1Char(' ')
+                + localizedString("riskForm.openInEveryCase")
+                      .arg(QChar(0x00ab) + open.join(QChar(0x00bb) + QStringLiteral(", ") + QChar(0x00ab))
+                           + QChar(0x00bb));
+    return text;
 }
 
 } // namespace tavix

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tavix {
 
@@ -47,15 +48,15 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
 
-    auto* top = new QHBoxLayout();
-    top->setSpacing(0);
-    top->setAlignment(Qt::AlignTop);
-    page->addLayout(top);
+    top_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    top_->setSpacing(0);
+    top_->setAlignment(Qt::AlignTop);
+    page->addLayout(top_);
 
     // The tolerable risks.
-    auto* risks = new QVBoxLayout();
-    risks->setContentsMargins(10, 10, 10, 10);
-    risks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    risks_ = new QVBoxLayout();
+    risks_->setContentsMargins(10, 10, 10, 10);
+    risks_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (int i = 0; i < 4; ++i) {
         const RiskLoses loss = allRiskLosses[i];
         auto* group = new FormGroupBox(QString(), this);
@@ -70,7 +71,7 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
         fields_[i] = new FormDoubleParam(document, QString(), model_->tolerableRisk(loss), model_->basicCase(),
                                          SettingRiskModel::tolerableDigits, false, Qt::Vertical, group->content());
         group->column()->addWidget(fields_[i]);
-        risks->addWidget(group);
+        risks_->addWidget(group);
         groups_[i] = group;
         showLockedValuesReadable(group);
         connect(switches_[i], &QCheckBox::toggled, this, [this, loss](bool on) {
@@ -79,13 +80,14 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
             refresh();
         });
     }
-    risks->addStretch();
-    top->addLayout(risks);
-    top->addWidget(sunkenLine(QFrame::VLine, this));
+    risks_->addStretch();
+    top_->addLayout(risks_);
+    divider_ = sunkenLine(QFrame::VLine, this);
+    top_->addWidget(divider_);
 
     // The case list.
-    auto* casesFrame = new QVBoxLayout();
-    casesFrame->setContentsMargins(10, 10, 10, 10);
+    casesFrame_ = new QVBoxLayout();
+    casesFrame_->setContentsMargins(10, 10, 10, 10);
     cases_ = new FormGroupBox(model_->casesTitle(), this);
     cases_->setObjectName(QStringLiteral("casesGroup"));
     list_ = new QListWidget(cases_->content());
@@ -99,8 +101,8 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
     buttons->addWidget(plus_);
     buttons->addWidget(minus_);
     cases_->column()->addLayout(buttons);
-    casesFrame->addWidget(cases_);
-    top->addLayout(casesFrame, 1);
+    casesFrame_->addWidget(cases_);
+    top_->addLayout(casesFrame_, 1);
 
     page->addWidget(sunkenLine(QFrame::HLine, this));
     description_ = new QLabel(model_->description(), this);
@@ -116,6 +118,25 @@ SettingRiskView::SettingRiskView(DocumentController& document, QWidget* parent)
     connect(minus_, &QToolButton::clicked, model_, &SettingRiskModel::remove);
     connect(model_, &SettingRiskModel::changed, this, &SettingRiskView::refresh);
     refresh();
+}
+
+QSize SettingRiskView::minimumSizeHint() const
+{
+    const int width = std::max(risks_->minimumSize().width(), casesFrame_->minimumSize().width());
+    return QSize(width, QWidget::minimumSizeHint().height());
+}
+
+void SettingRiskView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int sideBySide = risks_->minimumSize().width() + divider_->sizeHint().width()
+                           + casesFrame_->minimumSize().width();
+    const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (top_->direction() != direction) {
+        top_->setDirection(direction);
+        divider_->setFrameShape(direction == QBoxLayout::LeftToRight ? QFrame::VLine : QFrame::HLine);
+        updateGeometry();
+    }
 }
 
 QGroupBox* SettingRiskView::riskGroup(int i) const

@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <array>
 
+class QBoxLayout;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -37,6 +39,12 @@ public:
     QToolButton* minusButton() const { return minus_; }
     QLabel* descriptionLabel() const { return description_; }
     void refresh();
+    // As narrow as the wider of the two columns: the case list goes under the risks where the
+    // page is too narrow for both side by side.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void listSelectionChanged();
@@ -51,6 +59,10 @@ private:
     QToolButton* plus_;
     QToolButton* minus_;
     QLabel* description_;
+    QBoxLayout* top_;
+    QBoxLayout* risks_;
+    QBoxLayout* casesFrame_;
+    QFrame* divider_;
 };
 
 } // namespace tavix

@@ -60,19 +60,8 @@ void LineDialogModel::setName(const QString& name)
 
 bool LineDialogModel::enabled(Control control) const
 {
-    const int cases = int(project().rsk().size());
-    switch (control) {
-    case Control::Name:
-    case Control::Ct:
-    case Control::Uw:
-    case Control::AdjacentStructure: return !frozenInputs::severalCases(cases);
-    case Control::Ci:
-    case Control::Cldx:
-    case Control::Clix:
-    case Control::LRs: return !frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
-    case Control::LL: return true;
-    }
-    return false;
+    return !frozenInputs::frozen(frozenInputs::freezeOf(control), int(project().rsk().size()),
+                                 document().shownCaseIndex().value_or(0));
 }
 
 } // namespace tavix

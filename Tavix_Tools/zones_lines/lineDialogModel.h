@@ -2,6 +2,7 @@
 // The dialog of the line editor: the selected line of the shown case.
 
 #include "forms/dimensionPanelModel.h"
+#include "document/frozenInputs.h"
 #include "document/paramBinding.h"
 #include "zones_lines/caseViewModel.h"
 
@@ -13,7 +14,7 @@ class RiskLine;
 class LineDialogModel : public CaseViewModel {
     Q_OBJECT
 public:
-    enum class Control { Name, LL, Ct, Ci, Cldx, Clix, LRs, Uw, AdjacentStructure };
+    using Control = frozenInputs::LineInput;
 
     LineDialogModel(DocumentController& document, QObject* parent = nullptr);
 

@@ -72,31 +72,8 @@ bool ZonePanelModel::showsShielding() const
 
 bool ZonePanelModel::enabled(Control control) const
 {
-    const int cases = int(project().rsk().size());
-    const bool several = frozenInputs::severalCases(cases);
-    const bool basicWithVariants = frozenInputs::basicCaseWithVariants(cases, document().shownCaseIndex().value_or(0));
-    switch (control) {
-    case Control::Name:
-    case Control::LfL1:
-    case Control::LPZ0:
-    case Control::rf:
-    case Control::hz:
-    case Control::nz:
-    case Control::tz:
-    case Control::LoL1:
-    case Control::cz:
-    case Control::L4Values: return !several;
-    case Control::rt:
-    case Control::rp:
-    case Control::Pta:
-    case Control::Ptu:
-    case Control::Ks2:
-    case Control::InternalLines:
-    case Control::nzL2:
-    case Control::LfL2:
-    case Control::LoL2: return !basicWithVariants;
-    }
-    return false;
+    return !frozenInputs::frozen(frozenInputs::freezeOf(control), int(project().rsk().size()),
+                                 document().shownCaseIndex().value_or(0));
 }
 
 QStringList ZonePanelModel::lineTabs() const

@@ -1,6 +1,7 @@
 #pragma once
 // The panel of the zone editor: the selected zone of the shown case with the loss tabs.
 
+#include "document/frozenInputs.h"
 #include "document/paramBinding.h"
 #include "risk_model/riskTypes.h"
 #include "zones_lines/caseViewModel.h"
@@ -16,27 +17,7 @@ class ZonePanelModel : public CaseViewModel {
     Q_OBJECT
 public:
     // The controls of the panel as the lock rules see them.
-    enum class Control {
-        Name,
-        LfL1,
-        LPZ0,
-        rt,
-        rf,
-        rp,
-        Pta,
-        Ptu,
-        hz,
-        Ks2,
-        InternalLines, // the groups of the zone
-        nz,
-        tz,
-        LoL1,
-        nzL2,
-        LfL2,
-        LoL2,
-        cz,
-        L4Values // the loss tabs
-    };
+    using Control = frozenInputs::ZoneInput;
 
     ZonePanelModel(DocumentController& document, QObject* parent = nullptr);
 

@@ -221,8 +221,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
         EXPECT_FALSE(question.found.stale);
     }
     EXPECT_TRUE(window->isOpenedReadOnly());
-    EXPECT_TRUE(
-        window->windowTitle().startsWith(isolatedText("a.lps") + " " + localizedString("document.readOnlyMark")));
+    EXPECT_TRUE(test::shownTitle(window).startsWith(QChar(0x200e) + isolatedText("a.lps") + " "
+                                                    + localizedString("document.readOnlyMark")));
     window->controller().doc().project().setName("edited");
     prompts.savePath = std::nullopt;
     EXPECT_FALSE(window->save());

@@ -11,12 +11,15 @@
 #include "case_analysis/caseComparisonView.h"
 #include "document/documentController.h"
 #include "document/lpsDoc.h"
+#include "forms/casePanelView.h"
 #include "forms/formPickerView.h"
 #include "forms/paramLabelLine.h"
 #include "forms/wrappingComboBox.h"
 #include "platform/settings.h"
 #include "results/resultsView.h"
+#include "risk_forms/riskSidePanel.h"
 #include "risk_model/riskArchive.h"
+#include "risk_model/riskTypes.h"
 #include "risk_model/riskObject.h"
 #include "support/shots.h"
 #include "zones_lines/comDialogView.h"
@@ -28,6 +31,7 @@
 #include "support/risk_cases.h"
 #include "support/test_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -262,6 +266,66 @@ TEST(PageFit, LockedFormsShowTheirValuesAtFullContrast)
     }
 }
 
+// A change of case builds the page anew: the side panel's note of emptied fields, measured once at
+// a width the new panel did not have yet, made the window taller at each change, past the screen's
+// edge. The window keeps its height, and the case button chosen with the arrow keys keeps the focus.
+TEST(PageFit, AChangeOfCaseKeepsTheWindowAndTheFocus)
+{
+    Window w;
+    for (const RiskObjectPtr& rsk : w.window->controller().doc().project().rsk())
+        rsk->Ng()->setRawDouble(std::nullopt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    w.show(10);
+    const auto segments = [&w] {
+        auto* selector = w.window->findChild<CasePanelView*>();
+        return selector ? selector->segments() : QList<QAbstractButton*>();
+    };
+    const auto choose = [&](int index) {
+        QTest::mouseClick(segments()[index], Qt::LeftButton);
+        Window::settle();
+    };
+    // The variant's page (it holds the case's analysis as well), as low as the window may be, as
+    // it is on a screen of 1200 x 800: any growth shows in the window's height.
+    ASSERT_EQ(segments().size(), 2);
+    choose(1);
+    w.window->resize(w.window->width(), w.window->minimumHeight());
+    Window::settle();
+    const QRect before = w.window->geometry();
+    for (int index : {0, 1, 0, 1}) {
+        SCOPED_TRACE(index);
+        ASSERT_EQ(segments().size(), 2);
+        choose(index);
+        ASSERT_EQ(w.window->controller().shownCaseIndex(), index);
+        auto* note = w.window->findChild<RiskSidePanel*>()->emptiedInputsNote();
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(w.window->geometry(), before);
+    }
+    w.window->grab().save(shotPath(QStringLiteral("fit-change-of-case")));
+
+    // The arrow keys choose the other case: its button has the focus, shown as the keyboard's.
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window));
+    segments()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    Window::settle();
+    ASSERT_EQ(w.window->controller().shownCaseIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), segments()[0]);
+    EXPECT_TRUE(w.window->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_EQ(w.window->geometry(), before);
+}
+
+// The cases page scrolls only where it has to: no empty scroll bar stands beside it.
+TEST(PageFit, TheCasesPageShowsAScrollBarOnlyToScroll)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    w.show(13);
+    auto* scroll = w.window->contentView()->currentPage()->findChild<QScrollArea*>(QStringLiteral("pageScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the page fits at the window's first size";
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+}
+
 // A long name of a line or a zone wraps in the panel's title, or, where a word is wider than the
 // panel, is cut there and reads whole in the title's tooltip (and in the name field): the panel
 // keeps the page's width, the side panel stays in sight and the long choices keep wrapping.
@@ -485,6 +549,19 @@ TEST(SmallScreen, PagesKeepAUsableWidth)
         w.window->grab().save(shotPath(QStringLiteral("small-general-below")));
     }
 
+    // The general page with the building model's areas: the model's panel beside the risk panel.
+    for (const RiskObjectPtr& rsk : w.window->controller().doc().project().rsk())
+        rsk->setBuilding(BuildingConfig::model);
+    w.show(13);
+    expectFits(w.show(10), "general, the building model's areas");
+    w.window->grab().save(shotPath(QStringLiteral("small-general-model")));
+    // The cases page, and the building model with its block's properties.
+    for (int tag : {13, 15}) {
+        w.show(tag);
+        expectFits(w.window->contentView()->currentPage(), qPrintable(QStringLiteral("page %1").arg(tag)));
+        w.window->grab().save(shotPath(QStringLiteral("small-page%1").arg(tag)));
+    }
+
     for (int tag : {11, 12}) {
         QWidget* page = w.show(tag);
         ListEditorFrame* frame = page->findChild<ListEditorFrame*>();
@@ -498,4 +575,30 @@ TEST(SmallScreen, PagesKeepAUsableWidth)
         Window::settle();
         w.window->grab().save(shotPath(QStringLiteral("small-page%1").arg(tag)));
     }
+}
+
+// A window opened later (New, Open) is given its size once, before it shows: its sidebar gives way
+// as the first window's does, and its general page keeps the width its controls need.
+TEST(SmallScreen, ALaterWindowGivesItsPagesTheirWidth)
+{
+    Window first;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.window));
+    if (first.window->screen()->size().width() > 800)
+        GTEST_SKIP() << "runs on a screen of 800 x 600";
+    DocumentWindow* second = DocumentWindow::openWindow();
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    QTreeWidget* list = second->contentView()->sidebarList();
+    list->setCurrentItem(second->contentView()->itemForTag(10));
+    Window::settle();
+    EXPECT_EQ(list->parentWidget()->width(), first.window->contentView()->sidebarList()->parentWidget()->width());
+    QWidget* general = second->contentView()->currentPage();
+    for (QScrollArea* scroll : general->findChildren<QScrollArea*>()) {
+        if (!scroll->isVisible() || !scroll->widget())
+            continue;
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the page scrolls sideways";
+        EXPECT_EQ(pastTheRightEdge(scroll, widgetsOf<QWidget>(scroll->widget())), QStringList());
+    }
+    second->grab().save(shotPath(QStringLiteral("small-second-window")));
+    second->close();
 }

@@ -107,16 +107,31 @@ TEST_F(Windows, LaunchOpensOneNewWindowOrOneWindowPerReadableFile)
     EXPECT_TRUE(prompts.errors.front().contains("broken.lps"));
 }
 
+// The title names the file exactly, a "[*]" of its own included, before the mark of a change; a
+// left-to-right mark first keeps the program's words in their place in any window manager.
 TEST_F(Windows, TitleShowsTheFileNameAndTheModifiedMark)
 {
-    DocumentWindow* window = DocumentWindow::openWindow(projectFile("site.lps"));
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + "[*]"));
-    EXPECT_FALSE(window->isWindowModified());
-    window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
-    EXPECT_TRUE(window->isWindowModified());
-    ASSERT_TRUE(window->save());
-    EXPECT_FALSE(window->isWindowModified());
+    const QString app = QCoreApplication::applicationName();
+    const QString lrm(QChar(0x200e));
+    QStringList titles;
+    for (const QString& name :
+         QStringList{"a[*]b.lps", "ab.lps", "[*][*].lps", "[*]", QString::fromUtf8("שלום 12.lps")}) {
+        SCOPED_TRACE(name.toStdString());
+        DocumentWindow* window = DocumentWindow::openWindow(projectFile(name));
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + " — " + app);
+        EXPECT_FALSE(window->isWindowModified());
+        window->controller().doc().project().rsk().front()->setSomeId(QUuid::createUuid());
+        EXPECT_TRUE(window->isWindowModified());
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + "* — " + app);
+        titles << test::shownTitle(window);
+        ASSERT_TRUE(window->save());
+        EXPECT_FALSE(window->isWindowModified());
+        EXPECT_EQ(test::shownTitle(window), lrm + isolatedText(name) + " — " + app);
+        window->close();
+    }
+    titles.removeDuplicates();
+    EXPECT_EQ(titles.size(), 5) << "each file has a title of its own";
 }
 
 TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
@@ -129,7 +144,7 @@ TEST_F(Windows, SaveOfANewDocumentAsksForAPath)
     prompts.savePath = dir.filePath("chosen.lps");
     EXPECT_TRUE(window->save());
     EXPECT_EQ(window->controller().file().path(), dir.filePath("chosen.lps"));
-    EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("chosen.lps")));
+    EXPECT_TRUE(test::shownTitle(window).startsWith(QChar(0x200e) + isolatedText("chosen.lps")));
     EXPECT_TRUE(QFile::exists(dir.filePath("chosen.lps")));
 }
 
@@ -541,33 +556,46 @@ TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
 
 // The question that Save asks before it writes a repaired project over its file comes on every
 // road that would: Save As onto the very name the dialog suggests (which confirms no overwrite), or
-// onto another name of the file, once wrote it over unasked. Where the reader left cases out, the
-// question is given how many of the file's cases the window lacks, or that it lacks every one.
+// onto another name of the file, once wrote it over unasked. It says what the write would remove:
+// how many of the file's cases the window lacks (in agreeing words), or that one new case would
+// replace them all; where no case was left out, that the repairs become the file's. The question
+// alone is read for what no file of at most five cases can leave out.
 TEST_F(Windows, EveryRoadOverARepairedFileAsksFirst)
 {
+    settings::setString("language", QStringLiteral("ru"));
     using Choice = WindowPrompts::ChangedChoice;
-    enum class Road { save, saveAsItsName, saveAsAHardLink };
+    enum class Road { save, saveAsItsName, saveAsAHardLink, questionAlone };
+    // A file of `cases` cases whose first `lost` are left out; for the question alone, `lost` of
+    // some cases.
     struct Row {
-        const char* what;
         Road road;
         int cases;
         int lost;
         Choice choice;
-        std::size_t leftOut;
-        bool all;
+        const char* says;
     };
     // clang-format off
     const Row rows[] = {
-        {"Save, one of three cases left out",       Road::save,            3, 1, Choice::cancel,    1, false},
-        {"Save As onto its name, two left out",     Road::saveAsItsName,   3, 2, Choice::cancel,    2, false},
-        {"Save As onto its name, every one",        Road::saveAsItsName,   1, 1, Choice::cancel,    1, true},
-        {"Save As onto a hard link of it",          Road::saveAsAHardLink, 2, 1, Choice::cancel,    1, false},
-        {"Save As onto its name, written over",     Road::saveAsItsName,   2, 1, Choice::overwrite, 1, false},
+        {Road::save,            3, 1, Choice::cancel,    "Из файла не открыт 1 вариант: если записать исправленный проект поверх файла, этот вариант будет удалён из файла"},
+        {Road::saveAsItsName,   4, 3, Choice::cancel,    "Из файла не открыты 3 варианта: если записать исправленный проект поверх файла, эти варианты будут удалены из файла"},
+        {Road::saveAsItsName,   1, 1, Choice::cancel,    "Ни один вариант из файла не открыт, и в окне один новый вариант: если записать проект поверх файла, этот новый вариант заменит все варианты файла"},
+        {Road::saveAsAHardLink, 2, 1, Choice::cancel,    "Из файла не открыт 1 вариант"},
+        {Road::saveAsItsName,   2, 2, Choice::overwrite, "Ни один вариант из файла не открыт"},
+        {Road::questionAlone,   0, 0, Choice::cancel,    "исправления станут постоянными"},
+        {Road::questionAlone,   0, 5, Choice::cancel,    "Из файла не открыто 5 вариантов"},
     };
     // clang-format on
+    int n = 0;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const QString path = dir.filePath(QString::fromLatin1(row.what) + ".lps");
+        SCOPED_TRACE(row.says);
+        const QString path = dir.filePath(QStringLiteral("repaired %1.lps").arg(++n));
+        if (row.road == Road::questionAlone) {
+            const std::unique_ptr<QMessageBox> question(
+                makeRepairedSaveQuestion(nullptr, path, {std::size_t(row.lost), false}));
+            EXPECT_TRUE(question->informativeText().contains(QString::fromUtf8(row.says)))
+                << question->informativeText().toStdString();
+            continue;
+        }
         const QByteArray stored = test::projectLosingCases(row.cases, row.lost);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stored) == stored.size());
@@ -585,41 +613,15 @@ TEST_F(Windows, EveryRoadOverARepairedFileAsksFirst)
 
         const bool saved = row.road == Road::save ? window->save() : window->saveAs();
         EXPECT_EQ(prompts.repairedQuestions, 1);
-        EXPECT_EQ(prompts.repairedLeftOut.count, row.leftOut);
-        EXPECT_EQ(prompts.repairedLeftOut.all, row.all);
+        const std::unique_ptr<QMessageBox> question(makeRepairedSaveQuestion(nullptr, path, prompts.repairedLeftOut));
+        EXPECT_TRUE(question->informativeText().contains(QString::fromUtf8(row.says)))
+            << question->informativeText().toStdString();
         const bool written = row.choice == Choice::overwrite;
         EXPECT_EQ(saved, written);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll() != stored, written);
         file.close();
         prompts.closeEveryWindow();
-    }
-}
-
-// The repaired-file question says what a write over the file would remove: how many of its cases
-// the window lacks (in agreeing words), or that one new case would replace them all.
-TEST_F(Windows, TheRepairedFileQuestionCountsTheCasesItWouldRemove)
-{
-    settings::setString("language", QStringLiteral("ru"));
-    struct Row {
-        CasesLeftOut leftOut;
-        const char* says;
-    };
-    // clang-format off
-    const Row rows[] = {
-        {{0, false}, "исправления станут постоянными"},
-        {{1, false}, "Из файла не открыт 1 вариант: если записать исправленный проект поверх файла, этот вариант будет удалён из файла"},
-        {{3, false}, "Из файла не открыты 3 варианта: если записать исправленный проект поверх файла, эти варианты будут удалены из файла"},
-        {{5, false}, "Из файла не открыто 5 вариантов"},
-        {{2, true},  "Ни один вариант из файла не открыт, и в окне один новый вариант: если записать проект поверх файла, этот новый вариант заменит все варианты файла"},
-    };
-    // clang-format on
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.says);
-        const std::unique_ptr<QMessageBox> box(
-            makeRepairedSaveQuestion(nullptr, dir.filePath("site.lps"), row.leftOut));
-        EXPECT_TRUE(box->informativeText().contains(QString::fromUtf8(row.says)))
-            << box->informativeText().toStdString();
     }
     test::clearSettings();
 }
@@ -1218,8 +1220,15 @@ IsolatedParts isolatedParts(const QString& text)
     IsolatedParts split;
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(QChar(0x2068)); open >= 0; open = text.indexOf(QChar(0x2068), from)) {
-        const qsizetype close = text.indexOf(QChar(0x2069), open);
-        if (close < 0)
+        // The isolate's own end: one inside it closes a control written out left to right.
+        qsizetype close = open + 1;
+        for (int depth = 1; close < text.size(); ++close) {
+            const char16_t c = text[close].unicode();
+            depth += c >= 0x2066 && c <= 0x2068 ? 1 : c == 0x2069 ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        if (close >= text.size())
             break;
         split.words += text.mid(from, open - from) + QStringLiteral("<name>");
         split.parts << text.mid(open + 1, close - open - 1);
@@ -1372,7 +1381,7 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
             const IsolatedParts shown = isolatedParts(after[i]);
             EXPECT_EQ(shown.words, isolatedParts(before[i]).words);
             for (const QString& part : shown.parts)
-                quoted = quoted || part.contains("\\u202eNOITPO");
+                quoted = quoted || part.contains(QString::fromUtf16(u"\u2066\\u202e\u2069NOITPO"));
         }
         EXPECT_TRUE(quoted) << "the name is shown set apart, its override written out";
     }
@@ -1507,14 +1516,14 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
         settings::setString("language", lang);
         DocumentWindow* window = DocumentWindow::openWindow(locked);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText("site.lps") + " "
-                                                     + lookupText(lang, "document.readOnlyMark") + "[*]"))
-            << window->windowTitle().toStdString();
+        EXPECT_EQ(test::shownTitle(window), QChar(0x200e) + isolatedText("site.lps") + " "
+                                                + lookupText(lang, "document.readOnlyMark") + " — "
+                                                + QCoreApplication::applicationName());
         window->controller().doc().project().setName("edited");
         prompts.savePath = dir.filePath(lang + ".lps");
         EXPECT_TRUE(window->save());
         EXPECT_EQ(window->controller().file().path(), dir.filePath(lang + ".lps"));
-        EXPECT_TRUE(window->windowTitle().startsWith(isolatedText(lang + ".lps") + "[*]"));
+        EXPECT_TRUE(test::shownTitle(window).startsWith(QChar(0x200e) + isolatedText(lang + ".lps") + " — "));
         window->close();
     }
     test::clearSettings();

@@ -396,10 +396,12 @@ TEST(RepairedProject, NamesFromTheFileAreSetApartInTheNoticeOnly)
     ASSERT_TRUE(reading.project);
     ASSERT_EQ(reading.repairs.lines().size(), 1) << reading.repairs.lines().join('\n').toStdString();
     const QString name = QString::fromUtf8("\u05d0\\u202e\\n2");
+    // In the notice each control written out reads left to right inside the right-to-left name.
+    const QString shownName = QString::fromUtf16(u"\u05d0\u2066\\u202e\u2069\u2066\\n\u20692");
     EXPECT_EQ(reading.repairs.lines()[0],
               QString::fromUtf8(
                   "Вариант a), зона 2 «\u2068%1\u2069», t_z: в файле текст «\u20688760,0\u2069»; взято число 8760")
-                  .arg(name));
+                  .arg(shownName));
     EXPECT_EQ(console,
               QString::fromUtf8("ERROR: Вариант a), зона 2 «%1», t_z: в файле текст «8760,0»; взято число 8760\n")
                   .arg(name));

@@ -3,12 +3,14 @@
 #include "document/uaDocState.h"
 #include "document/lpsDoc.h"
 #include "document/documentController.h"
+#include "forms/cutTextTips.h"
 #include "forms/formattedSymbolView.h"
 #include "forms/helpText.h"
 #include "forms/formPickerView.h"
 #include "forms/formDoubleParam.h"
 #include "forms/formTextField.h"
 #include "forms/formTextParam.h"
+#include "forms/numberLineEdit.h"
 #include "forms/wrappingComboBox.h"
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
@@ -23,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -689,4 +692,48 @@ TEST_F(FormControls, TextFields)
     EXPECT_EQ(rsk.name().right(3), "xyz");
     EXPECT_EQ(log.renewals(), 3); // one per keystroke
     EXPECT_EQ(name.field()->placeholderText(), QString::fromUtf8("Имя"));
+}
+
+namespace {
+
+// A tooltip's text as the tooltip shows it: Qt reads it as markup wherever it might be some.
+QString shownToolTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    return shown.toPlainText();
+}
+
+} // namespace
+
+// A name or a typed text that looks like markup is read in a tooltip as the characters it holds,
+// the program's words round it included; the program's own markup in a label stays markup.
+TEST(CutTextTips, ShowTextThatLooksLikeMarkupAsItIs)
+{
+    const QString name = QString::fromUtf8("<b>Ввод</b><!-- кабельная линия от подстанции ТП-1");
+    QLabel label(name);
+    label.setTextFormat(Qt::PlainText);
+    QLabel rich(QStringLiteral("<b>R<sub>1</sub></b> для линии ТП-1 и всех зон, какие есть в проекте"));
+    QComboBox picker;
+    picker.addItem(name);
+    for (QLabel* l : {&label, &rich}) {
+        showCutTextInToolTip(l);
+        l->resize(60, l->sizeHint().height());
+    }
+    showCutTextInToolTip(&picker);
+    picker.resize(90, picker.sizeHint().height());
+    NumberLineEdit field;
+    const QString refusal = QString::fromUtf8("«<i>5</i>» не принято: это не число.");
+    field.showRefusal(refusal);
+    for (QWidget* w : std::initializer_list<QWidget*>{&label, &rich, &picker, &field}) {
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->grab();
+    }
+    EXPECT_EQ(shownToolTip(label.toolTip()), name);
+    EXPECT_EQ(shownToolTip(picker.toolTip()), name);
+    EXPECT_EQ(shownToolTip(field.toolTip()), refusal);
+    EXPECT_EQ(rich.toolTip(), rich.text());
 }

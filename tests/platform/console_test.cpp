@@ -51,19 +51,26 @@ TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {QString::fromUtf16(u"NOITPO\u202e"),         QString::fromUtf16(u"\u2068NOITPO\\u202e\u2069")},
-        {QString::fromUtf16(u"a\u2069b\u2066"),         QString::fromUtf16(u"\u2068a\\u2069b\\u2066\u2069")},
-        {"line\nbreak",                              QString::fromUtf16(u"\u2068line\\nbreak\u2069")},
+        {QString::fromUtf16(u"NOITPO\u202e"),         QString::fromUtf16(u"\u2068NOITPO\u2066\\u202e\u2069\u2069")},
+        {QString::fromUtf16(u"a\u2069b\u2066"),         QString::fromUtf16(u"\u2068a\u2066\\u2069\u2069b\u2066\\u2066\u2069\u2069")},
+        {"line\nbreak",                              QString::fromUtf16(u"\u2068line\u2066\\n\u2069break\u2069")},
         {QString::fromUtf16(u"Іван"),                QString::fromUtf16(u"\u2068Іван\u2069")},
+        // a control written out reads left to right inside a right-to-left name, not "u2067\"
+        {QString::fromUtf16(u"שלום\u2067"),          QString::fromUtf16(u"\u2068שלום\u2066\\u2067\u2069\u2069")},
+        // a mark at the start has a character of its own to sit on, not the sentence's quote
+        {QString::fromUtf16(u"\u0301ab"),            QString::fromUtf16(u"\u2068\u25cc\u0301ab\u2069")},
+        {QString::fromUtf16(u"\u25cc\u0301"),          QString::fromUtf16(u"\u2068\u25cc\u25cc\u0301\u2069")},
+        {QString::fromUtf16(u"\u25ccb"),             QString::fromUtf16(u"\u2068\u25ccb\u2069")},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given.toStdString());
         const QString shown = isolatedText(c.given);
         EXPECT_EQ(shown, c.shown);
-        // One isolate opens the name and one closes it: nothing inside can close it early.
+        // One isolate opens the name and one closes it: nothing inside can close it early (the
+        // isolate of each control written out closes its own).
         EXPECT_EQ(shown.count(QChar(0x2068)), 1);
-        EXPECT_EQ(shown.count(QChar(0x2069)), 1);
+        EXPECT_EQ(shown.count(QChar(0x2069)), 1 + shown.count(QChar(0x2066)));
         // The sentence of a box, told on the console as well, gives the line of the bare name.
         const QString sentence = QStringLiteral("file %1 is held");
         EXPECT_EQ(escapeControls(consoleText(sentence.arg(shown))), escapeControls(sentence.arg(c.given)));
@@ -88,7 +95,8 @@ TEST(Console, ANameOnAPageKeepsItsMarksInsideItself)
         {u"\u2067a\u202eb\u2069c",        u"\u2068\u2067a\u202eb\u2069c\u2069"},           // a PDI closes the override inside its isolate
         {u"\u202ba\u2066b\u202cc\u2069d",  u"\u2068\u202ba\u2066bc\u2069d\u202c\u2069"},     // a PDF closes no embedding past an isolate
         {u"\u200fשלום",                   u"\u2068\u200fשלום\u2069"},                     // a mark is no opener
-        {u"line\nbreak",                  u"\u2068line\\nbreak\u2069"},
+        {u"line\nbreak",                  u"\u2068line\u2066\\n\u2069break\u2069"},
+        {u"\u0301Цех",                    u"\u2068\u25cc\u0301Цех\u2069"},                    // a mark at the start on a circle of its own
         {u"",                             u""},                                            // no name, no isolate
     };
     // clang-format on

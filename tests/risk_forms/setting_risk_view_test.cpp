@@ -157,7 +157,12 @@ TEST_F(SettingRiskPage, TextsInRussian)
     EXPECT_EQ(view->riskSwitchLabel(2)->captionLabel()->text(), "Рассчитывать риск R3");
     EXPECT_EQ(view->riskSwitchLabel(0)->markLabel()->toolTip(), localizedString("risk.Rt1Help"));
     EXPECT_EQ(view->casesGroup()->title(), "Варианты расчёта");
-    EXPECT_EQ(view->descriptionLabel()->text(), localizedString("riskForm.settingCasesDescription"));
+    // The note says which inputs stay open in every case (the lock rules leave the line's length
+    // open): the cases may differ in them.
+    EXPECT_TRUE(view->descriptionLabel()->text().startsWith(localizedString("riskForm.settingCasesDescription")));
+    EXPECT_TRUE(view->descriptionLabel()->text().endsWith(QString::fromUtf8(
+        " Не заблокировано ни в одном варианте: «Длина линии» — здесь варианты могут различаться между собой.")))
+        << view->descriptionLabel()->text().toStdString();
     QTest::mouseClick(view->plusButton(), Qt::LeftButton);
     QTest::mouseClick(view->plusButton(), Qt::LeftButton);
     clickRow(2);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QStringList>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -124,6 +125,13 @@ inline bool launch(const QStringList& files)
     while (queue.waiting() > 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return queue.waiting() == 0 && !documentWindows().isEmpty();
+}
+
+// A window's title as the window system gets it: Qt's modified mark put in or left out.
+inline QString shownTitle(QWidget* window)
+{
+    window->winId();
+    return window->windowHandle()->title();
 }
 
 } // namespace tavix::test

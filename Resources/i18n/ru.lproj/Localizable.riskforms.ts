@@ -17,7 +17,11 @@
         </message>
         <message id="riskForm.settingCasesDescription">
             <source>riskForm.settingCasesDescription</source>
-            <translation>Варианты создаются как копии базового варианта. Пока в проекте есть варианты, размеры объекта, его окружение, зоны и линии не меняются ни в одном варианте, а меры защиты меняются только в вариантах. Допустимые риски задаются для базового варианта, пока он единственный.</translation>
+            <translation>Варианты создаются как копии базового варианта. Пока в проекте есть варианты, размеры объекта, его окружение, зоны и линии не меняются ни в одном варианте, кроме названного ниже, а меры защиты меняются только в вариантах. Допустимые риски задаются для базового варианта, пока он единственный.</translation>
+        </message>
+        <message id="riskForm.openInEveryCase">
+            <source>riskForm.openInEveryCase</source>
+            <translation>Не заблокировано ни в одном варианте: %1 — здесь варианты могут различаться между собой.</translation>
         </message>
         <message id="risk.Rt1Help">
             <source>risk.Rt1Help</source>

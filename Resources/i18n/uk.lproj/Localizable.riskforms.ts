@@ -17,7 +17,11 @@
         </message>
         <message id="riskForm.settingCasesDescription">
             <source>riskForm.settingCasesDescription</source>
-            <translation>Варіанти створюються як копії базового варіанта. Поки в проєкті є варіанти, розміри об’єкта, його оточення, зони та лінії не змінюються в жодному варіанті, а заходи захисту змінюються лише у варіантах. Допустимі ризики задаються для базового варіанта, поки він єдиний.</translation>
+            <translation>Варіанти створюються як копії базового варіанта. Поки в проєкті є варіанти, розміри об’єкта, його оточення, зони та лінії не змінюються в жодному варіанті, крім названого нижче, а заходи захисту змінюються лише у варіантах. Допустимі ризики задаються для базового варіанта, поки він єдиний.</translation>
+        </message>
+        <message id="riskForm.openInEveryCase">
+            <source>riskForm.openInEveryCase</source>
+            <translation>Не заблоковано в жодному варіанті: %1 — тут варіанти можуть відрізнятися між собою.</translation>
         </message>
         <message id="risk.Rt1Help">
             <source>risk.Rt1Help</source>
