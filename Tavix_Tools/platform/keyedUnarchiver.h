@@ -104,10 +104,9 @@ public:
     StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind, bool mayBeNegative = false);
     // A stored choice index: an integer, a real with no fraction within the integer range
     // (fromReal, also for such a number in a number object the key refers to), or a text that
-    // holds such a number without doubt (fromText). None when the key
-    // holds nothing that reads as an index (a Boolean, another text, "1,000", a real with a
-    // fraction, NaN, 1e300) or is missing. Whether the index lies among the choices is the
-    // reader's to check.
+    // holds such a number without doubt (fromText). None when the key holds nothing that reads as
+    // an index (a Boolean, another text, "1,000", a real with a fraction, NaN, 1e300) or is
+    // missing. Whether the index lies among the choices is the reader's to check.
     struct StoredChoice {
         enum Repair { none, missing, noIndex, fromReal, fromText };
         std::optional<std::int64_t> index;
