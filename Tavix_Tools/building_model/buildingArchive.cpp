@@ -1,7 +1,9 @@
 // Keyed coding of the building classes and the building file. The readers never reject an
-// archive: a missing key reads 0, false or no object, and a value the model cannot use reads as
-// the default, each repair told (KeyedUnarchiver::repair()). Every number of a block and of its
-// roof is a length (or an angle, which the block's fields bound as they bound lengths).
+// archive. A block is read by the exact readings a case is read by: every value as stored, or as
+// a number stored another way that says it without doubt (told); a value the file does not say
+// so, or leaves out where our writer always writes it, leaves that block out, told, and the
+// others stay (KeyedUnarchiver::repair(), markUnusable()). Every number of a block and of its roof
+// is a length (or an angle, which the block's fields bound as they bound lengths).
 
 #include "building_model/buildingObject.h"
 #include "platform/fileAccess.h"
@@ -9,6 +11,7 @@
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "platform/console.h"
+#include "platform/numbers.h"
 #include "platform/quantity.h"
 
 #include <QFile>
@@ -26,35 +29,57 @@ constexpr std::uint64_t blockCost = 12;
 // turn either way. Every other length is a size.
 enum class Sign { nonNegative, any };
 
-// A stored length within what the block's fields take (decodeQuantity(): a 49 km high block, which
-// would send the area computation to its work limit, reads as 10 km; a negative height as 0).
+// A stored length as a block's field takes it: a number within the field's bound, or a text or a
+// number object that says one (told). Anything else would be a stand-in (a 49 km high block, a
+// negative height read as 0, a height the file leaves out): it would change the areas computed
+// from the model, and the block is left out.
 double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign::nonNegative)
 {
-    const KeyedUnarchiver::StoredQuantity length = coder.decodeQuantity(key, Quantity::length, sign == Sign::any);
-    // A missing key reads 0, as the blocks of older files hold it.
-    if (length.repair != KeyedUnarchiver::StoredQuantity::none
-        && length.repair != KeyedUnarchiver::StoredQuantity::missing)
+    using Stored = KeyedUnarchiver::StoredQuantity;
+    const Stored length = coder.decodeQuantity(key, Quantity::length, sign == Sign::any);
+    QString unusable;
+    switch (length.repair) {
+    case Stored::none: return length.value;
+    case Stored::fromText:
+    case Stored::fromObject:
         coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, length.repairText()));
-    return length.value;
+        return length.value;
+    case Stored::missing: unusable = systemLocalizedString("reader.building.unusable.missing"); break;
+    case Stored::noNumber: unusable = systemLocalizedString("reader.risk.unusable.notNumber").arg(length.held); break;
+    case Stored::inDoubt: unusable = systemLocalizedString("reader.risk.unusable.inDoubt").arg(length.held); break;
+    case Stored::notANumber: unusable = systemLocalizedString("reader.risk.unusable.nan"); break;
+    case Stored::beyondBound:
+        unusable = systemLocalizedString("reader.building.unusable.beyond").arg(length.held, formatG(length.value));
+        break;
+    case Stored::belowLowest:
+        unusable = systemLocalizedString("reader.risk.unusable.below").arg(length.held, formatG(length.value));
+        break;
+    }
+    coder.markUnusable();
+    coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, unusable));
+    return 0;
 }
 
-// A switch of a block: a Boolean, or 0 or 1 of any type (told); a missing key is off, as the
-// blocks of older files hold it; anything else leaves the block out.
+// A switch of a block: a Boolean, or 0 or 1 of any type (told); anything else, or none where our
+// writer always writes one, leaves the block out.
 bool decodeSwitch(KeyedUnarchiver& coder, const QString& key)
 {
     using Stored = KeyedUnarchiver::StoredSwitch;
     const Stored stored = coder.decodeSwitch(key);
-    if (stored.repair == Stored::fromNumber)
+    if (stored.repair == Stored::fromNumber || stored.repair == Stored::fromText)
         coder.repair(systemLocalizedString("reader.building.number")
                          .arg(coder.whose(), key,
-                              systemLocalizedString("reader.risk.switch.fromNumber")
+                              systemLocalizedString(stored.repair == Stored::fromText ? "reader.risk.switch.fromText"
+                                                                                      : "reader.risk.switch.fromNumber")
                                   .arg(stored.held, systemLocalizedString(*stored.on ? "reader.risk.switch.on"
                                                                                      : "reader.risk.switch.off"))));
-    if (stored.repair == Stored::noSwitch) {
+    if (stored.repair == Stored::noSwitch || stored.repair == Stored::missing) {
         coder.markUnusable();
-        coder.repair(
-            systemLocalizedString("reader.building.number")
-                .arg(coder.whose(), key, systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held)));
+        coder.repair(systemLocalizedString("reader.building.number")
+                         .arg(coder.whose(), key,
+                              stored.repair == Stored::missing
+                                  ? systemLocalizedString("reader.building.unusable.missing")
+                                  : systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held)));
     }
     return stored.on.value_or(false);
 }
@@ -77,10 +102,17 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     roof->offsetL1 = decodeLength(coder, QStringLiteral("offsetL1"), Sign::any);
     roof->offsetL2 = decodeLength(coder, QStringLiteral("offsetL2"), Sign::any);
     roof->offsetW = decodeLength(coder, QStringLiteral("offsetW"), Sign::any);
-    // A missing type reads 0 (gabled), which type() still shows as flat while the height is 0. A
-    // type the file does not say exactly is no roof to draw: the block is left out.
+    // A type the file does not say exactly, or leaves out, is no roof to draw: the block is left
+    // out.
     using Stored = KeyedUnarchiver::StoredChoice;
     const Stored stored = coder.decodeChoice(QStringLiteral("type"));
+    if (stored.repair == Stored::missing) {
+        coder.markUnusable();
+        coder.repair(
+            systemLocalizedString("reader.building.number")
+                .arg(coder.whose(), QStringLiteral("type"), systemLocalizedString("reader.building.unusable.missing")));
+        return roof;
+    }
     const std::int64_t raw = stored.index.value_or(0);
     const auto type = raw >= 0 && raw <= 3 ? buildingRoofTypeFromRaw(static_cast<int>(raw)) : std::nullopt;
     if (stored.repair == Stored::noIndex || !type) {
@@ -133,10 +165,17 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
     block->positionX_ = decodeLength(coder, QStringLiteral("positionX"), Sign::any);
     block->positionY_ = decodeLength(coder, QStringLiteral("positionY"), Sign::any);
     block->isBuildingPart_ = decodeSwitch(coder, QStringLiteral("isBuildingPart"));
-    if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof")))
+    // The roof holds the gable's height: a block without the roof its file should hold is left out.
+    if (auto roof = coder.decodeObject<BuildingRoof>(QStringLiteral("roof"))) {
         block->roof_ = std::move(roof);
-    else if (coder.containsKey(QStringLiteral("roof")) && !coder.failed())
-        coder.repair(systemLocalizedString("reader.building.noRoof").arg(coder.whose()));
+    } else if (!coder.failed()) {
+        coder.markUnusable();
+        coder.repair(coder.containsKey(QStringLiteral("roof"))
+                         ? systemLocalizedString("reader.building.noRoof").arg(coder.whose())
+                         : systemLocalizedString("reader.building.number")
+                               .arg(coder.whose(), QStringLiteral("roof"),
+                                    systemLocalizedString("reader.building.unusable.missing")));
+    }
     block->roofRotate90_ = decodeSwitch(coder, QStringLiteral("roofRotate90"));
     if (coder.unusableCount() != unusableBefore)
         return nullptr;
@@ -183,8 +222,11 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
         blocksInDoubt = blocksInDoubt || key.asRead == blocksKey.toStdString();
         coder.repair(coder.whose() + QStringLiteral(": ") + KeyedUnarchiver::badKeyText(key));
     }
-    if (!nameInDoubt)
-        building->name_ = coder.decodeName(nameKey).value_or(QString());
+    if (!nameInDoubt) {
+        qsizetype storedLength = 0;
+        building->name_ = coder.decodeName(nameKey, &storedLength).value_or(QString());
+        coder.tellNameCut(nameKey, storedLength, building->name_);
+    }
     std::vector<std::size_t> leftOut;
     const std::uint64_t toldBefore = coder.unusableCount(); // a list holding a bad key tells it itself
     std::optional<BlockList> stored =

@@ -978,6 +978,7 @@ bool inDoubt(const QByteArray& stored)
 struct TextNumber {
     std::optional<double> number;
     bool doubt = false;
+    bool object = false; // the number of a number object referred to, not of a text
 };
 TextNumber numberInText(plist_t node)
 {
@@ -988,6 +989,20 @@ TextNumber numberInText(plist_t node)
     if (number && inDoubt(*text))
         return {std::nullopt, true};
     return {number, false};
+}
+
+// The number a scalar that is no number itself stands for: a text that holds one, or what a
+// reference names, read directly: such a text, or a number object, as a tool that writes every
+// value as an object of its own stores a number (ours writes numbers in place).
+TextNumber numberBehind(plist_t node, const std::vector<void*>& objects)
+{
+    const auto uid = uidValue(node);
+    if (!uid || *uid == 0 || *uid >= objects.size())
+        return numberInText(node);
+    plist_t named = objects[*uid];
+    if (const auto number = realValue(named))
+        return {number, false, true};
+    return numberInText(named);
 }
 
 // How a file's text is quoted in a line: whole up to this many characters, then cut.
@@ -1032,8 +1047,8 @@ QString KeyedUnarchiver::heldTextOf(plist_t node)
         if (*uid < objects_.size()) {
             if (const auto text = stringValue(objects_[*uid]))
                 return quoted(QString::fromUtf8(*text));
-            if (const auto number = realValue(objects_[*uid]))
-                return plainNumberText(*number);
+            if (realValue(objects_[*uid]))
+                return heldTextOf(objects_[*uid]);
         }
         return systemLocalizedString("reader.held.object");
     }
@@ -1051,15 +1066,13 @@ KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& k
     StoredQuantity::Repair reading = StoredQuantity::none;
     std::optional<double> number = realValue(node);
     if (!number) {
-        // A text our writer never makes; a tool that writes numbers as texts does. The object it
-        // names is read directly, not through a UID, as every scalar of ours is.
-        const auto uid = uidValue(node);
-        const TextNumber text = uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid])
-                                                                           : numberInText(node);
-        if (!text.number)
-            return {0, text.doubt ? StoredQuantity::inDoubt : StoredQuantity::noNumber, 0, heldText(key)};
-        number = text.number;
-        reading = StoredQuantity::fromText;
+        // A text or a number object our writer never makes; a tool that writes numbers as texts,
+        // or every value as an object of its own, does.
+        const TextNumber behind = numberBehind(node, objects_);
+        if (!behind.number)
+            return {0, behind.doubt ? StoredQuantity::inDoubt : StoredQuantity::noNumber, 0, heldText(key)};
+        number = behind.number;
+        reading = behind.object ? StoredQuantity::fromObject : StoredQuantity::fromText;
     }
     const double stored = *number;
     const double largest = kind ? largestValue(*kind) : std::numeric_limits<double>::max();
@@ -1085,7 +1098,8 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     case missing: return systemLocalizedString("reader.number.missing");
     case noNumber: return systemLocalizedString("reader.number.noNumber").arg(held);
     case inDoubt: return systemLocalizedString("reader.number.inDoubt").arg(held);
-    case fromText: return systemLocalizedString("reader.number.fromText").arg(held, formatG(value));
+    case fromText: return systemLocalizedString("reader.number.fromText").arg(held, exactNumberText(value));
+    case fromObject: return systemLocalizedString("reader.number.fromObject").arg(held, exactNumberText(value));
     case notANumber: return systemLocalizedString("reader.number.notANumber").arg(formatG(value));
     case beyondBound: return systemLocalizedString("reader.number.beyondBound").arg(held, formatG(value));
     case belowLowest: return systemLocalizedString("reader.number.belowLowest").arg(held, formatG(value));
@@ -1105,10 +1119,9 @@ KeyedUnarchiver::StoredChoice KeyedUnarchiver::choiceAt(plist_t node, const std:
     std::optional<double> number = typeOf(node) == PLIST_REAL ? realValue(node) : std::nullopt;
     StoredChoice::Repair reading = StoredChoice::fromReal;
     if (!number) {
-        const auto uid = uidValue(node);
-        number =
-            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
-        reading = StoredChoice::fromText;
+        const TextNumber behind = numberBehind(node, objects_);
+        number = behind.number;
+        reading = behind.object ? StoredChoice::fromReal : StoredChoice::fromText;
     }
     // Only a whole number within the integer range names a choice.
     if (!number || !std::isfinite(*number) || *number != std::trunc(*number) || *number >= 9223372036854775808.0
@@ -1156,14 +1169,15 @@ KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
         return {b != 0, StoredSwitch::none, {}};
     }
     std::optional<double> number = realValue(node);
+    StoredSwitch::Repair reading = StoredSwitch::fromNumber;
     if (!number) {
-        const auto uid = uidValue(node);
-        number =
-            (uid && *uid != 0 && *uid < objects_.size() ? numberInText(objects_[*uid]) : numberInText(node)).number;
+        const TextNumber behind = numberBehind(node, objects_);
+        number = behind.number;
+        reading = behind.object ? StoredSwitch::fromNumber : StoredSwitch::fromText;
     }
     const QString held = heldText(key);
     if (number && (*number == 0 || *number == 1))
-        return {*number == 1, StoredSwitch::fromNumber, held};
+        return {*number == 1, reading, held};
     return {std::nullopt, StoredSwitch::noSwitch, held};
 }
 
@@ -1191,6 +1205,11 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype
     if (storedLength)
         *storedLength = 0;
     std::optional<QString> name = decodeString(key);
+    // A name that is no text, or none where our writer always writes one, reads empty: the object
+    // that tells its cut tells this too.
+    nameNotText_ = name || !storedLength ? QString()
+                   : containsKey(key)    ? systemLocalizedString("reader.name.notText").arg(heldText(key))
+                                         : systemLocalizedString("reader.name.missing");
     // A NUL character ends a text for many programs: it is written out, as the console writes it,
     // so that the name shows what the file holds and a save writes a name every reader takes.
     nameHeldNul_ = name && name->contains(QChar(0));
@@ -1223,9 +1242,13 @@ std::optional<QString> KeyedUnarchiver::decodeName(const QString& key, qsizetype
 void KeyedUnarchiver::tellNameCut(const QString& key, qsizetype storedLength, const QString& name)
 {
     // A sound name makes no words.
-    if (!nameHeldNul_ && storedLength <= 0)
+    if (!nameHeldNul_ && storedLength <= 0 && nameNotText_.isEmpty())
         return;
     const QString who = whose();
+    if (!nameNotText_.isEmpty()) {
+        repair((who.isEmpty() ? key : who) + QStringLiteral(": ") + nameNotText_);
+        nameNotText_.clear();
+    }
     if (nameHeldNul_) {
         nameHeldNul_ = false;
         repair(systemLocalizedString("reader.name.nul").arg(who.isEmpty() ? key : who));

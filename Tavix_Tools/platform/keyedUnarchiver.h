@@ -111,11 +111,12 @@ public:
     // quantity that may be negative (a position) 0. A text that holds one number, with a point or
     // a comma, is that number (fromText, unless a bound changes it too); one whose only separator
     // is followed by exactly three digits ("1,500") may mean a thousand and more as well as a
-    // fraction (inDoubt, read as no number). A key that holds no number, like a missing key, reads
+    // fraction (inDoubt, read as no number). A number object the key refers to is the number it
+    // holds (fromObject), as such a text is. A key that holds no number, like a missing key, reads
     // 0. Whether a reader may take these stand-ins or must leave its object out is the reader's
     // to decide: `repair` says what the file held.
     struct StoredQuantity {
-        enum Repair { none, missing, noNumber, inDoubt, fromText, notANumber, beyondBound, belowLowest };
+        enum Repair { none, missing, noNumber, inDoubt, fromText, fromObject, notANumber, beyondBound, belowLowest };
         double value = 0;
         Repair repair = none;
         double stored = 0; // what the key held, as a number
@@ -125,10 +126,10 @@ public:
     };
     StoredQuantity decodeQuantity(const QString& key, std::optional<Quantity> kind, bool mayBeNegative = false);
     // A stored choice index: an integer, a real with no fraction within the integer range
-    // (fromReal), or a text that holds such a number without doubt (fromText). None when the key
-    // holds nothing that reads as an index (a Boolean, another text, "1,000", a real with a
-    // fraction, NaN, 1e300) or is missing. Whether the index lies among the choices is the
-    // reader's to check.
+    // (fromReal, also for such a number in a number object the key refers to), or a text that
+    // holds such a number without doubt (fromText). None when the key holds nothing that reads as
+    // an index (a Boolean, another text, "1,000", a real with a fraction, NaN, 1e300) or is
+    // missing. Whether the index lies among the choices is the reader's to check.
     struct StoredChoice {
         enum Repair { none, missing, noIndex, fromReal, fromText };
         std::optional<std::int64_t> index;
@@ -141,10 +142,11 @@ public:
     // drops the others unjudged and tells how many.
     std::optional<std::vector<StoredChoice>> decodeChoiceList(const QString& key, std::size_t limit,
                                                               std::size_t* stored = nullptr);
-    // A stored switch: a Boolean, or a number (an integer, a real, or a text that reads as one)
-    // that means it: 1 on, 0 off (fromNumber). None for a missing key and for anything else.
+    // A stored switch: a Boolean, or a number that means it, 1 on, 0 off: an integer, a real or a
+    // number object referred to (fromNumber), or a text that reads as one (fromText). None for a
+    // missing key and for anything else.
     struct StoredSwitch {
-        enum Repair { none, missing, noSwitch, fromNumber };
+        enum Repair { none, missing, noSwitch, fromNumber, fromText };
         std::optional<bool> on;
         Repair repair = none;
         QString held;
@@ -155,7 +157,8 @@ public:
     // character, and the repair told (repair()), as the name of whose() unless `storedLength` is
     // given: it then gets the stored length (0 when nothing was cut) for tellNameCut(), which the
     // reader calls once it has named its object by the name, so that the line is the object's. A
-    // NUL character in the name is written out as the console writes it (\x00), told the same way.
+    // NUL character in the name is written out as the console writes it (\x00), told the same way,
+    // and so, where `storedLength` is given, is a name that is missing or no text (read as none).
     std::optional<QString> decodeName(const QString& key, qsizetype* storedLength = nullptr);
     void tellNameCut(const QString& key, qsizetype storedLength, const QString& name);
     // A Boolean, or an integer (not 0 = true); anything else, or a missing key, false.
@@ -512,6 +515,7 @@ private:
     // The texts that hold a NUL character, by UID, whole (libplist keeps them only up to it).
     std::unordered_map<std::uint64_t, QString> textsWithNul_;
     bool nameHeldNul_ = false; // the last name read held one, not yet told
+    QString nameNotText_;      // what the last name read held instead of a text, not yet told
     std::uint64_t unusable_ = 0;
     std::uint64_t work_ = 0;
     std::uint64_t workBudget_ = maxWork;

@@ -217,6 +217,14 @@ QString plainNumberText(double value)
     return QString::fromStdString(s);
 }
 
+QString exactNumberText(double value)
+{
+    QString text = plainNumberText(value);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
 NumberFieldFormatter::NumberFieldFormatter(int maxFractionDigits, QChar decimalSeparator)
     : digits_(std::clamp(maxFractionDigits, 0, 20))
     , separator_(decimalSeparator)

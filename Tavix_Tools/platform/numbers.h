@@ -35,4 +35,9 @@ QString formatG(double value);
 // from 2^53 on: 10 -> "10.0", 0.25 -> "0.25", 1e-05 -> "1e-05", 0 -> "0.0".
 QString plainNumberText(double value);
 
+// The shortest text that reads back as the same double, without a fraction for a whole number
+// below 2^53: 4 -> "4", 1234.567 -> "1234.567" (where "%g" says 1234.57), 1e-05 -> "1e-05". For a
+// line that says which number was taken: it never names a neighbour of it.
+QString exactNumberText(double value);
+
 } // namespace tavix

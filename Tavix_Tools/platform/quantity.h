@@ -20,12 +20,15 @@ enum class Quantity {
 };
 
 // The largest value of the kind, in the unit of its fields. Negative quantities (positions and
-// offsets) take the same bound below zero.
+// offsets) take the same bound below zero. An area is also what the building model computes and
+// a case stores: the bound lies beyond the largest area the model makes of blocks within the
+// bounds of their fields (their zones stay within 170 km x 170 km: a ridge 30 km out, grown by
+// three times 20 km of wall and roof), so that a computed area opens as the panel stored it.
 constexpr double largestValue(Quantity quantity)
 {
     switch (quantity) {
     case Quantity::length: return 10'000;         // 10 km: longer than any building or line section
-    case Quantity::area: return 1e9;              // 1000 km²
+    case Quantity::area: return 1e11;             // 100,000 km², see below
     case Quantity::count: return 1e10;            // more people than live on the earth
     case Quantity::value: return 1e15;            // in any currency, beyond any single structure
     case Quantity::density: return 1000;          // ten times the densest thunderstorm regions

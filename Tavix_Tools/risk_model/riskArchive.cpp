@@ -75,15 +75,15 @@ void reportUnusable(KeyedUnarchiver& coder, const QString& label, const QString&
 }
 
 // The number as the computation takes it, for the line that tells a repair: a line length of 0
-// counts as 1000 m.
+// counts as 1000 m; every digit taken is said.
 QString takenText(const PcVar& entry, double number)
 {
-    return formatG(entry.takenAs ? entry.takenAs(number) : number);
+    return exactNumberText(entry.takenAs ? entry.takenAs(number) : number);
 }
 
 // A stored number of a free value. A text that holds one number without doubt is that number,
-// told. Where the file says no number the field takes (a missing key, another type, a text in
-// doubt, NaN, a number outside the field's range at either end), any stand-in could make the
+// told, and so is a number object the key refers to. Where the file says no number the field takes (a missing key,
+// another type, a text in doubt, NaN, a number outside the field's range at either end), any stand-in could make the
 // case look safer than the file meant, so the case is left out; only a tolerable risk takes its
 // lowest, 0, for NaN or below 0 (every risk then stands above it) and its bound beyond it.
 double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
@@ -130,6 +130,10 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
     case Stored::fromText:
         report(coder, label,
                systemLocalizedString("reader.risk.taken.fromText").arg(number.held, takenText(entry, number.value)));
+        break;
+    case Stored::fromObject:
+        report(coder, label,
+               systemLocalizedString("reader.number.fromObject").arg(number.held, takenText(entry, number.value)));
         break;
     }
     return number.value;
@@ -218,8 +222,10 @@ bool readSwitch(KeyedUnarchiver& coder, const QString& key, const QString& label
         reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held));
         break;
     case Stored::fromNumber:
+    case Stored::fromText:
         report(coder, label,
-               systemLocalizedString("reader.risk.switch.fromNumber")
+               systemLocalizedString(stored.repair == Stored::fromText ? "reader.risk.switch.fromText"
+                                                                       : "reader.risk.switch.fromNumber")
                    .arg(stored.held,
                         systemLocalizedString(*stored.on ? "reader.risk.switch.on" : "reader.risk.switch.off")));
         break;

@@ -69,7 +69,8 @@ std::string stderrOf(F&& run)
 }
 
 // The archive of a building named "Дом" (object 3) whose list of blocks names `entries`; object 5
-// is `block`, of the block class (object 6).
+// is `block`, of the block class (object 6), and object 8 a flat roof (class 9) that
+// houseBlock() gives it.
 QByteArray buildingNamedHouse(const std::vector<V>& entries, const V& block)
 {
     return Bplist::archive({
@@ -81,7 +82,62 @@ QByteArray buildingNamedHouse(const std::vector<V>& entries, const V& block)
         block,
         classRecord("Tavix_Tools.BuildingBlock"),
         classRecord("NSArray"),
+        V::dict({{"gableHeight", V::real(0)},
+                 {"offsetL1", V::real(0)},
+                 {"offsetL2", V::real(0)},
+                 {"offsetW", V::real(0)},
+                 {"type", V::integer(1)},
+                 {"$class", V::uid(9)}}),
+        classRecord("Tavix_Tools.BuildingRoof"),
     });
+}
+
+// Object 5 of buildingNamedHouse(): a block with every key our writer writes, named "Дом", 1 m
+// each way but for `sizes`.
+V houseBlock(const std::vector<std::pair<std::string, V>>& sizes)
+{
+    std::vector<std::pair<std::string, V>> keys = {
+        {"name", V::uid(3)},       {"radius", V::real(0)},
+        {"rotation", V::real(0)},  {"positionX", V::real(0)},
+        {"positionY", V::real(0)}, {"isBuildingPart", V::boolean(true)},
+        {"roof", V::uid(8)},       {"roofRotate90", V::boolean(false)},
+        {"$class", V::uid(6)},
+    };
+    for (const char* size : {"length", "width", "height"}) {
+        const auto given = std::find_if(sizes.begin(), sizes.end(), [&](const auto& key) { return key.first == size; });
+        keys.emplace_back(size, given == sizes.end() ? V::real(1) : given->second);
+    }
+    return V::dict(keys);
+}
+
+// A sound block as our writer writes it, "Крыло", 12 x 8 x 6 m under a gable 3 m high, with the
+// UIDs of the block and its roof for a test to damage.
+struct StoredBlock {
+    Bplist archive;
+    std::uint64_t block = 0;
+    std::uint64_t roof = 0;
+};
+StoredBlock storedBlock()
+{
+    const auto block = BuildingBlock::rectangular(QStringLiteral("Крыло"), 12, 8, 6, std::make_shared<BuildingRoof>(3));
+    StoredBlock stored{Bplist::parse(KeyedArchiver::archivedData(*block))};
+    stored.block = *stored.archive.uid({"$top", "root"});
+    stored.roof = *stored.archive.objectUid(stored.block, "roof");
+    return stored;
+}
+
+// The block of an archive and the lines its reading told, as the window keeps them.
+struct ReadBlock {
+    std::shared_ptr<BuildingBlock> block;
+    QString told;
+};
+ReadBlock readBlock(const QByteArray& data)
+{
+    testing::internal::CaptureStderr();
+    const auto result = KeyedUnarchiver::unarchive<BuildingBlock>(data);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(result.ok()) << result.error.toStdString();
+    return {result.root, consoleText(result.repairs.lines().join('\n'))};
 }
 
 } // namespace
@@ -109,22 +165,6 @@ TEST(BuildingArchive, BlockRoundTripRestoresEveryArchivedField)
     EXPECT_NE(back->id(), block->id());
     EXPECT_EQ(back->parentBuilding(), nullptr);
     EXPECT_EQ(back->roofType(), BuildingRoofType::flat) << "not archived";
-}
-
-// A radius is a size: one below zero, which no field takes, reads as 0, and the block is
-// rectangular.
-TEST(BuildingArchive, ANegativeRadiusReadsAsZeroAndTheBlockIsRectangular)
-{
-    auto block = BuildingBlock::round(QStringLiteral("R"), 3, 17, std::make_shared<BuildingRoof>(2));
-    block->setRadius(-2);
-    std::shared_ptr<BuildingBlock> back;
-    const std::string err = stderrOf([&] { back = roundTrip(*block); });
-    ASSERT_TRUE(back);
-    EXPECT_NE(err.find("«radius»"), std::string::npos) << err;
-    EXPECT_EQ(back->radius(), 0);
-    EXPECT_FALSE(back->isRound());
-    EXPECT_EQ(back->length(), 1);
-    EXPECT_EQ(back->width(), 1);
 }
 
 TEST(BuildingArchive, BuildingRoundTripKeepsSharedRoofs)
@@ -181,56 +221,84 @@ TEST(BuildingArchive, WrittenKeysAndClassNames)
     EXPECT_EQ(archive.objectKeyType(*root, "progress"), "");
 }
 
-TEST(BuildingArchive, MissingKeysReadAsZeroNotAsDefaults)
+// Our writer writes every value of a block and of its roof: a block whose file leaves one out is
+// not built from a value the reader would invent (a length of 0, a flat roof), it is left out,
+// told. A name is no value of the model: one missing or no text reads empty, told.
+TEST(BuildingArchive, WhatOurWriterAlwaysWritesIsNeverInvented)
 {
-    // A block without length, isBuildingPart and roof.
-    const auto block = KeyedUnarchiver::unarchive<BuildingBlock>(
-                           tavix::test::singleObjectArchive("Tavix_Tools.BuildingBlock", {{"width", V::real(4)}}))
-                           .root;
-    ASSERT_TRUE(block);
-    EXPECT_EQ(block->name(), "");
-    EXPECT_EQ(block->length(), 0);
-    EXPECT_EQ(block->width(), 4);
-    EXPECT_EQ(block->height(), 0);
-    EXPECT_FALSE(block->isBuildingPart());
-    EXPECT_FALSE(block->roofRotate90());
-    ASSERT_TRUE(block->roof());
-    EXPECT_EQ(block->roof()->gableHeight, 0);
-    EXPECT_EQ(block->roof()->type(), BuildingRoofType::flat);
+    setSystemLanguageForTesting(QStringLiteral("ru"));
+    const StoredBlock sound = storedBlock();
+    for (const std::string& key : sound.archive.objectKeys(sound.block)) {
+        if (key == "$class" || key == "name")
+            continue;
+        SCOPED_TRACE(key);
+        StoredBlock s = storedBlock();
+        s.archive.setKey(s.block, key, std::nullopt);
+        const ReadBlock read = readBlock(s.archive.bytes());
+        EXPECT_FALSE(read.block);
+        const QString told =
+            QString::fromUtf8("блок «Крыло», «%1»: ключа нет в файле").arg(QString::fromStdString(key));
+        EXPECT_TRUE(read.told.startsWith(told)) << read.told.toStdString();
+    }
+    for (const std::string& key : sound.archive.objectKeys(sound.roof)) {
+        if (key == "$class")
+            continue;
+        SCOPED_TRACE(key);
+        StoredBlock s = storedBlock();
+        s.archive.setKey(s.roof, key, std::nullopt);
+        const ReadBlock read = readBlock(s.archive.bytes());
+        EXPECT_FALSE(read.block);
+        EXPECT_TRUE(read.told.contains(QString::fromUtf8("«%1»: ключа нет в файле").arg(QString::fromStdString(key))))
+            << read.told.toStdString();
+    }
+    // A roof of another class is no roof either.
+    {
+        StoredBlock s = storedBlock();
+        s.archive.setKey(s.block, "roof", V::uid(std::int64_t(s.block)));
+        const ReadBlock read = readBlock(s.archive.bytes());
+        EXPECT_FALSE(read.block);
+        EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло»: «roof» не содержит крыши")))
+            << read.told.toStdString();
+    }
+    // clang-format off
+    const struct {
+        const char* what;
+        std::optional<V> name;
+        const char* told;
+    } names[] = {
+        {"a name stored as a number", V::integer(5), "блок: на месте имени в файле 5; имя оставлено пустым"},
+        {"no name",                   std::nullopt,  "блок: имени нет в файле; имя оставлено пустым"},
+    };
+    // clang-format on
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.what);
+        StoredBlock s = storedBlock();
+        s.archive.setKey(s.block, "name", n.name);
+        const ReadBlock read = readBlock(s.archive.bytes());
+        ASSERT_TRUE(read.block);
+        EXPECT_EQ(read.block->name(), "");
+        EXPECT_EQ(read.block->length(), 12);
+        EXPECT_EQ(read.told, QString::fromUtf8(n.told));
+    }
 
-    // A name that is not a text reads empty; a roof of another class reads as a new roof.
-    const auto odd = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof({{"name", V::integer(5)}},
-                                                                             {{"gableHeight", V::real(3)}},
-                                                                             "Tavix_Tools.BuildingObject"))
-                         .root;
-    ASSERT_TRUE(odd);
-    EXPECT_EQ(odd->name(), "");
-    ASSERT_TRUE(odd->roof());
-    EXPECT_EQ(odd->roof()->gableHeight, 0);
-
-    // A roof without "type" but with a height reads gabled.
-    const auto roofed = KeyedUnarchiver::unarchive<BuildingBlock>(
-                            blockWithRoof({{"length", V::real(3)}}, {{"gableHeight", V::real(3)}}))
-                            .root;
-    ASSERT_TRUE(roofed);
-    EXPECT_EQ(roofed->roof()->type(), BuildingRoofType::gabled);
-    EXPECT_EQ(roofed->roof()->offsetW, 0) << "the initialisers' rules do not run";
-
-    // A building without "blocks" or "name" has no blocks and an empty name.
+    // A building without "blocks" has no blocks; its name missing reads empty, told.
+    testing::internal::CaptureStderr();
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(
-                              tavix::test::singleObjectArchive("Tavix_Tools.BuildingObject", {}))
-                              .root;
-    ASSERT_TRUE(building);
-    EXPECT_EQ(building->name(), "");
-    EXPECT_TRUE(building->blocks().empty());
+        tavix::test::singleObjectArchive("Tavix_Tools.BuildingObject", {}));
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(building.root);
+    EXPECT_EQ(building.root->name(), "");
+    EXPECT_TRUE(building.root->blocks().empty());
+    EXPECT_EQ(building.repairs.lines(),
+              QStringList({QString::fromUtf8("здание: имени нет в файле; имя оставлено пустым")}));
+    setSystemLanguageForTesting(std::nullopt);
 }
 
 // An element of the block list that is no block (here the building's name) is left out and told;
 // the blocks stay.
 TEST(BuildingArchive, BlocksListHoldingAnotherObjectKeepsItsBlocks)
 {
-    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)},
-                                               V::dict({{"length", V::real(2)}, {"$class", V::uid(6)}}));
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(3)}, houseBlock({{"length", V::real(2)}}));
     std::shared_ptr<BuildingObject> building;
     const std::string err = stderrOf([&] { building = KeyedUnarchiver::unarchive<BuildingObject>(data).root; });
     ASSERT_TRUE(building);
@@ -266,11 +334,9 @@ TEST(BuildingArchive, BlocksThatAreNoListAreTold)
 // so that an edit of one entry, and the one node the 3D views rebuild for it, reach that entry only.
 TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
 {
-    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(5)}, V::dict({{"name", V::uid(3)},
-                                                                                {"length", V::real(12)},
-                                                                                {"width", V::real(8)},
-                                                                                {"height", V::real(6)},
-                                                                                {"$class", V::uid(6)}}));
+    const QByteArray data = buildingNamedHouse({V::uid(5), V::uid(5)}, houseBlock({{"length", V::real(12)},
+                                                                                   {"width", V::real(8)},
+                                                                                   {"height", V::real(6)}}));
     const auto building = KeyedUnarchiver::unarchive<BuildingObject>(data).root;
     ASSERT_TRUE(building);
     ASSERT_EQ(building->blocks().size(), 2u);
@@ -285,39 +351,74 @@ TEST(BuildingArchive, ABlockListedTwiceReadsAsTwoBlocks)
     EXPECT_EQ(first.length(), 12);
 }
 
-TEST(BuildingArchive, UnusableStoredValuesReadAsDefaultsWithAnError)
+// A size of a block (its length, width, height, radius, the height of its gable) is read as a
+// case's numbers are: as stored, or from a text or a number object that says it without doubt,
+// told. Any other damage leaves the block out, told: a size read as 0, or as its bound, would
+// change the areas computed from the model the user sees.
+TEST(BuildingArchive, ABlockSizeIsReadExactlyOrTheBlockIsLeftOut)
 {
+    setSystemLanguageForTesting(QStringLiteral("ru"));
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
+    struct Damage {
         const char* what;
-        std::vector<std::pair<std::string, V>> block, roof;
-        BuildingRoofType wantType;
-        double wantLength, wantGable;
+        std::optional<V> stored;    // V::uid(-1) refers to a number object 7.5
+        std::optional<double> read; // none: the block is left out
+        const char* told;           // after "блок «Крыло», «key»: "; empty for a sound block
     };
     // clang-format off
-    const Case cases[] = {
-        {"length not a number", {{"length", V::real(nan)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 10000, 3},
-        {"gable height infinite", {{"length", V::real(3)}}, {{"gableHeight", V::real(HUGE_VAL)}, {"type", V::integer(2)}}, BuildingRoofType::cone, 3, 10000},
-        {"negative length", {{"length", V::real(-3)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, BuildingRoofType::pyramid, 0, 3},
+    const Damage damages[] = {
+        {"an integer",             V::integer(7),        7,            ""},
+        {"the bound",              V::real(10000),       10000,        ""},
+        {"a text of one number",   V::string("12,5"),    12.5,         "в файле текст «12,5»; прочитан как число 12.5"},
+        {"a leading 0 is no thousand", V::string("0,500"), 0.5,        "в файле текст «0,500»; прочитан как число 0.5"},
+        {"a number object",        V::uid(-1),           7.5,          "в файле число 7.5, записанное отдельным объектом; взято 7.5"},
+        {"a Boolean",              V::boolean(true),     std::nullopt, "в файле логическое значение «истина» — это не число"},
+        {"a text in doubt",        V::string("1,500"),   std::nullopt, "в файле текст «1,500»: его единственный разделитель может отделять и тысячи, и дробь"},
+        {"a text of no number",    V::string("высокий"), std::nullopt, "в файле «высокий» — это не число"},
+        {"below 0",                V::real(-1),          std::nullopt, "в файле -1.0, меньше наименьшего значения 0"},
+        {"minus infinity",         V::real(-HUGE_VAL),   std::nullopt, "меньше наименьшего значения 0"},
+        {"infinity",               V::real(HUGE_VAL),    std::nullopt, "больше наибольшего значения 10000"},
+        {"beyond the bound",       V::real(49000),       std::nullopt, "в файле 49000.0, больше наибольшего значения 10000"},
+        {"NaN",                    V::real(nan),         std::nullopt, "в файле NaN — это не число"},
+        {"missing",                std::nullopt,         std::nullopt, "ключа нет в файле, а без этого значения блок не построить"},
     };
     // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::shared_ptr<BuildingBlock> block;
-        const std::string err = stderrOf(
-            [&] { block = KeyedUnarchiver::unarchive<BuildingBlock>(blockWithRoof(c.block, c.roof)).root; });
-        ASSERT_TRUE(block);
-        EXPECT_EQ(err.rfind("ERROR: ", 0), 0u) << err;
-        EXPECT_EQ(block->length(), c.wantLength);
-        EXPECT_EQ(block->roof()->gableHeight, c.wantGable);
-        EXPECT_EQ(block->roof()->type(), c.wantType);
+    using Get = double (*)(const BuildingBlock&);
+    const struct {
+        const char* key;
+        bool inRoof;
+        Get get;
+    } sizes[] = {
+        {"length", false, [](const BuildingBlock& b) { return b.length(); }},
+        {"width", false, [](const BuildingBlock& b) { return b.width(); }},
+        {"height", false, [](const BuildingBlock& b) { return b.height(); }},
+        {"radius", false, [](const BuildingBlock& b) { return b.radius(); }},
+        {"gableHeight", true, [](const BuildingBlock& b) { return b.roof()->gableHeight; }},
+    };
+    for (const auto& size : sizes) {
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(size.key) + ": " + d.what);
+            StoredBlock s = storedBlock();
+            std::optional<V> stored = d.stored;
+            if (stored && stored->kind == V::Kind::Uid)
+                stored = V::uid(std::int64_t(s.archive.append(V::real(7.5))));
+            s.archive.setKey(size.inRoof ? s.roof : s.block, size.key, stored);
+            const ReadBlock read = readBlock(s.archive.bytes());
+            ASSERT_EQ(bool(read.block), bool(d.read)) << read.told.toStdString();
+            if (read.block)
+                EXPECT_EQ(size.get(*read.block), *d.read);
+            const QString told = *d.told ? QString::fromUtf8("блок «Крыло», «%1»: ").arg(size.key)
+                                               + QString::fromUtf8(d.told)
+                                         : QString();
+            if (d.read)
+                EXPECT_EQ(read.told, told);
+            else
+                EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло», «%1»: ").arg(size.key))
+                            && read.told.contains(QString::fromUtf8(d.told)))
+                    << read.told.toStdString();
+        }
     }
-    // A stored type within range says nothing.
-    const std::string quiet = stderrOf([] {
-        KeyedUnarchiver::unarchive<BuildingBlock>(
-            blockWithRoof({}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}));
-    });
-    EXPECT_EQ(quiet, "");
+    setSystemLanguageForTesting(std::nullopt);
 }
 
 // A block's switch stored as 0 or 1 of any type is that switch, and a roof type as a whole number
@@ -339,7 +440,7 @@ TEST(BuildingArchive, SwitchesAndTheRoofTypeAreReadExactlyOrTheBlockIsLeftOut)
         {"roofRotate90 a Boolean", {{"roofRotate90", V::boolean(true)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, ""},
         {"roofRotate90 1.0", {{"roofRotate90", V::real(1.0)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»: в файле число 1"},
         {"roofRotate90 an integer", {{"roofRotate90", V::integer(1)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»"},
-        {"roofRotate90 a text", {{"roofRotate90", V::string("1")}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»"},
+        {"roofRotate90 a text", {{"roofRotate90", V::string("1")}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»: в файле текст «1»; переключатель включён"},
         {"roofRotate90 0.5", {{"roofRotate90", V::real(0.5)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, false, false, BuildingRoofType::flat, "«roofRotate90»: в файле 0.5"},
         {"isBuildingPart a text", {{"isBuildingPart", V::string("yes")}}, {}, false, false, BuildingRoofType::flat, "«isBuildingPart»"},
         {"roof type 2.0", {}, {{"gableHeight", V::real(3)}, {"type", V::real(2.0)}}, true, false, BuildingRoofType::cone, "«type»"},
@@ -352,20 +453,12 @@ TEST(BuildingArchive, SwitchesAndTheRoofTypeAreReadExactlyOrTheBlockIsLeftOut)
     // clang-format on
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        std::vector<std::pair<std::string, V>> block = r.block;
-        block.emplace_back("name", V::uid(5));
-        QByteArray data = Bplist::archive({V::string("$null"), V::dict([&] {
-                                               auto keys = block;
-                                               keys.emplace_back("roof", V::uid(3));
-                                               keys.emplace_back("$class", V::uid(2));
-                                               return keys;
-                                           }()),
-                                           classRecord("Tavix_Tools.BuildingBlock"), V::dict([&] {
-                                               auto keys = r.roof;
-                                               keys.emplace_back("$class", V::uid(4));
-                                               return keys;
-                                           }()),
-                                           classRecord("Tavix_Tools.BuildingRoof"), V::string("Крыло")});
+        StoredBlock s = storedBlock();
+        for (const auto& [key, value] : r.block)
+            s.archive.setKey(s.block, key, value);
+        for (const auto& [key, value] : r.roof)
+            s.archive.setKey(s.roof, key, value);
+        const QByteArray data = s.archive.bytes();
         testing::internal::CaptureStderr();
         const auto result = KeyedUnarchiver::unarchive<BuildingBlock>(data);
         testing::internal::GetCapturedStderr();

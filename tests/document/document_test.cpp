@@ -990,8 +990,9 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
     struct Case {
         const char* what;
         QByteArray file;
-        const char* key; // named in the one error line
+        const char* key; // named in the first error line
         std::function<void(const LpsProject&)> check;
+        int lines = 1;
     };
     const std::vector<Case> cases = {
         {"a name stored as an integer", shapedFile([&](KeyedArchiver& c) {
@@ -1059,10 +1060,11 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
          }),
          "«roof»",
          [](const LpsProject& p) {
-             const auto& roof = *p.building().blocks().front()->roof();
-             EXPECT_EQ(roof.type(), BuildingRoofType::flat);
-             EXPECT_EQ(roof.gableHeight, 0);
-         }},
+             // No block is built without the roof its file should hold: it is left out, told.
+             EXPECT_EQ(p.building().blocks().size(), BuildingObject().blocks().size() - 1);
+             EXPECT_EQ(p.building().leftOutBlocks(), (std::vector<std::size_t>{1}));
+         },
+         2},
         {"a creation date of another class", edited([](Bplist& f, std::uint64_t root) {
              f.setKey(root, "projectCreated", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "projectId"))));
          }),
@@ -1075,7 +1077,7 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
         const QStringList lines =
             QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
         ASSERT_TRUE(reading.project);
-        ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+        ASSERT_EQ(lines.size(), c.lines) << lines.join('\n').toStdString();
         EXPECT_TRUE(lines[0].startsWith("ERROR: ")) << lines[0].toStdString();
         EXPECT_TRUE(lines[0].contains(QString::fromUtf8(c.key))) << lines[0].toStdString();
         c.check(*reading.project);
@@ -1123,73 +1125,69 @@ double storedNumber(const QJsonValue& value)
     return real.toDouble();
 }
 
-// A number of a block above the largest value of its kind reads as that value, one below its
-// lowest (0 for a size) as the lowest, each with an "ERROR: " line naming its key; a number at the
-// bound is read as stored. A case holding such numbers is not computed from the bounds: it is left
-// out, told by its first reason, and the project keeps a new case. The stored numbers are taken
-// from the file by plistlib, not by our reader.
-TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindReadAsTheBounds)
+// A number of a block beyond the largest value of its kind, or below its lowest (0 for a size), is
+// no number the block's field takes: the block is not built from the bound, it is left out, each
+// such number told in an "ERROR: " line naming its key; a number at the bound is as stored. A case
+// holding such numbers is not computed from the bounds either: it is left out, told by its first
+// reason, and the project keeps a new case. The stored numbers are taken from the file by
+// plistlib, not by our reader.
+TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindLeaveTheirBlockAndTheirCaseOut)
 {
     const QByteArray bytes = fixture("numbers_beyond_bounds.lps");
     const QJsonObject root = test::readWithPlistlib(bytes)["root"].toObject();
     ASSERT_FALSE(root.isEmpty());
-    const QJsonObject storedCase = root["case_0"].toObject();
     const QJsonObject storedBlock = root["building"].toObject()["blocks"].toArray()[0].toObject();
-    enum Where { InCase, InLine, InZone, InBlock, InRoof };
-    const QJsonObject stored[] = {storedCase, storedCase["lines"].toArray()[0].toObject(),
-                                  storedCase["zones"].toArray()[0].toObject(), storedBlock,
-                                  storedBlock["roof"].toObject()};
-    using Read = std::function<double(const LpsProject&)>;
+    const QJsonObject storedRoof = storedBlock["roof"].toObject();
     struct Row {
-        Where where;
+        bool inRoof;
         const char* key;
         double stored; // what plistlib finds in the file
-        double read;   // what the program takes
-        Read get;
-        const char* told; // names the field in the line that tells its repair
+        bool told;
     };
     // clang-format off
     const Row rows[] = {
-        {InBlock, "height",       49000,      1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->height(); }, "«height»"},
-        {InBlock, "width",        -5,         0,     [](const LpsProject& p) { return p.building().blocks()[0]->width(); }, "«width»"},
-        {InBlock, "positionX",    -2e4,       -1e4,  [](const LpsProject& p) { return p.building().blocks()[0]->positionX(); }, "«positionX»"},
-        {InBlock, "length",       1e4,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->length(); }, "«length»"},
-        {InRoof,  "offsetW",      1e5,        1e4,   [](const LpsProject& p) { return p.building().blocks()[0]->roof()->offsetW; }, "«offsetW»"},
+        {false, "height",    49000, true},
+        {false, "width",     -5,    true},
+        {false, "positionX", -2e4,  true},
+        {false, "length",    1e4,   false},
+        {true,  "offsetW",   1e5,   true},
     };
     // clang-format on
     const ReadWithLines read = readCapturing(bytes);
     ASSERT_TRUE(read.project);
-    int repaired = 0;
+    int told = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
-        const double storedNumber = ::storedNumber(stored[r.where][r.key]);
-        EXPECT_EQ(storedNumber, r.stored);
-        EXPECT_EQ(r.get(*read.project), r.read);
-        const bool repair = !(storedNumber == r.read);
+        EXPECT_EQ(storedNumber((r.inRoof ? storedRoof : storedBlock)[r.key]), r.stored);
+        const QString key = QString::fromUtf8("«%1»").arg(r.key);
         const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
-            return line.startsWith("ERROR: ") && line.contains(QString::fromUtf8(r.told));
+            return line.startsWith(QString::fromUtf8("ERROR: здание, блок 1 «Block», ")) && line.contains(key);
         });
-        EXPECT_EQ(named, repair ? 1 : 0) << read.lines.join('\n').toStdString();
-        repaired += repair;
+        EXPECT_EQ(named, r.told ? 1 : 0) << read.lines.join('\n').toStdString();
+        told += r.told;
     }
-    // The case: its first reason (the line's length of 20 km, where 10 km is the bound), the line
-    // that leaves it out, and the new case the project keeps.
-    ASSERT_EQ(read.lines.size(), repaired + 3) << read.lines.join('\n').toStdString();
-    EXPECT_TRUE(read.lines[repaired].contains(", L_L: ") && read.lines[repaired].contains("20000"))
-        << read.lines[repaired].toStdString();
-    EXPECT_TRUE(read.lines[repaired].startsWith(QString::fromUtf8("ERROR: вариант 1 из файла, «Beyond»")))
-        << read.lines[repaired].toStdString();
+    EXPECT_TRUE(read.project->building().blocks().empty());
+    EXPECT_EQ(read.project->building().leftOutBlocks(), (std::vector<std::size_t>{1}));
+    // The block's lines, the one that leaves it out; the case's first reason (the line's length of
+    // 20 km, where 10 km is the bound), the line that leaves it out, and the new case the project
+    // keeps.
+    ASSERT_EQ(read.lines.size(), told + 4) << read.lines.join('\n').toStdString();
+    EXPECT_TRUE(read.lines[told].contains(QString::fromUtf8("блок 1 не прочитан и пропущен")))
+        << read.lines[told].toStdString();
+    const QString reason = read.lines[told + 1];
+    EXPECT_TRUE(reason.contains(", L_L: ") && reason.contains("20000")) << reason.toStdString();
+    EXPECT_TRUE(reason.startsWith(QString::fromUtf8("ERROR: вариант 1 из файла, «Beyond»"))) << reason.toStdString();
     ASSERT_EQ(read.project->rsk().size(), 1u);
     EXPECT_EQ(read.project->rsk()[0]->name(), RiskObject().name());
     // The window is told the same lines, the names from the file set apart.
-    QStringList told = read.lines;
-    told.replaceInStrings(QRegularExpression("^ERROR: "), QString());
+    QStringList lines = read.lines;
+    lines.replaceInStrings(QRegularExpression("^ERROR: "), QString());
     QStringList shown = read.repairs.lines();
     EXPECT_TRUE(shown.join("").contains(QString::fromUtf8("блок 1 «\u2068Block\u2069»")))
         << shown.join('\n').toStdString();
     for (QString& line : shown)
         line = consoleText(line);
-    EXPECT_EQ(shown, told);
+    EXPECT_EQ(shown, lines);
 }
 
 // A file written before the bounds, with the hours of a leap year in a zone, says a presence the

@@ -1,13 +1,18 @@
 // The widget-free rules of the form controls: symbol splits, value labels, the number field's
 // formatter and the dimension panel's precisions and result texts.
 #include "forms/symbolParts.h"
+#include "building_model/buildingObject.h"
+#include "document/documentController.h"
+#include "document/lpsProject.h"
 #include "forms/areaPrecisions.h"
+#include "forms/dimensionPanelModel.h"
 #include "forms/fieldEntry.h"
 #include "forms/formRules.h"
 #include "document/lpsDoc.h"
 #include "forms/numberFieldModel.h"
 #include "risk_model/riskObject.h"
 #include "platform/numbers.h"
+#include "platform/quantity.h"
 #include "platform/settings.h"
 #include "support/test_support.h"
 
@@ -208,8 +213,8 @@ TEST(NumberField, KeepsEachKindOfQuantityWithinItsBound)
         {Quantity::length, NumberSign::any, "-" + e300, FieldEntry::TooLarge},
         {Quantity::length, NumberSign::nonNegative, "0." + zeros + "1", FieldEntry::Number},
         {Quantity::length, NumberSign::any, "-0." + zeros + "1", FieldEntry::Number},
-        {Quantity::area, NumberSign::nonNegative, "1000000000", FieldEntry::Number},
-        {Quantity::area, NumberSign::nonNegative, "1000000001", FieldEntry::TooLarge},
+        {Quantity::area, NumberSign::nonNegative, "100000000000", FieldEntry::Number},
+        {Quantity::area, NumberSign::nonNegative, "100000000001", FieldEntry::TooLarge},
         {Quantity::density, NumberSign::nonNegative, e300, FieldEntry::TooLarge},
         {Quantity::density, NumberSign::nonNegative, "250", FieldEntry::Number},
         {Quantity::hoursPerYear, NumberSign::nonNegative, "8760", FieldEntry::Number},
@@ -309,5 +314,82 @@ TEST(ModelResult, RoundedToHundredthsAndWrittenShortest)
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(roundToHundredths(c.computed), c.stored) << c.computed;
         EXPECT_EQ(areaResultText(roundToHundredths(c.computed)), QString::fromLatin1(c.shown)) << c.computed;
+    }
+}
+
+namespace {
+
+// A block of the given sizes at (x, y) whose roof reaches `gable` above its walls, its ridge from
+// offsetL1 to offsetL2 short of the far end and offsetW across.
+std::shared_ptr<BuildingBlock> gabledBlock(double length, double width, double height, double gable, double x = 0,
+                                           double y = 0, double offsetL1 = 0, double offsetL2 = 0, double offsetW = 0)
+{
+    auto roof = std::make_shared<BuildingRoof>(gable);
+    auto block = BuildingBlock::rectangular(QStringLiteral("Block"), length, width, height, roof);
+    roof->offsetL1 = offsetL1;
+    roof->offsetL2 = offsetL2;
+    roof->offsetW = offsetW;
+    block->setPosition(x, y);
+    return block;
+}
+
+} // namespace
+
+// The areas the panel computes from the building model are stored in the case, and the case must
+// open as stored: every area the model makes of blocks within their fields' bounds lies within the
+// bound of the area fields. The models here are those blocks at the bounds: a tower, the largest
+// block, the largest cone, and ridges as far apart as positions and offsets take them.
+TEST(ModelAreas, TheAreasOfBlocksAtTheirBoundsOpenAsComputed)
+{
+    const double most = largestValue(Quantity::length);
+    const struct {
+        const char* what;
+        std::function<BuildingObject::BlockList()> blocks;
+    } models[] = {
+        {"a tower of 6 km", [] { return BuildingObject::BlockList{gabledBlock(10, 10, 6000, 0)}; }},
+        {"the largest block",
+         [&] { return BuildingObject::BlockList{gabledBlock(most, most, most, most, 0, 0, 0, 0, most / 2)}; }},
+        {"the largest cone",
+         [&] {
+             return BuildingObject::BlockList{
+                 BuildingBlock::round(QStringLiteral("Cone"), most, most, std::make_shared<BuildingRoof>(most))};
+         }},
+        {"ridges as far apart as the fields take them",
+         [&] {
+             return BuildingObject::BlockList{gabledBlock(0, 0, most, most, -most, -most, -most, most, -most),
+                                              gabledBlock(most, most, most, most, most, most, most, -most, most)};
+         }},
+    };
+    for (const auto& model : models) {
+        SCOPED_TRACE(model.what);
+        DocumentController document;
+        RiskObject* shown = document.project().rsk().front().get();
+        BuildingObject& building = document.project().building();
+        building.setBlocks(model.blocks());
+        shown->setBuilding(BuildingConfig::model);
+        DimensionPanelModel panel(
+            document, QStringLiteral("riskForm.building"), false, [shown] { return shown; },
+            [&building] { return &building; }, caseDimensionBindings([shown] { return shown; }));
+        ASSERT_TRUE(panel.beginComputation());
+        ASSERT_EQ(panel.finishComputation(), DimensionPanelModel::Outcome::Computed);
+        const std::optional<double> ad = shown->customAd()->rawDouble();
+        const std::optional<double> am = shown->customAm()->rawDouble();
+        ASSERT_TRUE(ad && am);
+        EXPECT_EQ(*ad, roundToHundredths(*building.calcArea(AreaType::Ad, 2)));
+        EXPECT_LE(*ad, largestValue(Quantity::area));
+        EXPECT_LE(*am, largestValue(Quantity::area));
+
+        testing::internal::CaptureStderr();
+        const ProjectReading read = readProject(document.project().archivedData());
+        const std::string told = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(read.project);
+        EXPECT_EQ(told, "");
+        EXPECT_EQ(read.project->casesLeftOut(), 0u);
+        ASSERT_EQ(read.project->rsk().size(), 1u);
+        const RiskObject& back = *read.project->rsk().front();
+        EXPECT_EQ(back.name(), shown->name());
+        EXPECT_EQ(back.customAd()->rawDouble(), ad);
+        EXPECT_EQ(back.customAm()->rawDouble(), am);
+        EXPECT_EQ(back.Ad(), shown->Ad());
     }
 }

@@ -329,6 +329,7 @@ TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
         std::optional<bool> on;
         S::Repair switchRepair;
         QString held;
+        std::optional<V> named = {}; // object 3 of the archive, which V::uid(3) refers to
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::int64_t min = std::numeric_limits<std::int64_t>::min();
@@ -346,7 +347,13 @@ TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
         {"a thousand or one", V::string("1.000"), 0, Q::inDoubt,     {},  C::noIndex, {},    S::noSwitch,   "«1.000»"},
         {"2^64-1",           V::unsignedInteger(std::numeric_limits<std::uint64_t>::max()), 1e10, Q::beyondBound, {}, C::noIndex, {}, S::noSwitch, "18446744073709551615"},
         {"text of an index", V::string(" 2 "),  2,    Q::fromText,    2,   C::fromText, {},   S::noSwitch,   "« 2 »"},
-        {"text 0",           V::string("0"),    0,    Q::fromText,    0,   C::fromText, false, S::fromNumber, "«0»"},
+        {"text 0",           V::string("0"),    0,    Q::fromText,    0,   C::fromText, false, S::fromText, "«0»"},
+        {"text 1 referred to", V::uid(3),       1,    Q::fromText,    1,   C::fromText, true, S::fromText,   "«1»", V::string("1")},
+        {"a leading 0 is no thousand", V::string("0,500"), 0.5, Q::fromText, {}, C::noIndex, {}, S::noSwitch, "«0,500»"},
+        {"four digits are no group", V::string("1234,567"), 1234.567, Q::fromText, {}, C::noIndex, {}, S::noSwitch, "«1234,567»"},
+        {"a real referred to", V::uid(3),       2.5,  Q::fromObject,  {},  C::noIndex, {},    S::noSwitch,   "2.5", V::real(2.5)},
+        {"an integer referred to", V::uid(3),   1,    Q::fromObject,  1,   C::fromReal, true, S::fromNumber, "1", V::integer(1)},
+        {"a Boolean referred to", V::uid(3),    0,    Q::noNumber,    {},  C::noIndex, {},    S::noSwitch,   systemLocalizedString("reader.held.object"), V::boolean(true)},
         {"text of no number", V::string("true"), 0,   Q::noNumber,    {},  C::noIndex, {},    S::noSwitch,   "«true»"},
         {"Boolean",          V::boolean(true),  0,    Q::noNumber,    {},  C::noIndex, true,  S::none,       systemLocalizedString("reader.held.true")},
         {"missing",          std::nullopt,      0,    Q::missing,     {},  C::missing, {},    S::missing,    ""},
@@ -357,8 +364,9 @@ TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
         std::vector<std::pair<std::string, V>> keys;
         if (r.stored)
             keys.push_back({"v", *r.stored});
-        const auto result = KeyedUnarchiver::unarchive<ScalarTaker>(
-            tavix::test::singleObjectArchive("Tavix_Tools.Probe", keys));
+        keys.push_back({"$class", V::uid(2)});
+        const auto result = KeyedUnarchiver::unarchive<ScalarTaker>(Bplist::archive(
+            {V::string("$null"), V::dict(keys), classRecord("Tavix_Tools.Probe"), r.named.value_or(V::string("-"))}));
         ASSERT_TRUE(result.ok() && result.root) << result.error.toStdString();
         const ScalarTaker& t = *result.root;
         EXPECT_EQ(t.quantity.value, r.value);

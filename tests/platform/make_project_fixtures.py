@@ -115,7 +115,7 @@ def project(a, cases, keys):
 
 def numbers_beyond_bounds():
     a = Archive()
-    # Beyond: Ng (density, 1000), dimensionH (length, 10 km), customAd (area, 1e9), Rt1.value
+    # Beyond: Ng (density, 1000), dimensionH (length, 10 km), customAd (area, 1e11), Rt1.value
     # (risk, 1), LL (length), nz (count, 1e10) and nzL2 (an unsigned integer 2^64-1, written in 16
     # bytes), tz (8784 hours of a leap year), ca (value, 1e15); a block's height and position and
     # its roof's offset (length). Below the lowest: the block's width. Not a number: Rt2.value
@@ -124,7 +124,7 @@ def numbers_beyond_bounds():
     lines = [line(a, "Line 1", LL=2e4)]
     zones = [zone(a, "Zone 1", 1, nz=1e11, nzL2=2**64 - 1, tz=8784.0, ca=1e16, cb=1e15)]
     keys = {"name": a.add("Beyond"), "dimensionL": 10000.0, "dimensionW": 10.0, "dimensionH": 1e6,
-            "buildingConfig": 2, "customAd": 2e9, "customAm": 0.0, "Ng": 1e300, "Ks1": 0,
+            "buildingConfig": 2, "customAd": 2e11, "customAm": 0.0, "Ng": 1e300, "Ks1": 0,
             "lines": a.array(lines), "zones": a.array(zones), "Cd": 2, "Ce": 0, "Pb": 0, "Peb": 0,
             "Rt1.value": 5.0, "Rt1.state": True, "Rt1.index": 0}
     for i, value in enumerate([float("nan"), 1e-4, 1e-3], start=2):

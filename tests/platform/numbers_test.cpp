@@ -181,6 +181,28 @@ TEST_F(RussianLocale, PlainNumberText)
         EXPECT_EQ(plainNumberText(c.v), QString::fromLatin1(c.text)) << c.text;
 }
 
+// The number a repair line says was taken: every digit of it, a whole one without a fraction.
+TEST_F(RussianLocale, ExactNumberText)
+{
+    // clang-format off
+    const struct {
+        double v;
+        const char* text;
+    } cases[] = {
+        {4, "4"},
+        {8760, "8760"},
+        {1234.567, "1234.567"},
+        {12345678, "12345678"},
+        {0.5, "0.5"},
+        {-12, "-12"},
+        {0.00001, "1e-05"},
+        {1e16, "1e+16"},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(exactNumberText(c.v), QString::fromLatin1(c.text)) << c.text;
+}
+
 TEST_F(RussianLocale, NumberFieldFormatter)
 {
     // clang-format off

@@ -1,5 +1,6 @@
 // The case archive: what a case, its lines and its zones write, how they come back (also from
 // files our writer never makes), the repairs of the reader, and the deep copy of a case.
+#include "platform/console.h"
 #include "platform/keyedArchiver.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
@@ -382,17 +383,25 @@ TEST(CaseArchive, MissingAndWrongKeys)
     ASSERT_EQ(source->Cd()->index(), 2);
     ASSERT_EQ(source->lines()[0]->Uw()->index(), 1);
     {
-        // A missing or unusable name reads as the empty one.
+        // A missing name, or one that is no text, reads as the empty one, told: a name is no
+        // value the case is computed with.
+        setSystemLanguageForTesting(QStringLiteral("ru"));
         StoredCase s(*source);
         s.archive.setKey(s.zones[1], "name", std::nullopt);
         s.archive.setKey(s.lines[1], "name", V::integer(5));
         testing::internal::CaptureStderr();
         const auto read = readCase(s.archive.bytes());
-        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        const QStringList err =
+            QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+        setSystemLanguageForTesting(std::nullopt);
         ASSERT_TRUE(read);
         EXPECT_EQ(read->zones()[1]->name(), QString());
         EXPECT_EQ(read->lines()[1]->name(), QString());
-        EXPECT_EQ(err.count("ERROR: "), 0) << err.toStdString();
+        ASSERT_EQ(err.size(), 2) << err.join('\n').toStdString();
+        EXPECT_TRUE(err[0].endsWith(QString::fromUtf8(", линия 2: на месте имени в файле 5; имя оставлено пустым")))
+            << err[0].toStdString();
+        EXPECT_TRUE(err[1].endsWith(QString::fromUtf8(", зона 2: имени нет в файле; имя оставлено пустым")))
+            << err[1].toStdString();
     }
     struct Yields {
         const char* what;
@@ -541,6 +550,57 @@ TEST(CaseArchive, ValuesOutOfRangeLeaveTheCaseOut)
         }
         EXPECT_NE(err.find("ERROR: "), std::string::npos) << err;
         EXPECT_NE(err.find(", " + c.label + ": "), std::string::npos) << err;
+    }
+}
+
+// Each repair line says what the file held, as what it was (a number, a text, a number in an
+// object of its own), and what became of it, in the system's language: nothing doubled, nothing
+// said about a risk where nothing below the bound is at stake. A number object a key refers to is
+// the number it holds, as a text that holds one is.
+TEST(CaseArchive, RepairLinesSayWhatIsSo)
+{
+    enum Where { InCase, InZone };
+    struct Row {
+        const char* language;
+        Where where;
+        const char* key;
+        V stored; // V::uid(-1) refers to a number object 2.5
+        bool kept;
+        const char* line; // the end of the one line told, after whose value it is
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"ru", InCase, "Cd",     V::real(3.0),      true,  ", C_D: в файле число 3.0; взят выбор 3 (значение 2)"},
+        {"uk", InCase, "Cd",     V::real(3.0),      true,  ", C_D: у файлі число 3.0; взято вибір 3 (значення 2)"},
+        {"ru", InCase, "Ng",     V::uid(-1),        true,  ", N_G: в файле число 2.5, записанное отдельным объектом; взято 2.5"},
+        {"uk", InCase, "Ng",     V::uid(-1),        true,  ", N_G: у файлі число 2.5, записане окремим об’єктом; взято 2.5"},
+        {"ru", InCase, "useNsg", V::string("1"),    true,  ", useNsg: в файле текст «1»; переключатель включён"},
+        {"uk", InCase, "useNsg", V::string("1"),    true,  ", useNsg: у файлі текст «1»; перемикач увімкнено"},
+        {"ru", InCase, "useNsg", V::real(0),        true,  ", useNsg: в файле число 0.0; переключатель выключен"},
+        {"ru", InZone, "nz",     V::string("−12"),  false, ", n_z: в файле «−12», меньше наименьшего значения 0"},
+        {"uk", InZone, "nz",     V::string("−12"),  false, ", n_z: у файлі «−12», менше за найменше значення 0"},
+        {"ru", InZone, "nz",     V::string("0,500"), true, ", n_z: в файле текст «0,500»; взято число 0.5"},
+        {"ru", InZone, "nz",     V::string("1234,567"), true, ", n_z: в файле текст «1234,567»; взято число 1234.567"},
+    };
+    // clang-format on
+    const auto source = std::make_shared<RiskObject>();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.language) + " " + r.key + " " + r.line);
+        setSystemLanguageForTesting(QString::fromLatin1(r.language));
+        StoredCase s(*source);
+        V stored = r.stored;
+        if (stored.kind == V::Kind::Uid)
+            stored = V::uid(std::int64_t(s.archive.append(V::real(2.5))));
+        s.archive.setKey(r.where == InCase ? s.root : s.zones[0], r.key, stored);
+        testing::internal::CaptureStderr();
+        const auto result = KeyedUnarchiver::unarchive<RiskObject>(s.archive.bytes());
+        testing::internal::GetCapturedStderr();
+        setSystemLanguageForTesting(std::nullopt);
+        EXPECT_EQ(bool(result.root), r.kept);
+        const QStringList lines = result.repairs.lines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(consoleText(lines[0]).endsWith(QString::fromUtf8(r.line))) << lines.join('\n').toStdString();
+        EXPECT_EQ(lines.size(), r.kept ? 1 : 2) << lines.join('\n').toStdString();
     }
 }
 

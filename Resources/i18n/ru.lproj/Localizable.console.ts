@@ -193,7 +193,7 @@
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
-            <translation>%1: «roof» не содержит крыши; у блока остаётся плоская крыша</translation>
+            <translation>%1: «roof» не содержит крыши, а без неё блок не построить</translation>
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>

@@ -37,7 +37,7 @@
         </message>
         <message id="reader.risk.unusable.below">
             <source>reader.risk.unusable.below</source>
-            <translation>в файле %1, меньше наименьшего значения %2; меньшее значение занизило бы риск</translation>
+            <translation>в файле %1, меньше наименьшего значения %2</translation>
         </message>
         <message id="reader.risk.unusable.noSwitch">
             <source>reader.risk.unusable.noSwitch</source>
@@ -153,7 +153,7 @@
         </message>
         <message id="reader.risk.choice.fromReal">
             <source>reader.risk.choice.fromReal</source>
-            <translation>в файле число %1; взят выбор %2</translation>
+            <translation>в файле число %1; взят %2</translation>
         </message>
         <message id="reader.risk.unusable.inDoubt">
             <source>reader.risk.unusable.inDoubt</source>
@@ -194,6 +194,30 @@
         <message id="reader.archive.keyWithNul">
             <source>reader.archive.keyWithNul</source>
             <translation>ключ %1 содержит символ NUL, и какое значение он называет, не известно</translation>
+        </message>
+        <message id="reader.number.fromObject">
+            <source>reader.number.fromObject</source>
+            <translation>в файле число %1, записанное отдельным объектом; взято %2</translation>
+        </message>
+        <message id="reader.risk.switch.fromText">
+            <source>reader.risk.switch.fromText</source>
+            <translation>в файле текст %1; переключатель %2</translation>
+        </message>
+        <message id="reader.name.notText">
+            <source>reader.name.notText</source>
+            <translation>на месте имени в файле %1; имя оставлено пустым</translation>
+        </message>
+        <message id="reader.name.missing">
+            <source>reader.name.missing</source>
+            <translation>имени нет в файле; имя оставлено пустым</translation>
+        </message>
+        <message id="reader.building.unusable.missing">
+            <source>reader.building.unusable.missing</source>
+            <translation>ключа нет в файле, а без этого значения блок не построить</translation>
+        </message>
+        <message id="reader.building.unusable.beyond">
+            <source>reader.building.unusable.beyond</source>
+            <translation>в файле %1, больше наибольшего значения %2</translation>
         </message>
     </context>
 </TS>

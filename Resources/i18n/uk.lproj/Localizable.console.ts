@@ -193,7 +193,7 @@
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
-            <translation>%1: «roof» не містить даху; у блока залишається плаский дах</translation>
+            <translation>%1: «roof» не містить даху, а без нього блок не побудувати</translation>
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>

@@ -37,7 +37,7 @@
         </message>
         <message id="reader.risk.unusable.below">
             <source>reader.risk.unusable.below</source>
-            <translation>у файлі %1, менше за найменше значення %2; менше значення занизило б ризик</translation>
+            <translation>у файлі %1, менше за найменше значення %2</translation>
         </message>
         <message id="reader.risk.unusable.noSwitch">
             <source>reader.risk.unusable.noSwitch</source>
@@ -153,7 +153,7 @@
         </message>
         <message id="reader.risk.choice.fromReal">
             <source>reader.risk.choice.fromReal</source>
-            <translation>у файлі число %1; взято вибір %2</translation>
+            <translation>у файлі число %1; взято %2</translation>
         </message>
         <message id="reader.risk.unusable.inDoubt">
             <source>reader.risk.unusable.inDoubt</source>
@@ -194,6 +194,30 @@
         <message id="reader.archive.keyWithNul">
             <source>reader.archive.keyWithNul</source>
             <translation>ключ %1 містить символ NUL, і яке значення він називає, невідомо</translation>
+        </message>
+        <message id="reader.number.fromObject">
+            <source>reader.number.fromObject</source>
+            <translation>у файлі число %1, записане окремим об’єктом; взято %2</translation>
+        </message>
+        <message id="reader.risk.switch.fromText">
+            <source>reader.risk.switch.fromText</source>
+            <translation>у файлі текст %1; перемикач %2</translation>
+        </message>
+        <message id="reader.name.notText">
+            <source>reader.name.notText</source>
+            <translation>на місці імені у файлі %1; ім’я залишено порожнім</translation>
+        </message>
+        <message id="reader.name.missing">
+            <source>reader.name.missing</source>
+            <translation>імені немає у файлі; ім’я залишено порожнім</translation>
+        </message>
+        <message id="reader.building.unusable.missing">
+            <source>reader.building.unusable.missing</source>
+            <translation>ключа немає у файлі, а без цього значення блок не побудувати</translation>
+        </message>
+        <message id="reader.building.unusable.beyond">
+            <source>reader.building.unusable.beyond</source>
+            <translation>у файлі %1, більше за найбільше значення %2</translation>
         </message>
     </context>
 </TS>
