@@ -177,13 +177,29 @@ QString withCount(QString text, qint64 n)
     return text.replace(QLatin1String("%n"), QString::number(n));
 }
 
+} // namespace
+
 QString systemTextLanguage()
 {
     const QString system = systemLanguageCode();
     return isSupportedLanguage(system) ? system : QStringLiteral("ru");
 }
 
-} // namespace
+QStringList programLanguages()
+{
+    return {QStringLiteral("ru"), QStringLiteral("uk")};
+}
+
+SystemLanguageWording::SystemLanguageWording(const QString& language)
+    : before_(systemLanguageOverride())
+{
+    systemLanguageOverride() = language;
+}
+
+SystemLanguageWording::~SystemLanguageWording()
+{
+    systemLanguageOverride() = before_;
+}
 
 std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)
 {

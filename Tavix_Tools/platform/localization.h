@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace tavix {
@@ -84,6 +85,26 @@ QString systemQtText(const char* context, const char* source);
 
 // The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
 QString systemLanguageCode();
+// The language the texts of the system's language are worded in: the system's when the program
+// speaks it, else Russian ("ru" or "uk").
+QString systemTextLanguage();
+// The languages the program speaks.
+QStringList programLanguages();
+
+// While it lives, the texts of the system's language (systemLocalizedString, systemQtText,
+// TextLookup::systemLanguage) are worded in `language`, as if the system spoke it: a start words
+// what the running copy shows in each language that copy may speak, before it knows which. The
+// language worded before comes back when it ends.
+class SystemLanguageWording {
+public:
+    explicit SystemLanguageWording(const QString& language);
+    ~SystemLanguageWording();
+    SystemLanguageWording(const SystemLanguageWording&) = delete;
+    SystemLanguageWording& operator=(const SystemLanguageWording&) = delete;
+
+private:
+    std::optional<QString> before_;
+};
 // Tests pretend another system language; none restores the real one.
 void setSystemLanguageForTesting(std::optional<QString> code);
 
