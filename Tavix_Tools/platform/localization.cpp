@@ -190,15 +190,13 @@ QStringList programLanguages()
     return {QStringLiteral("ru"), QStringLiteral("uk")};
 }
 
-SystemLanguageWording::SystemLanguageWording(const QString& language)
-    : before_(systemLanguageOverride())
+QString wordedInSystemLanguage(const QString& language, const std::function<QString()>& word)
 {
+    const std::optional<QString> before = systemLanguageOverride();
     systemLanguageOverride() = language;
-}
-
-SystemLanguageWording::~SystemLanguageWording()
-{
-    systemLanguageOverride() = before_;
+    QString worded = word();
+    systemLanguageOverride() = before;
+    return worded;
 }
 
 std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)

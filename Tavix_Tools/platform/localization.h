@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tavix {
@@ -91,20 +92,11 @@ QString systemTextLanguage();
 // The languages the program speaks.
 QStringList programLanguages();
 
-// While it lives, the texts of the system's language (systemLocalizedString, systemQtText,
+// What `word` gives while the texts of the system's language (systemLocalizedString, systemQtText,
 // TextLookup::systemLanguage) are worded in `language`, as if the system spoke it: a start words
 // what the running copy shows in each language that copy may speak, before it knows which. The
-// language worded before comes back when it ends.
-class SystemLanguageWording {
-public:
-    explicit SystemLanguageWording(const QString& language);
-    ~SystemLanguageWording();
-    SystemLanguageWording(const SystemLanguageWording&) = delete;
-    SystemLanguageWording& operator=(const SystemLanguageWording&) = delete;
-
-private:
-    std::optional<QString> before_;
-};
+// language worded before comes back after.
+QString wordedInSystemLanguage(const QString& language, const std::function<QString()>& word);
 // Tests pretend another system language; none restores the real one.
 void setSystemLanguageForTesting(std::optional<QString> code);
 

@@ -91,10 +91,9 @@ StartRequest::Refusal StartRequest::fittedRefusal(const Refusal& refusal)
 StartRequest::Refusal StartRequest::Refusal::worded(const std::function<QString()>& word)
 {
     Refusal refusal;
-    for (const QString& language : programLanguages()) {
-        const SystemLanguageWording wording(language);
-        (language == QLatin1String("uk") ? refusal.ukrainian : refusal.russian) = word();
-    }
+    for (const QString& language : programLanguages())
+        (language == QLatin1String("uk") ? refusal.ukrainian : refusal.russian) = wordedInSystemLanguage(language,
+                                                                                                         word);
     return refusal;
 }
 
