@@ -863,6 +863,16 @@ TEST(BoxPaths, AShortenedPathIsCutBetweenCharacters)
         EXPECT_EQ(box.whole, isolatedText(row.path));
     }
     EXPECT_EQ(boxPath("/short.lps").whole, QString());
+
+    // The offer of a copy of a save cut short invites a look at the copy first: a path its line
+    // shortens is given whole in its details (once nowhere).
+    InterruptedSave left;
+    left.copyPath = "/home/firstname.lastname/" + QString(60, 'p') + "/.site.lps.before-save~";
+    left.made = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QString file = "/home/firstname.lastname/" + QString(60, 'p') + "/site.lps";
+    const std::unique_ptr<QMessageBox> question(makeInterruptedSaveQuestion(nullptr, file, {left, 0}));
+    EXPECT_TRUE(question->text().contains(boxPath(left.copyPath).line)) << question->text().toStdString();
+    EXPECT_EQ(question->detailedText(), isolatedText(file) + "\n" + isolatedText(left.copyPath));
 }
 
 // The system speaks one language and the interface another: the refusal of what is no regular file

@@ -563,7 +563,7 @@
         </message>
         <message id="start.nameNotUtf8">
             <source>start.nameNotUtf8</source>
-            <translation>%1: не відкривається: ім'я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
+            <translation>%1: не відкривається: ім’я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
         </message>
     </context>
 </TS>
