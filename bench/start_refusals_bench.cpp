@@ -19,7 +19,9 @@ namespace {
 void BM_RefusalsToldOnceTheDialogHasClosed(benchmark::State& state)
 {
     StartRequest refusing;
-    refusing.refusals = QStringList(StartRequest::maxRefusals, StartRequest::fittedRefusal(QString(4096, 'm')));
+    const QString line(4096, 'm');
+    refusing.refusals = QList<StartRequest::Refusal>(StartRequest::maxRefusals,
+                                                     StartRequest::fittedRefusal(StartRequest::Refusal{line, line}));
     for (auto _ : state) {
         state.PauseTiming();
         LaunchQueue queue;

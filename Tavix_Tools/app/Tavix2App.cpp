@@ -95,7 +95,26 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
     printText(Console::out, text);
 }
 
+// Tells what `request` refused in a box of this process's own, and ends once it is closed.
+int tellInABoxOfItsOwn(QApplication& app, const StartRequest& request)
+{
+    prepareApplication(app);
+    LaunchQueue queue;
+    queue.add(request);
+    app.exec();
+    return startRefusedStatus;
+}
+
 } // namespace
+
+StartRequest busyRequest(const StartRequest& request, qint64 processId)
+{
+    StartRequest told;
+    told.refusals = request.refusals;
+    told.refusals << StartRequest::Refusal::worded(
+        [processId] { return systemLocalizedString("start.busy").arg(processId); });
+    return told;
+}
 
 void setApplicationIdentity()
 {
@@ -120,7 +139,8 @@ int runApplication(QApplication& app, const StartRequest& request)
     SessionCopy copy(SingleInstance::sessionSocketPath());
     switch (copy.instance().start(request)) {
     case SingleInstance::Role::handedOver: tellHandOver(request, *copy.instance().answer()); return 0;
-    case SingleInstance::Role::busy: return startRefusedStatus;
+    case SingleInstance::Role::busy:
+        return tellInABoxOfItsOwn(app, busyRequest(request, copy.instance().answer()->processId));
     case SingleInstance::Role::serving:
     case SingleInstance::Role::alone: break;
     }
@@ -142,23 +162,23 @@ int runApplication(QApplication& app, const StartRequest& request)
 
 int tellRefusals(int argc, char** argv, const StartRequest& request)
 {
+    StartRequest told = request;
     {
         QCoreApplication core(argc, argv);
         SingleInstance copy(SingleInstance::sessionSocketPath(), {});
-        if (copy.start(request, SingleInstance::defaultAnswerWaitMs, SingleInstance::WhenNone::stayAlone)
-            != SingleInstance::Role::alone)
-            return startRefusedStatus;
+        switch (copy.start(request, SingleInstance::defaultAnswerWaitMs, SingleInstance::WhenNone::stayAlone)) {
+        case SingleInstance::Role::busy: told = busyRequest(request, copy.answer()->processId); break;
+        case SingleInstance::Role::alone: break;
+        case SingleInstance::Role::serving:
+        case SingleInstance::Role::handedOver: return startRefusedStatus;
+        }
     }
     // Without a display a box would only end the program with Qt's own complaint.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return startRefusedStatus;
     QApplication app(argc, argv);
-    prepareApplication(app);
-    LaunchQueue queue;
-    queue.add(request);
-    app.exec();
-    return startRefusedStatus;
+    return tellInABoxOfItsOwn(app, told);
 }
 
 } // namespace tavix

@@ -18,7 +18,8 @@ void prepareApplication(QApplication& app);
 
 // Runs the application for the request of its start (files checked by the start already, the
 // refusals, the activation token). When the session's copy runs already, the request goes to it and
-// this process ends: with 0, or with startRefusedStatus when that copy is too busy to take it.
+// this process ends: with 0, or, when that copy is too busy to take it, with startRefusedStatus once
+// the user has closed the box that says so (busyRequest()).
 // Else this process becomes the session's copy, opens the request's windows (one new document when
 // it names no file), tells its refusals over them, and quits when the last window closes.
 int runApplication(QApplication& app, const StartRequest& request);
@@ -27,5 +28,10 @@ int runApplication(QApplication& app, const StartRequest& request);
 // running copy when one runs, else in a box of its own when there is a display to show it on (the
 // ERROR lines are on stderr already). Its exit status: startRefusedStatus.
 int tellRefusals(int argc, char** argv, const StartRequest& request);
+
+// What a start the running copy (`processId`) answered "busy" tells in a box of its own, as a
+// refusal is shown: its own refusals, then that the copy takes nothing now. A start from a launcher
+// has no console that anyone reads; its file would just not open.
+StartRequest busyRequest(const StartRequest& request, qint64 processId);
 
 } // namespace tavix

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -266,7 +267,21 @@ QString elidedPath(const QString& path, int maxChars)
     const QChar ellipsis(0x2026);
     const int keepEnd = std::max(maxChars * 2 / 3, 1);
     const int keepStart = std::max(maxChars - keepEnd - 1, 1);
-    return path.left(keepStart) + ellipsis + path.right(keepEnd);
+    // The start ends at the last boundary of a character at or before its length, the end begins at
+    // the first at or after its place: the path may come out a little shorter, never cut inside one.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, path);
+    characters.setPosition(keepStart);
+    const qsizetype startEnds = characters.isAtBoundary() ? keepStart
+                                                          : std::max<qsizetype>(characters.toPreviousBoundary(), 0);
+    characters.setPosition(path.size() - keepEnd);
+    const qsizetype endBegins = characters.isAtBoundary() ? path.size() - keepEnd : characters.toNextBoundary();
+    return path.left(startEnds) + ellipsis + path.mid(endBegins < 0 ? path.size() : endBegins);
+}
+
+BoxPath boxPath(const QString& path)
+{
+    const QString shown = elidedPath(path);
+    return {isolatedText(shown), shown == path ? QString() : isolatedText(path)};
 }
 
 } // namespace tavix

@@ -64,7 +64,18 @@ void speakSystemLanguage(QMessageBox& box);
 QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs& repairs);
 
 // A file name short enough for one line of a message: the start of its folder, an ellipsis and the
-// end of the path, the file's own name whole where it fits.
+// end of the path, the file's own name whole where it fits. The cuts fall between characters as the
+// user sees them, never inside one (a pair of code units, an emoji of several, a letter and its
+// combining marks), so that neither side of the ellipsis shows half a character.
 QString elidedPath(const QString& path, int maxChars = 90);
+
+// A path as a box names it, the one shortening of every box: `line` shortened by elidedPath() and
+// set apart by isolatedText(); `whole`, for the box's details, the whole path set apart likewise
+// where `line` shortened it, else empty.
+struct BoxPath {
+    QString line;
+    QString whole;
+};
+BoxPath boxPath(const QString& path);
 
 } // namespace tavix

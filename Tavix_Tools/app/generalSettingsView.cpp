@@ -14,10 +14,9 @@ namespace tavix {
 namespace {
 constexpr int kLabelWidth = 100;
 
-QHBoxLayout* labelledRow(const QString& text, QWidget* field)
+QHBoxLayout* labelledRow(QLabel* label, QWidget* field)
 {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(text);
     label->setFixedWidth(kLabelWidth);
     label->setAlignment(Qt::AlignCenter);
     row->addWidget(label);
@@ -31,22 +30,20 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
 {
     auto* layout = new QVBoxLayout(this);
 
-    const QString accountText = localizedString("preference.e-mail");
     account_ = new QLineEdit(settings::string(QStringLiteral("account")).value_or(QString()));
     account_->setObjectName(QStringLiteral("account"));
-    account_->setPlaceholderText(accountText);
     connect(account_, &QLineEdit::textEdited, this,
             [](const QString& text) { settings::setString(QStringLiteral("account"), text); });
-    layout->addLayout(labelledRow(accountText, account_));
+    accountLabel_ = new QLabel;
+    layout->addLayout(labelledRow(accountLabel_, account_));
 
-    const QString passwordText = localizedString("preference.password");
     password_ = new QLineEdit;
     password_->setObjectName(QStringLiteral("password"));
-    password_->setPlaceholderText(passwordText);
     password_->setEchoMode(QLineEdit::Password);
     // Nothing to edit until the keyring has said what it holds.
     password_->setEnabled(false);
-    layout->addLayout(labelledRow(passwordText, password_));
+    passwordLabel_ = new QLabel;
+    layout->addLayout(labelledRow(passwordLabel_, password_));
 
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("passwordNote"));
@@ -62,6 +59,17 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
     connect(store_, &PasswordStore::stateChanged, this, [this] { showStoreState(); });
     connect(password_, &QLineEdit::textEdited, store_, &PasswordStore::store);
     store_->load();
+    retranslate();
+}
+
+void GeneralSettingsView::retranslate()
+{
+    const QString accountText = localizedString("preference.e-mail");
+    accountLabel_->setText(accountText);
+    account_->setPlaceholderText(accountText);
+    const QString passwordText = localizedString("preference.password");
+    passwordLabel_->setText(passwordText);
+    password_->setPlaceholderText(passwordText);
     showStoreState();
 }
 
@@ -74,6 +82,8 @@ void GeneralSettingsView::showStoreState()
         note_->setText(localizedString("preference.passwordAsking"));
     else if (state == PasswordStore::State::unavailable)
         note_->setText(localizedString("preference.passwordUnavailable"));
+    else if (state == PasswordStore::State::declined)
+        note_->setText(localizedString("preference.passwordDeclined"));
     note_->setVisible(state != PasswordStore::State::available);
 }
 

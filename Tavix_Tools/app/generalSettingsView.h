@@ -16,7 +16,8 @@ class PasswordStore;
 // The General page: the e-mail (setting "account", written at every change) and the password
 // (kept in the session's keyring, never in the settings file). While the keyring is asked the page
 // says so; when there is none, or it does not answer in time, the page says that the password
-// cannot be kept and the field stays disabled.
+// cannot be kept and the field stays disabled; when the keyring was not opened (its prompt
+// cancelled), it says that, and that the password was neither read nor kept.
 class GeneralSettingsView : public PreferencePage {
     Q_OBJECT
 public:
@@ -28,9 +29,14 @@ public:
     QLabel* passwordNote() const { return note_; }
     PasswordStore* passwordStore() const { return store_; }
 
+protected:
+    void retranslate() override;
+
 private:
     void showStoreState();
 
+    QLabel* accountLabel_ = nullptr;
+    QLabel* passwordLabel_ = nullptr;
     QLineEdit* account_ = nullptr;
     QLineEdit* password_ = nullptr;
     QLabel* note_ = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/settings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +21,8 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(localizedString("preference.language")));
+    label_ = new QLabel;
+    row->addWidget(label_);
     picker_ = new QComboBox;
     picker_->setObjectName(QStringLiteral("language"));
     // Each language by its own name, the same in either interface language.
@@ -32,12 +35,15 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
         const QString language = picker_->itemData(index).toString();
         settings::setString(QStringLiteral("language"), language);
         useQtTranslations(language);
+        // The window the choice was made in follows it, also where the system has no translation
+        // of Qt's own texts to load (and so no change of them to tell the windows of).
+        QCoreApplication::postEvent(window(), new QEvent(QEvent::LanguageChange));
     });
     row->addWidget(picker_);
     row->addStretch(1);
     layout->addLayout(row);
 
-    comment_ = new QLabel(localizedString("preference.languageComment"));
+    comment_ = new QLabel;
     comment_->setObjectName(QStringLiteral("languageComment"));
     comment_->setWordWrap(true);
     comment_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -48,6 +54,14 @@ LanguageSettingsView::LanguageSettingsView(QWidget* parent)
     comment_->setFont(footnote);
     layout->addWidget(comment_);
     layout->addStretch(1);
+    retranslate();
+}
+
+void LanguageSettingsView::retranslate()
+{
+    label_->setText(localizedString("preference.language"));
+    comment_->setText(localizedString("preference.languageComment"));
+    updateGeometry();
 }
 
 } // namespace tavix

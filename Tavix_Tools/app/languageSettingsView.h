@@ -16,7 +16,11 @@ public:
     QComboBox* languagePicker() const { return picker_; }
     QLabel* comment() const { return comment_; }
 
+protected:
+    void retranslate() override;
+
 private:
+    QLabel* label_ = nullptr;
     QComboBox* picker_ = nullptr;
     QLabel* comment_ = nullptr;
 };

@@ -36,7 +36,7 @@ bool LaunchQueue::add(const StartRequest& request)
         waiting_.push_back({file, request.activationToken});
     if (!request.refusals.isEmpty()) {
         Item told{std::nullopt, {}, true};
-        for (const QString& refusal : request.refusals) {
+        for (const StartRequest::Refusal& refusal : request.refusals) {
             if (refusalsWaiting_ < maxRefusalsWaiting) {
                 told.refusals << refusal;
                 ++refusalsWaiting_;
@@ -65,10 +65,10 @@ void LaunchQueue::tellRefusals()
         waiting_.pop_front();
         refusalsWaiting_ -= told.refusals.size();
         untold += told.untold;
-        for (const QString& refusal : told.refusals)
-            windowPrompts().showError(lastShown_, refusal, {});
+        // In the language of the box, its own lines and buttons (the system's of this copy).
+        for (const StartRequest::Refusal& refusal : told.refusals)
+            windowPrompts().showError(lastShown_, refusal.in(systemTextLanguage()), {});
     }
-    // In the language of the box, as the refusals it counts (StartFiles::shownRefusals).
     if (untold > 0)
         windowPrompts().showError(lastShown_, systemLocalizedString("start.refusalsUntold").arg(untold), {});
 }

@@ -58,7 +58,7 @@ private:
         std::optional<QString> file;
         QString activationToken;
         bool tells = false;
-        QStringList refusals;
+        QList<StartRequest::Refusal> refusals;
         qsizetype untold = 0;
     };
 

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     // --help, --version and a usage error need no display, and reach no running copy.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << tavix::argumentText(argv[i]);
     const tavix::CommandLine line = tavix::CommandLine::parse(arguments);
     if (const auto status = tavix::answerCommandLine(line, QFileInfo(arguments.value(0)).fileName()))
         return *status;

@@ -10,13 +10,24 @@ namespace tavix {
 namespace {
 const QString kKey = QStringLiteral("password");
 
-// A keyring that answers, even with "no such entry", can keep the password; every other error
-// means there is none to keep it in.
+// A keyring that answers, even with "no such entry", can keep the password.
 bool keyringAnswered(QKeychain::Error e)
 {
     return e == QKeychain::NoError || e == QKeychain::EntryNotFound;
 }
 } // namespace
+
+PasswordStore::State PasswordStore::stateAfter(int keychainError)
+{
+    const auto error = QKeychain::Error(keychainError);
+    if (keyringAnswered(error))
+        return State::available;
+    // The keyring is there: its prompt was cancelled, or it refused. Saying that there is no
+    // keyring would send the user looking for one.
+    if (error == QKeychain::AccessDeniedByUser || error == QKeychain::AccessDenied)
+        return State::declined;
+    return State::unavailable;
+}
 
 PasswordStore::PasswordStore(QString service, QObject* parent)
     : QObject(parent)
@@ -88,7 +99,7 @@ void PasswordStore::load()
             setState(State::available);
         } else {
             errorText_ = job->errorString();
-            setState(State::unavailable);
+            setState(stateAfter(job->error()));
         }
         emit loaded();
     });
@@ -117,7 +128,7 @@ void PasswordStore::startWrite(const QString& password)
             setState(State::available);
         } else {
             errorText_ = job->errorString();
-            setState(State::unavailable);
+            setState(stateAfter(job->error()));
         }
         if (pending_) {
             const QString next = *pending_;

@@ -17,7 +17,12 @@ namespace tavix {
 class PasswordStore : public QObject {
     Q_OBJECT
 public:
-    enum class State { unknown, available, unavailable };
+    // `declined`: a keyring answered but was not opened (the user cancelled its prompt, or it
+    // refused access): the password was neither read nor kept, though a keyring is there.
+    enum class State { unknown, available, unavailable, declined };
+
+    // The state a keyring's answer (a QKeychain::Error) leaves the store in.
+    static State stateAfter(int keychainError);
 
     // The entry lives under the service name (the application's name by default) and the key
     // "password".

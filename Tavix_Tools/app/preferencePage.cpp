@@ -1,5 +1,7 @@
 #include "app/preferencePage.h"
 
+#include <QEvent>
+
 namespace tavix {
 
 namespace {
@@ -18,6 +20,13 @@ QSize PreferencePage::sizeHint() const
     // that fits that width, not the page's.
     const QSize hint = QWidget::sizeHint();
     return {kContentWidth, hasHeightForWidth() ? heightForWidth(kContentWidth) : hint.height()};
+}
+
+void PreferencePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QSize PreferencePage::minimumSizeHint() const

@@ -14,6 +14,12 @@ public:
     explicit PreferencePage(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+protected:
+    // Words the page's texts anew in the interface language: a language chosen in the Language
+    // pane reaches the preferences window it was chosen in at once.
+    virtual void retranslate() {}
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace tavix

@@ -6,6 +6,7 @@
 #include "platform/localization.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -14,14 +15,22 @@ namespace tavix {
 
 PreferencePane makeGeneralPane()
 {
-    return {kGeneralPane, localizedString("preference.General"), imageIcon(QStringLiteral("pane.general")),
-            QStringLiteral("preference.GeneralSettings"), new GeneralSettingsView};
+    return {kGeneralPane,
+            localizedString("preference.General"),
+            textKey("preference.General"),
+            imageIcon(QStringLiteral("pane.general")),
+            QStringLiteral("preference.GeneralSettings"),
+            new GeneralSettingsView};
 }
 
 PreferencePane makeLanguagePane()
 {
-    return {kLanguagePane, localizedString("preference.Language"), imageIcon(QStringLiteral("pane.language")),
-            QStringLiteral("preference.LanguageSettings"), new LanguageSettingsView};
+    return {kLanguagePane,
+            localizedString("preference.Language"),
+            textKey("preference.Language"),
+            imageIcon(QStringLiteral("pane.language")),
+            QStringLiteral("preference.LanguageSettings"),
+            new LanguageSettingsView};
 }
 
 PreferencesWindow::PreferencesWindow(std::vector<PreferencePane> panes, QWidget* parent)
@@ -62,6 +71,27 @@ QString PreferencesWindow::currentPane() const
 {
     const int i = stack_->currentIndex();
     return i >= 0 && i < static_cast<int>(panes_.size()) ? panes_[i].identifier : QString();
+}
+
+void PreferencesWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        for (PreferencePane& pane : panes_) {
+            if (!pane.titleKey)
+                continue;
+            pane.title = localizedString(QString::fromUtf8(pane.titleKey));
+            for (QAction* a : findChildren<QAction*>())
+                if (a->objectName() == pane.identifier)
+                    a->setText(pane.title);
+        }
+        const QString shown = currentPane();
+        for (const PreferencePane& pane : panes_)
+            if (pane.identifier == shown)
+                setWindowTitle(pane.title);
+        // The pages word their texts anew as the change reaches them; the window then takes their size.
+        QMetaObject::invokeMethod(this, &QWidget::adjustSize, Qt::QueuedConnection);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void PreferencesWindow::showPane(const QString& identifier)

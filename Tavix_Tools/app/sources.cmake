@@ -56,3 +56,22 @@ install(FILES "${PROJECT_SOURCE_DIR}/Resources/desktop/tavix-tools.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/Resources/images/logo.veltrano-red.svg"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps" RENAME tavix-tools.svg)
+# The system knows the file type only from its MIME database, which is built from the packages
+# folder: the install builds it for the prefix installed into (a package, installing into DESTDIR,
+# leaves that to the system's own trigger). Without the tool the type stays unknown to the system
+# until it runs; the program's own file dialogs name the type either way.
+install(CODE [[
+  set(_mime "${CMAKE_INSTALL_PREFIX}/share/mime")
+  find_program(_update_mime update-mime-database)
+  if(NOT "$ENV{DESTDIR}" STREQUAL "")
+    message(STATUS "Not building the MIME database under DESTDIR: ${_mime}")
+  elseif(_update_mime)
+    message(STATUS "Building the MIME database: ${_mime}")
+    execute_process(COMMAND "${_update_mime}" "${_mime}" RESULT_VARIABLE _rc)
+    if(NOT _rc EQUAL 0)
+      message(WARNING "update-mime-database ${_mime} failed (${_rc}): the system does not know .lps files yet")
+    endif()
+  else()
+    message(WARNING "update-mime-database not found: run it on ${_mime} for the system to know .lps files")
+  endif()
+]])

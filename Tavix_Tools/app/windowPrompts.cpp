@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -21,6 +24,53 @@ namespace {
 QString fileFilter()
 {
     return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
+}
+
+// The columns of a file dialog's list in the interface language of the dialog's making: Qt words a
+// file's size and time by the system's locale, which no setting of the program changes ("18 байты"
+// in a Ukrainian dialog), and names the type of a project file only once the system knows the type
+// (it is "unknown" until an install has told the system's file types of it).
+class FileColumns final : public QIdentityProxyModel {
+public:
+    explicit FileColumns(QObject* parent)
+        : QIdentityProxyModel(parent)
+        , locale_(interfaceLanguage())
+        , projectType_(localizedString("fileDialog.projectType"))
+    {
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        enum Column { name, size, type, time };
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid() || index.column() == Column::name)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const bool folder = files->isDir(source);
+        if (index.column() == Column::size && !folder)
+            return locale_.formattedDataSize(files->size(source));
+        if (index.column() == Column::time) {
+            const QDateTime modified = files->lastModified(source);
+            if (modified.isValid())
+                return locale_.toString(modified, QLocale::ShortFormat);
+        }
+        if (index.column() == Column::type && !folder
+            && files->fileName(source.siblingAtColumn(Column::name))
+                   .endsWith(QLatin1String(".lps"), Qt::CaseInsensitive))
+            return projectType_;
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    const QLocale locale_;
+    const QString projectType_;
+};
+
+// A file dialog of the program's own: its list in the interface language, project files named as
+// such.
+void speakInterfaceLanguage(QFileDialog& dialog)
+{
+    dialog.setProxyModel(new FileColumns(&dialog));
 }
 
 // The answer of a box whose buttons take the accept role, the destructive role, or neither.
@@ -49,11 +99,10 @@ WindowPrompts dialogPrompts()
                         Choice::discard, Choice::cancel);
     };
     p.askOpenPath = [](QWidget* parent) -> std::optional<QString> {
-        const QString title = localizedString("menu.open");
-        const QString path = QFileDialog::getOpenFileName(parent, title, QString(), fileFilter());
-        if (path.isEmpty())
+        const std::unique_ptr<QFileDialog> dialog(makeOpenDialog(parent));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
             return std::nullopt;
-        return path;
+        return dialog->selectedFiles().constFirst();
     };
     p.askSavePath = [](QWidget* parent, const QString& suggested) -> std::optional<QString> {
         const std::unique_ptr<QFileDialog> dialog(makeSaveAsDialog(parent, suggested));
@@ -90,18 +139,19 @@ WindowPrompts dialogPrompts()
 
 void tellFailure(QWidget* parent, const DocumentFile::Outcome& outcome, const QString& path)
 {
-    const QString shown = elidedPath(path);
-    windowPrompts().showError(parent, DocumentFile::message(outcome, isolatedText(shown)),
-                              shown == path ? QString() : isolatedText(path));
+    const BoxPath shown = boxPath(path);
+    windowPrompts().showError(parent, DocumentFile::message(outcome, shown.line), shown.whole);
 }
 
 void tellCopiesLeft(QWidget* parent, const DocumentFile::Outcome& outcome)
 {
-    for (const CopyLeft& copy : outcome.copiesLeft)
+    for (const CopyLeft& copy : outcome.copiesLeft) {
+        const BoxPath shown = boxPath(copy.path);
         windowPrompts().showError(parent,
                                   systemLocalizedString("document.interruptedSave.copyStays")
-                                      .arg(isolatedText(elidedPath(copy.path)), isolatedText(userNameOf(copy.owner))),
-                                  elidedPath(copy.path) == copy.path ? QString() : copy.path);
+                                      .arg(shown.line, isolatedText(userNameOf(copy.owner))),
+                                  shown.whole);
+    }
 }
 
 QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
@@ -210,19 +260,39 @@ QMessageBox* makeInterruptedSaveQuestion(QWidget* parent, const QString& path, c
         info += QLatin1Char(' ') + localizedString("document.interruptedSave.copyRepaired", qint64(copy.repairs));
     if (left.made > QDateTime::currentDateTimeUtc())
         info += QLatin1Char(' ') + localizedString("document.interruptedSave.madeLater");
+    const BoxPath file = boxPath(path);
+    const BoxPath copyFile = boxPath(left.copyPath);
     QMessageBox* box = plainMessageBox(QMessageBox::Warning,
                                        localizedString("document.interruptedSave.found")
-                                           .arg(isolatedText(elidedPath(path)), isolatedText(elidedPath(left.copyPath)),
-                                                isolatedText(userNameOf(left.owner)), shownMoment(left.made)),
+                                           .arg(file.line, copyFile.line, isolatedText(userNameOf(left.owner)),
+                                                shownMoment(left.made)),
                                        info, parent);
+    // The box invites a look at the copy first: where a line had to shorten a path, the details
+    // give it whole, to be selected and copied.
+    QStringList whole;
+    for (const QString& shown : {file.whole, copyFile.whole})
+        if (!shown.isEmpty())
+            whole << shown;
+    if (!whole.isEmpty())
+        box->setDetailedText(whole.join(QLatin1Char('\n')));
     box->addButton(localizedString("document.interruptedSave.restore"), QMessageBox::AcceptRole);
     box->setDefaultButton(box->addButton(localizedString("document.cancel"), QMessageBox::RejectRole));
     return box;
 }
 
+QFileDialog* makeOpenDialog(QWidget* parent)
+{
+    auto* dialog = new QFileDialog(parent, localizedString("menu.open"), QString(), fileFilter());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    speakInterfaceLanguage(*dialog);
+    return dialog;
+}
+
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
     auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
+    speakInterfaceLanguage(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about
@@ -261,8 +331,7 @@ DocumentFile::SaveAsQuestions saveAsQuestions(QWidget* window, const LpsDoc& doc
 {
     DocumentFile::SaveAsQuestions questions;
     questions.tellHeld = [window](const QString& file, const DocumentLock::Attempt& found) {
-        const QString shown = elidedPath(file);
-        windowPrompts().showError(window, heldFileMessage(file, found), shown == file ? QString() : isolatedText(file));
+        windowPrompts().showError(window, heldFileMessage(file, found), boxPath(file).whole);
     };
     if (windowPrompts().askReplace)
         questions.askReplace = [window](const QString& file) { return windowPrompts().askReplace(window, file); };

@@ -82,6 +82,8 @@ QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
 // suffix to ".lps". It asks nothing about an existing file: the window first refuses a file that
 // another window shows, and only then asks whether to replace it. The caller owns it.
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath);
+// The dialog of File > Open: one existing project file.
+QFileDialog* makeOpenDialog(QWidget* parent);
 // The question a window asks before it closes a modified document: save (accept role), discard
 // (destructive role) or cancel (reject role). The caller owns it.
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName);

@@ -277,7 +277,7 @@ void BuildingObject::loadFromFile(const QString& path)
         return;
     }
     const QByteArray& data = file.bytes;
-    const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data);
+    const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data, RepairTelling::console, path);
     if (!result.ok()) {
         printError(localizedString("reader.building.unreadable").arg(path, result.error));
         return;

@@ -251,10 +251,10 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         tellBuildingEdit(block, fields);
 }
 
-std::optional<QString> DocumentController::readBytes(const QByteArray& bytes)
+std::optional<QString> DocumentController::readBytes(const QByteArray& bytes, const QString& file)
 {
     loading_ = true;
-    const std::optional<QString> error = doc_->read(bytes);
+    const std::optional<QString> error = doc_->read(bytes, file);
     loading_ = false;
     emit projectChanged();
     emit buildingEdited(nullptr, EditedFields{});
@@ -271,7 +271,7 @@ void DocumentController::opened(const Outcome& outcome)
 
 DocumentController::Outcome DocumentController::open(const QString& path)
 {
-    const Outcome outcome = file_.open(path, [this](const QByteArray& bytes) { return readBytes(bytes); });
+    const Outcome outcome = file_.open(path, [this, path](const QByteArray& bytes) { return readBytes(bytes, path); });
     opened(outcome);
     return outcome;
 }
@@ -280,7 +280,7 @@ DocumentController::Outcome DocumentController::openToEdit(const QString& path, 
                                                            const DocumentFile::AskInterruptedSave& askInterrupted)
 {
     const Outcome outcome = file_.openToEdit(path, askHeld, askInterrupted,
-                                             [this](const QByteArray& bytes) { return readBytes(bytes); });
+                                             [this, path](const QByteArray& bytes) { return readBytes(bytes, path); });
     opened(outcome);
     return outcome;
 }

@@ -122,7 +122,7 @@ signals:
 
 private:
     // Reads a file's bytes into the document; the key of the message when they hold no project.
-    std::optional<QString> readBytes(const QByteArray& bytes);
+    std::optional<QString> readBytes(const QByteArray& bytes, const QString& file);
     // After a file was read: the document matches it.
     void opened(const Outcome& outcome);
     // After a save: a document whose project the file holds is not modified.

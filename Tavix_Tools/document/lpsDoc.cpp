@@ -24,9 +24,9 @@ void LpsDoc::setProject(std::shared_ptr<LpsProject> project)
     emit changed();
 }
 
-std::optional<QString> LpsDoc::read(const QByteArray& bytes)
+std::optional<QString> LpsDoc::read(const QByteArray& bytes, const QString& file)
 {
-    const ProjectReading reading = readProject(bytes);
+    const ProjectReading reading = readProject(bytes, RepairTelling::console, file);
     if (!reading.project)
         return reading.errorKey;
     repairs_ = reading.repairs;

@@ -40,7 +40,7 @@ public:
     // date, cases and building. The window state starts anew (tag 10, basic case). When the bytes
     // hold no readable project nothing changes and the key of the message comes back (see
     // ProjectReading).
-    std::optional<QString> read(const QByteArray& bytes);
+    std::optional<QString> read(const QByteArray& bytes, const QString& file = {});
     // What the last reading repaired in the file, for the window that shows it: what is shown is
     // then not in every point what the file holds.
     const FileRepairs& repairs() const { return repairs_; }

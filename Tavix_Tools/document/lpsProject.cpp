@@ -243,9 +243,12 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
     return written.ok();
 }
 
-ProjectReading readProject(const QByteArray& bytes, RepairTelling telling)
+ProjectReading readProject(const QByteArray& bytes, RepairTelling telling, const QString& file)
 {
-    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling);
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling, file);
+    const auto ofTheFile = [&file](const QString& line) {
+        return file.isEmpty() ? line : QStringLiteral("%1: %2").arg(file, line);
+    };
     const bool tell = telling == RepairTelling::console;
     ProjectReading reading;
     if (result.root) {
@@ -256,12 +259,12 @@ ProjectReading readProject(const QByteArray& bytes, RepairTelling telling)
     // The console gets the reader's own description; the user a sentence of the window's lookup.
     if (!result.ok()) {
         if (tell)
-            printError(result.error);
+            printError(ofTheFile(result.error));
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.unreadable"));
     } else {
         reading.errorKey = QString::fromUtf8(textKey("document.openFailed.notAProject"));
         if (tell)
-            printError(systemLocalizedString("reader.project.rootNotProject"));
+            printError(ofTheFile(systemLocalizedString("reader.project.rootNotProject")));
     }
     return reading;
 }
@@ -287,7 +290,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
         error = QStringLiteral("%1: %2").arg(path, file.reason());
         printError(error);
     } else {
-        const ProjectReading reading = readProject(file.bytes);
+        const ProjectReading reading = readProject(file.bytes, RepairTelling::console, path);
         if (reading.project) {
             const LpsProject& stored = *reading.project;
             setName(stored.name());

@@ -108,7 +108,9 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 
 // Reads a project file's bytes: a keyed archive whose root is a project. Bytes that are no keyed
 // archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr, as
-// every repair has one), unless the reading is `quiet`: bytes only judged, never the file's.
-ProjectReading readProject(const QByteArray& bytes, RepairTelling telling = RepairTelling::console);
+// every repair has one), unless the reading is `quiet`: bytes only judged, never the file's. The
+// console's lines name `file`, the file read, unless it is empty.
+ProjectReading readProject(const QByteArray& bytes, RepairTelling telling = RepairTelling::console,
+                           const QString& file = {});
 
 } // namespace tavix

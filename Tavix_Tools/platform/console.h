@@ -1,9 +1,10 @@
 #pragma once
 // The program's one voice on the console, and the only code of the program that writes to stdout or
-// stderr (scripts/check_console.py keeps it so). Every line a user may read goes out here, in the
-// interface language, flushed at once so that it stands before whatever comes next: a fault as a
-// line "ERROR: " + message on stderr, and what the user asked for (the help, the version, a usage
-// error, what became of a start) as it is.
+// stderr (scripts/check_console.py keeps it so). Every line a user may read goes out here, flushed
+// at once so that it stands before whatever comes next: a fault as a line "ERROR: " + message on
+// stderr, in the system's language as the Language pane promises for error messages, and what the
+// user asked for (the help, the version, a usage error, what became of a start) as it is, in the
+// interface language.
 
 #include <QString>
 

@@ -14,13 +14,16 @@ void FileRepairs::add(const QString& line)
         printed_ << consoleText(line);
 }
 
-void FileRepairs::print() const
+void FileRepairs::print(const QString& file) const
 {
+    const auto ofTheFile = [&file](const QString& line) {
+        return file.isEmpty() ? line : QStringLiteral("%1: %2").arg(file, line);
+    };
     const qsizetype shown = told_ <= maxPrinted ? printed_.size() : maxPrinted - 1;
     for (qsizetype i = 0; i < shown; ++i)
-        printError(printed_[i]);
+        printError(ofTheFile(printed_[i]));
     if (told_ > shown)
-        printError(systemLocalizedString("reader.repairs.notPrinted", qint64(told_ - shown)));
+        printError(ofTheFile(systemLocalizedString("reader.repairs.notPrinted", qint64(told_ - shown))));
 }
 
 } // namespace tavix

@@ -29,8 +29,10 @@ public:
     // Counts lines told to no one: a reader that met more than it may keep says how many.
     void addUntold(qsizetype count) { told_ += count; }
     // Prints the lines as "ERROR: " lines: all of them up to maxPrinted, else the first
-    // maxPrinted - 1 and one that counts the rest.
-    void print() const;
+    // maxPrinted - 1 and one that counts the rest. Each begins with the name of the file they are
+    // of (`file`, unless empty), as a refusal of the file does: two files opened at once print
+    // their lines in turns.
+    void print(const QString& file = {}) const;
 
     bool isEmpty() const { return told_ == 0; }
     // The first maxKept lines, in the order told.

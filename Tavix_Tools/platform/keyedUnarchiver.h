@@ -71,8 +71,10 @@ public:
     // The mark that stands for a held case in a line until the case is named (HeldCase).
     static constexpr char16_t heldCaseMark = 0xFFFC;
 
+    // `file` names the file the data was read from in the lines told on the console (none when empty).
     template <typename T>
-    static Result<T> unarchive(const QByteArray& data, RepairTelling telling = RepairTelling::console)
+    static Result<T> unarchive(const QByteArray& data, RepairTelling telling = RepairTelling::console,
+                               const QString& file = {})
     {
         KeyedUnarchiver coder(data);
         Result<T> result;
@@ -87,7 +89,7 @@ public:
         result.repairs = std::move(coder.repairs_);
         // A refused file prints its reason alone, never the repairs read before the refusal.
         if (result.ok() && telling == RepairTelling::console)
-            result.repairs.print();
+            result.repairs.print(file);
         return result;
     }
 

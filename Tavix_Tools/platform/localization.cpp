@@ -177,13 +177,27 @@ QString withCount(QString text, qint64 n)
     return text.replace(QLatin1String("%n"), QString::number(n));
 }
 
+} // namespace
+
 QString systemTextLanguage()
 {
     const QString system = systemLanguageCode();
     return isSupportedLanguage(system) ? system : QStringLiteral("ru");
 }
 
-} // namespace
+QStringList programLanguages()
+{
+    return {QStringLiteral("ru"), QStringLiteral("uk")};
+}
+
+QString wordedInSystemLanguage(const QString& language, const std::function<QString()>& word)
+{
+    const std::optional<QString> before = systemLanguageOverride();
+    systemLanguageOverride() = language;
+    QString worded = word();
+    systemLanguageOverride() = before;
+    return worded;
+}
 
 std::optional<QString> tableText(const QString& language, const QString& table, const QString& key)
 {

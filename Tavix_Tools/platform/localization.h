@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tavix {
@@ -84,6 +86,17 @@ QString systemQtText(const char* context, const char* source);
 
 // The language code of the system locale, e.g. "ru", "uk", "en"; empty when there is none.
 QString systemLanguageCode();
+// The language the texts of the system's language are worded in: the system's when the program
+// speaks it, else Russian ("ru" or "uk").
+QString systemTextLanguage();
+// The languages the program speaks.
+QStringList programLanguages();
+
+// What `word` gives while the texts of the system's language (systemLocalizedString, systemQtText,
+// TextLookup::systemLanguage) are worded in `language`, as if the system spoke it: a start words
+// what the running copy shows in each language that copy may speak, before it knows which. The
+// language worded before comes back after.
+QString wordedInSystemLanguage(const QString& language, const std::function<QString()>& word);
 // Tests pretend another system language; none restores the real one.
 void setSystemLanguageForTesting(std::optional<QString> code);
 

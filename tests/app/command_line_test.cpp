@@ -1,7 +1,10 @@
 // The command line of a start: the options every Linux program answers, Qt's own options passed
 // through, "--" before file names that begin with "-", and the files a start refuses itself.
 #include "app/process_edge/commandLine.h"
+#include "platform/console.h"
 #include "platform/localization.h"
+#include "platform/settings.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +12,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <tuple>
+#include <vector>
 
 using namespace tavix;
 
@@ -77,22 +84,85 @@ TEST(CommandLineOptions, TheStartPassesOnlyRegularFilesItCanOpen)
     // A name through ".." and a link reaches the file's own path.
     const QString roundabout = dir.path() + "/../" + QDir(dir.path()).dirName() + "/link.lps";
 
+    // The system speaks Ukrainian, the interface Russian: the console's lines are error messages,
+    // which follow the system's language as the Language pane promises (they once spoke the
+    // interface's); the box's lines are worded in each language the program speaks, for the
+    // running copy to show in its own.
+    setSystemLanguageForTesting(QStringLiteral("uk"));
+    settings::setString("language", QStringLiteral("ru"));
     const StartFiles start = StartFiles::check(
         {site, roundabout, pipe, dir.path(), dir.filePath("missing.lps"), "/dev/zero"});
     EXPECT_EQ(start.accepted, QStringList({canonical, canonical}));
     ASSERT_EQ(start.refusals.size(), 4);
-    EXPECT_EQ(start.refusals[0], localizedString("start.notRegular").arg(pipe, localizedString("file.kind.pipe")));
-    EXPECT_EQ(start.refusals[1],
-              localizedString("start.notRegular").arg(dir.path(), localizedString("file.kind.folder")));
+    ASSERT_EQ(start.shownRefusals.size(), 4);
+    // clang-format off
+    const std::vector<std::tuple<QString, const char*>> notRegular = {
+        {pipe,       "file.kind.pipe"},
+        {dir.path(), "file.kind.folder"},
+        {"/dev/zero", "file.kind.device"},
+    };
+    // clang-format on
+    for (std::size_t i = 0; i < notRegular.size(); ++i) {
+        const auto& [path, kind] = notRegular[i];
+        const qsizetype at = i < 2 ? qsizetype(i) : 3;
+        const auto worded = [&](const char* language, const QString& shown) {
+            return lookupText(language, "start.notRegular").arg(shown, lookupText(language, kind));
+        };
+        EXPECT_EQ(start.refusals[at], worded("uk", path));
+        EXPECT_EQ(start.shownRefusals[at],
+                  (StartRequest::Refusal{worded("ru", isolatedText(path)), worded("uk", isolatedText(path))}));
+    }
     EXPECT_TRUE(start.refusals[2].startsWith(dir.filePath("missing.lps") + ": ")) << start.refusals[2].toStdString();
-    EXPECT_EQ(start.refusals[3],
-              localizedString("start.notRegular").arg("/dev/zero", localizedString("file.kind.device")));
 
     // More files than a start hands on at once: the first are taken, and the rest are told of.
     const qsizetype most = StartRequest::maxFiles;
     const StartFiles many = StartFiles::check(QStringList(most, site) << "/nonexistent/beyond.lps");
     EXPECT_EQ(many.accepted, QStringList(most, canonical));
-    EXPECT_EQ(many.refusals, QStringList{localizedString("start.tooManyFiles").arg(most).arg(most + 1)});
+    EXPECT_EQ(many.refusals, QStringList{lookupText("uk", "start.tooManyFiles").arg(most).arg(most + 1)});
+    setSystemLanguageForTesting(std::nullopt);
+    test::clearSettings();
+}
+
+// A name whose bytes are no UTF-8 (made under another locale, or on another system) is read as the
+// bytes it is, each stray byte kept apart from every character, and the start says what it is. Qt's
+// reading made such bytes U+FFFD, and the start said that a file that is there did not exist.
+TEST(CommandLineOptions, ANameThatIsNoUtf8IsToldForWhatItIs)
+{
+    const auto stray = [](const std::vector<int>& bytes) {
+        QString text;
+        for (const int b : bytes)
+            text += QChar(char16_t(0xdc00 + b));
+        return text;
+    };
+    // clang-format off
+    const std::vector<std::pair<QByteArray, QString>> arguments = {
+        {"plain.lps",                 "plain.lps"},
+        {"Проект.lps",                QString::fromUtf8("Проект.lps")},
+        {"\xef\xbf\xbd.lps",           QString(QChar(0xfffd)) + ".lps"},
+        {"a\xff.lps",                 "a" + stray({0xff}) + ".lps"},
+        {"\xc3(",                     stray({0xc3}) + "("},
+        {"\xe2\x82",                  stray({0xe2, 0x82})},
+        {"\xc0\xaf",                  stray({0xc0, 0xaf})},
+        {"\xed\xa0\x80",              stray({0xed, 0xa0, 0x80})},
+        {"\xf4\x90\x80\x80",          stray({0xf4, 0x90, 0x80, 0x80})},
+        {"\xf0\x9f\x98\x80",          QString::fromUtf8("😀")},
+    };
+    // clang-format on
+    for (const auto& [bytes, text] : arguments)
+        EXPECT_EQ(argumentText(bytes.constData()), text) << bytes.toHex().toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray name = QFile::encodeName(dir.path()) + "/a\xff.lps";
+    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const StartFiles start = StartFiles::check({argumentText(name.constData())});
+    EXPECT_TRUE(start.accepted.isEmpty());
+    const QString shown = dir.path() + "/a\\xff.lps";
+    EXPECT_EQ(start.refusals, QStringList{systemLocalizedString("start.nameNotUtf8").arg(shown)});
+    ASSERT_EQ(start.shownRefusals.size(), 1);
+    EXPECT_EQ(start.shownRefusals[0].russian, lookupText("ru", "start.nameNotUtf8").arg(isolatedText(shown)));
 }
 
 // Qt is given only what comes before "--": a file named like one of Qt's options is no option.
@@ -137,10 +207,10 @@ TEST(CommandLineOptions, TheRequestCarriesTheDesktopsTokenAndTheFolder)
         qputenv("XDG_ACTIVATION_TOKEN", c.activationToken);
         qputenv("DESKTOP_STARTUP_ID", c.startupId);
         // The refusals to show travel; the console's lines stay with the start.
-        const StartRequest request = StartFiles{{"/a.lps"}, {"told"}, {"refused"}}.request();
+        const StartRequest request = StartFiles{{"/a.lps"}, {"told"}, {{"отказ", "відмова"}}}.request();
         EXPECT_EQ(request.activationToken, c.travels) << c.activationToken << " " << c.startupId;
         EXPECT_EQ(request.files, QStringList{"/a.lps"});
-        EXPECT_EQ(request.refusals, QStringList{"refused"});
+        EXPECT_EQ(request.refusals, (QList<StartRequest::Refusal>{{"отказ", "відмова"}}));
         EXPECT_EQ(request.workingFolder, QDir::currentPath());
     }
     qunsetenv("XDG_ACTIVATION_TOKEN");
@@ -153,7 +223,8 @@ TEST(StartMessages, RequestAndAnswerTravelWhole)
 {
     StartRequest request;
     request.files = {"/home/u/Проект.lps", "/tmp/b.lps"};
-    request.refusals = {StartRequest::fittedRefusal("x.lps: не открывается\n(нет файла)")};
+    request.refusals = {StartRequest::fittedRefusal(
+        StartRequest::Refusal{"x.lps: не открывается\n(нет файла)", "x.lps: не відкривається\n(немає файлу)"})};
     request.activationToken = "wl-7f3a";
     request.workingFolder = "/home/u";
     MessageReader reader(MessageReader::Kind::request);
@@ -164,7 +235,8 @@ TEST(StartMessages, RequestAndAnswerTravelWhole)
     const auto decoded = StartRequest::decode(reader.message());
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->files, request.files);
-    EXPECT_EQ(decoded->refusals, QStringList{"x.lps: не открывается\uFFFD(нет файла)"});
+    EXPECT_EQ(decoded->refusals, (QList<StartRequest::Refusal>{{"x.lps: не открывается\uFFFD(нет файла)",
+                                                                "x.lps: не відкривається\uFFFD(немає файлу)"}}));
     EXPECT_EQ(decoded->activationToken, request.activationToken);
     EXPECT_EQ(decoded->workingFolder, request.workingFolder);
 
@@ -174,7 +246,7 @@ TEST(StartMessages, RequestAndAnswerTravelWhole)
     };
     const StartRequest noFiles;
     StartRequest onlyRefusals;
-    onlyRefusals.refusals = {"refused"};
+    onlyRefusals.refusals = {{"отказ", "відмова"}};
     struct Case {
         const char* what;
         const StartRequest& to;

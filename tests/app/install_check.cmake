@@ -1,4 +1,4 @@
-# Installs the build into a prefix of its own and builds the MIME database there, for the test of
+# Installs the build into a prefix of its own, which builds the MIME database there, for the test of
 # the project file type (run by CTest as a fixture).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -11,9 +11,10 @@ foreach(f bin/tavix-tools share/applications/tavix-tools.desktop share/mime/pack
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-execute_process(COMMAND update-mime-database "${PREFIX}/share/mime" RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "update-mime-database failed: ${rc}")
+# The install itself builds the MIME database of its prefix, so that the system knows the type
+# without another step (it once had to be run by hand, and nothing said so).
+if(NOT EXISTS "${PREFIX}/share/mime/mime.cache" OR NOT EXISTS "${PREFIX}/share/mime/application/x-tavix-lps.xml")
+  message(FATAL_ERROR "the install did not build the MIME database of ${PREFIX}/share/mime")
 endif()
 
 # An installed program reaches nothing of the build that made it: no installed file names the

@@ -6,9 +6,14 @@
 #include "platform/settings.h"
 #include "support/wait.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace tavix;
 
@@ -25,4 +30,26 @@ TEST(NoKeyring, GeneralPaneSaysThePasswordCannotBeKept)
     EXPECT_FALSE(view.passwordNote()->isHidden());
     EXPECT_EQ(view.passwordNote()->text(), localizedString("preference.passwordUnavailable"));
     EXPECT_FALSE(settings::string("password").has_value());
+}
+
+// What a keyring's answer leaves the pane saying: a keyring that answered but was not opened (its
+// prompt cancelled by the user, or access refused) is there, and the pane says so; it once said
+// that there was no keyring at all.
+TEST(NoKeyring, ACancelledPromptIsNoMissingKeyring)
+{
+    using State = PasswordStore::State;
+    // clang-format off
+    const std::vector<std::pair<QKeychain::Error, State>> answers = {
+        {QKeychain::NoError,            State::available},
+        {QKeychain::EntryNotFound,      State::available},
+        {QKeychain::AccessDeniedByUser, State::declined},
+        {QKeychain::AccessDenied,       State::declined},
+        {QKeychain::NoBackendAvailable, State::unavailable},
+        {QKeychain::NotImplemented,     State::unavailable},
+        {QKeychain::OtherError,         State::unavailable},
+    };
+    // clang-format on
+    for (const auto& [error, state] : answers)
+        EXPECT_EQ(PasswordStore::stateAfter(error), state) << error;
+    EXPECT_NE(localizedString("preference.passwordDeclined"), localizedString("preference.passwordUnavailable"));
 }

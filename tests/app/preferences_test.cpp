@@ -18,6 +18,7 @@
 #include "support/test_support.h"
 #include "support/wait.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
@@ -148,6 +149,47 @@ TEST_F(Preferences, PanesComeInOrderWithTitlesOfTheLanguageInForce)
         window.showPane("language");
         EXPECT_EQ(window.currentPane(), "language");
     }
+}
+
+// A language chosen in the Language pane reaches the window it was chosen in at once: the titles of
+// the panes and of the window, and the texts of both pages (they once kept the language the window
+// had opened in until it was opened again).
+TEST_F(Preferences, TheWindowFollowsALanguageChosenInIt)
+{
+    // clang-format off
+    const std::vector<std::pair<QString, QString>> switches = {
+        {"ru", "uk"},
+        {"uk", "ru"},
+    };
+    // clang-format on
+    for (const auto& [from, to] : switches) {
+        SCOPED_TRACE((from + " to " + to).toStdString());
+        settings::setString("language", from);
+        PreferencesWindow window({makeGeneralPane(), makeLanguagePane()});
+        window.show();
+        window.showPane("language");
+        auto* general = qobject_cast<GeneralSettingsView*>(window.panes()[0].content);
+        auto* language = qobject_cast<LanguageSettingsView*>(window.panes()[1].content);
+        ASSERT_TRUE(general && language);
+        QComboBox* picker = language->languagePicker();
+        picker->setCurrentIndex(picker->findData(to));
+        emit picker->activated(picker->currentIndex());
+        for (int turn = 0; turn < 3; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowTitle(), lookupText(to, "preference.Language"));
+        EXPECT_EQ(window.panes()[0].title, lookupText(to, "preference.General"));
+        auto* generalAction = window.findChild<QAction*>("general");
+        ASSERT_NE(generalAction, nullptr);
+        EXPECT_EQ(generalAction->text(), lookupText(to, "preference.General"));
+        EXPECT_EQ(language->comment()->text(), lookupText(to, "preference.languageComment"));
+        QStringList labels;
+        for (const QLabel* label : window.findChildren<QLabel*>())
+            labels << label->text();
+        for (const char* key : {"preference.language", "preference.e-mail", "preference.password"})
+            EXPECT_TRUE(labels.contains(lookupText(to, key))) << key;
+        EXPECT_EQ(general->accountField()->placeholderText(), lookupText(to, "preference.e-mail"));
+    }
+    useQtTranslations({});
 }
 
 // Every line of both panes is inside the window, in both languages: the Russian comment of the

@@ -61,6 +61,21 @@ QString told(const char* key, const QStringList& values)
     return text;
 }
 
+// The lines of a request's refusals in the language the started programs speak.
+QStringList linesOf(const QList<StartRequest::Refusal>& refusals)
+{
+    QStringList lines;
+    for (const StartRequest::Refusal& refusal : refusals)
+        lines << refusal.in(language);
+    return lines;
+}
+
+// A refusal of one line in every language, as a start may send it.
+StartRequest::Refusal refusalOf(const QString& line)
+{
+    return StartRequest::fittedRefusal(StartRequest::Refusal{line, line});
+}
+
 // A request of these files, as a start makes it.
 StartRequest opening(const QStringList& paths)
 {
@@ -404,7 +419,7 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
     QCoreApplication::processEvents();
     ASSERT_EQ(received.size(), 1);
     EXPECT_TRUE(received.front().launchItems().isEmpty());
-    EXPECT_EQ(received.front().refusals,
+    EXPECT_EQ(linesOf(received.front().refusals),
               QStringList{
                   told("start.cannotOpen", {isolatedText("--help"), lookupText(language, "file.error.missing")})});
 }
@@ -442,7 +457,7 @@ TEST_F(Session, TheStartRefusesWhatIsNoRegularFileAndSendsNothingOfIt)
     SingleInstance copy(socket(), [](const QString&) { return false; });
     QObject::connect(&copy, &SingleInstance::requested, [&](const StartRequest& r) {
         received += r.files;
-        shown += r.refusals;
+        shown += linesOf(r.refusals);
     });
     ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
     const QString pipe = files.filePath("pipe.lps");
@@ -519,7 +534,7 @@ TEST_F(Session, AStartOfTooManyFilesOpensTheFirstAndSaysSo)
     EXPECT_EQ(errors(later).trimmed(), "ERROR: " + tooMany);
     ASSERT_TRUE(test::waitUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received.front().files, QStringList(StartRequest::maxFiles, site()));
-    EXPECT_EQ(received.front().refusals, QStringList{tooMany});
+    EXPECT_EQ(linesOf(received.front().refusals), QStringList{tooMany});
 }
 
 // Another program of the user may connect and send anything: whatever is not a request, or is
@@ -562,7 +577,10 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
         {"two working folders",                      peerMessage(fields('W', {"/tmp", "/home"}))},
         {"a token that is no printable ASCII",       peerMessage(fields('T', {"to ken"}))},
         {"a working folder not rooted at /",         peerMessage(fields('W', {"tmp"}))},
-        {"a refusal of two lines",                   peerMessage(fields('R', {"one\ntwo"}))},
+        {"a refusal of two lines",                   peerMessage(fields('R', {"one\ntwo"}) + fields('U', {"one"}))},
+        {"a refusal without its Ukrainian line",     peerMessage(fields('R', {"one"}))},
+        {"a refusal's lines in the other order",     peerMessage(fields('U', {"one"}) + fields('R', {"one"}))},
+        {"a file between a refusal's lines",         peerMessage(fields('R', {"one"}) + file + fields('U', {"one"}))},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -585,7 +603,7 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
                                 << "/" + QString(StartRequest::maxPathBytes - 1, 'a'));
     most.activationToken = QString(StartRequest::maxTokenBytes, 'a');
     most.workingFolder = "/" + QString(StartRequest::maxPathBytes - 1, 'a');
-    most.refusals = QStringList(StartRequest::maxRefusals, StartRequest::fittedRefusal(QString(1 << 12, 'a')));
+    most.refusals = QList<StartRequest::Refusal>(StartRequest::maxRefusals, refusalOf(QString(1 << 12, 'a')));
     EXPECT_TRUE(send(most.encode().value()).startsWith("TVXA"));
     // A real request still gets its answer.
     QProcess* later = start({site()});
@@ -832,29 +850,48 @@ TEST_F(Session, AStartThatGetsNoAnswerOpensItsFilesItself)
 }
 
 // A copy that cannot take a request now (its queue full while File > Open waits for the user)
-// answers "busy": the start says so and ends with status 1. It was once dropped unanswered, waited
-// ten seconds, and opened the file in a second process.
-TEST_F(Session, AFullQueueAnswersBusyAndTheStartEnds)
+// answers "busy": the start says so, on stderr and in a box of its own as it shows a refusal, and
+// ends with status 1 once the box is closed. It was once dropped unanswered, waited ten seconds,
+// and opened the file in a second process; then it said so only on stderr, which no one reads when
+// a launcher starts the program: the file just did not open.
+TEST_F(Session, AFullQueueAnswersBusyAndTheStartSaysSoInABox)
 {
     prepareApplication(*qApp);
     SessionCopy copy(socket());
     ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
+    const QString busy = told("start.busy", {self()});
     QDialog dialog;
     QProcess* later = nullptr;
+    QString said;
     QTimer::singleShot(0, &dialog, [&] {
         const QStringList many(StartRequest::maxFiles, site());
         for (qsizetype sent = 0; sent < LaunchQueue::maxWaiting; sent += many.size())
             EXPECT_TRUE(send(request(many)).startsWith("TVXA"));
         later = start({site()});
-        ended(later);
+        test::waitUntil(
+            [&] {
+                said += errors(later);
+                return said.contains(busy) || later->state() == QProcess::NotRunning;
+            },
+            60000);
         dialog.accept();
     });
     dialog.exec();
     ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->state(), QProcess::NotRunning);
-    EXPECT_EQ(later->exitCode(), 1);
-    EXPECT_EQ(errors(later).trimmed(), "ERROR: " + told("start.busy", {self()}));
+    EXPECT_EQ(said.trimmed(), "ERROR: " + busy);
+    // Its box waits for the user.
+    EXPECT_EQ(later->state(), QProcess::Running);
     EXPECT_TRUE(output(later).isEmpty());
+
+    // What that box tells: the start's refusals, then that the copy is busy.
+    test::FakePrompts prompts;
+    prompts.install();
+    StartRequest refusing;
+    refusing.refusals = {refusalOf("refused")};
+    LaunchQueue queue;
+    ASSERT_TRUE(queue.add(busyRequest(refusing, 4242)));
+    ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
+    EXPECT_EQ(prompts.errors, QStringList({"refused", lookupText(systemTextLanguage(), "start.busy").arg(4242)}));
 }
 
 // Starts that refused every file they named (missing files) ask only that their refusals be shown.
@@ -870,7 +907,7 @@ TEST_F(Session, RefusalOnlyRequestsCountAgainstTheQueueAndAreToldBounded)
     SessionCopy copy(socket());
     ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
     StartRequest refusing;
-    refusing.refusals = QStringList(StartRequest::maxRefusals, StartRequest::fittedRefusal(QString(1000, 'm')));
+    refusing.refusals = QList<StartRequest::Refusal>(StartRequest::maxRefusals, refusalOf(QString(1000, 'm')));
     const QByteArray bytes = refusing.encode().value();
     QDialog dialog;
     qsizetype taken = 0;
@@ -891,7 +928,7 @@ TEST_F(Session, RefusalOnlyRequestsCountAgainstTheQueueAndAreToldBounded)
     const qsizetype refused = taken * StartRequest::maxRefusals;
     ASSERT_EQ(prompts.errors.size(), LaunchQueue::maxRefusalsWaiting + 1);
     EXPECT_EQ(prompts.errors.mid(0, LaunchQueue::maxRefusalsWaiting),
-              QStringList(LaunchQueue::maxRefusalsWaiting, refusing.refusals.front()));
+              QStringList(LaunchQueue::maxRefusalsWaiting, refusing.refusals.front().russian));
     EXPECT_EQ(prompts.errors.back(),
               told("start.refusalsUntold", {QString::number(refused - LaunchQueue::maxRefusalsWaiting)}));
 

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/as_user.h"
+#include "support/captured_stderr.h"
 #include "support/cases_left_out.h"
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
@@ -25,12 +26,14 @@
 #include "support/wait.h"
 
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -41,6 +44,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -385,6 +389,7 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
     ASSERT_TRUE(unknown.open(QIODevice::WriteOnly));
     unknown.write(QByteArray("\x01\x02\x03", 3));
     unknown.close();
+    ASSERT_TRUE(LpsProject().saveProject(folder + "/plan.lps"));
     LanguageSettingsView pane;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -420,6 +425,19 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
             EXPECT_TRUE(test::waitUntil([&] { return !type(path).isEmpty(); }));
             EXPECT_EQ(type(path), QString::fromUtf8(expected));
         }
+        // The list as it shows: a file's size and time in the chosen language (they once followed
+        // the system's locale, "18 байты" in a Ukrainian dialog), and a project file named as one
+        // though the system's file types may not know it.
+        const auto shown = [&](const QString& path, int column) {
+            const QModelIndex source = files->index(path, column);
+            return (dialog->proxyModel() ? dialog->proxyModel()->mapFromSource(source) : source).data().toString();
+        };
+        const QLocale locale(language);
+        const QString notes = folder + "/notes.bin";
+        EXPECT_EQ(shown(notes, 1), locale.formattedDataSize(3));
+        EXPECT_EQ(shown(notes, 3), locale.toString(QFileInfo(notes).lastModified(), QLocale::ShortFormat));
+        EXPECT_TRUE(test::waitUntil([&] { return !shown(folder + "/plan.lps", 2).isEmpty(); }));
+        EXPECT_EQ(shown(folder + "/plan.lps", 2), chosen("fileDialog.projectType"));
         dialog->close();
 
         std::unique_ptr<QMessageBox> question(makeSaveChangesQuestion(nullptr, "site.lps"));
@@ -445,12 +463,18 @@ TEST_F(Windows, AWindowOnARepairedFileSaysWhatWasRepaired)
     const QString repaired = dir.filePath("beyond <b>.lps");
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps"), repaired));
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     DocumentWindow* window = DocumentWindow::openWindow(repaired);
-    QStringList told = QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    QStringList told = QString::fromStdString(capturedStderr.take()).split('\n', Qt::SkipEmptyParts);
     ASSERT_NE(window, nullptr);
     told = told.filter(QRegularExpression("^ERROR: ")).replaceInStrings(QRegularExpression("^ERROR: "), QString());
     ASSERT_GT(told.size(), 5);
+    // Each line names its file: two files opened at once print their lines in turns (they once
+    // named none).
+    const QString ofTheFile = repaired + ": ";
+    for (const QString& line : told)
+        EXPECT_TRUE(line.startsWith(ofTheFile)) << line.toStdString();
+    told.replaceInStrings(QRegularExpression("^" + QRegularExpression::escape(ofTheFile)), QString());
     auto* notice = window->findChild<QMessageBox*>("repairNotice");
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->isVisible());
@@ -475,12 +499,12 @@ TEST_F(Windows, TheRepairNoticeCountsTheRestAndClosesACutName)
 {
     setSystemLanguageForTesting(QStringLiteral("ru"));
     FileRepairs repairs;
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     repairs.add(QStringLiteral("zone ") + isolatedText(QString(300, QChar(0x05d0))) + QStringLiteral(": held"));
     repairs.add(QString(158, QLatin1Char('x')) + QString::fromUtf8("\U0001F600") + QStringLiteral(" held"));
     for (int i = 2; i < FileRepairs::maxKept + 3; ++i)
         repairs.add(QStringLiteral("line %1").arg(i));
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
     QPointer<QMessageBox> notice = tellRepairs(nullptr, QStringLiteral("/tmp/f.lps"), repairs);
     ASSERT_NE(notice, nullptr);
     const QStringList shown = notice->text().split('\n');
@@ -527,9 +551,9 @@ TEST_F(Windows, ARepairedFileIsWrittenOverOnlyWhenTheUserSaysSo)
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         const QByteArray stored = original.readAll();
         original.close();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         DocumentWindow* window = DocumentWindow::openWindow(repaired);
-        testing::internal::GetCapturedStderr();
+        capturedStderr.take();
         ASSERT_NE(window, nullptr);
         prompts.repairedQuestions = 0;
         prompts.repairedChoice = row.choice;
@@ -602,9 +626,9 @@ TEST_F(Windows, EveryRoadOverARepairedFileAsksFirst)
         file.close();
         const QString link = path + ".link.lps";
         ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         DocumentWindow* window = DocumentWindow::openWindow(path);
-        testing::internal::GetCapturedStderr();
+        capturedStderr.take();
         ASSERT_NE(window, nullptr);
         prompts.repairedQuestions = 0;
         prompts.repairedLeftOut = {};
@@ -775,9 +799,9 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
         SCOPED_TRACE(c.path.toStdString());
         prompts.errors.clear();
         prompts.errorDetails.clear();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         EXPECT_EQ(DocumentWindow::openWindow(c.path, window), nullptr);
-        testing::internal::GetCapturedStderr();
+        capturedStderr.take();
         ASSERT_EQ(prompts.errors.size(), 1);
         EXPECT_EQ(prompts.errors.front(), c.message);
         EXPECT_EQ(prompts.errorDetails.front(), c.detail);
@@ -792,6 +816,65 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
     ASSERT_NE(siteWindow, nullptr);
     EXPECT_EQ(DocumentWindow::openWindow(dir.filePath("hard.lps")), siteWindow);
     EXPECT_EQ(documentWindows().size(), 2);
+}
+
+// A path too long for a box's line is shortened at both ends of its ellipsis between characters as
+// the user sees them: once an emoji at the cut came out as half of it ("\ud83d…"), a letter lost its
+// accent to the other side. Each side of the ellipsis is whole characters of the path, and the whole
+// path is set apart in the details.
+TEST(BoxPaths, AShortenedPathIsCutBetweenCharacters)
+{
+    // elidedPath keeps 29 code units before the ellipsis and 60 after it, of a path over 90.
+    const QString tail = "/" + QString(58, 'z') + ".lps";
+    const QString smile = QString::fromUtf8("😀");
+    const QString family = QString::fromUtf8("👩‍👩‍👧");
+    const QString flag = QString::fromUtf8("🇺🇦");
+    const QString accented = QString::fromUtf8("e\u0301");
+    struct Row {
+        const char* what;
+        QString path;
+    };
+    // clang-format off
+    const std::vector<Row> rows = {
+        {"an emoji across the first cut",          "/" + QString(27, 'a') + smile + QString(20, 'b') + tail},
+        {"an emoji of several across the first",   "/" + QString(25, 'a') + family + QString(20, 'b') + tail},
+        {"a flag across the first cut",            "/" + QString(27, 'a') + flag + QString(20, 'b') + tail},
+        {"a letter and its accent at the first",   "/" + QString(27, 'a') + accented + QString(20, 'b') + tail},
+        {"an emoji across the second cut",         "/" + QString(40, 'a') + smile + QString(55, 'c') + ".lps"},
+        {"an emoji of several across the second",  "/" + QString(40, 'a') + family + QString(52, 'c') + ".lps"},
+        {"a letter and its accent at the second",  "/" + QString(40, 'a') + accented + QString(55, 'c') + ".lps"},
+    };
+    // clang-format on
+    const auto atBoundary = [](const QString& text, qsizetype at) {
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+        characters.setPosition(at);
+        return characters.isAtBoundary();
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString shown = elidedPath(row.path);
+        ASSERT_EQ(shown.count(QChar(0x2026)), 1) << shown.toStdString();
+        const QString before = shown.section(QChar(0x2026), 0, 0);
+        const QString after = shown.section(QChar(0x2026), 1);
+        EXPECT_TRUE(row.path.startsWith(before) && atBoundary(row.path, before.size())) << shown.toStdString();
+        EXPECT_TRUE(row.path.endsWith(after) && atBoundary(row.path, row.path.size() - after.size()))
+            << shown.toStdString();
+        EXPECT_LE(shown.size(), 90);
+        const BoxPath box = boxPath(row.path);
+        EXPECT_EQ(box.line, isolatedText(shown));
+        EXPECT_EQ(box.whole, isolatedText(row.path));
+    }
+    EXPECT_EQ(boxPath("/short.lps").whole, QString());
+
+    // The offer of a copy of a save cut short invites a look at the copy first: a path its line
+    // shortens is given whole in its details (once nowhere).
+    InterruptedSave left;
+    left.copyPath = "/home/firstname.lastname/" + QString(60, 'p') + "/.site.lps.before-save~";
+    left.made = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QString file = "/home/firstname.lastname/" + QString(60, 'p') + "/site.lps";
+    const std::unique_ptr<QMessageBox> question(makeInterruptedSaveQuestion(nullptr, file, {left, 0}));
+    EXPECT_TRUE(question->text().contains(boxPath(left.copyPath).line)) << question->text().toStdString();
+    EXPECT_EQ(question->detailedText(), isolatedText(file) + "\n" + isolatedText(left.copyPath));
 }
 
 // The system speaks one language and the interface another: the refusal of what is no regular file
@@ -926,9 +1009,9 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
         setSystemLanguageForTesting(QString::fromLatin1(c.system));
         settings::setString("language", QString::fromLatin1(c.chosen));
         prompts.errors.clear();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         EXPECT_EQ(DocumentWindow::openWindow(c.path), nullptr);
-        testing::internal::GetCapturedStderr();
+        capturedStderr.take();
         ASSERT_EQ(prompts.errors.size(), 1);
         const QString system = QString::fromLatin1(c.system);
         EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.openFailed.notRegular")
@@ -990,7 +1073,7 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
         setSystemLanguageForTesting(system);
         settings::setString("language", chosen);
         prompts.errors.clear();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         if (c.road == Road::saveAsOntoTheHeldFile) {
             DocumentLock other;
             ASSERT_EQ(other.take(site).result, DocumentLock::Attempt::Result::taken);
@@ -1018,7 +1101,11 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                 box = tellRepairs(nullptr, dir.filePath("site.lps"), repairs);
             } else {
                 ErrorNotice::instance().tell(nullptr, QStringLiteral("cut"), QStringLiteral("cut, and whole"));
+                // A second error added to the open notice: its count of more speaks the same language.
+                ErrorNotice::instance().tell(nullptr, QStringLiteral("second"));
                 box = ErrorNotice::instance().box();
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->informativeText(), lookupText(system, "notice.more").arg(1));
             }
             ASSERT_NE(box, nullptr);
             // The button of the details, shown and hidden, in the system's language.
@@ -1111,28 +1198,47 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             });
             EXPECT_EQ(shown, 0);
         } else {
+            // The second start runs where the system speaks the other language (the interface's
+            // here): its console speaks that system's language, and the box of the running copy its
+            // own system's, the refusals, the count of more and the buttons alike. The box once
+            // showed the start's language above the copy's count and buttons.
+            setSystemLanguageForTesting(chosen);
             const StartFiles start = StartFiles::check({missing, dir.path()});
-            const QString folder = lookupText(system, "file.kind.folder");
-            ASSERT_EQ(start.request().refusals.size(), 2);
-            EXPECT_EQ(start.request().refusals[0],
-                      lookupText(system, "start.cannotOpen")
-                          .arg(isolatedText(missing), lookupText(system, "file.error.missing")));
-            EXPECT_EQ(start.request().refusals[1],
-                      lookupText(system, "start.notRegular").arg(isolatedText(dir.path()), folder));
-            // The start's own console speaks the interface language.
+            setSystemLanguageForTesting(system);
             EXPECT_EQ(start.refusals[1],
                       lookupText(chosen, "start.notRegular").arg(dir.path(), lookupText(chosen, "file.kind.folder")));
-            for (const QString& refusal : start.request().refusals)
+            const QStringList expected = {
+                lookupText(system, "start.cannotOpen")
+                    .arg(isolatedText(missing), lookupText(system, "file.error.missing")),
+                lookupText(system, "start.notRegular")
+                    .arg(isolatedText(dir.path()), lookupText(system, "file.kind.folder")),
+            };
+            {
+                LaunchQueue queue;
+                ASSERT_TRUE(queue.add(start.request()));
+                ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
+            }
+            EXPECT_EQ(prompts.errors, expected);
+            useQtTranslations(chosen);
+            for (const QString& refusal : prompts.errors)
                 ErrorNotice::instance().tell(nullptr, refusal);
             QMessageBox* box = ErrorNotice::instance().box();
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->text(), start.request().refusals[0]);
+            EXPECT_EQ(box->text(), expected[0]);
             EXPECT_EQ(box->informativeText(), lookupText(system, "notice.more").arg(1));
+            QStringList buttons;
+            for (const QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, QStringList({"OK", QString::fromUtf8(system == "ru" ? "Показать подробности..."
+                                                                                   : "Показати деталі...")}));
             box->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            useQtTranslations({});
             // More refusals than the running copy keeps: the rest are counted in a line of their own.
+            prompts.errors.clear();
             StartRequest many;
-            many.refusals = QStringList(StartRequest::maxRefusals, start.request().refusals[1]);
+            many.refusals = QList<StartRequest::Refusal>(StartRequest::maxRefusals, start.request().refusals[1]);
             LaunchQueue queue;
             ASSERT_TRUE(queue.add(many) && queue.add(many));
             ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
@@ -1140,7 +1246,7 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
             EXPECT_EQ(prompts.errors.back(), lookupText(system, "start.refusalsUntold")
                                                  .arg(2 * StartRequest::maxRefusals - LaunchQueue::maxRefusalsWaiting));
         }
-        testing::internal::GetCapturedStderr();
+        capturedStderr.take();
     }
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
@@ -1327,9 +1433,9 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
              QFile::remove(path(n));
              if (!QFile::copy(TAVIX_SOURCE_DIR "/tests/platform/fixtures/numbers_beyond_bounds.lps", path(n)))
                  return QStringList();
-             testing::internal::CaptureStderr();
+             test::CapturedStderr capturedStderr;
              DocumentWindow* window = DocumentWindow::openWindow(path(n));
-             testing::internal::GetCapturedStderr();
+             capturedStderr.take();
              QStringList shown;
              if (auto* notice = window ? window->findChild<QMessageBox*>("repairNotice") : nullptr)
                  shown << notice->text().section(QStringLiteral("\n\n"), 0, 0);
@@ -1340,7 +1446,11 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
         {"the box of the files a start refused, in the running copy",
          [&](const Names& n) {
              QDir(dir.path()).mkpath(n.file);
-             return StartFiles::check({path(n) + ".missing", dir.filePath(n.file)}).request().refusals;
+             QStringList shown;
+             for (const auto& refusal :
+                  StartFiles::check({path(n) + ".missing", dir.filePath(n.file)}).request().refusals)
+                 shown << refusal.russian << refusal.ukrainian;
+             return shown;
          }},
         {"a window read-only for another's lock: its title and its refused Save",
          [&](const Names& n) {
@@ -1356,14 +1466,14 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
              prompts.heldChoice = WindowPrompts::HeldChoice::openReadOnly;
              prompts.errors.clear();
              QStringList shown;
-             testing::internal::CaptureStderr();
+             test::CapturedStderr capturedStderr;
              if (DocumentWindow* window = DocumentWindow::openWindow(file)) {
                  prompts.savePath = file;
                  window->save();
                  shown << window->windowTitle() << prompts.errors;
                  closed(window);
              }
-             testing::internal::GetCapturedStderr();
+             capturedStderr.take();
              QFile::remove(lock.fileName());
              return shown;
          }},
@@ -1502,9 +1612,9 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
     prompts.savePath = locked;
     prompts.replaceQuestions = 0;
     prompts.errors.clear();
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     EXPECT_FALSE(fresh->saveAs());
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
     EXPECT_EQ(prompts.replaceQuestions, 0);
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_EQ(prompts.errors.front(), systemLocalizedString("document.saveFailed.cannotWrite")

@@ -1,9 +1,11 @@
 // The console: what a line quotes from outside (a file's name, a lock's field, a path given on the
 // command line) cannot move the terminal or begin a line of its own.
 #include "platform/console.h"
+#include "support/captured_stderr.h"
 #include "support/test_support.h"
 
 #include <QString>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -105,4 +107,21 @@ TEST(Console, ANameOnAPageKeepsItsMarksInsideItself)
         SCOPED_TRACE(escapeControls(given).toStdString());
         EXPECT_EQ(escapeControls(isolatedName(given)), escapeControls(QString::fromUtf16(c.shown)));
     }
+}
+
+// The tests' capture of stderr lets it go when an assertion ends the test early: the next capture
+// then begins as usual (gtest's own capture, left running, made it abort the binary, and one failed
+// assertion ended every test after it).
+TEST(Console, ACaptureOfStderrIsLetGoWhenAnAssertionFails)
+{
+    EXPECT_FATAL_FAILURE(
+        [] {
+            test::CapturedStderr captured;
+            printError(QStringLiteral("told"));
+            ASSERT_TRUE(false) << "an assertion that fails";
+        }(),
+        "an assertion that fails");
+    test::CapturedStderr again;
+    printError(QStringLiteral("told again"));
+    EXPECT_EQ(again.take(), "ERROR: told again\n");
 }

@@ -557,5 +557,17 @@
             <source>document.saveFailed.beyondReader</source>
             <translation>Файл «%1» не сохранён: проект больше, чем программа может прочитать из файла, и открыть его снова было бы нельзя. Файл не изменён.</translation>
         </message>
+        <message id="fileDialog.projectType">
+            <source>fileDialog.projectType</source>
+            <translation>Проект СМЗ</translation>
+        </message>
+        <message id="preference.passwordDeclined">
+            <source>preference.passwordDeclined</source>
+            <translation>Хранилище ключей не открыто: его запрос отменён или доступ не разрешён. Пароль не прочитан и не сохраняется; чтобы повторить, откройте настройки снова.</translation>
+        </message>
+        <message id="start.nameNotUtf8">
+            <source>start.nameNotUtf8</source>
+            <translation>%1: не открывается: имя файла не в кодировке UTF-8, а программа называет файлы только такими именами (переименуйте файл)</translation>
+        </message>
     </context>
 </TS>

@@ -557,5 +557,17 @@
             <source>document.saveFailed.beyondReader</source>
             <translation>Файл «%1» не збережено: проєкт більший, ніж програма може прочитати з файлу, і відкрити його знову було б неможливо. Файл не змінено.</translation>
         </message>
+        <message id="fileDialog.projectType">
+            <source>fileDialog.projectType</source>
+            <translation>Проєкт СБЗ</translation>
+        </message>
+        <message id="preference.passwordDeclined">
+            <source>preference.passwordDeclined</source>
+            <translation>Сховище ключів не відкрито: його запит скасовано або доступ не дозволено. Пароль не прочитано й не зберігається; щоб повторити, відкрийте налаштування знову.</translation>
+        </message>
+        <message id="start.nameNotUtf8">
+            <source>start.nameNotUtf8</source>
+            <translation>%1: не відкривається: ім’я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
+        </message>
     </context>
 </TS>

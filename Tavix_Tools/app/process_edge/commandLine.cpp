@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <functional>
 
 namespace tavix {
 
@@ -86,7 +87,59 @@ bool namesTheFileEverywhere(const QString& given, const QString& canonical)
            && isSameFile(given, canonical);
 }
 
+// The name as a line shows it: a byte kept by argumentText() written out as \xHH, the rest as
+// escapeControls() writes it.
+QString shownArgument(const QString& argument)
+{
+    QString shown;
+    QString run;
+    for (const QChar c : argument) {
+        if (c.unicode() >= 0xdc80 && c.unicode() <= 0xdcff) {
+            shown += escapeControls(run);
+            run.clear();
+            shown += QStringLiteral("\\x%1").arg(c.unicode() - 0xdc00, 2, 16, QLatin1Char('0'));
+        } else {
+            run += c;
+        }
+    }
+    return shown + escapeControls(run);
+}
+
 } // namespace
+
+QString argumentText(const char* bytes)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
+    const std::size_t size = std::strlen(bytes);
+    QString text;
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = b[i];
+        // The length of the character the lead byte begins, and the least code point of that length.
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xc2 && lead < 0xe0 ? 2
+                                   : lead >= 0xe0 && lead < 0xf0 ? 3
+                                   : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                                 : 0;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        bool whole = length > 0 && i + length <= size;
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            whole = (b[i + k] & 0xc0) == 0x80;
+            code = (code << 6) | (b[i + k] & 0x3f);
+        }
+        // No overlong form, no surrogate, nothing beyond U+10FFFF.
+        constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        whole = whole && code >= least[length] && (code < 0xd800 || code > 0xdfff) && code <= 0x10ffff;
+        if (whole) {
+            text += QString::fromUcs4(&code, 1);
+            i += length;
+        } else {
+            text += QChar(char16_t(0xdc00 + lead));
+            ++i;
+        }
+    }
+    return text;
+}
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -167,10 +220,15 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& giv
 StartFiles StartFiles::check(const QStringList& files)
 {
     StartFiles start;
+    // A refusal worded by `word` for the console, in the system's language, and for the box in each
+    // language the program speaks.
+    const auto add = [&start](const std::function<QString(bool shown)>& word) {
+        start.refusals << word(false);
+        start.shownRefusals << StartRequest::Refusal::worded([&word] { return word(true); });
+    };
     // Each refusal in the words of the console and in those of the box that shows it.
-    const auto tell = [&start](const char* key, const QString& told, const QString& shown, const QString& reason) {
-        start.refusals << sentenceText(key, told, reason, TextLookup::interfaceLanguage);
-        start.shownRefusals << sentenceText(key, shown, reason, TextLookup::systemLanguage);
+    const auto tell = [&add](const char* key, const QString& told, const QString& shown, const QString& reason) {
+        add([=](bool inBox) { return sentenceText(key, inBox ? shown : told, reason, TextLookup::systemLanguage); });
     };
     // The refusal of a file, whose name the box sets apart from its sentence.
     const auto refuse = [&tell](const char* key, const QString& file, const QString& reason) {
@@ -183,12 +241,20 @@ StartFiles StartFiles::check(const QStringList& files)
         tell(textKey("start.tooManyFiles"), count, count, QString::number(files.size()));
     }
     for (const QString& file : files.first(std::min(files.size(), most))) {
+        // A name whose bytes are no UTF-8 has no name in the program's text: said for what it is,
+        // never as a file that is not there.
+        if (!file.isValidUtf16()) {
+            const QString shown = shownArgument(file);
+            tell(textKey("start.nameNotUtf8"), shown, isolatedText(shown), {});
+            continue;
+        }
         QString canonical;
         const FileReading check = checkRegularFile(file, &canonical);
         if (!check.ok()) {
             const char* key = check.sentence(textKey("start.cannotOpen"), textKey("start.notRegular"));
-            start.refusals << failureText(key, file, check, TextLookup::interfaceLanguage);
-            start.shownRefusals << failureText(key, isolatedText(file), check, TextLookup::systemLanguage);
+            add([&](bool inBox) {
+                return failureText(key, inBox ? isolatedText(file) : file, check, TextLookup::systemLanguage);
+            });
         } else if (!namesTheFileEverywhere(file, canonical)) {
             refuse(textKey("start.noName"), file, {});
         } else if (canonical.toUtf8().size() > StartRequest::maxPathBytes) {
@@ -204,7 +270,7 @@ StartRequest StartFiles::request() const
 {
     StartRequest request;
     request.files = accepted;
-    for (const QString& refusal : shownRefusals)
+    for (const StartRequest::Refusal& refusal : shownRefusals)
         request.refusals << StartRequest::fittedRefusal(refusal);
     const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     request.activationToken = StartRequest::fittedToken(token.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : token);

@@ -39,6 +39,12 @@ struct CommandLine {
     static QString versionText();
 };
 
+// An argument as the system gave it: its bytes read as UTF-8, each byte that is no part of a whole
+// UTF-8 character kept as a lone surrogate (U+DC80..U+DCFF), so that a name that is not UTF-8 stays
+// another name than any that is, and is told for what it is (Qt's own reading makes such bytes
+// U+FFFD, and the file a start named was then said not to exist).
+QString argumentText(const char* bytes);
+
 // What the command line asks before any window exists: the help, the version, or a usage error,
 // printed as a Linux program does; the exit status, or none when the program is to run.
 std::optional<int> answerCommandLine(const CommandLine& line, const QString& program);
@@ -47,13 +53,15 @@ std::optional<int> answerCommandLine(const CommandLine& line, const QString& pro
 struct StartFiles {
     // Canonical paths of regular files the start could open.
     QStringList accepted;
-    // One line for each file refused, naming it and saying why, for the console (interface
-    // language); beyond StartRequest::maxFiles files, one line saying that only the first are opened.
+    // One line for each file refused, naming it and saying why, for the console; beyond
+    // StartRequest::maxFiles files, one line saying that only the first are opened. In the system's
+    // language, as the Language pane promises for error messages.
     QStringList refusals;
     // The same lines for the box that shows them, in the running copy or in a box of this start's
-    // own: in the system language, as every box of the program speaks, and the box's own lines
-    // (how many more there are) with them; each file's name set apart from its sentence.
-    QStringList shownRefusals;
+    // own, each file's name set apart from its sentence: worded in each language the program speaks,
+    // for the box speaks the system language of the copy that shows it, and the box's own lines
+    // (how many more there are) and its buttons with it.
+    QList<StartRequest::Refusal> shownRefusals;
 
     static StartFiles check(const QStringList& files);
 

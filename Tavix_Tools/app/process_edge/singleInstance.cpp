@@ -104,12 +104,12 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
 {
     answer_.reset();
     if (socketPath_.isEmpty()) {
-        printError(localizedString("start.noRuntimeFolder"));
+        printError(systemLocalizedString("start.noRuntimeFolder"));
         return Role::alone;
     }
     if (!request.encode()) {
         printError(
-            localizedString("start.requestTooLarge").arg(StartRequest::maxFiles).arg(StartRequest::maxPathBytes));
+            systemLocalizedString("start.requestTooLarge").arg(StartRequest::maxFiles).arg(StartRequest::maxPathBytes));
         return Role::alone;
     }
     // A running copy is given the whole wait to answer, however often its socket is found busy.
@@ -120,7 +120,7 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         // Without the lock two starts could both find no running copy and both take the socket.
         QLockFile lock(socketPath_ + QStringLiteral(".lock"));
         if (!lock.tryLock(remaining())) {
-            printError(localizedString("start.locked").arg(lock.fileName()));
+            printError(systemLocalizedString("start.locked").arg(lock.fileName()));
             return Role::alone;
         }
         QLocalSocket socket;
@@ -128,19 +128,19 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         if (socket.waitForConnected(std::min(connectWaitMs, remaining()))) {
             lock.unlock();
             if (!peerIsThisUser(socket)) {
-                printError(
-                    localizedString("start.unreachable").arg(socketPath_, localizedString("request.notThisUser")));
+                printError(systemLocalizedString("start.unreachable")
+                               .arg(socketPath_, systemLocalizedString("request.notThisUser")));
                 return Role::alone;
             }
             answer_ = exchange(socket, request, remaining());
             if (answer_ && answer_->busy) {
-                printError(localizedString("start.busy").arg(answer_->processId));
+                printError(systemLocalizedString("start.busy").arg(answer_->processId));
                 return Role::busy;
             }
             if (answer_)
                 return Role::handedOver;
             if (socket.state() != QLocalSocket::UnconnectedState || deadline.hasExpired()) {
-                printError(localizedString("start.noAnswer").arg(socketPath_));
+                printError(systemLocalizedString("start.noAnswer").arg(socketPath_));
                 return Role::alone;
             }
             // Closed unanswered: every place is taken, or the copy is on its way out and its
@@ -153,7 +153,7 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         // start becomes the running copy. A socket that a live copy keeps busy is left to it.
         if (socket.error() != QLocalSocket::ServerNotFoundError
             && socket.error() != QLocalSocket::ConnectionRefusedError) {
-            printError(localizedString("start.unreachable").arg(socketPath_, socket.errorString()));
+            printError(systemLocalizedString("start.unreachable").arg(socketPath_, socket.errorString()));
             return Role::alone;
         }
         if (whenNone == WhenNone::stayAlone)
@@ -169,7 +169,7 @@ bool SingleInstance::listen()
     // Only this user may connect (the socket's folder is the user's alone as well).
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
-        printError(localizedString("start.socketFailed").arg(socketPath_, server_->errorString()));
+        printError(systemLocalizedString("start.socketFailed").arg(socketPath_, server_->errorString()));
         delete server_;
         server_ = nullptr;
         return false;
@@ -209,7 +209,7 @@ void SingleInstance::accept()
         // A request that is no request of ours, or beyond a limit, or from another user, is told on
         // stderr (a bounded number of times).
         const auto refuse = [this, drop](const QString& why) {
-            dropped_->print(localizedString("request.dropped").arg(socketPath_, why));
+            dropped_->print(systemLocalizedString("request.dropped").arg(socketPath_, why));
             drop();
         };
         if (connections_ >= maxConnections) {
@@ -217,7 +217,7 @@ void SingleInstance::accept()
             continue;
         }
         if (!peerIsThisUser(*socket)) {
-            refuse(localizedString("request.notThisUser"));
+            refuse(systemLocalizedString("request.notThisUser"));
             continue;
         }
         ++connections_;

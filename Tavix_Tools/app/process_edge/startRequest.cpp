@@ -14,7 +14,7 @@ constexpr char answerMagic[] = "TVXA";
 constexpr char busyByte = 'B';
 
 // The fields of a request, in the order they must come.
-enum Tag : char { token = 'T', folder = 'W', refusal = 'R', file = 'F' };
+enum Tag : char { token = 'T', folder = 'W', refusal = 'R', refusalUk = 'U', file = 'F' };
 
 QByteArray framed(const char* magic, const QByteArray& payload)
 {
@@ -83,6 +83,25 @@ QString StartRequest::fittedRefusal(const QString& line)
     return fitted;
 }
 
+StartRequest::Refusal StartRequest::fittedRefusal(const Refusal& refusal)
+{
+    return {fittedRefusal(refusal.russian), fittedRefusal(refusal.ukrainian)};
+}
+
+StartRequest::Refusal StartRequest::Refusal::worded(const std::function<QString()>& word)
+{
+    Refusal refusal;
+    for (const QString& language : programLanguages())
+        (language == QLatin1String("uk") ? refusal.ukrainian : refusal.russian) = wordedInSystemLanguage(language,
+                                                                                                         word);
+    return refusal;
+}
+
+const QString& StartRequest::Refusal::in(const QString& language) const
+{
+    return language == QLatin1String("uk") ? ukrainian : russian;
+}
+
 QString StartRequest::fittedToken(const QByteArray& bytes)
 {
     if (bytes.size() > maxTokenBytes)
@@ -114,9 +133,11 @@ std::optional<QByteArray> StartRequest::encode() const
         fits = fits && workingFolder.startsWith(QLatin1Char('/'));
         add(Tag::folder, workingFolder, maxPathBytes);
     }
-    for (const QString& line : refusals) {
-        fits = fits && !line.isEmpty() && fittedRefusal(line) == line;
-        add(Tag::refusal, line, maxRefusalBytes);
+    for (const Refusal& refusal : refusals) {
+        for (const QString* line : {&refusal.russian, &refusal.ukrainian})
+            fits = fits && !line->isEmpty() && fittedRefusal(*line) == *line;
+        add(Tag::refusal, refusal.russian, maxRefusalBytes);
+        add(Tag::refusalUk, refusal.ukrainian, maxRefusalBytes);
     }
     for (const QString& f : files) {
         fits = fits && f.startsWith(QLatin1Char('/'));
@@ -132,7 +153,7 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
     // The reason, its numbers in the order of the text's places.
     const auto refuse = [why](const char* key, auto... numbers) -> std::optional<StartRequest> {
         if (why) {
-            *why = localizedString(key);
+            *why = systemLocalizedString(key);
             ((*why = why->arg(numbers)), ...);
         }
         return std::nullopt;
@@ -155,10 +176,13 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
             return refuse(textKey("request.malformed"));
         const char tag = field.front();
         const QByteArrayView text = field.sliced(1);
-        // Each kind of field once at most, or in a run of its own, in the order of the format.
+        // Each kind of field once at most, or in a run of its own, in the order of the format; the
+        // Ukrainian line of a refusal right after its Russian one.
         const bool inOrder = (tag == Tag::token && last == 0)
                              || (tag == Tag::folder && (last == 0 || last == Tag::token))
-                             || (tag == Tag::refusal && last != Tag::file) || tag == Tag::file;
+                             || (tag == Tag::refusal && last != Tag::file && last != Tag::refusal)
+                             || (tag == Tag::refusalUk && last == Tag::refusal)
+                             || (tag == Tag::file && last != Tag::refusal);
         if (!inOrder || text.isEmpty())
             return refuse(textKey("request.malformed"));
         last = tag;
@@ -173,10 +197,14 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
             request.activationToken = decoded;
             break;
         case Tag::refusal:
-            if (request.refusals.size() == maxRefusals || text.size() > maxRefusalBytes
+        case Tag::refusalUk:
+            if ((tag == Tag::refusal && request.refusals.size() == maxRefusals) || text.size() > maxRefusalBytes
                 || fittedRefusal(decoded) != decoded)
                 return refuse(textKey("request.malformed"));
-            request.refusals << decoded;
+            if (tag == Tag::refusal)
+                request.refusals.push_back({decoded, {}});
+            else
+                request.refusals.back().ukrainian = decoded;
             break;
         case Tag::folder:
         case Tag::file:
@@ -196,6 +224,9 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
         default: return refuse(textKey("request.malformed"));
         }
     }
+    // A refusal without its Ukrainian line is cut short.
+    if (last == Tag::refusal)
+        return refuse(textKey("request.malformed"));
     return request;
 }
 
@@ -258,7 +289,7 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
         return state_ = State::refused;
     };
     if (state_ == State::refused || (state_ == State::whole && !bytes.isEmpty()))
-        return refuse(localizedString("request.malformed"));
+        return refuse(systemLocalizedString("request.malformed"));
     // Never more is kept than the frame still wants: the header first, then what it announced.
     while (!bytes.isEmpty()) {
         const qsizetype take = std::min(bytes.size(), missing());
@@ -266,16 +297,16 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
         bytes = bytes.sliced(take);
         if (bytes_.size() == StartRequest::headerBytes) {
             if (!bytes_.startsWith(QByteArrayView(magicOf(kind_), 4)))
-                return refuse(localizedString("request.malformed"));
+                return refuse(systemLocalizedString("request.malformed"));
             const quint32 length = announcedLength(bytes_);
             if (length > quint32(maxPayloadOf(kind_)))
-                return refuse(localizedString("request.tooLong").arg(length).arg(maxPayloadOf(kind_)));
+                return refuse(systemLocalizedString("request.tooLong").arg(length).arg(maxPayloadOf(kind_)));
         }
         if (bytes_.size() >= StartRequest::headerBytes && missing() == 0) {
             state_ = State::whole;
             // A connection carries one message and nothing after it.
             if (!bytes.isEmpty())
-                return refuse(localizedString("request.malformed"));
+                return refuse(systemLocalizedString("request.malformed"));
         }
     }
     return state_;

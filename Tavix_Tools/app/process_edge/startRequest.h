@@ -7,7 +7,8 @@
 //
 // A request ("TVX2") is a list of fields, each one tag byte, UTF-8 text and a zero byte, in this
 // order: the desktop's activation token ('T', at most one), the start's working folder ('W', at
-// most one, for the record), what the start refused ('R', one line each), the files to open ('F').
+// most one, for the record), what the start refused (one line each: 'R' in Russian, then at once
+// 'U' in Ukrainian), the files to open ('F').
 // A path begins with "/" (checked on the bytes as sent: no other form counts as absolute) and is at
 // most maxPathBytes long; a request names at most maxFiles files.
 //
@@ -20,16 +21,30 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace tavix {
 
 struct StartRequest {
+    // A line of what the start refused, worded in each language the program speaks: the running
+    // copy shows it in the language of its own box (its system's), so that the box, its line of
+    // how many more there are and its buttons speak one language whatever the start's system spoke.
+    struct Refusal {
+        QString russian;
+        QString ukrainian;
+        // The line in `language`; Russian for any language but Ukrainian, as the texts are.
+        const QString& in(const QString& language) const;
+        // The line `word` gives in each language, as it words the texts of the system's language.
+        static Refusal worded(const std::function<QString()>& word);
+        bool operator==(const Refusal&) const = default;
+    };
+
     // Canonical paths of regular files the start could open.
     QStringList files;
-    // What the start refused, one line each in the interface language: the running copy shows them.
-    QStringList refusals;
+    // What the start refused: the running copy shows them.
+    QList<Refusal> refusals;
     // The desktop's token for bringing a window of this start forward (XDG_ACTIVATION_TOKEN or
     // DESKTOP_STARTUP_ID); empty when there is none.
     QString activationToken;
@@ -45,7 +60,7 @@ struct StartRequest {
     static constexpr qsizetype maxTokenBytes = 512;
     static constexpr qsizetype headerBytes = 8;
     static constexpr qsizetype maxPayloadBytes = (1 + maxTokenBytes + 1) + (1 + maxPathBytes + 1)
-                                                 + maxRefusals * (1 + maxRefusalBytes + 1)
+                                                 + maxRefusals * 2 * (1 + maxRefusalBytes + 1)
                                                  + maxFiles * (1 + maxPathBytes + 1);
 
     // What the running copy opens for this request, one item each: a file, or none for a new
@@ -55,13 +70,15 @@ struct StartRequest {
 
     // A refusal as it may travel: control characters replaced, cut to the limit.
     static QString fittedRefusal(const QString& line);
+    // Both lines of a refusal so.
+    static Refusal fittedRefusal(const Refusal& refusal);
     // A token as it may travel: printable ASCII within the limit, else none.
     static QString fittedToken(const QByteArray& token);
 
     // The whole message; none when something is beyond a limit.
     std::optional<QByteArray> encode() const;
     // A whole message (frame included) checked field by field; none for one that is no request,
-    // with the reason in the interface language in `why`.
+    // with the reason in the system's language (an error message of the console) in `why`.
     static std::optional<StartRequest> decode(QByteArrayView message, QString* why = nullptr);
 };
 
@@ -100,7 +117,7 @@ public:
     qsizetype missing() const;
     // The whole message, frame included, once state() is whole.
     const QByteArray& message() const { return bytes_; }
-    // Why it was refused, in the interface language.
+    // Why it was refused, in the system's language.
     const QString& why() const { return why_; }
 
 private:
