@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -69,6 +70,19 @@ QStringList shownOn(const ResultsView& page)
     }
     shown << page.comparison()->shownLines();
     return shown;
+}
+
+// What the tooltip on show reads: Qt draws its text as markup wherever the text might be rich text.
+QString toolTipRead()
+{
+    if (!QToolTip::isVisible())
+        return {};
+    const QString text = QToolTip::text();
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
 }
 
 std::vector<CollapsibleGroup*> groupsOf(const ResultsView& page)
@@ -167,7 +181,7 @@ TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
         const QPoint at = view.cellRect(0, 1).center();
         QHelpEvent hover(QEvent::ToolTip, at, view.mapToGlobal(at));
         QApplication::sendEvent(&view, &hover);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.commentCut ? row.comment : QString());
+        EXPECT_EQ(toolTipRead(), c.commentCut ? row.comment : QString());
         QToolTip::hideText();
     }
 }
@@ -189,7 +203,7 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     // Hovering the mark shows the help of the component; the rest of the cell shows none.
     QHelpEvent onMark(QEvent::ToolTip, mark.center(), view.mapToGlobal(mark.center()));
     QApplication::sendEvent(&view, &onMark);
-    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), L("risk.Cl"));
+    EXPECT_EQ(toolTipRead(), L("risk.Cl"));
     QToolTip::hideText();
     const QPoint beside(view.cellRect(0, 1).left() + 2, mark.center().y());
     QHelpEvent offMark(QEvent::ToolTip, beside, view.mapToGlobal(beside));
@@ -227,6 +241,58 @@ TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
             EXPECT_EQ(view.cellToolTip(0, i), QString()) << view.rowTexts(0)[i].toStdString() << " reads whole";
         if (c.keepsWidth)
             EXPECT_NEAR(view.cellRect(0, 2).width(), view.cellRect(0, 3).width(), 1) << "the others share the rest";
+    }
+}
+
+// A line's name that looks like markup reads in the tooltip of a cut cell as it was typed, and the
+// program's words after it stay: Qt takes a tooltip for rich text where it might be, and "<b>" or
+// "&lt;" in a name made it so ("для линии '<b>Ввод</b><!--" lost the rest of its text).
+TEST_F(ResultsViewTest, ATooltipReadsANameAsTypedNeverAsMarkup)
+{
+    // Each name holds a word wider than any cell, so that the texts holding it are cut.
+    const QString word = QString::fromUtf8("Кабельный_ввод_").repeated(6);
+    // clang-format off
+    const QString names[] = {
+        QString::fromUtf8("<b>Ввод</b><!-- ") + word,
+        QString::fromUtf8("&lt;Ввод&gt; &amp;  ") + word,
+        QString::fromUtf8("<br>Ввод <i>") + word,
+    };
+    // clang-format on
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        DocumentController doc;
+        RiskObject& basic = *doc.project().rsk()[0];
+        ASSERT_FALSE(basic.lines().empty());
+        basic.lines()[0]->setName(name);
+        ResultsView page(doc);
+        page.resize(1200, 900);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        for (CollapsibleGroup* group : groupsOf(page))
+            group->setOpen(true);
+        QApplication::processEvents();
+
+        int named = 0;
+        for (ResultTableView* table :
+             {page.sourceTable(), page.linesTable(), page.zonesTable(), page.areasTable(), page.eventsTable()}) {
+            if (!table->isVisibleTo(&page))
+                continue;
+            table->grab(); // drawn once, as the user sees it
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < 4; ++c) {
+                    const QString whole = table->cellToolTip(r, c);
+                    if (whole.isEmpty())
+                        continue;
+                    SCOPED_TRACE(whole.toStdString());
+                    const QPoint at = table->cellRect(r, c).center();
+                    QHelpEvent hover(QEvent::ToolTip, at, table->mapToGlobal(at));
+                    QApplication::sendEvent(table, &hover);
+                    EXPECT_EQ(toolTipRead(), whole);
+                    QToolTip::hideText();
+                    named += whole.contains(name) ? 1 : 0;
+                }
+        }
+        EXPECT_GT(named, 0) << "texts holding the name are cut and read in their tooltips";
     }
 }
 
