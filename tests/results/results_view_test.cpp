@@ -217,30 +217,46 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
 
 // A figure wider than an equal share of the table (a total of five digits before the point) widens
 // its column, the others share what is left and the table keeps its width; where the figures need
-// more than the width, the table grows instead of cutting one. The header gives way first.
+// more than the width, the table grows instead of cutting one. The header gives way first. A table
+// kept from one edit to the next (which keeps what it measured) lays out each as a new one does,
+// in a larger font too.
 TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
 {
     // clang-format off
-    const struct { double columnWidth; QString total; bool keepsWidth; } cases[] = {
-        {220, "0.320",     true},
-        {60,  "21767.149", true},
-        {20,  "21767.149", false},
+    const struct { double columnWidth; QString total; double fontScale; bool keepsWidth; } cases[] = {
+        {220, "0.320",     1, true},
+        {60,  "21767.149", 1, true},
+        {20,  "21767.149", 1, false},
+        {60,  "0.320",     1, true},
+        {60,  "21767.149", 2, false},
+        {60,  "1.0e-04",   1, true},
     };
     // clang-format on
+    ComponentTableView kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columnWidth);
+        SCOPED_TRACE(c.total.toStdString());
+        SCOPED_TRACE(c.fontScale);
         ComponentTable table;
         table.columnWidth = c.columnWidth;
         table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
         table.rows.push_back({"D1", "Rb", L("risk.ComponentRb"), {"0.100", "0.220", c.total}});
-        ComponentTableView view;
-        view.setTable(table);
-        EXPECT_EQ(view.sizeHint().width() == 5 * int(c.columnWidth), c.keepsWidth) << view.sizeHint().width();
-        EXPECT_EQ(view.cellRect(0, 4).right() + 1, view.sizeHint().width()) << "the columns fill the table";
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * c.fontScale);
+        ComponentTableView fresh;
+        for (ComponentTableView* view : {&fresh, &kept}) {
+            view->setFont(font);
+            view->setTable(table);
+            EXPECT_EQ(view->sizeHint().width() == 5 * int(c.columnWidth), c.keepsWidth) << view->sizeHint().width();
+            EXPECT_EQ(view->cellRect(0, 4).right() + 1, view->sizeHint().width()) << "the columns fill the table";
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(view->cellToolTip(0, i), QString()) << view->rowTexts(0)[i].toStdString() << " reads whole";
+            if (c.keepsWidth)
+                EXPECT_NEAR(view->cellRect(0, 2).width(), view->cellRect(0, 3).width(), 1)
+                    << "the others share the rest";
+        }
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(view.cellToolTip(0, i), QString()) << view.rowTexts(0)[i].toStdString() << " reads whole";
-        if (c.keepsWidth)
-            EXPECT_NEAR(view.cellRect(0, 2).width(), view.cellRect(0, 3).width(), 1) << "the others share the rest";
+            EXPECT_EQ(kept.cellRect(0, i), fresh.cellRect(0, i)) << "the table kept lays out as a new one";
     }
 }
 
