@@ -9,6 +9,7 @@
 #include "results/resultsView.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/tool_tips.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -17,13 +18,13 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <gtest/gtest.h>
 
 using namespace tavix;
 using test::L;
+using test::toolTipRead;
 
 namespace {
 
@@ -70,19 +71,6 @@ QStringList shownOn(const ResultsView& page)
     }
     shown << page.comparison()->shownLines();
     return shown;
-}
-
-// What the tooltip on show reads: Qt draws its text as markup wherever the text might be rich text.
-QString toolTipRead()
-{
-    if (!QToolTip::isVisible())
-        return {};
-    const QString text = QToolTip::text();
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
 }
 
 std::vector<CollapsibleGroup*> groupsOf(const ResultsView& page)
