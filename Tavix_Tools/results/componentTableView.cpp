@@ -98,10 +98,16 @@ void ComponentTableView::setTable(ComponentTable table)
 void ComponentTableView::layOut()
 {
     const QFontMetrics metrics(font());
-    // The symbols first: the symbol column is measured by them.
-    symbols_.clear();
-    for (int r = 0; r < rowCount(); ++r)
-        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
+    // The symbols first: the symbol column is measured by them. An edit keeps them as they were.
+    QStringList symbols;
+    for (const ComponentTableRow& row : table_.rows)
+        symbols << row.symbol;
+    if (symbols != measuredSymbols_) {
+        symbols_.clear();
+        for (const QString& symbol : symbols)
+            symbols_.push_back(ResultCellPainter::symbolShape(font(), symbol, 1));
+        measuredSymbols_ = std::move(symbols);
+    }
     std::vector<int> hard;
     std::vector<int> soft;
     measureColumns(hard, soft);
@@ -115,13 +121,16 @@ void ComponentTableView::layOut()
         columnLeft_.push_back(columnLeft_.back() + w);
 
     // A header wider than its column wraps there, and the unit makes two lines: the header row
-    // grows with them.
-    headerHeight_ = int(resultCellHeight);
-    for (int c = 0; c < int(header_.size()); ++c)
-        headerHeight_ = std::max(headerHeight_,
-                                 ResultCellPainter::wrappedHeight(metrics, header_[c],
-                                                                  widths[std::size_t(c)] - cellPadding - headerSlack)
-                                     + 2 * wrappedTextMargin);
+    // grows with them. The same headers in columns of the same widths keep their height.
+    if (widths != headerWidths_) {
+        headerHeight_ = int(resultCellHeight);
+        for (int c = 0; c < int(header_.size()); ++c) {
+            const int textWidth = widths[std::size_t(c)] - cellPadding - headerSlack;
+            headerHeight_ = std::max(headerHeight_, ResultCellPainter::wrappedHeight(metrics, header_[c], textWidth)
+                                                        + 2 * wrappedTextMargin);
+        }
+        headerWidths_ = widths;
+    }
     geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
     marks_.clear();
     const QSize mark = mark_->sizeHint();
@@ -180,6 +189,7 @@ void ComponentTableView::measureColumns(std::vector<int>& hard, std::vector<int>
         for (const QString& text : header_)
             headerNeeds_.push_back(narrowestWrap(metrics, text) + cellPadding);
         measuredHeader_ = header_;
+        headerWidths_.clear();
     }
     soft = hard;
     for (std::size_t c = 0; c < headerNeeds_.size(); ++c)
@@ -331,6 +341,7 @@ void ComponentTableView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         measuredHeader_.clear();
+        measuredSymbols_.clear();
         textWidths_.clear();
         tabularDigits_.reset();
         layOut();

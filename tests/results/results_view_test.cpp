@@ -243,8 +243,11 @@ TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
                 EXPECT_NEAR(view->cellRect(0, 2).width(), view->cellRect(0, 3).width(), 1)
                     << "the others share the rest";
         }
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(kept.cellRect(-1, i), fresh.cellRect(-1, i)) << "the table kept lays out as a new one";
             EXPECT_EQ(kept.cellRect(0, i), fresh.cellRect(0, i)) << "the table kept lays out as a new one";
+        }
+        EXPECT_EQ(kept.helpMarkRect(0), fresh.helpMarkRect(0));
     }
 }
 
