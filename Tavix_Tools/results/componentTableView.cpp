@@ -4,6 +4,7 @@
 #include "results/resultCellPainter.h"
 #include "results/resultDataTable.h"
 
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPaintEvent>
@@ -63,6 +64,15 @@ std::vector<int> shareWidth(int width, const std::vector<int>& needs)
     return widths;
 }
 
+// A text with its digits written as zeros.
+QString shapeOf(QString text)
+{
+    for (QChar& ch : text)
+        if (ch >= u'1' && ch <= u'9')
+            ch = u'0';
+    return text;
+}
+
 } // namespace
 
 ComponentTableView::ComponentTableView(QWidget* parent)
@@ -88,10 +98,16 @@ void ComponentTableView::setTable(ComponentTable table)
 void ComponentTableView::layOut()
 {
     const QFontMetrics metrics(font());
-    // The symbols first: the symbol column is measured by them.
-    symbols_.clear();
-    for (int r = 0; r < rowCount(); ++r)
-        symbols_.push_back(ResultCellPainter::symbolShape(font(), table_.rows[std::size_t(r)].symbol, 1));
+    // The symbols first: the symbol column is measured by them. An edit keeps them as they were.
+    QStringList symbols;
+    for (const ComponentTableRow& row : table_.rows)
+        symbols << row.symbol;
+    if (symbols != measuredSymbols_) {
+        symbols_.clear();
+        for (const QString& symbol : symbols)
+            symbols_.push_back(ResultCellPainter::symbolShape(font(), symbol, 1));
+        measuredSymbols_ = std::move(symbols);
+    }
     std::vector<int> hard;
     std::vector<int> soft;
     measureColumns(hard, soft);
@@ -105,13 +121,16 @@ void ComponentTableView::layOut()
         columnLeft_.push_back(columnLeft_.back() + w);
 
     // A header wider than its column wraps there, and the unit makes two lines: the header row
-    // grows with them.
-    headerHeight_ = int(resultCellHeight);
-    for (int c = 0; c < int(header_.size()); ++c)
-        headerHeight_ = std::max(headerHeight_,
-                                 ResultCellPainter::wrappedHeight(metrics, header_[c],
-                                                                  widths[std::size_t(c)] - cellPadding - headerSlack)
-                                     + 2 * wrappedTextMargin);
+    // grows with them. The same headers in columns of the same widths keep their height.
+    if (widths != headerWidths_) {
+        headerHeight_ = int(resultCellHeight);
+        for (int c = 0; c < int(header_.size()); ++c) {
+            const int textWidth = widths[std::size_t(c)] - cellPadding - headerSlack;
+            headerHeight_ = std::max(headerHeight_, ResultCellPainter::wrappedHeight(metrics, header_[c], textWidth)
+                                                        + 2 * wrappedTextMargin);
+        }
+        headerWidths_ = widths;
+    }
     geometry_.assign(std::size_t(rowCount() + 1), std::nullopt);
     marks_.clear();
     const QSize mark = mark_->sizeHint();
@@ -135,21 +154,42 @@ void ComponentTableView::measureColumns(std::vector<int>& hard, std::vector<int>
     const QFontMetrics metrics(font());
     const int markWidth = mark_->sizeHint().width();
     hard.assign(std::size_t(columnCount()), 0);
-    textSizes_.assign(std::size_t(rowCount()), {});
+    // Laying out every figure of a table of twenty zones at each edit made the page slow to follow
+    // it. Where the font's digits are all as wide (as in the fonts of the desktop), a figure is as
+    // wide as its shape, its digits written as zeros: the few shapes of the figures ("0.000",
+    // "00.000", "-") are measured once and kept for the next edit, with the other texts. A kerned
+    // pair of a figure may miss its shape by a pixel, which the figure's gap holds; a figure drawn
+    // is measured itself, and its tooltip would tell were it cut.
+    if (!tabularDigits_) {
+        const QFontMetricsF digits(font());
+        tabularDigits_ = true;
+        for (char16_t d = u'1'; d <= u'9'; ++d)
+            *tabularDigits_ = *tabularDigits_ && digits.horizontalAdvance(QChar(d)) == digits.horizontalAdvance(u'0');
+    }
+    QHash<QString, int> widths;
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < cellCount(r); ++c) {
-            const std::optional<SymbolShape>& symbol = symbols_[std::size_t(r)];
-            const QSize text = c != symbolColumn ? ResultCellPainter::labelSize(metrics, cellText(r, c), false)
-                                                 : QSize((symbol ? symbol->size().width() : 0) + markWidth, 0);
-            textSizes_[std::size_t(r)].push_back(text);
-            hard[std::size_t(c)] = std::max(hard[std::size_t(c)], text.width() + cellPadding + figureGap);
+            int text = 0;
+            if (c == symbolColumn) {
+                const std::optional<SymbolShape>& symbol = symbols_[std::size_t(r)];
+                text = (symbol ? symbol->size().width() : 0) + markWidth;
+            } else {
+                const QString shape = *tabularDigits_ ? shapeOf(cellText(r, c)) : cellText(r, c);
+                const auto kept = textWidths_.constFind(shape);
+                text = kept != textWidths_.cend() ? *kept : ResultCellPainter::labelSize(metrics, shape, false).width();
+                widths.insert(shape, text);
+            }
+            hard[std::size_t(c)] = std::max(hard[std::size_t(c)], text + cellPadding + figureGap);
         }
+    // What this table does not hold is forgotten: the texts kept are as many as a table holds.
+    textWidths_ = std::move(widths);
     // The headers stay as they are from one edit to the next: measured once.
     if (measuredHeader_ != header_) {
         headerNeeds_.clear();
         for (const QString& text : header_)
             headerNeeds_.push_back(narrowestWrap(metrics, text) + cellPadding);
         measuredHeader_ = header_;
+        headerWidths_.clear();
     }
     soft = hard;
     for (std::size_t c = 0; c < headerNeeds_.size(); ++c)
@@ -177,7 +217,10 @@ QStringList ComponentTableView::rowTexts(int row) const
 
 QString ComponentTableView::cellText(int row, int column) const
 {
-    return row < 0 ? header_[column] : rowTexts(row)[column];
+    if (row < 0)
+        return header_[column];
+    const ComponentTableRow& r = table_.rows[std::size_t(row)];
+    return column == 0 ? r.damage : column == symbolColumn ? r.symbol : r.values[column - 2];
 }
 
 QRect ComponentTableView::cellRect(int row, int column) const
@@ -218,8 +261,8 @@ const ComponentTableView::Geometry& ComponentTableView::geometryOf(int row) cons
             label = ResultCellPainter::place(QRect(group.topLeft(), QSize(size.width(), group.height())), size,
                                              Qt::AlignVCenter);
         } else {
-            // Measured as the columns were: a text on one line is cut where it is wider than its label.
-            const QSize size = textSizes_[std::size_t(row)][std::size_t(column)];
+            // A text on one line is cut where it is wider than its label.
+            const QSize size = ResultCellPainter::labelSize(metrics, text, false);
             label = ResultCellPainter::place(room, size, Qt::AlignCenter);
             cut = size.width() > label.width();
         }
@@ -298,6 +341,9 @@ void ComponentTableView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
         measuredHeader_.clear();
+        measuredSymbols_.clear();
+        textWidths_.clear();
+        tabularDigits_.reset();
         layOut();
     }
 }

@@ -8,6 +8,7 @@
 #include "results/componentTable.h"
 #include "results/resultCellPainter.h"
 
+#include <QHash>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -69,7 +70,7 @@ private:
     ComponentTable table_;
     mutable std::vector<std::optional<Geometry>> geometry_; // the header first
     std::vector<std::optional<SymbolShape>> symbols_;       // of the body rows
-    std::vector<std::vector<QSize>> textSizes_;             // of the body cells' texts, on one line
+    QStringList measuredSymbols_;                           // the symbols whose shapes symbols_ holds
     QStringList header_;
     // The question mark is drawn as the forms' help text draws it: one, never shown, gives its
     // picture and size.
@@ -79,7 +80,12 @@ private:
     std::vector<int> headerNeeds_; // the width each header needs to wrap whole
     std::vector<int> columnLeft_;  // the left edge of every column, then the right edge of the last
     int headerHeight_ = 0;
+    std::vector<int> headerWidths_; // the widths of the columns headerHeight_ was measured at
     QSize size_;
+    // The width on one line of the texts of the body cells, a figure's by its shape, as the last
+    // measure found them; and whether the font's digits are all as wide (unknown before).
+    QHash<QString, int> textWidths_;
+    std::optional<bool> tabularDigits_;
 };
 
 } // namespace tavix

@@ -19,6 +19,15 @@ constexpr double subscriptPointSize = 8;
 // As wide as a label measures a text: room enough for any line.
 constexpr int unbounded = 2000;
 
+// A tooltip is drawn as rich text wherever Qt guesses its text might be markup, as it does for a
+// name holding "<b>" or "&lt;" (the text after "<!--" was lost). The text is given as a paragraph
+// of markup holding it escaped, which keeps its spaces and lines as they are and is never wrapped:
+// it reads as typed whatever it holds.
+QString plainToolTip(const QString& text)
+{
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 } // namespace
 
 QSize ResultCellPainter::labelSize(const QFontMetrics& metrics, const QString& text, bool wrap)
@@ -86,7 +95,7 @@ void ResultCellPainter::answerToolTip(QWidget* table, QEvent* event, const QRect
         event->ignore();
         return;
     }
-    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, table, cell);
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(tip), table, cell);
 }
 
 std::optional<SymbolShape> ResultCellPainter::symbolShape(const QFont& font, const QString& symbol, int symbolStyle)

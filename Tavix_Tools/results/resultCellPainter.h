@@ -47,7 +47,7 @@ public:
     // taller): then its tooltip names the text whole.
     static bool cuts(const QFontMetrics& metrics, const QString& text, const QRect& label, bool wrap);
     // Answers a tooltip event over a table: the whole text of the cell under the pointer where that
-    // cell cuts it (`tip`, over `cell`), else no tooltip.
+    // cell cuts it (`tip`, over `cell`, read as plain text, never as markup), else no tooltip.
     static void answerToolTip(QWidget* table, QEvent* event, const QRect& cell, const QString& tip);
     // The symbol's parts and sizes; none where nothing is drawn (an empty symbol).
     static std::optional<SymbolShape> symbolShape(const QFont& font, const QString& symbol, int symbolStyle);

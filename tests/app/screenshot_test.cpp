@@ -24,6 +24,7 @@
 #include "support/render_support.h"
 #include "support/risk_cases.h"
 #include "support/shots.h"
+#include "support/tool_tips.h"
 #include "support/wait.h"
 
 #include <QApplication>
@@ -252,7 +253,7 @@ TEST(Screens, DialogsToolTipsAndChartsInTheChosenLanguage)
     QHelpEvent hover(QEvent::ToolTip, cell.center(), cut->mapToGlobal(cell.center()));
     QApplication::sendEvent(cut, &hover);
     EXPECT_TRUE(test::waitUntil([] { return QToolTip::isVisible(); }));
-    EXPECT_EQ(QToolTip::text(), cut->headerTexts()[cutColumn]);
+    EXPECT_EQ(test::toolTipRead(), cut->headerTexts()[cutColumn]);
     QTest::qWait(200);
     window->screen()->grabWindow(0).save(shotPath("result-tooltip"));
     QToolTip::hideText();

@@ -9,6 +9,7 @@
 #include "results/resultsView.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/tool_tips.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -23,6 +24,7 @@
 
 using namespace tavix;
 using test::L;
+using test::toolTipRead;
 
 namespace {
 
@@ -167,7 +169,7 @@ TEST_F(ResultsViewTest, ALongTextWrapsInItsCellAndOnlyWhatCannotFitHasATooltip)
         const QPoint at = view.cellRect(0, 1).center();
         QHelpEvent hover(QEvent::ToolTip, at, view.mapToGlobal(at));
         QApplication::sendEvent(&view, &hover);
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.commentCut ? row.comment : QString());
+        EXPECT_EQ(toolTipRead(), c.commentCut ? row.comment : QString());
         QToolTip::hideText();
     }
 }
@@ -189,7 +191,7 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
     // Hovering the mark shows the help of the component; the rest of the cell shows none.
     QHelpEvent onMark(QEvent::ToolTip, mark.center(), view.mapToGlobal(mark.center()));
     QApplication::sendEvent(&view, &onMark);
-    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), L("risk.Cl"));
+    EXPECT_EQ(toolTipRead(), L("risk.Cl"));
     QToolTip::hideText();
     const QPoint beside(view.cellRect(0, 1).left() + 2, mark.center().y());
     QHelpEvent offMark(QEvent::ToolTip, beside, view.mapToGlobal(beside));
@@ -203,30 +205,101 @@ TEST_F(ResultsViewTest, ComponentRowsShowTheirCells)
 
 // A figure wider than an equal share of the table (a total of five digits before the point) widens
 // its column, the others share what is left and the table keeps its width; where the figures need
-// more than the width, the table grows instead of cutting one. The header gives way first.
+// more than the width, the table grows instead of cutting one. The header gives way first. A table
+// kept from one edit to the next (which keeps what it measured) lays out each as a new one does,
+// in a larger font too.
 TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
 {
     // clang-format off
-    const struct { double columnWidth; QString total; bool keepsWidth; } cases[] = {
-        {220, "0.320",     true},
-        {60,  "21767.149", true},
-        {20,  "21767.149", false},
+    const struct { double columnWidth; QString total; double fontScale; bool keepsWidth; } cases[] = {
+        {220, "0.320",     1, true},
+        {60,  "21767.149", 1, true},
+        {20,  "21767.149", 1, false},
+        {60,  "0.320",     1, true},
+        {60,  "21767.149", 2, false},
+        {60,  "1.0e-04",   1, true},
     };
     // clang-format on
+    ComponentTableView kept;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.columnWidth);
+        SCOPED_TRACE(c.total.toStdString());
+        SCOPED_TRACE(c.fontScale);
         ComponentTable table;
         table.columnWidth = c.columnWidth;
         table.header = QStringList({"D", "C", "Z1", "Z2", "T"});
         table.rows.push_back({"D1", "Rb", L("risk.ComponentRb"), {"0.100", "0.220", c.total}});
-        ComponentTableView view;
-        view.setTable(table);
-        EXPECT_EQ(view.sizeHint().width() == 5 * int(c.columnWidth), c.keepsWidth) << view.sizeHint().width();
-        EXPECT_EQ(view.cellRect(0, 4).right() + 1, view.sizeHint().width()) << "the columns fill the table";
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(view.cellToolTip(0, i), QString()) << view.rowTexts(0)[i].toStdString() << " reads whole";
-        if (c.keepsWidth)
-            EXPECT_NEAR(view.cellRect(0, 2).width(), view.cellRect(0, 3).width(), 1) << "the others share the rest";
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * c.fontScale);
+        ComponentTableView fresh;
+        for (ComponentTableView* view : {&fresh, &kept}) {
+            view->setFont(font);
+            view->setTable(table);
+            EXPECT_EQ(view->sizeHint().width() == 5 * int(c.columnWidth), c.keepsWidth) << view->sizeHint().width();
+            EXPECT_EQ(view->cellRect(0, 4).right() + 1, view->sizeHint().width()) << "the columns fill the table";
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(view->cellToolTip(0, i), QString()) << view->rowTexts(0)[i].toStdString() << " reads whole";
+            if (c.keepsWidth)
+                EXPECT_NEAR(view->cellRect(0, 2).width(), view->cellRect(0, 3).width(), 1)
+                    << "the others share the rest";
+        }
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(kept.cellRect(-1, i), fresh.cellRect(-1, i)) << "the table kept lays out as a new one";
+            EXPECT_EQ(kept.cellRect(0, i), fresh.cellRect(0, i)) << "the table kept lays out as a new one";
+        }
+        EXPECT_EQ(kept.helpMarkRect(0), fresh.helpMarkRect(0));
+    }
+}
+
+// A line's name that looks like markup reads in the tooltip of a cut cell as it was typed, and the
+// program's words after it stay: Qt takes a tooltip for rich text where it might be, and "<b>" or
+// "&lt;" in a name made it so ("для линии '<b>Ввод</b><!--" lost the rest of its text).
+TEST_F(ResultsViewTest, ATooltipReadsANameAsTypedNeverAsMarkup)
+{
+    // Each name holds a word wider than any cell, so that the texts holding it are cut.
+    const QString word = QString::fromUtf8("Кабельный_ввод_").repeated(6);
+    // clang-format off
+    const QString names[] = {
+        QString::fromUtf8("<b>Ввод</b><!-- ") + word,
+        QString::fromUtf8("&lt;Ввод&gt; &amp;  ") + word,
+        QString::fromUtf8("<br>Ввод <i>") + word,
+    };
+    // clang-format on
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        DocumentController doc;
+        RiskObject& basic = *doc.project().rsk()[0];
+        ASSERT_FALSE(basic.lines().empty());
+        basic.lines()[0]->setName(name);
+        ResultsView page(doc);
+        page.resize(1200, 900);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        for (CollapsibleGroup* group : groupsOf(page))
+            group->setOpen(true);
+        QApplication::processEvents();
+
+        int named = 0;
+        for (ResultTableView* table :
+             {page.sourceTable(), page.linesTable(), page.zonesTable(), page.areasTable(), page.eventsTable()}) {
+            if (!table->isVisibleTo(&page))
+                continue;
+            table->grab(); // drawn once, as the user sees it
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < 4; ++c) {
+                    const QString whole = table->cellToolTip(r, c);
+                    if (whole.isEmpty())
+                        continue;
+                    SCOPED_TRACE(whole.toStdString());
+                    const QPoint at = table->cellRect(r, c).center();
+                    QHelpEvent hover(QEvent::ToolTip, at, table->mapToGlobal(at));
+                    QApplication::sendEvent(table, &hover);
+                    EXPECT_EQ(toolTipRead(), whole);
+                    QToolTip::hideText();
+                    named += whole.contains(name) ? 1 : 0;
+                }
+        }
+        EXPECT_GT(named, 0) << "texts holding the name are cut and read in their tooltips";
     }
 }
 
