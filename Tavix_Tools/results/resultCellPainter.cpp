@@ -1,5 +1,6 @@
 #include "results/resultCellPainter.h"
 
+#include "forms/cutTextTips.h"
 #include "forms/symbolParts.h"
 
 #include <QHelpEvent>
@@ -18,15 +19,6 @@ constexpr double subscriptPointSize = 8;
 
 // As wide as a label measures a text: room enough for any line.
 constexpr int unbounded = 2000;
-
-// A tooltip is drawn as rich text wherever Qt guesses its text might be markup, as it does for a
-// name holding "<b>" or "&lt;" (the text after "<!--" was lost). The text is given as a paragraph
-// of markup holding it escaped, which keeps its spaces and lines as they are and is never wrapped:
-// it reads as typed whatever it holds.
-QString plainToolTip(const QString& text)
-{
-    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 } // namespace
 

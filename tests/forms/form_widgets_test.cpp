@@ -15,6 +15,7 @@
 #include "platform/settings.h"
 #include "risk_model/riskObject.h"
 #include "support/test_support.h"
+#include "support/tool_tips.h"
 #include "support/user_input.h"
 
 #include <QAbstractItemView>
@@ -694,20 +695,6 @@ TEST_F(FormControls, TextFields)
     EXPECT_EQ(name.field()->placeholderText(), QString::fromUtf8("Имя"));
 }
 
-namespace {
-
-// A tooltip's text as the tooltip shows it: Qt reads it as markup wherever it might be some.
-QString shownToolTip(const QString& tip)
-{
-    if (!Qt::mightBeRichText(tip))
-        return tip;
-    QTextDocument shown;
-    shown.setHtml(tip);
-    return shown.toPlainText();
-}
-
-} // namespace
-
 // A name or a typed text that looks like markup is read in a tooltip as the characters it holds,
 // the program's words round it included; the program's own markup in a label stays markup.
 TEST(CutTextTips, ShowTextThatLooksLikeMarkupAsItIs)
@@ -732,8 +719,8 @@ TEST(CutTextTips, ShowTextThatLooksLikeMarkupAsItIs)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         w->grab();
     }
-    EXPECT_EQ(shownToolTip(label.toolTip()), name);
-    EXPECT_EQ(shownToolTip(picker.toolTip()), name);
-    EXPECT_EQ(shownToolTip(field.toolTip()), refusal);
+    EXPECT_EQ(test::toolTipRead(label.toolTip()), name);
+    EXPECT_EQ(test::toolTipRead(picker.toolTip()), name);
+    EXPECT_EQ(test::toolTipRead(field.toolTip()), refusal);
     EXPECT_EQ(rich.toolTip(), rich.text());
 }

@@ -6,18 +6,21 @@
 
 namespace tavix::test {
 
-// The text of the tooltip on show as it reads (empty when none is shown): Qt draws a tooltip's text
-// as markup wherever the text might be rich text, and then it reads as that markup gives it.
+// A tooltip's text as it reads: Qt draws a tooltip's text as markup wherever the text might be
+// rich text, and then it reads as that markup gives it.
+inline QString toolTipRead(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// The text of the tooltip on show as it reads (empty when none is shown).
 inline QString toolTipRead()
 {
-    if (!QToolTip::isVisible())
-        return {};
-    const QString text = QToolTip::text();
-    if (!Qt::mightBeRichText(text))
-        return text;
-    QTextDocument document;
-    document.setHtml(text);
-    return document.toPlainText();
+    return QToolTip::isVisible() ? toolTipRead(QToolTip::text()) : QString();
 }
 
 } // namespace tavix::test
