@@ -570,18 +570,34 @@ TEST(BuildingArchive, AKeyGivenTwiceCostsWhatItNames)
 {
     setSystemLanguageForTesting(QStringLiteral("ru"));
     // Objects: 1 the building "Дом" (3) listing 4 (blocks 5 and 8 by default); 9 another list
-    // holding block 5 alone; 10 the name "Крыло" of block 5.
-    const auto building = [](std::vector<std::pair<std::string, V>> buildingKeys, V list,
-                             std::vector<std::pair<std::string, V>> firstBlock) {
+    // holding block 5 alone; 10 the name "Крыло" of block 5; 11 the flat roof (class 12) of both
+    // blocks, which hold every other key our writer writes.
+    const auto whole = [](std::vector<std::pair<std::string, V>> keys) {
+        for (const char* size : {"width", "height", "radius", "rotation", "positionX", "positionY"})
+            keys.emplace_back(size, V::real(size == std::string("radius") ? 0 : 1));
+        keys.emplace_back("isBuildingPart", V::boolean(true));
+        keys.emplace_back("roof", V::uid(11));
+        keys.emplace_back("roofRotate90", V::boolean(false));
+        keys.emplace_back("$class", V::uid(6));
+        return V::dict(keys);
+    };
+    const auto building = [&](std::vector<std::pair<std::string, V>> buildingKeys, V list,
+                              std::vector<std::pair<std::string, V>> firstBlock) {
         buildingKeys.emplace_back("name", V::uid(3));
         buildingKeys.emplace_back("$class", V::uid(2));
         firstBlock.emplace_back("name", V::uid(10));
-        firstBlock.emplace_back("$class", V::uid(6));
         return Bplist::archive({V::string("$null"), V::dict(buildingKeys), classRecord("Tavix_Tools.BuildingObject"),
-                                V::string("Дом"), list, V::dict(firstBlock), classRecord("Tavix_Tools.BuildingBlock"),
-                                classRecord("NSArray"), V::dict({{"length", V::real(5)}, {"$class", V::uid(6)}}),
+                                V::string("Дом"), list, whole(firstBlock), classRecord("Tavix_Tools.BuildingBlock"),
+                                classRecord("NSArray"), whole({{"name", V::uid(3)}, {"length", V::real(5)}}),
                                 V::dict({{"NS.objects", V::array({V::uid(5)})}, {"$class", V::uid(7)}}),
-                                V::string("Крыло")});
+                                V::string("Крыло"),
+                                V::dict({{"gableHeight", V::real(0)},
+                                         {"offsetL1", V::real(0)},
+                                         {"offsetL2", V::real(0)},
+                                         {"offsetW", V::real(0)},
+                                         {"type", V::integer(1)},
+                                         {"$class", V::uid(12)}}),
+                                classRecord("Tavix_Tools.BuildingRoof")});
     };
     const V both = V::dict({{"NS.objects", V::array({V::uid(5), V::uid(8)})}, {"$class", V::uid(7)}});
     const auto listTwice = [](std::vector<V> first, std::vector<V> second) {
