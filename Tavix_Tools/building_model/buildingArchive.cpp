@@ -215,13 +215,11 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     const QString blocksKey = QStringLiteral("blocks");
     // A key of the building given twice, or holding a NUL, is not taken: its name stays empty, and
     // every block the list could name is left out.
-    bool nameInDoubt = false;
-    bool blocksInDoubt = false;
-    for (const KeyedUnarchiver::BadKey& key : coder.takeBadKeys()) {
-        nameInDoubt = nameInDoubt || key.asRead == nameKey.toStdString();
-        blocksInDoubt = blocksInDoubt || key.asRead == blocksKey.toStdString();
+    const std::vector<KeyedUnarchiver::BadKey> badKeys = coder.takeBadKeys();
+    for (const KeyedUnarchiver::BadKey& key : badKeys)
         coder.repair(coder.whose() + QStringLiteral(": ") + KeyedUnarchiver::badKeyText(key));
-    }
+    const bool nameInDoubt = KeyedUnarchiver::badKeyNamed(badKeys, nameKey);
+    const bool blocksInDoubt = KeyedUnarchiver::badKeyNamed(badKeys, blocksKey);
     if (!nameInDoubt) {
         qsizetype storedLength = 0;
         building->name_ = coder.decodeName(nameKey, &storedLength).value_or(QString());

@@ -78,13 +78,7 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     // then in doubt), each told among the case's lines; any other keeps its default, told here.
     const QString casesKey = QStringLiteral("cases");
     const std::vector<KeyedUnarchiver::BadKey> badKeys = coder.takeBadKeys();
-    const auto badKey = [&](const QString& key) -> const KeyedUnarchiver::BadKey* {
-        const std::string asRead = key.toStdString();
-        for (const KeyedUnarchiver::BadKey& bad : badKeys)
-            if (bad.asRead == asRead)
-                return &bad;
-        return nullptr;
-    };
+    const auto badKey = [&](const QString& key) { return KeyedUnarchiver::badKeyNamed(badKeys, key); };
     for (const KeyedUnarchiver::BadKey& bad : badKeys) {
         const QString key = QString::fromStdString(bad.asRead);
         if (key != casesKey && !caseIndexOf(key))

@@ -36,7 +36,7 @@ QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
         if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &opened) != 0
             || opened.st_nlink != 1)
             continue;
-        const bool own = opened.st_uid == ::geteuid();
+        const bool own = usersOwnLeftover(opened);
         if (own && removeOpened(place->fd(), place->copyName(), copy->fd()))
             continue;
         if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
@@ -183,7 +183,7 @@ void removeSaveLeftovers(const QString& path)
             std::optional<Descriptor> opened;
             struct stat status {};
             if (openLeftover(place->fd(), leftover, opened) && ::fstat(opened->fd(), &status) == 0
-                && status.st_uid == ::geteuid() && status.st_nlink == 1)
+                && usersOwnLeftover(status))
                 removeOpened(place->fd(), leftover, opened->fd());
         }
     }

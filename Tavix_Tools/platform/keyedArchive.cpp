@@ -1513,16 +1513,27 @@ QString KeyedUnarchiver::badKeyText(const BadKey& key)
         .arg(quoted(key.shown));
 }
 
+const KeyedUnarchiver::BadKey* KeyedUnarchiver::badKeyNamed(const std::vector<BadKey>& keys, const QString& key)
+{
+    const std::string asRead = key.toStdString();
+    const auto hit = std::find_if(keys.begin(), keys.end(), [&](const BadKey& bad) { return bad.asRead == asRead; });
+    return hit == keys.end() ? nullptr : &*hit;
+}
+
 void KeyedUnarchiver::tellBadKeys()
 {
     if (untold_.empty() || !untold_.back())
         return;
     const KeyTrouble* trouble = untold_.back();
     untold_.back() = nullptr;
-    const QString who = whose();
-    for (const BadKey& key : trouble->keys) {
+    tellBadKeysAs(trouble->keys, whose());
+}
+
+void KeyedUnarchiver::tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner)
+{
+    for (const BadKey& key : keys) {
         markUnusable();
-        repair(who.isEmpty() ? badKeyText(key) : who + QStringLiteral(": ") + badKeyText(key));
+        repair(owner.isEmpty() ? badKeyText(key) : owner + QStringLiteral(": ") + badKeyText(key));
     }
 }
 
@@ -1545,11 +1556,7 @@ bool KeyedUnarchiver::tellBadKeysOf(std::uint64_t uid, const QString& key)
         words << who;
     if (!key.isEmpty())
         words << key;
-    const QString owner = words.join(QStringLiteral(", "));
-    for (const BadKey& bad : hit->second.keys) {
-        markUnusable();
-        repair(owner.isEmpty() ? badKeyText(bad) : owner + QStringLiteral(": ") + badKeyText(bad));
-    }
+    tellBadKeysAs(hit->second.keys, words.join(QStringLiteral(", ")));
     return true;
 }
 

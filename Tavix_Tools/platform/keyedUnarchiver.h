@@ -196,6 +196,8 @@ public:
     std::vector<BadKey> takeBadKeys();
     // The line that tells a bad key, with no owner.
     static QString badKeyText(const BadKey& key);
+    // The bad key among `keys` that names `key`, none where it is sound.
+    static const BadKey* badKeyNamed(const std::vector<BadKey>& keys, const QString& key);
 
     // Objects: none when the key is missing, holds the null object or another kind of object.
     std::optional<QString> decodeString(const QString& key);
@@ -469,6 +471,8 @@ private:
     // holds any, and the object is not to be read.
     bool badKeysAt(std::uint64_t uid, const QString& key);
     bool tellBadKeysOf(std::uint64_t uid, const QString& key);
+    // Each key costs the object being read and is told as `owner`'s.
+    void tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner);
     void* valueForKey(const QString& key) const;
     void fail(const QString& reason);
     void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,

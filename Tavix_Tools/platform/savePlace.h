@@ -13,6 +13,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace tavix {
 
@@ -65,6 +66,12 @@ bool openLeftover(int folder, const QByteArray& name, std::optional<Descriptor>&
 bool namesOpened(int folder, const QByteArray& name, int fd);
 // Removes the name in the folder when it still names the opened file; whether it is gone.
 bool removeOpened(int folder, const QByteArray& name, int fd);
+// Whether what a save left is the user's own to remove: a file of his of one name (another
+// user's, in a folder that would let him remove it, stays his; a second name is another file).
+inline bool usersOwnLeftover(const struct stat& status)
+{
+    return status.st_uid == ::geteuid() && status.st_nlink == 1;
+}
 
 // Puts the folder's names on disk; false with errno set when the disk could not take them.
 bool syncFolder(int folder);

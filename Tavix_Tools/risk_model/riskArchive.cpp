@@ -82,10 +82,11 @@ QString takenText(const PcVar& entry, double number)
 }
 
 // A stored number of a free value. A text that holds one number without doubt is that number,
-// told, and so is a number object the key refers to. Where the file says no number the field takes (a missing key,
-// another type, a text in doubt, NaN, a number outside the field's range at either end), any stand-in could make the
-// case look safer than the file meant, so the case is left out; only a tolerable risk takes its
-// lowest, 0, for NaN or below 0 (every risk then stands above it) and its bound beyond it.
+// told, and so is a number object the key refers to. Where the file says no number the field
+// takes (a missing key, another type, a text in doubt, NaN, a number outside the field's range at
+// either end), any stand-in could make the case look safer than the file meant, so the case is
+// left out; only a tolerable risk takes its lowest, 0, for NaN or below 0 (every risk then stands
+// above it) and its bound beyond it.
 double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry, const char* labelSuffix = nullptr)
 {
     using Stored = KeyedUnarchiver::StoredQuantity;

@@ -47,18 +47,6 @@ void expectSameBlock(const BuildingBlock& got, const BuildingBlock& want)
     EXPECT_EQ(got.roof()->type(), want.roof()->type());
 }
 
-// An archive whose root is a block with the given keys and, under "roof", a roof with roofKeys.
-QByteArray blockWithRoof(std::vector<std::pair<std::string, V>> blockKeys,
-                         std::vector<std::pair<std::string, V>> roofKeys,
-                         const char* roofClass = "Tavix_Tools.BuildingRoof")
-{
-    blockKeys.emplace_back("roof", V::uid(3));
-    blockKeys.emplace_back("$class", V::uid(2));
-    roofKeys.emplace_back("$class", V::uid(4));
-    return Bplist::archive({V::string("$null"), V::dict(blockKeys), classRecord("Tavix_Tools.BuildingBlock"),
-                            V::dict(roofKeys), classRecord(roofClass)});
-}
-
 // Captures what the code prints on stderr while it runs.
 template <typename F>
 std::string stderrOf(F&& run)
