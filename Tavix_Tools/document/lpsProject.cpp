@@ -237,9 +237,10 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
     return written.ok();
 }
 
-ProjectReading readProject(const QByteArray& bytes, RepairTelling telling, const QString& file)
+ProjectReading readProject(const QByteArray& bytes, RepairTelling telling, const QString& file,
+                           const WorkProgress& progress)
 {
-    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling, file);
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling, file, progress);
     const auto ofTheFile = [&file](const QString& line) {
         return file.isEmpty() ? line : QStringLiteral("%1: %2").arg(file, line);
     };

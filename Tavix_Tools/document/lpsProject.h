@@ -9,6 +9,7 @@
 #include "platform/archiveDate.h"
 #include "platform/fileRepairs.h"
 #include "platform/observable.h"
+#include "platform/workProgress.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -109,8 +110,9 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 // Reads a project file's bytes: a keyed archive whose root is a project. Bytes that are no keyed
 // archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr, as
 // every repair has one), unless the reading is `quiet`: bytes only judged, never the file's. The
-// console's lines name `file`, the file read, unless it is empty.
+// console's lines name `file`, the file read, unless it is empty. `progress` is told how far the
+// reading has come; where it answers false the reading stops and gives no project.
 ProjectReading readProject(const QByteArray& bytes, RepairTelling telling = RepairTelling::console,
-                           const QString& file = {});
+                           const QString& file = {}, const WorkProgress& progress = {});
 
 } // namespace tavix

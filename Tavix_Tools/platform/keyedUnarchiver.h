@@ -7,6 +7,7 @@
 #include "platform/fileRepairs.h"
 #include "platform/keyedCoding.h"
 #include "platform/quantity.h"
+#include "platform/workProgress.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -71,12 +72,14 @@ public:
     // The mark that stands for a held case in a line until the case is named (HeldCase).
     static constexpr char16_t heldCaseMark = 0xFFFC;
 
-    // `file` names the file the data was read from in the lines told on the console (none when empty).
+    // `file` names the file the data was read from in the lines told on the console (none when empty);
+    // `progress` is told how far the reading has come and may cancel it.
     template <typename T>
     static Result<T> unarchive(const QByteArray& data, RepairTelling telling = RepairTelling::console,
-                               const QString& file = {})
+                               const QString& file = {}, const WorkProgress& progress = {})
     {
         KeyedUnarchiver coder(data);
+        coder.progress_ = progress;
         Result<T> result;
         if (!coder.failed()) {
             if (const auto uid = coder.rootUid())
@@ -523,6 +526,7 @@ private:
     bool nameHeldNul_ = false; // the last name read held one, not yet told
     QString nameNotText_;      // what the last name read held instead of a text, not yet told
     std::uint64_t unusable_ = 0;
+    WorkProgress progress_;
     std::uint64_t work_ = 0;
     std::uint64_t workBudget_ = maxWork;
     std::uint64_t copyWork_ = 0;

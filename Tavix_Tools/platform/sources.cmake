@@ -18,7 +18,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.h ${CMAKE_CURRENT_LIST_DIR}/keepFrameMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/growHeapInHugePages.h ${CMAKE_CURRENT_LIST_DIR}/growHeapInHugePages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h
+  ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/workProgress.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h
   ${CMAKE_CURRENT_LIST_DIR}/keyedArchiver.h ${CMAKE_CURRENT_LIST_DIR}/keyedUnarchiver.h
   ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.cpp
 )
