@@ -224,9 +224,9 @@ std::shared_ptr<LpsProject> LpsProject::decode(KeyedUnarchiver& coder)
     return project;
 }
 
-QByteArray LpsProject::archivedData() const
+QByteArray LpsProject::archivedData(const WorkProgress& progress) const
 {
-    return KeyedArchiver::archivedData(*this);
+    return KeyedArchiver::archivedData(*this, progress);
 }
 
 bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText)

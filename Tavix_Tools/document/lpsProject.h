@@ -74,7 +74,8 @@ public:
     static std::shared_ptr<LpsProject> decode(KeyedUnarchiver& coder);
 
     // The bytes of the file for this project.
-    QByteArray archivedData() const;
+    // `progress` is told how far the writing has come.
+    QByteArray archivedData(const WorkProgress& progress = {}) const;
 
     // Writes the project to the file (through a temporary file: a failed write leaves the old file
     // whole) and remembers the path; false with errorText on failure.

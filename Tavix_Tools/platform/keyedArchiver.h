@@ -5,6 +5,7 @@
 
 #include "platform/archiveDate.h"
 #include "platform/keyedCoding.h"
+#include "platform/workProgress.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -24,10 +25,12 @@ namespace tavix {
 
 class KeyedArchiver {
 public:
+    // `progress` is told how far the writing has come.
     template <typename T>
-    static QByteArray archivedData(const T& root)
+    static QByteArray archivedData(const T& root, const WorkProgress& progress = {})
     {
         KeyedArchiver archiver;
+        archiver.progress_ = progress;
         return archiver.finish(archiver.recordObject(&root, KeyedCoding<T>::className, &encodeBody<T>));
     }
 
@@ -106,6 +109,7 @@ private:
     std::unordered_map<std::int64_t, std::uint64_t> integers_;
     std::unordered_map<std::uint64_t, std::uint64_t> reals_; // by bit pattern
     std::unordered_map<std::string, std::uint64_t> classes_;
+    WorkProgress progress_;
 };
 
 } // namespace tavix
