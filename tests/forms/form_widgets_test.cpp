@@ -766,7 +766,7 @@ TEST(CutTextTips, ATooltipOfOneLongWordStaysWithinTheScreen)
                 << w->metaObject()->className() << ": " << tip->frameGeometry().width() << " px wide on a screen of "
                 << screen.width();
             EXPECT_EQ(test::toolTipRead(), text);
-            QToolTip::hideText();
+            test::hideToolTipNow();
         }
     }
 }

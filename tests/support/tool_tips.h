@@ -39,4 +39,13 @@ inline QWidget* toolTipWindow()
     return nullptr;
 }
 
+// Takes the tooltip on show away at once: QToolTip::hideText() leaves it on show for a moment, in
+// which a hover that shows none would still read the last one.
+inline void hideToolTipNow()
+{
+    if (QWidget* tip = toolTipWindow())
+        tip->hide();
+    QToolTip::hideText();
+}
+
 } // namespace tavix::test
