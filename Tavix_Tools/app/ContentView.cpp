@@ -2,6 +2,7 @@
 
 #include "document/documentController.h"
 
+#include "forms/cutTextTips.h"
 #include "forms/images.h"
 #include "document/lpsDoc.h"
 #include "app/sidebarHandler.h"
@@ -9,8 +10,11 @@
 #include "platform/localization.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSplitter>
+#include <QStyle>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,6 +81,11 @@ ContentView::ContentView(DocumentController& document, QWidget* parent)
         }
     }
     list_->expandAll();
+    // An entry too long for the sidebar's width ends in a mark and shows its whole text in a
+    // tooltip; the list never scrolls sideways, where the rest of an entry would lie unmarked.
+    list_->setTextElideMode(Qt::ElideRight);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->viewport()->installEventFilter(this);
     side->addWidget(list_, 1);
     splitter_->addWidget(sidebar_);
 
@@ -179,6 +188,29 @@ void ContentView::showState()
         handler_ = new SidebarHandler(document_, *view, detail_);
         detail_->layout()->addWidget(handler_);
     }
+}
+
+bool ContentView::entryCut(const QTreeWidgetItem* item) const
+{
+    // The room the item view draws an entry's text in: its cell, less the text's margins.
+    const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    const int room = list_->visualItemRect(item).width() - 2 * margin;
+    return QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)) > room;
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_->viewport() && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QTreeWidgetItem* item = list_->itemAt(help->pos());
+        if (item && entryCut(item))
+            QToolTip::showText(help->globalPos(), plainToolTip(item->text(0)), list_->viewport(),
+                               list_->visualItemRect(item));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)

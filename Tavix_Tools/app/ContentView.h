@@ -34,8 +34,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The tooltip of an entry of the sidebar: its whole text where the list cuts it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Whether the list draws the entry's text cut (and marked) at its width.
+    bool entryCut(const QTreeWidgetItem* item) const;
     void showState();
     // Selects the entry of the page shown, if it has one, leaving the current item alone.
     void highlightShownEntry();

@@ -57,9 +57,27 @@ GeneralSettingsView::GeneralSettingsView(const QString& keyringService, QWidget*
         showStoreState();
     });
     connect(store_, &PasswordStore::stateChanged, this, [this] { showStoreState(); });
-    connect(password_, &QLineEdit::textEdited, store_, &PasswordStore::store);
+    // The keyring is written when the password is finished (Return, or the field left), not at
+    // every letter: a keyring that has to make or open itself asks the user at each write.
+    connect(password_, &QLineEdit::editingFinished, this, &GeneralSettingsView::storePassword);
     store_->load();
     retranslate();
+}
+
+GeneralSettingsView::~GeneralSettingsView()
+{
+    // A password typed and not yet finished when the pane closes is kept all the same.
+    storePassword();
+}
+
+void GeneralSettingsView::storePassword()
+{
+    // Only what the user typed since the last write: leaving the field untouched, or the field
+    // losing the focus as a refused write disables it, asks the keyring nothing.
+    if (!password_->isModified())
+        return;
+    password_->setModified(false);
+    store_->store(password_->text());
 }
 
 void GeneralSettingsView::retranslate()
@@ -83,7 +101,8 @@ void GeneralSettingsView::showStoreState()
     else if (state == PasswordStore::State::unavailable)
         note_->setText(localizedString("preference.passwordUnavailable"));
     else if (state == PasswordStore::State::declined)
-        note_->setText(localizedString("preference.passwordDeclined"));
+        note_->setText(store_->writeDeclined() ? localizedString("preference.passwordNotKept")
+                                               : localizedString("preference.passwordDeclined"));
     note_->setVisible(state != PasswordStore::State::available);
 }
 

@@ -1,6 +1,9 @@
 #include "app/passwordStore.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QPointer>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -17,7 +20,7 @@ bool keyringAnswered(QKeychain::Error e)
 }
 } // namespace
 
-PasswordStore::State PasswordStore::stateAfter(int keychainError)
+PasswordStore::State PasswordStore::stateAfter(int keychainError, bool serviceOnTheBus)
 {
     const auto error = QKeychain::Error(keychainError);
     if (keyringAnswered(error))
@@ -26,7 +29,21 @@ PasswordStore::State PasswordStore::stateAfter(int keychainError)
     // keyring would send the user looking for one.
     if (error == QKeychain::AccessDeniedByUser || error == QKeychain::AccessDenied)
         return State::declined;
-    return State::unavailable;
+    // No way to the keyring at all, whatever runs on the bus.
+    if (error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented)
+        return State::unavailable;
+    return serviceOnTheBus ? State::declined : State::unavailable;
+}
+
+bool PasswordStore::secretServiceOnTheBus()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    // The name's owner now, not whether the bus could start one: a keyring the bus can start but
+    // that did not start has not answered.
+    const QDBusReply<bool> owned = bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+    return owned.isValid() && owned.value();
 }
 
 PasswordStore::PasswordStore(QString service, QObject* parent)
@@ -57,6 +74,14 @@ QKeychain::Job* PasswordStore::writeJob(const QString& password, QObject* parent
     job->setInsecureFallback(false);
     job->setKey(kKey);
     return job;
+}
+
+void PasswordStore::takeError(const QKeychain::Job& job, bool write)
+{
+    errorText_ = job.errorString();
+    const State after = stateAfter(job.error(), secretServiceOnTheBus());
+    writeDeclined_ = write && after == State::declined;
+    setState(after);
 }
 
 void PasswordStore::setState(State s)
@@ -98,8 +123,7 @@ void PasswordStore::load()
             errorText_.clear();
             setState(State::available);
         } else {
-            errorText_ = job->errorString();
-            setState(stateAfter(job->error()));
+            takeError(*job, false);
         }
         emit loaded();
     });
@@ -127,8 +151,7 @@ void PasswordStore::startWrite(const QString& password)
             password_ = password;
             setState(State::available);
         } else {
-            errorText_ = job->errorString();
-            setState(stateAfter(job->error()));
+            takeError(*job, true);
         }
         if (pending_) {
             const QString next = *pending_;

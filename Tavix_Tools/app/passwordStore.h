@@ -21,8 +21,14 @@ public:
     // refused access): the password was neither read nor kept, though a keyring is there.
     enum class State { unknown, available, unavailable, declined };
 
-    // The state a keyring's answer (a QKeychain::Error) leaves the store in.
-    static State stateAfter(int keychainError);
+    // The state a keyring's answer (a QKeychain::Error) leaves the store in, where
+    // `serviceOnTheBus` says whether the session's Secret Service is there to give it. The library
+    // tells a cancelled prompt by no code of its own: the cancel of the prompt that makes a new
+    // keyring comes back as OtherError ("... collection/login does not exist"), as does a session
+    // without any keyring; only the bus tells the two apart.
+    static State stateAfter(int keychainError, bool serviceOnTheBus);
+    // Whether the session bus has an owner of the Secret Service's name: a keyring runs there.
+    static bool secretServiceOnTheBus();
 
     // The entry lives under the service name (the application's name by default) and the key
     // "password".
@@ -34,10 +40,14 @@ public:
     // answer still counts and loaded() follows once more.
     void load();
     // Stores a password; an empty one removes the entry. stored() follows once the last value
-    // asked for is written.
+    // asked for is written. A keyring may answer a write with a prompt (to make or open itself):
+    // the caller stores a value the user has finished, never each letter of it.
     void store(const QString& password);
 
     State state() const { return state_; }
+    // Whether the keyring stayed closed to a write (the password typed was not kept), not to the
+    // read (nothing was read either).
+    bool writeDeclined() const { return writeDeclined_; }
     QString password() const { return password_; }
     bool isBusy() const { return busy_; }
     QString errorText() const { return errorText_; }
@@ -51,12 +61,15 @@ private:
     void startWrite(const QString& password);
     QKeychain::Job* writeJob(const QString& password, QObject* parent) const;
     void setState(State s);
+    // Takes what a keyring's job (a write, or the read) answered with an error.
+    void takeError(const QKeychain::Job& job, bool write);
 
     QString service_;
     State state_ = State::unknown;
     QString password_;
     QString errorText_;
     bool busy_ = false;
+    bool writeDeclined_ = false;
     // How long load() waits for the keyring, in milliseconds.
     static constexpr int answerLimitMs = 4000;
     std::optional<QString> pending_;

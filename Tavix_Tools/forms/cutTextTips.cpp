@@ -6,11 +6,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 
 namespace tavix {
@@ -96,15 +99,54 @@ void watch(QObject* control)
     control->installEventFilter(tips());
 }
 
+// The widest line of a tooltip that wraps: a label that wraps its text, and a text document,
+// lay it out at most 80 characters wide.
+int toolTipLineRoom()
+{
+    return QFontMetrics(QToolTip::font()).averageCharWidth() * 80;
+}
+
+// A tooltip wraps its lines only between words, and a word wider than the screen (a name of one
+// long word) ran out of it. Each stretch of the text that offers no break and is wider than a
+// tooltip's line gets one (U+200B, which draws nothing) after each of its characters.
+QString breakableAnywhere(const QString& text)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    const int room = toolTipLineRoom();
+    QString out;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = breaks.toNextBoundary();
+        if (to < 0)
+            to = text.size();
+        const QString stretch = text.mid(from, to - from);
+        if (metrics.horizontalAdvance(stretch) <= room) {
+            out += stretch;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, stretch);
+            qsizetype start = 0;
+            for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+                out += stretch.mid(start, end - start);
+                out += QChar(0x200B);
+                start = end;
+            }
+        }
+        from = to;
+    }
+    return out;
+}
+
 } // namespace
 
 QString plainToolTip(const QString& text)
 {
+    const QString breakable = breakableAnywhere(text);
     if (!Qt::mightBeRichText(text))
-        return text;
+        return breakable;
     // Markup of the tooltip's own round the text, every character of which is then shown as it is:
     // its spaces and line breaks kept, its lines still wrapped where the tooltip is too narrow.
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(breakable.toHtmlEscaped());
 }
 
 void showCutTextInToolTip(QLabel* label)

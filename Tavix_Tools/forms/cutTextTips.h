@@ -18,7 +18,8 @@ void showCutTextInToolTip(QLabel* label);
 void showCutTextInToolTip(QComboBox* picker);
 
 // `text` as a tooltip shows it character for character: Qt reads a tooltip as markup wherever it
-// might be some (a name such as "<b>Ввод</b>"), so such a text is set in markup of its own.
+// might be some (a name such as "<b>Ввод</b>"), so such a text is set in markup of its own. A word
+// wider than a tooltip's line may break anywhere, so that the tooltip stays within the screen.
 QString plainToolTip(const QString& text);
 
 } // namespace tavix

@@ -80,7 +80,8 @@ QString MeshToolViewModel::maxSizeCaption() const
 QString MeshToolViewModel::maxSizeText() const
 {
     const QString m = QString::number(meshClass::meshSizeOf(model_->lpsClass()));
-    return m + QLatin1Char('x') + m + QStringLiteral("   ") + meter();
+    // One blank before the unit, as the distance beside it writes it.
+    return m + QLatin1Char('x') + m + QLatin1Char(' ') + meter();
 }
 
 QString MeshToolViewModel::betweenDownConductorsCaption() const

@@ -7,6 +7,7 @@
 #include "platform/localization.h"
 #include "platform/numbers.h"
 #include "risk_model/riskObject.h"
+#include "risk_model/valueUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -304,7 +305,8 @@ ComponentTable tableOfUnit(const RiskObject& rsk, RiskLoses loss, double width, 
     for (std::size_t z = 0; z < zones.size(); ++z)
         table.header << QStringLiteral("Z%1").arg(z + 1);
     table.header << L(textKey("text.total"));
-    table.unit = cost ? L(textKey("result.costUnit")) : L(textKey("result.riskUnit"));
+    // The cost in the unit its values are typed in, per year.
+    table.unit = cost ? L(textKey("result.costUnit")).arg(valueUnit().text()) : L(textKey("result.riskUnit"));
     for (const RiskComponentData& data : tableOf(rsk, loss)) {
         if ((data.symbol == RiskComponent::Cl) != cost)
             continue;

@@ -9,6 +9,7 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/riskLine.h ${CMAKE_CURRENT_LIST_DIR}/riskLine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/riskZone.h ${CMAKE_CURRENT_LIST_DIR}/riskZone.cpp
   ${CMAKE_CURRENT_LIST_DIR}/riskObject.h ${CMAKE_CURRENT_LIST_DIR}/riskObject.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/valueUnit.h ${CMAKE_CURRENT_LIST_DIR}/valueUnit.cpp
 )
 # The case archive and the deep copy of a case.
 target_sources(tavix_core PRIVATE

@@ -6,6 +6,7 @@
 #include "forms/nameLineEdit.h"
 #include "platform/localization.h"
 #include "risk_model/riskZone.h"
+#include "risk_model/valueUnit.h"
 #include "zones_lines/listEditorFrame.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -139,12 +139,11 @@ void ZoneLossTabs::refresh()
     }
     enableAsAllowed(controls_, *model_);
     // Read at every refresh, as the system's locale may have changed.
-    const QString unit = systemLocalizedString("currency.shortBillion");
-    const QString currency = QLocale::system().currencySymbol(QLocale::CurrencySymbol);
+    const ValueUnit unit = valueUnit();
     for (QLabel* label : units_)
-        label->setText(unit);
+        label->setText(unit.scale);
     for (QLabel* label : currencies_)
-        label->setText(currency);
+        label->setText(unit.currency);
 }
 
 // ---- ZoneParamPanel ----

@@ -1,19 +1,15 @@
 // Without a keyring in the session the General pane says that the password cannot be kept, and
-// nothing of it reaches the settings file.
+// nothing of it reaches the settings file; with a keyring that stays closed it says that.
 #include "app/passwordStore.h"
 #include "app/generalSettingsView.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
 #include "support/wait.h"
 
-#include <qt6keychain/keychain.h>
-
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
-
-#include <utility>
-#include <vector>
 
 using namespace tavix;
 
@@ -32,24 +28,35 @@ TEST(NoKeyring, GeneralPaneSaysThePasswordCannotBeKept)
     EXPECT_FALSE(settings::string("password").has_value());
 }
 
-// What a keyring's answer leaves the pane saying: a keyring that answered but was not opened (its
-// prompt cancelled by the user, or access refused) is there, and the pane says so; it once said
-// that there was no keyring at all.
-TEST(NoKeyring, ACancelledPromptIsNoMissingKeyring)
+// A keyring that is there but stays closed, as the library answers it: the test runs on a bus of
+// its own (closed_keyring_session.sh) whose keyring has yet to make its login keyring and cannot
+// show the prompt for it, which the library answers as it answers a cancelled prompt (OtherError,
+// "... collection/login does not exist"). The pane says that the keyring stayed closed, not that
+// there is none (it once did, going by the code alone); and it asks the keyring once the password
+// is finished, not at every letter (each write put the prompt again).
+TEST(ClosedKeyring, ACancelledPromptIsToldAsAClosedKeyring)
 {
-    using State = PasswordStore::State;
-    // clang-format off
-    const std::vector<std::pair<QKeychain::Error, State>> answers = {
-        {QKeychain::NoError,            State::available},
-        {QKeychain::EntryNotFound,      State::available},
-        {QKeychain::AccessDeniedByUser, State::declined},
-        {QKeychain::AccessDenied,       State::declined},
-        {QKeychain::NoBackendAvailable, State::unavailable},
-        {QKeychain::NotImplemented,     State::unavailable},
-        {QKeychain::OtherError,         State::unavailable},
-    };
-    // clang-format on
-    for (const auto& [error, state] : answers)
-        EXPECT_EQ(PasswordStore::stateAfter(error), state) << error;
-    EXPECT_NE(localizedString("preference.passwordDeclined"), localizedString("preference.passwordUnavailable"));
+    GeneralSettingsView view(QStringLiteral("Tavix Tools closed keyring test"));
+    view.show();
+    PasswordStore* store = view.passwordStore();
+    ASSERT_TRUE(test::waitUntil([&] { return store->state() != PasswordStore::State::unknown; }));
+    // Reading needs no prompt: the keyring has no such entry.
+    ASSERT_EQ(store->state(), PasswordStore::State::available) << store->errorText().toStdString();
+    QLineEdit* field = view.passwordField();
+    field->setFocus();
+    QTest::keyClicks(field, "secret");
+    EXPECT_FALSE(store->isBusy()) << "a letter asked the keyring";
+    EXPECT_EQ(store->state(), PasswordStore::State::available);
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(store->isBusy());
+    ASSERT_TRUE(test::waitUntil([&] { return !store->isBusy(); }));
+    EXPECT_TRUE(store->errorText().contains("does not exist")) << store->errorText().toStdString();
+    EXPECT_TRUE(PasswordStore::secretServiceOnTheBus());
+    EXPECT_EQ(store->state(), PasswordStore::State::declined);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_FALSE(view.passwordNote()->isHidden());
+    // The read found no entry and the write was refused: the note says that the password was not kept.
+    EXPECT_EQ(view.passwordNote()->text(), localizedString("preference.passwordNotKept"));
+    EXPECT_NE(localizedString("preference.passwordNotKept"), localizedString("preference.passwordUnavailable"));
+    EXPECT_FALSE(settings::string("password").has_value());
 }

@@ -30,11 +30,13 @@
 #include "support/render_support.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
+#include "support/tool_tips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +46,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -601,4 +604,61 @@ TEST(SmallScreen, ALaterWindowGivesItsPagesTheirWidth)
     }
     second->grab().save(shotPath(QStringLiteral("small-second-window")));
     second->close();
+}
+
+namespace {
+
+// Every entry of the sidebar reads whole, or ends in a mark and shows its whole text in a tooltip:
+// none runs under the list's edge, and one too long for the list's width has a tooltip holding it.
+// The sidebar's width follows the window's and gives way to the page, so every risk page is tried.
+void expectSidebarEntriesWholeOrMarked(Window& w)
+{
+    QTreeWidget* list = w.window->contentView()->sidebarList();
+    for (int tag : {10, 11, 12, 13, 14, 15}) {
+        w.show(tag);
+        SCOPED_TRACE(QStringLiteral("page %1, sidebar %2 px").arg(tag).arg(list->width()).toStdString());
+        const int edge = list->viewport()->width();
+        for (int s = 0; s < list->topLevelItemCount(); ++s) {
+            QTreeWidgetItem* section = list->topLevelItem(s);
+            for (int e = -1; e < section->childCount(); ++e) {
+                QTreeWidgetItem* item = e < 0 ? section : section->child(e);
+                const QString text = item->text(0);
+                SCOPED_TRACE(text.toStdString());
+                const QRect rect = list->visualItemRect(item);
+                EXPECT_LE(rect.right(), edge - 1) << "runs under the list's edge";
+                const int needed = QFontMetrics(item->font(0)).horizontalAdvance(text);
+                const QPoint at = rect.center();
+                QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(list->viewport(), &hover);
+                if (needed > rect.width())
+                    EXPECT_EQ(test::toolTipRead(), text) << "cut with no tooltip";
+                else if (needed + 10 < rect.width())
+                    EXPECT_EQ(test::toolTipRead(), QString()) << "whole, and a tooltip says it again";
+                test::hideToolTipNow();
+            }
+        }
+    }
+}
+
+} // namespace
+
+// At the window's first size (1200 x 800) the sidebar's entries read whole or marked (two of them
+// were cut in Russian, with no mark, on a screen of that size).
+TEST(PageFit, EverySidebarEntryReadsWholeOrEndsMarked)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    expectSidebarEntriesWholeOrMarked(w);
+}
+
+// On a screen of 800 x 600 the sidebar is narrower and more of its entries are too long for it.
+TEST(SmallScreen, EverySidebarEntryReadsWholeOrEndsMarked)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    if (w.window->screen()->size().width() > 800)
+        GTEST_SKIP() << "runs on a screen of 800 x 600";
+    expectSidebarEntriesWholeOrMarked(w);
+    w.show(10);
+    w.window->contentView()->sidebar()->grab().save(shotPath(QStringLiteral("small-sidebar")));
 }

@@ -295,6 +295,7 @@ TEST_F(Preferences, PasswordGoesToTheKeyringNeverToTheSettings)
         QLineEdit* field = view.passwordField();
         field->clear();
         QTest::keyClicks(field, secret);
+        QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
         EXPECT_EQ(view.passwordStore()->password(), secret);
     }
@@ -307,6 +308,7 @@ TEST_F(Preferences, PasswordGoesToTheKeyringNeverToTheSettings)
         // Emptying the field removes the entry.
         view.passwordField()->selectAll();
         QTest::keyClick(view.passwordField(), Qt::Key_Backspace);
+        QTest::keyClick(view.passwordField(), Qt::Key_Return);
         ASSERT_TRUE(test::waitUntil([&] { return settled(view); }));
     }
     PasswordStore store(kService);

@@ -9,8 +9,14 @@ add_test(NAME app_window_small_screen COMMAND app_ui_tests --gtest_filter=Window
 set_tests_properties(app_window_small_screen PROPERTIES ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen:configfile=${_d}/small_screen.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_window_small_screen")
 # A session bus that does not exist: no keyring can answer.
-tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp)
+tavix_add_test(app_no_keyring_test SOURCES ${_d}/no_keyring_test.cpp LIBS Qt6::Test)
 set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tavix-bus")
+set_property(TEST app_no_keyring_test APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=NoKeyring.*")
+# A keyring that is there but stays closed: its prompt cannot be answered (closed_keyring_session.sh).
+add_test(NAME app_closed_keyring_test COMMAND bash ${_d}/closed_keyring_session.sh $<TARGET_FILE:app_no_keyring_test>
+  --gtest_filter=ClosedKeyring.*)
+set_tests_properties(app_closed_keyring_test PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_closed_keyring_test")
 
 # cmake --install puts the file type and the desktop entry where the desktop finds them.
 set(_prefix "${tavix_test_prefix}")

@@ -21,13 +21,16 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -723,4 +726,47 @@ TEST(CutTextTips, ShowTextThatLooksLikeMarkupAsItIs)
     EXPECT_EQ(test::toolTipRead(picker.toolTip()), name);
     EXPECT_EQ(test::toolTipRead(field.toolTip()), refusal);
     EXPECT_EQ(rich.toolTip(), rich.text());
+}
+
+// A tooltip stays within the screen whatever the text it shows: Qt wraps a tooltip only between
+// words, and a name of one long word gave a tooltip wider than the screen (1,706 px on one of
+// 1,200). A cut label and a cut picker, holding such a word alone, after other words, or looking
+// like markup, show it broken into lines that read as the word.
+TEST(CutTextTips, ATooltipOfOneLongWordStaysWithinTheScreen)
+{
+    const QString word = QString::fromUtf8("Молниезащитаздания").repeated(12);
+    // clang-format off
+    const QString texts[] = {
+        word,
+        QString::fromUtf8("Ввод кабельной линии ") + word,
+        QString::fromUtf8("<b>Ввод</b> ") + word,
+    };
+    // clang-format on
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        QLabel label(text);
+        label.setTextFormat(Qt::PlainText);
+        QComboBox picker;
+        picker.addItem(text);
+        showCutTextInToolTip(&label);
+        showCutTextInToolTip(&picker);
+        label.resize(200, label.sizeHint().height());
+        picker.resize(200, picker.sizeHint().height());
+        for (QWidget* w : std::initializer_list<QWidget*>{&label, &picker}) {
+            w->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+            w->grab(); // drawn once: the cut text gives its tooltip
+            const QPoint at = w->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &hover);
+            const QWidget* tip = test::toolTipWindow();
+            ASSERT_TRUE(tip) << w->metaObject()->className();
+            const QRect screen = tip->screen()->geometry();
+            EXPECT_TRUE(screen.contains(tip->frameGeometry()))
+                << w->metaObject()->className() << ": " << tip->frameGeometry().width() << " px wide on a screen of "
+                << screen.width();
+            EXPECT_EQ(test::toolTipRead(), text);
+            test::hideToolTipNow();
+        }
+    }
 }

@@ -59,7 +59,7 @@ TEST_F(MeshPageTest, ShowsTheInitialBuilding)
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->currentText(), "LPS IV");
     EXPECT_EQ(choice->count(), 4);
-    EXPECT_EQ(text("maxSize"), QString::fromUtf8("20x20   м"));
+    EXPECT_EQ(text("maxSize"), QString::fromUtf8("20x20 м"));
     EXPECT_EQ(text("betweenDC"), QString::fromUtf8("20 м"));
     EXPECT_EQ(text("cellSize"), QString::fromUtf8("16.667x16.667м"));
     EXPECT_EQ(text("dcSpacing"), QString::fromUtf8("16.667м /  16.667м"));
@@ -95,7 +95,7 @@ TEST_F(MeshPageTest, ChoosingAClassUpdatesEveryPanelAndTheScene)
     QTest::keyClick(choice, Qt::Key_Home);
     EXPECT_EQ(choice->currentText(), "LPS I");
     EXPECT_EQ(page->viewModel().model().lpsClass(), LpsLevel::LPS1);
-    EXPECT_EQ(text("maxSize"), QString::fromUtf8("5x5   м"));
+    EXPECT_EQ(text("maxSize"), QString::fromUtf8("5x5 м"));
     EXPECT_EQ(text("betweenDC"), QString::fromUtf8("10 м"));
     EXPECT_EQ(text("cellSize"), QString::fromUtf8("5.0x5.0м"));
     EXPECT_EQ(text("dcSpacing"), QString::fromUtf8("10.0м /  10.0м"));

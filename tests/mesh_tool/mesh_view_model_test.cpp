@@ -31,7 +31,7 @@ TEST_F(MeshToolViewModelTest, InitialPanels)
     EXPECT_EQ(vm.classNames(), (QStringList{"LPS I", "LPS II", "LPS III", "LPS IV"}));
     EXPECT_EQ(vm.classIndex(), 3);
     // The unit follows the interface language; the captions the system language.
-    EXPECT_EQ(vm.maxSizeText(), QString::fromUtf8("20x20   м"));
+    EXPECT_EQ(vm.maxSizeText(), QString::fromUtf8("20x20 м"));
     EXPECT_EQ(vm.betweenDownConductorsText(), QString::fromUtf8("20 м"));
     EXPECT_EQ(vm.cellSizeText(), QString::fromUtf8("16.667x16.667м"));
     EXPECT_EQ(vm.downConductorSpacingText(), QString::fromUtf8("16.667м /  16.667м"));
@@ -58,7 +58,7 @@ TEST_F(MeshToolViewModelTest, ChoosingAClassRebuildsOnlyWhenItChanges)
 
     vm.chooseClass(0);
     EXPECT_EQ(m.lpsClass(), LpsLevel::LPS1);
-    EXPECT_EQ(vm.maxSizeText(), QString::fromUtf8("5x5   м"));
+    EXPECT_EQ(vm.maxSizeText(), QString::fromUtf8("5x5 м"));
     EXPECT_EQ(vm.betweenDownConductorsText(), QString::fromUtf8("10 м"));
     EXPECT_EQ(m.conductors().size(), 42u) << "rebuilt: 20 down-conductors, 11 + 11 roof lines";
     EXPECT_EQ(before.front()->parent(), nullptr);

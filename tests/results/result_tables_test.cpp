@@ -11,6 +11,7 @@
 #include "results/resultTableItem.h"
 #include "results/resultTables.h"
 #include "results/resultsPageModel.h"
+#include "risk_model/valueUnit.h"
 #include "support/risk_cases.h"
 #include "support/test_support.h"
 
@@ -553,17 +554,18 @@ TEST_F(ResultRows, ComponentTablesOfACaseWithEveryRiskAssessed)
 
 // The values are held in units of 1e-5: every table says so under its headers, in both languages.
 // The cost row of R4 is a yearly cost, not a risk: it stands in a table of its own, whose headers
-// name its unit (it once stood under the tables' unit, and its cost read as ten times the
-// standard's).
+// name its unit, the unit of the values it comes from per year (it once stood under the tables'
+// unit, and its cost read as ten times the standard's; then under "currency per year", and a cost
+// in billions read as a cost in units).
 TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
 {
     RiskObject rsk;
     rsk.Rt4()->setBoolField(true);
     const struct {
         const char* language;
-        const char* costUnit;
-    } languages[] = {{"ru", "валюта/год"}, {"uk", "валюта/рік"}};
-    for (const auto& [language, costUnit] : languages) {
+        const char* perYear;
+    } languages[] = {{"ru", "/год"}, {"uk", "/рік"}};
+    for (const auto& [language, perYear] : languages) {
         settings::setString("language", language);
         for (RiskLoses loss : {RiskLoses::L1, RiskLoses::L2, RiskLoses::L3, RiskLoses::L4}) {
             const ComponentTable table = componentTable(rsk, loss);
@@ -572,7 +574,8 @@ TEST_F(ResultRows, EveryComponentTableNamesItsUnit)
                 EXPECT_NE(row.symbol, "CL") << language;
         }
         const ComponentTable cost = costTable(rsk);
-        EXPECT_EQ(cost.unit, QString::fromUtf8(costUnit)) << language;
+        EXPECT_EQ(cost.unit, valueUnit().text() + QString::fromUtf8(perYear)) << language;
+        EXPECT_TRUE(cost.unit.startsWith(QString::fromUtf8("млрд"))) << language;
         ASSERT_EQ(cost.rows.size(), 1u);
         EXPECT_EQ(cost.rows[0].symbol, "CL");
     }

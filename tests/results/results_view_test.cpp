@@ -10,6 +10,8 @@
 #include "support/risk_cases.h"
 #include "support/test_support.h"
 #include "support/tool_tips.h"
+#include "zones_lines/zoneParamPanel.h"
+#include "zones_lines/zonesView.h"
 
 #include <QDir>
 #include <QHelpEvent>
@@ -392,19 +394,31 @@ TEST_F(ResultsViewTest, PageGroupsWidthAndSections)
 }
 
 // Every figure of the risk sections stands under headers that name its unit, in both languages:
-// the risks under ×10⁻⁵, the yearly cost C_L under the currency per year, so that a cost of 90.166
-// is never read as 90.166 × 10⁻⁵.
+// the risks under ×10⁻⁵, the yearly cost C_L in the unit its values are typed in on a zone's L4 tab,
+// per year, so that a cost of 90.166 is never read as 90.166 × 10⁻⁵, nor 0.004 billion as 0.004.
+// The fields' unit follows the system (its word for a billion, its currency): the test runs again
+// under a system that speaks Russian and one that speaks Ukrainian, where the fields name a currency.
 TEST_F(ResultsViewTest, EveryFigureStandsUnderItsOwnUnit)
 {
     const struct {
         const char* language;
-        const char* costUnit;
-    } languages[] = {{"ru", "валюта/год"}, {"uk", "валюта/рік"}};
-    for (const auto& [language, costUnit] : languages) {
+        const char* perYear;
+    } languages[] = {{"ru", "/год"}, {"uk", "/рік"}};
+    for (const auto& [language, perYear] : languages) {
         SCOPED_TRACE(language);
         settings::setString("language", language);
         DocumentController doc;
         doc.project().rsk()[0]->Rt4()->setBoolField(true);
+        doc.project().rsk()[0]->setRt4(doc.project().rsk()[0]->Rt4());
+        // The unit as the zone's L4 tab shows it beside every value field.
+        ZonesView zones(doc);
+        const ZoneLossTabs* loss = zones.panel()->lossTabs();
+        ASSERT_FALSE(loss->unitLabels().isEmpty());
+        const QString scale = loss->unitLabels()[0]->text();
+        const QString currency = loss->currencyLabels()[0]->text();
+        EXPECT_FALSE(scale.isEmpty());
+        const QString fieldsUnit = currency.isEmpty() ? scale : scale + " " + currency;
+
         ResultsView page(doc);
         page.resize(1200, 900);
         page.show();
@@ -417,10 +431,11 @@ TEST_F(ResultsViewTest, EveryFigureStandsUnderItsOwnUnit)
                 const QStringList cells = table->rowTexts(r);
                 const bool cost = cells[1] == "CL";
                 costRows += cost ? 1 : 0;
-                const QString unit = QString::fromUtf8(cost ? costUnit : "×10⁻⁵");
+                const QString unit = cost ? fieldsUnit + QString::fromUtf8(perYear) : QString::fromUtf8("×10⁻⁵");
                 for (int c = 2; c < table->headerTexts().size(); ++c)
                     EXPECT_TRUE(table->headerTexts()[c].endsWith("\n" + unit))
-                        << cells[1].toStdString() << " under " << table->headerTexts()[c].toStdString();
+                        << cells[1].toStdString() << " under " << table->headerTexts()[c].toStdString() << ", not "
+                        << unit.toStdString();
             }
         }
         EXPECT_EQ(costRows, 1);

@@ -569,5 +569,9 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не открывается: имя файла не в кодировке UTF-8, а программа называет файлы только такими именами (переименуйте файл)</translation>
         </message>
+        <message id="preference.passwordNotKept">
+            <source>preference.passwordNotKept</source>
+            <translation>Хранилище ключей не открыто: его запрос отменён или доступ не разрешён. Пароль не сохранён; чтобы повторить, откройте настройки снова.</translation>
+        </message>
     </context>
 </TS>

@@ -197,7 +197,7 @@
         </message>
         <message id="result.costUnit">
             <source>result.costUnit</source>
-            <translation>валюта/год</translation>
+            <translation>%1/год</translation>
         </message>
     </context>
 </TS>

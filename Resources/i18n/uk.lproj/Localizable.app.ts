@@ -569,5 +569,9 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не відкривається: ім’я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
         </message>
+        <message id="preference.passwordNotKept">
+            <source>preference.passwordNotKept</source>
+            <translation>Сховище ключів не відкрито: його запит скасовано або доступ не дозволено. Пароль не збережено; щоб повторити, відкрийте налаштування знову.</translation>
+        </message>
     </context>
 </TS>

@@ -197,7 +197,7 @@
         </message>
         <message id="result.costUnit">
             <source>result.costUnit</source>
-            <translation>валюта/рік</translation>
+            <translation>%1/рік</translation>
         </message>
     </context>
 </TS>
