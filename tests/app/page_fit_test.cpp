@@ -21,6 +21,7 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskObject.h"
+#include "scene/scene3dModule.h"
 #include "support/shots.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
@@ -655,6 +656,66 @@ TEST(SmallScreen, EveryPageKeepsTheWindowWithinTheScreenThroughChangesOfCaseAndP
             }
             w.window->grab().save(shotPath(QStringLiteral("small-five-cases-page%1-%2").arg(route.tag).arg(cases)));
         }
+    }
+}
+
+// The widget stacked above `w` or one of its parents that covers part of it, named by its class
+// and object name; empty where none does.
+QString coveredBy(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* a = w; a && a != page; a = a->parentWidget()) {
+        const QWidget* parent = a->parentWidget();
+        if (!parent)
+            break;
+        const QRect shown(w->mapTo(parent, QPoint(0, 0)), w->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() && above->geometry().intersects(shown))
+                return QStringLiteral("%1 %2").arg(above->metaObject()->className(), above->objectName());
+        }
+    }
+    return {};
+}
+
+// The labels of a page that do not read whole: narrower than their text (unless cut with a mark
+// and whole in their tooltip), lying partly outside what holds them, or partly under another panel.
+// The line that stands in for a 3D view the display cannot show lies under the tools' panels, as
+// the view would.
+QStringList cutLabels(QWidget* page)
+{
+    QStringList cut;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(page) || label->text().isEmpty() || !label->pixmap().isNull()
+            || label->text() == scene3DUnavailableText())
+            continue;
+        const QString what = QStringLiteral("\"%1\"").arg(label->text());
+        const QSize room = label->contentsRect().size();
+        const bool narrow = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                              : label->sizeHint().width() > label->width();
+        if (narrow && label->toolTip() != label->text())
+            cut << what + QStringLiteral(" needs %1 of %2").arg(label->sizeHint().width()).arg(room.width());
+        if (!QRegion(label->rect()).subtracted(label->visibleRegion()).isEmpty())
+            cut << what + QStringLiteral(" lies partly outside its panel");
+        if (const QString above = coveredBy(label, page); !above.isEmpty())
+            cut << what + QStringLiteral(" lies under ") + above;
+    }
+    return cut;
+}
+
+// The tool pages at 800 x 600: the mesh page's spacing value and the flat roof's caption were cut.
+// Every label of every tool reads whole, in either language.
+TEST(SmallScreen, ToolPagesShowEveryLabelWhole)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    if (w.window->screen()->size().width() > 800)
+        GTEST_SKIP() << "runs on a screen of 800 x 600";
+    for (int tag : {50, 51, 52, 53}) {
+        SCOPED_TRACE(tag);
+        QWidget* page = w.show(tag);
+        EXPECT_EQ(cutLabels(page), QStringList());
+        w.window->grab().save(shotPath(QStringLiteral("small-tool%1").arg(tag)));
     }
 }
 
