@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavix {
@@ -131,11 +132,14 @@ void AngleToolPageBase::layOut()
          {static_cast<QWidget*>(topBar_), static_cast<QWidget*>(results_), static_cast<QWidget*>(object_)})
         panel->layout()->activate();
     view_->setGeometry(0, 0, side, side);
+    topBar_->fitTo(side);
     topBar_->setGeometry(0, 0, side, topBar_->sizeHint().height());
+    // The panels under the bar, clear of it where it takes two lines.
+    const int top = std::max(60, topBar_->height() + 5);
     const QSize r = results_->sizeHint();
-    results_->setGeometry(side - r.width(), 60, r.width(), r.height());
+    results_->setGeometry(side - r.width(), top, r.width(), r.height());
     const QSize o = object_->sizeHint();
-    object_->setGeometry(0, 60, o.width(), o.height());
+    object_->setGeometry(0, top, o.width(), o.height());
 }
 
 void AngleToolPageBase::resizeEvent(QResizeEvent* event)

@@ -18,8 +18,9 @@ namespace tavix {
 AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     : AnglePanel(parent)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(5, 0, 0, 0);
+    lines_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    lines_->setContentsMargins(5, 0, 0, 0);
+    auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(localizedString("angle.rodHeight") + ' ', this));
     classChoice_ = new QComboBox(this);
     for (const LpsLevel& level : LpsLevel::allCases())
@@ -29,7 +30,10 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     row->addWidget(classChoice_);
     height_ = boldValueLabel({}, this);
     row->addWidget(height_);
-    row->addWidget(new QLabel(localizedString("angle.minHeight"), this));
+    row->addStretch();
+    lines_->addLayout(row);
+    auto* heights = new QHBoxLayout;
+    heights->addWidget(new QLabel(localizedString("angle.minHeight"), this));
     slider_ = new QSlider(Qt::Horizontal, this);
     constexpr int metre = rodHeightSliderUnitsPerMetre;
     slider_->setRange(rodHeightSliderMin * metre, rodHeightSliderMax * metre);
@@ -37,15 +41,16 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
     slider_->setPageStep(metre);
     // The height decides the verdict: a wheel passing over the bar must not change it.
     takeWheelOnlyWithFocus(slider_);
-    row->addWidget(slider_, 1);
-    row->addWidget(new QLabel(localizedString("angle.maxHeight"), this));
+    heights->addWidget(slider_, 1);
+    heights->addWidget(new QLabel(localizedString("angle.maxHeight"), this));
     auto* angles = new QHBoxLayout;
     angles->setContentsMargins(5, 5, 5, 5);
     for (int i = 0; i < angleCount; ++i) {
         angles_.push_back(boldValueLabel(i == 0 ? cone1TextColour() : cone2TextColour(), this));
         angles->addWidget(angles_.back());
     }
-    row->addLayout(angles);
+    heights->addLayout(angles);
+    lines_->addLayout(heights, 1);
 
     connect(classChoice_, &QComboBox::activated, this, [this](int index) {
         if (auto level = LpsLevel::fromRawValue(classChoice_->itemData(index).toInt()))
@@ -70,6 +75,14 @@ AngleTopBar::AngleTopBar(int angleCount, QWidget* parent)
         if (std::exchange(dragged_, false))
             emit rodHeightMoved(std::round(double(slider_->value()) / metre));
     });
+}
+
+void AngleTopBar::fitTo(int width)
+{
+    lines_->setDirection(QBoxLayout::LeftToRight);
+    if (sizeHint().width() > width)
+        lines_->setDirection(QBoxLayout::TopToBottom);
+    lines_->activate();
 }
 
 bool AngleTopBar::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QSlider;
@@ -20,6 +21,9 @@ public:
     AngleTopBar(int angleCount, QWidget* parent = nullptr);
 
     void showValues(LpsLevel level, double rodHeight, const std::vector<double>& angles);
+    // Lays the bar out for `width`: on one line where it fits whole, else the slider and the
+    // angles on a second line under the caption and the class (a page of 600 px cut the caption).
+    void fitTo(int width);
 
     QComboBox* classChoice() const { return classChoice_; }
     QSlider* slider() const { return slider_; }
@@ -34,6 +38,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QBoxLayout* lines_;
     QComboBox* classChoice_;
     QLabel* height_;
     QSlider* slider_;

@@ -52,6 +52,21 @@ QMenu* addBarMenu(QMainWindow* window, const QString& title, Qt::Key latin)
     return menu;
 }
 
+// The document window opened last: the next one lies a step from it.
+QPointer<QWidget>& lastOpened()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// The window a new document window is cascaded from: the one opened last while it shows, else the
+// active document window; none where no document window shows.
+const QWidget* windowBefore()
+{
+    if (lastOpened() && lastOpened()->isVisible())
+        return lastOpened();
+    return qobject_cast<DocumentWindow*>(QApplication::activeWindow());
+}
 
 QPointer<PreferencesWindow>& openPreferences()
 {
@@ -81,7 +96,8 @@ DocumentWindow::DocumentWindow(std::unique_ptr<DocumentController> controller, Q
     });
     file.setClaims(true);
     updateTitle();
-    keepOnScreen(this, QSize(1200, 800));
+    keepOnScreen(this, QSize(1200, 800), windowBefore());
+    lastOpened() = this;
 }
 
 DocumentWindow::~DocumentWindow() = default;

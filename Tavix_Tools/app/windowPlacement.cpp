@@ -74,10 +74,32 @@ QRect frameWithin(const QRect& frame, const QRect& available)
     return inside;
 }
 
-void keepOnScreen(QWidget* window, QSize wanted)
+QRect cascadedFrame(const QRect& previous, QSize frame, QSize smallest, const QRect& available)
 {
-    if (const QScreen* screen = window->screen())
-        wanted = wanted.boundedTo(screen->availableGeometry().size() - frameAllowance(window));
+    const QPoint corner = previous.topLeft() + QPoint(cascadeStep, cascadeStep);
+    QRect cascaded(corner, frame);
+    if (available.contains(corner))
+        cascaded.setSize(
+            frame.boundedTo(QSize(available.right() - corner.x() + 1, available.bottom() - corner.y() + 1)));
+    if (!available.contains(cascaded) || cascaded.width() < smallest.width() || cascaded.height() < smallest.height())
+        cascaded = QRect(available.topLeft(), frame);
+    return frameWithin(cascaded, available);
+}
+
+void keepOnScreen(QWidget* window, QSize wanted, const QWidget* previous)
+{
+    const QSize frame = frameAllowance(window);
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        wanted = wanted.boundedTo(available.size() - frame);
+        // A window that lay exactly over the one before it would read as that one window.
+        if (previous && previous->isVisible() && previous->screen() == screen) {
+            const QSize smallest = window->minimumSizeHint().expandedTo(window->minimumSize()) + frame;
+            const QRect placed = cascadedFrame(previous->frameGeometry(), wanted + frame, smallest, available);
+            window->move(placed.topLeft());
+            wanted = placed.size() - frame;
+        }
+    }
     window->resize(wanted);
     new ScreenKeeper(window);
 }

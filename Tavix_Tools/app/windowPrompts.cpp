@@ -1,6 +1,7 @@
 #include "app/windowPrompts.h"
 
 #include "app/errorNotice.h"
+#include "forms/fileDialogs.h"
 #include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
@@ -8,9 +9,6 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
-#include <QIdentityProxyModel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
@@ -24,53 +22,6 @@ namespace {
 QString fileFilter()
 {
     return localizedString("document.fileFilter") + QStringLiteral(" (*.lps)");
-}
-
-// The columns of a file dialog's list in the interface language of the dialog's making: Qt words a
-// file's size and time by the system's locale, which no setting of the program changes ("18 байты"
-// in a Ukrainian dialog), and names the type of a project file only once the system knows the type
-// (it is "unknown" until an install has told the system's file types of it).
-class FileColumns final : public QIdentityProxyModel {
-public:
-    explicit FileColumns(QObject* parent)
-        : QIdentityProxyModel(parent)
-        , locale_(interfaceLanguage())
-        , projectType_(localizedString("fileDialog.projectType"))
-    {
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        enum Column { name, size, type, time };
-        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !files || !index.isValid() || index.column() == Column::name)
-            return QIdentityProxyModel::data(index, role);
-        const QModelIndex source = mapToSource(index);
-        const bool folder = files->isDir(source);
-        if (index.column() == Column::size && !folder)
-            return locale_.formattedDataSize(files->size(source));
-        if (index.column() == Column::time) {
-            const QDateTime modified = files->lastModified(source);
-            if (modified.isValid())
-                return locale_.toString(modified, QLocale::ShortFormat);
-        }
-        if (index.column() == Column::type && !folder
-            && files->fileName(source.siblingAtColumn(Column::name))
-                   .endsWith(QLatin1String(".lps"), Qt::CaseInsensitive))
-            return projectType_;
-        return QIdentityProxyModel::data(index, role);
-    }
-
-private:
-    const QLocale locale_;
-    const QString projectType_;
-};
-
-// A file dialog of the program's own: its list in the interface language, project files named as
-// such.
-void speakInterfaceLanguage(QFileDialog& dialog)
-{
-    dialog.setProxyModel(new FileColumns(&dialog));
 }
 
 // The answer of a box whose buttons take the accept role, the destructive role, or neither.
@@ -285,14 +236,14 @@ QFileDialog* makeOpenDialog(QWidget* parent)
     auto* dialog = new QFileDialog(parent, localizedString("menu.open"), QString(), fileFilter());
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    speakInterfaceLanguage(*dialog);
+    prepareFileDialog(*dialog);
     return dialog;
 }
 
 QFileDialog* makeSaveAsDialog(QWidget* parent, const QString& suggestedPath)
 {
     auto* dialog = new QFileDialog(parent, localizedString("menu.saveAs"), QString(), fileFilter());
-    speakInterfaceLanguage(*dialog);
+    prepareFileDialog(*dialog);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     // The dialog completes the name itself, so that the window's checks and its question about

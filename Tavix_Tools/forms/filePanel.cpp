@@ -1,5 +1,7 @@
 #include "forms/filePanel.h"
 
+#include "forms/fileDialogs.h"
+
 namespace tavix {
 
 std::optional<QString> chooseFile(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suffix,
@@ -13,6 +15,7 @@ std::optional<QString> chooseFile(QWidget* parent, QFileDialog::AcceptMode mode,
     dialog.setNameFilter(QStringLiteral("*.") + suffix);
     dialog.setDefaultSuffix(suffix);
     dialog.setSizeGripEnabled(true);
+    prepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

@@ -33,6 +33,8 @@ target_sources(tavix_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/shownRefresh.h ${CMAKE_CURRENT_LIST_DIR}/shownRefresh.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.h ${CMAKE_CURRENT_LIST_DIR}/cutTextTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filePanel.h ${CMAKE_CURRENT_LIST_DIR}/filePanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileDialogs.h ${CMAKE_CURRENT_LIST_DIR}/fileDialogs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/columnScroll.h ${CMAKE_CURRENT_LIST_DIR}/columnScroll.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.h ${CMAKE_CURRENT_LIST_DIR}/wrappingComboBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wrappingLabel.h ${CMAKE_CURRENT_LIST_DIR}/wrappingLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dimensionView.h ${CMAKE_CURRENT_LIST_DIR}/dimensionView.cpp

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 
 namespace tavix {
@@ -45,17 +47,24 @@ FlatMeshView::FlatMeshView(std::shared_ptr<MeshFlatSceneObjects> model, QWidget*
     classChoice_->setFixedWidth(120);
     takeWheelOnlyWithFocus(classChoice_);
     classRow->addWidget(classChoice_, 0, Qt::AlignVCenter);
-    auto* classValues = new QHBoxLayout;
-    classValues->setContentsMargins(5, 5, 5, 5);
+    // The class's two values side by side, or one under the other where the page is too narrow
+    // for both on the line.
+    classValues_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    classValues_->setContentsMargins(5, 5, 5, 5);
     maxSizeCaption_ = new QLabel(classPanel_);
     maxSize_ = makeValueLabel(classPanel_);
     maxSize_->setObjectName(QStringLiteral("maxSize"));
     betweenCaption_ = new QLabel(classPanel_);
     between_ = makeValueLabel(classPanel_);
     between_->setObjectName(QStringLiteral("betweenDC"));
-    for (QLabel* l : {maxSizeCaption_, maxSize_, betweenCaption_, between_})
-        classValues->addWidget(l);
-    classRow->addLayout(classValues);
+    for (const auto& [caption, value] : {std::pair{maxSizeCaption_, maxSize_}, std::pair{betweenCaption_, between_}}) {
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(caption);
+        pair->addWidget(value);
+        pair->addStretch();
+        classValues_->addLayout(pair);
+    }
+    classRow->addLayout(classValues_);
     connect(classChoice_, &QComboBox::activated, this, [this](int index) { viewModel_->chooseClass(index); });
 
     // Spacing panel.
@@ -183,12 +192,22 @@ void FlatMeshView::resizeEvent(QResizeEvent* event)
 void FlatMeshView::placePanels()
 {
     const int side = view_->width();
+    // The panel's own layout measures its inner one afresh only when told.
+    const auto lay = [this](QBoxLayout::Direction direction) {
+        classValues_->setDirection(direction);
+        classPanel_->layout()->invalidate();
+    };
+    lay(QBoxLayout::LeftToRight);
+    if (classPanel_->sizeHint().width() > side)
+        lay(QBoxLayout::TopToBottom);
     for (QFrame* p : {classPanel_, spacingPanel_, productPanel_, dimensionPanel_})
         p->adjustSize();
     classPanel_->move(0, 0);
-    spacingPanel_->move(side - spacingPanel_->width(), 60);
-    productPanel_->move(side - productPanel_->width(), 300);
-    dimensionPanel_->move(0, 60);
+    // The panels under the class's line, clear of it where it takes two.
+    const int top = std::max(60, classPanel_->height() + 5);
+    spacingPanel_->move(side - spacingPanel_->width(), top);
+    productPanel_->move(side - productPanel_->width(), std::max(300, spacingPanel_->geometry().bottom() + 5));
+    dimensionPanel_->move(0, top);
 }
 
 QByteArray FlatMeshView::modelImageJpeg() const

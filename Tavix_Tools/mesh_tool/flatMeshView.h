@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QBoxLayout;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<MeshToolViewModel> viewModel_;
     MeshSceneView* view_ = nullptr;
     QFrame* classPanel_ = nullptr;
+    QBoxLayout* classValues_ = nullptr;
     QFrame* spacingPanel_ = nullptr;
     QFrame* productPanel_ = nullptr;
     QFrame* dimensionPanel_ = nullptr;

@@ -138,16 +138,13 @@ GeneralView::GeneralView(DocumentController& document, QWidget* parent)
     column->addStretch();
     scroll->setWidget(form);
 
-    // Right pane: the risk bars in a column of fixed width.
-    sideColumn_ = new QWidget(split_);
-    sideColumn_->setObjectName(QStringLiteral("sideColumn"));
-    sideColumn_->setFixedWidth(sideColumnWidth);
-    auto* side = new QVBoxLayout(sideColumn_);
-    side->setContentsMargins(0, 0, 0, 0);
-    sidePanel_ = new RiskSidePanel(document, sideColumn_);
+    // Right pane: the risk bars in a column of fixed width, scrolled where the page is lower than
+    // they are (five cases and more on a screen of 600 px).
+    sidePanel_ = new RiskSidePanel(document);
     sidePanel_->setFixedWidth(sideColumnWidth);
-    side->addWidget(sidePanel_);
-    side->addStretch();
+    sideColumn_ = new ColumnScroll(sidePanel_, split_);
+    sideColumn_->setObjectName(QStringLiteral("sideColumn"));
+    sideColumn_->setContentWidth(sideColumnWidth);
     split_->addWidget(scroll);
     split_->addWidget(sideColumn_);
     split_->setStretchFactor(0, 1);
@@ -176,12 +173,10 @@ void GeneralView::shareTheWidth()
     const QWidget* form = formScroll_->widget();
     const int formNeeds = form->minimumSizeHint().width() + formScroll_->verticalScrollBar()->sizeHint().width()
                           + 2 * formScroll_->frameWidth();
-    const int side = formNeeds + split_->handleWidth() + sideColumnWidth <= split_->width() ? sideColumnWidth
-                                                                                            : narrowSideColumn;
-    if (sideColumn_->width() != side || sideColumn_->minimumWidth() != side) {
-        sideColumn_->setFixedWidth(side);
-        sidePanel_->setFixedWidth(side);
-    }
+    const int side = formNeeds + split_->handleWidth() + sideColumn_->widthFor(sideColumnWidth) <= split_->width()
+                         ? sideColumnWidth
+                         : narrowSideColumn;
+    sideColumn_->setContentWidth(side);
 }
 
 QGroupBox* GeneralView::environmentGroup() const

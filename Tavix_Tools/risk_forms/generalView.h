@@ -3,6 +3,7 @@
 // LPS group beside the risk side panel, and below them, while a variant is shown, the case
 // analysis. A thin widget over GeneralViewModel.
 
+#include "forms/columnScroll.h"
 #include "risk_forms/generalViewModel.h"
 
 #include <QWidget>
@@ -41,7 +42,7 @@ public:
     // Cd, Ce, Pb, Peb, Ks1 in this order.
     QList<FormPickerView*> pickers() const { return pickers_; }
     RiskSidePanel* sidePanel() const { return sidePanel_; }
-    QWidget* sideColumn() const { return sideColumn_; }
+    ColumnScroll* sideColumn() const { return sideColumn_; }
     QFrame* analysisDivider() const { return divider_; }
     QWidget* caseAnalysis() const { return analysis_; }
     void refresh();
@@ -69,7 +70,7 @@ private:
     QLabel* nsgTail_;
     QCheckBox* useNsg_;
     QList<FormPickerView*> pickers_;
-    QWidget* sideColumn_;
+    ColumnScroll* sideColumn_;
     RiskSidePanel* sidePanel_;
     QFrame* divider_;
     QWidget* analysis_;

@@ -1,5 +1,6 @@
 #include "zones_lines/listEditorFrame.h"
 
+#include "forms/columnScroll.h"
 #include "forms/cutTextTips.h"
 #include "forms/wrappingLabel.h"
 #include "platform/localization.h"
@@ -136,11 +137,14 @@ ListEditorFrame::ListEditorFrame(ListEditorModel* model, const QString& headerKe
 
     middle_->setParent(this);
     side_ = panelOrEmpty(panels.sidePanel, model, "riskSidePanel");
-    side_->setParent(this);
     side_->setFixedWidth(sidePanelWidth);
+    // The risk panel holds a row a case and risk: with five cases it was taller than a screen of
+    // 600 px, and the window grew past its edge. It scrolls where the page is lower.
+    sideScroll_ = new ColumnScroll(side_, this);
+    sideScroll_->setContentWidth(sidePanelWidth);
     columns->addWidget(listColumn);
     columns->addWidget(middle_, 1);
-    columns->addWidget(side_);
+    columns->addWidget(sideScroll_);
 
     divider_ = new QFrame(this);
     divider_->setFrameShape(QFrame::HLine);
@@ -227,7 +231,7 @@ int ListEditorFrame::middleNeeds() const
 
 void ListEditorFrame::shareTheWidth()
 {
-    const bool roomy = listColumnWidth + sidePanelWidth + middleNeeds() <= width();
+    const bool roomy = listColumnWidth + sideScroll_->widthFor(sidePanelWidth) + middleNeeds() <= width();
     const int side = roomy ? sidePanelWidth : narrowSidePanel;
     // The list's header wraps, a word to a line at the most.
     int header = 0;
@@ -236,8 +240,7 @@ void ListEditorFrame::shareTheWidth()
     const QMargins margins = header_->contentsMargins();
     const int narrowList = std::max(narrowListColumn, header + margins.left() + margins.right());
     const int list = roomy ? listColumnWidth : narrowList;
-    if (side_->width() != side || side_->minimumWidth() != side)
-        side_->setFixedWidth(side);
+    sideScroll_->setContentWidth(side);
     if (listColumn_->maximumWidth() != list)
         listColumn_->setMaximumWidth(list);
 }

@@ -18,6 +18,8 @@ class QVBoxLayout;
 
 namespace tavix {
 
+class ColumnScroll;
+
 // The risk side panel and the case-analysis panel belong to other pages' subsystems; the editors
 // are handed their makers. Without a maker the place stays empty at its size.
 using EditorPanelFactory = std::function<QWidget*(DocumentController&)>;
@@ -99,6 +101,7 @@ private:
     QToolButton* remove_;
     QWidget* middle_;
     QWidget* side_;
+    ColumnScroll* sideScroll_;
     QFrame* divider_;
     QWidget* analysis_;
 };

@@ -21,6 +21,7 @@
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskTypes.h"
 #include "risk_model/riskObject.h"
+#include "scene/scene3dModule.h"
 #include "support/shots.h"
 #include "zones_lines/comDialogView.h"
 #include "zones_lines/communicationView.h"
@@ -46,6 +47,7 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -57,11 +59,11 @@ namespace {
 
 // A new document at the window's first size, with a variant that differs from the basic case in a
 // choice of each zone (long choice texts, in the comparison's zone rows), of a line and of the
-// structure, and every risk assessed.
+// structure, and every risk assessed; `cases` of them in all, the further ones copies of the variant.
 struct Window {
     DocumentWindow* window = nullptr;
 
-    Window()
+    explicit Window(int cases = 2)
     {
         settings::setString("language", test::shotLanguage());
         prepareApplication(*qApp);
@@ -79,7 +81,13 @@ struct Window {
         // Well protected: its R1 of some 1e-8 shows in the badge with its digits.
         variant->Pb()->setIndex(6);
         variant->Peb()->setIndex(1);
-        project.setRsk({project.rsk().front(), variant});
+        std::vector<RiskObjectPtr> all{project.rsk().front(), variant};
+        while (int(all.size()) < cases) {
+            auto copy = std::make_shared<RiskObject>();
+            copyObject(*copy, *variant);
+            all.push_back(copy);
+        }
+        project.setRsk(all);
     }
     ~Window()
     {
@@ -577,6 +585,140 @@ TEST(SmallScreen, PagesKeepAUsableWidth)
         frame->list()->setCurrentRow(0);
         Window::settle();
         w.window->grab().save(shotPath(QStringLiteral("small-page%1").arg(tag)));
+    }
+}
+
+// Whether `part` of `w` (the whole of it where none is named) can be brought into sight: each
+// scroll area around it scrolled to it, no part of it lies under an edge of what holds it.
+bool canBeSeen(QWidget* w, QRect part = {})
+{
+    if (part.isEmpty())
+        part = w->rect();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        auto* scroll = qobject_cast<QScrollArea*>(p);
+        if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(w))
+            continue;
+        const QPoint centre = w->mapTo(scroll->widget(), part.center());
+        scroll->ensureVisible(centre.x(), centre.y(), part.width() / 2 + 1, part.height() / 2 + 1);
+    }
+    Window::settle();
+    return w->isVisible() && QRegion(part).subtracted(w->visibleRegion()).isEmpty();
+}
+
+// With five cases the risk panel beside the lines and zones asked for its whole height: the window
+// grew to 640 px on a screen of 600, and a change of case took it lower still, so that the list's
+// "+" and "-", the last risk bars and the results' sideways scroll bar lay under the screen's edge.
+// On every page, through changes of case and of page, the window's frame stays within the work
+// area, and those controls can be brought into sight.
+TEST(SmallScreen, EveryPageKeepsTheWindowWithinTheScreenThroughChangesOfCaseAndPage)
+{
+    for (int cases : {3, 5}) {
+        SCOPED_TRACE(cases);
+        Window w(cases);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+        if (w.window->screen()->size().height() > 600)
+            GTEST_SKIP() << "runs on a screen of 800 x 600";
+        const QRect area = w.window->screen()->availableGeometry();
+        const auto expectOnScreen = [&](int tag, int index) {
+            const QRect frame = w.window->frameGeometry();
+            EXPECT_TRUE(area.contains(frame)) << "page " << tag << ", case " << index << ": the frame ends at "
+                                              << frame.bottom() << " of " << area.bottom();
+        };
+        for (const PageRoute& route : navigationTable()) {
+            if (!w.window->contentView()->itemForTag(route.tag))
+                continue;
+            SCOPED_TRACE(route.tag);
+            w.show(route.tag);
+            expectOnScreen(route.tag, -1);
+            if (!route.caseSelector)
+                continue;
+            for (int index : {1, 0, cases - 1, 2}) {
+                SidebarHandler* handler = w.window->contentView()->currentPage();
+                auto* selector = handler->findChild<CasePanelView*>();
+                ASSERT_NE(selector, nullptr);
+                ASSERT_EQ(selector->segments().size(), cases);
+                QTest::mouseClick(selector->segments()[index], Qt::LeftButton);
+                Window::settle();
+                ASSERT_EQ(w.window->controller().shownCaseIndex(), index);
+                expectOnScreen(route.tag, index);
+                QWidget* page = w.window->contentView()->currentPage()->page();
+                if (auto* frame = page->findChild<ListEditorFrame*>()) {
+                    EXPECT_TRUE(canBeSeen(frame->addButton())) << "+";
+                    EXPECT_TRUE(canBeSeen(frame->removeButton())) << "-";
+                }
+                if (auto* panel = page->findChild<RiskSidePanel*>()) {
+                    const std::vector<RiskBarGroup>& groups = panel->shownGroups();
+                    ASSERT_EQ(groups.size(), 4u);
+                    const QRect last = panel->barArea(3, int(groups[3].bars.size()) - 1, false);
+                    EXPECT_TRUE(canBeSeen(panel, last)) << "the last R4 bar";
+                }
+                if (auto* results = qobject_cast<ResultsView*>(page)) {
+                    QScrollBar* sideways = results->scrollArea()->horizontalScrollBar();
+                    EXPECT_TRUE(!sideways->isVisible() || canBeSeen(sideways)) << "the sideways scroll bar";
+                }
+            }
+            w.window->grab().save(shotPath(QStringLiteral("small-five-cases-page%1-%2").arg(route.tag).arg(cases)));
+        }
+    }
+}
+
+// The widget stacked above `w` or one of its parents that covers part of it, named by its class
+// and object name; empty where none does.
+QString coveredBy(const QWidget* w, const QWidget* page)
+{
+    for (const QWidget* a = w; a && a != page; a = a->parentWidget()) {
+        const QWidget* parent = a->parentWidget();
+        if (!parent)
+            break;
+        const QRect shown(w->mapTo(parent, QPoint(0, 0)), w->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() && above->geometry().intersects(shown))
+                return QStringLiteral("%1 %2").arg(above->metaObject()->className(), above->objectName());
+        }
+    }
+    return {};
+}
+
+// The labels of a page that do not read whole: narrower than their text (unless cut with a mark
+// and whole in their tooltip), lying partly outside what holds them, or partly under another panel.
+// The line that stands in for a 3D view the display cannot show lies under the tools' panels, as
+// the view would.
+QStringList cutLabels(QWidget* page)
+{
+    QStringList cut;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(page) || label->text().isEmpty() || !label->pixmap().isNull()
+            || label->text() == scene3DUnavailableText())
+            continue;
+        const QString what = QStringLiteral("\"%1\"").arg(label->text());
+        const QSize room = label->contentsRect().size();
+        const bool narrow = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                              : label->sizeHint().width() > label->width();
+        if (narrow && label->toolTip() != label->text())
+            cut << what + QStringLiteral(" needs %1 of %2").arg(label->sizeHint().width()).arg(room.width());
+        if (!QRegion(label->rect()).subtracted(label->visibleRegion()).isEmpty())
+            cut << what + QStringLiteral(" lies partly outside its panel");
+        if (const QString above = coveredBy(label, page); !above.isEmpty())
+            cut << what + QStringLiteral(" lies under ") + above;
+    }
+    return cut;
+}
+
+// The tool pages at 800 x 600: the mesh page's spacing value and the flat roof's caption were cut.
+// Every label of every tool reads whole, in either language.
+TEST(SmallScreen, ToolPagesShowEveryLabelWhole)
+{
+    Window w;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    if (w.window->screen()->size().width() > 800)
+        GTEST_SKIP() << "runs on a screen of 800 x 600";
+    for (int tag : {50, 51, 52, 53}) {
+        SCOPED_TRACE(tag);
+        QWidget* page = w.show(tag);
+        EXPECT_EQ(cutLabels(page), QStringList());
+        w.window->grab().save(shotPath(QStringLiteral("small-tool%1").arg(tag)));
     }
 }
 

@@ -59,6 +59,44 @@ TEST_F(WindowPlacement, FrameWithinTheWorkArea)
     EXPECT_EQ(frameWithin({0, 0, 1200, 800}, {1200, 30, 1024, 700}), QRect(1200, 30, 1024, 700));
 }
 
+// A window opened after another lies a step right of and below it, smaller where the step would
+// take it out of the work area; where its least size does not fit there, the cascade starts again
+// at the corner.
+TEST_F(WindowPlacement, ALaterFrameIsCascadedWithinTheWorkArea)
+{
+    const QRect screen(0, 0, 1200, 800);
+    const QSize least(400, 300);
+    const int step = cascadeStep;
+    // clang-format off
+    const struct { const char* what; QRect previous; QSize frame; QRect expected; } cases[] = {
+        {"room for the step",           {100, 50, 800, 600},  {800, 600},  {100 + step, 50 + step, 800, 600}},
+        {"after a window of the screen", {0, 0, 1200, 800},   {1200, 800}, {step, step, 1200 - step, 800 - step}},
+        {"too near the corner",         {850, 550, 350, 250}, {800, 600},  {0, 0, 800, 600}},
+        {"a window off the screen",     {-500, 900, 800, 600}, {800, 600}, {0, 0, 800, 600}},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(cascadedFrame(c.previous, c.frame, least, screen), c.expected) << c.what;
+}
+
+// New and opened windows once lay exactly over the one before them: the user saw one window.
+TEST_F(WindowPlacement, EachNewWindowLiesAStepFromTheOneBefore)
+{
+    DocumentWindow* first = shownWindow();
+    DocumentWindow* second = shownWindow();
+    DocumentWindow* third = shownWindow();
+    const QRect area = first->screen()->availableGeometry();
+    const DocumentWindow* windows[] = {first, second, third};
+    for (int i = 1; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect before = windows[i - 1]->frameGeometry();
+        const QRect frame = windows[i]->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(frame.topLeft(), before.topLeft() + QPoint(cascadeStep, cascadeStep));
+        EXPECT_GE(windows[i]->width(), windows[i]->minimumSizeHint().width());
+    }
+}
+
 TEST_F(WindowPlacement, AWindowOpensInsideItsScreensWorkArea)
 {
     DocumentWindow* window = shownWindow();

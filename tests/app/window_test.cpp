@@ -22,6 +22,7 @@
 #include "support/document_windows.h"
 #include "support/interrupted_save.h"
 #include "support/scoped_tmpfs.h"
+#include "support/shots.h"
 #include "support/test_support.h"
 #include "support/wait.h"
 
@@ -31,6 +32,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QScreen>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -452,6 +456,69 @@ TEST_F(Windows, TheSaveDialogsSpeakTheInterfaceLanguageAtOnce)
         EXPECT_EQ(buttons, expected);
     }
     setSystemLanguageForTesting(std::nullopt);
+    useQtTranslations({});
+}
+
+// The file dialogs opened at 633 x 412 with Qt's widths for English samples in their columns: a
+// project file of 10 KB read "10,…KiB", its size in English units besides, and its type "Пр…БЗ".
+// They open wide enough for every column whole, within the screen, and speak the interface
+// language's units.
+TEST_F(Windows, TheFileDialogsShowEveryColumnWhole)
+{
+    const QString folder = dir.filePath("columns");
+    ASSERT_TRUE(QDir().mkpath(folder + "/plans"));
+    const QString project = folder + "/site.lps";
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10'500, 'x'));
+    file.close();
+    LanguageSettingsView pane;
+    // clang-format off
+    const struct { const char* language; const char* size; } cases[] = {
+        {"ru", "10,50 кБ"},
+        {"uk", "10,50 кБ"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        QComboBox* picker = pane.languagePicker();
+        picker->setCurrentIndex(picker->findData(QString::fromLatin1(c.language)));
+        emit picker->activated(picker->currentIndex());
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(save ? "save as" : "open");
+            std::unique_ptr<QFileDialog> dialog(save ? makeSaveAsDialog(nullptr, folder + "/new.lps")
+                                                     : makeOpenDialog(nullptr));
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->setDirectory(folder);
+            dialog->open();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+            EXPECT_EQ(dialog->locale(), QLocale(QString::fromLatin1(c.language)));
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(files, nullptr);
+            ASSERT_NE(list, nullptr);
+            const auto shown = [&](const QString& path, int column) {
+                return dialog->proxyModel()->mapFromSource(files->index(path, column)).data().toString();
+            };
+            ASSERT_TRUE(test::waitUntil([&] { return !shown(project, 2).isEmpty() && !shown(project, 1).isEmpty(); }));
+            QApplication::processEvents();
+            EXPECT_EQ(shown(project, 1), QString::fromUtf8(c.size));
+            for (int column : {1, 2, 3}) {
+                SCOPED_TRACE(column);
+                const auto* view = static_cast<const QAbstractItemView*>(list);
+                EXPECT_LE(view->sizeHintForColumn(column), list->columnWidth(column))
+                    << shown(project, column).toStdString();
+                EXPECT_LE(list->header()->sectionSizeHint(column), list->columnWidth(column));
+                EXPECT_LE(list->header()->sectionViewportPosition(column) + list->columnWidth(column),
+                          list->viewport()->width())
+                    << "within the list";
+            }
+            EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+            dialog->grab().save(
+                test::shotPath(QStringLiteral("file-dialog-%1-%2").arg(save ? "save" : "open", c.language)));
+            dialog->close();
+        }
+    }
     useQtTranslations({});
 }
 
