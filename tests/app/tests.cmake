@@ -1,6 +1,7 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
-tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line_test.cpp)
+tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line_test.cpp
+  ${_d}/console_language_test.cpp)
 tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
   ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp
   ${_d}/window_placement_test.cpp LIBS Qt6::Test)
