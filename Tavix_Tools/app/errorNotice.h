@@ -43,8 +43,9 @@ private:
 
 // A box of the program with `text` and, unless empty, `informative` below it, both shown as they
 // are, never as markup: what a box says names files, folders and the holders of locks, and those
-// come from the disk, where another user of a shared folder may have written anything. It has no
-// buttons yet. The caller owns it.
+// come from the disk, where another user of a shared folder may have written anything. A run of
+// `text` without a place to break longer than a line of the box (a name without spaces) breaks
+// anywhere, so that it wraps within the box. It has no buttons yet. The caller owns it.
 QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent);
 // Sets the line below a box's text, as plain text: Qt gives it a label of its own that would take
 // any text that looks like markup for markup.
