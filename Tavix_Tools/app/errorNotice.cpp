@@ -192,13 +192,18 @@ QMessageBox* ErrorNotice::box()
 
 void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& detail)
 {
-    const QString entry = detail.isEmpty() ? message : detail;
+    // A message too long for a box on a small screen (a refusal naming a path of thousands of bytes)
+    // is cut, and given whole in the details, as a long file name is: else the box grew past the
+    // screen's lower edge with its button.
+    const QString headline = message.size() > longestHeadline ? cutLine(message, longestHeadline) : message;
+    const QString whole = detail.isEmpty() && headline != message ? message : detail;
+    const QString entry = whole.isEmpty() ? message : whole;
     if (!box_) {
         told_ = 0;
         listed_.clear();
         updatePending_ = false;
         // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
-        QMessageBox* box = plainMessageBox(QMessageBox::Critical, message, {}, parent);
+        QMessageBox* box = plainMessageBox(QMessageBox::Critical, headline, {}, parent);
         box->setStandardButtons(QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
@@ -211,8 +216,8 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (listed_.size() < maxListed)
         listed_ << entry;
     if (told_ == 1) {
-        if (!detail.isEmpty() && detail != message)
-            box_->setDetailedText(detail);
+        if (!whole.isEmpty() && whole != headline)
+            box_->setDetailedText(whole);
         box_->show();
         speakSystemLanguage(*box_);
         box_->raise();

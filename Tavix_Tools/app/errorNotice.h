@@ -22,7 +22,8 @@ class ErrorNotice {
 public:
     static ErrorNotice& instance();
 
-    // Tells `message`; `detail` holds in whole what the message may shorten (a long file name).
+    // Tells `message`; `detail` holds in whole what the message may shorten (a long file name). A
+    // message longer than longestHeadline is cut there, and given whole in the details.
     void tell(QWidget* parent, const QString& message, const QString& detail = {});
 
     // The box on screen with every failure told so far, or none.
@@ -30,6 +31,9 @@ public:
 
     // At most this many failures are listed in the box's details; the rest are counted.
     static constexpr int maxListed = 100;
+    // The most characters of a message the box's text shows; a longer one is cut there and given
+    // whole in the details.
+    static constexpr qsizetype longestHeadline = 400;
 
 private:
     void update();

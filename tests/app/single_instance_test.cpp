@@ -737,33 +737,47 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
 }
 
 // A refusal line without a space (a long file name, say) wraps anywhere, within its box: it once ran
-// out of the box at the right. The box stays within the screen.
+// out of the box at the right. The box stays within the screen, on one of 800 x 600 as well (run
+// there by the test app_single_instance_small_screen): a line of 2,048 bytes once took the box and
+// its button past the screen's lower edge; the box shows its start, and the whole in its details.
 TEST_F(Session, ARefusalWithoutSpacesWrapsWithinItsBox)
 {
     prepareApplication(*qApp);
-    const QString name = isolatedText(QString(3000, 'x') + ".lps");
-    const QString line = StartRequest::fittedRefusal(
-        told("start.cannotOpen", {name, lookupText(language, "file.error.missing")}));
-    ErrorNotice::instance().tell(nullptr, line);
-    QPointer<QMessageBox> box = ErrorNotice::instance().box();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(test::waitUntil([&] { return box->isVisible(); }));
-    QCoreApplication::processEvents();
-    const QRect screen = box->screen()->availableGeometry();
-    const QRect frame = box->frameGeometry();
-    EXPECT_TRUE(screen.contains(frame)) << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
-                                        << frame.y();
-    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-    ASSERT_NE(label, nullptr);
-    // The text as the label lays it out in its room: no line wider than the room, and all of them
-    // within its height.
-    const QRect room = label->contentsRect();
-    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
-                                                           label->text());
-    EXPECT_LE(needed.width(), room.width());
-    EXPECT_LE(needed.height(), room.height());
-    box->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    struct Case {
+        const char* what;
+        int nameLength;
+    };
+    for (const Case& c : {Case{"a name of a few lines", 300}, Case{"a name of thousands of bytes", 4000}}) {
+        SCOPED_TRACE(c.what);
+        const QString name = isolatedText(QString(c.nameLength, 'x') + ".lps");
+        const QString line = StartRequest::fittedRefusal(
+            told("start.cannotOpen", {name, lookupText(language, "file.error.missing")}));
+        ErrorNotice::instance().tell(nullptr, line);
+        QPointer<QMessageBox> box = ErrorNotice::instance().box();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(test::waitUntil([&] { return box->isVisible(); }));
+        QCoreApplication::processEvents();
+        const QRect screen = box->screen()->availableGeometry();
+        const QRect frame = box->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+                                            << frame.y() << " on " << screen.width() << " x " << screen.height();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        // The text as the label lays it out in its room: no line wider than the room, and all of
+        // them within its height.
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                               label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        // Whatever the box's text leaves out, its details hold.
+        if (box->detailedText().isEmpty())
+            EXPECT_EQ(QString(label->text()).remove(QChar(0x200b)), line);
+        else
+            EXPECT_EQ(box->detailedText(), line);
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A request read while a dialog runs its own loop waits until that loop has ended: the window

@@ -47,6 +47,11 @@ tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp ${_d}/typed_
 # Starts of the real program hand their files to the copy that runs already.
 tavix_add_test(app_single_instance_test SOURCES ${_d}/single_instance_test.cpp)
 add_dependencies(app_single_instance_test tavix-tools)
+# A box of a long refusal once more on a screen of 800 x 600.
+add_test(NAME app_single_instance_small_screen COMMAND app_single_instance_test
+  --gtest_filter=Session.ARefusalWithoutSpacesWrapsWithinItsBox)
+set_tests_properties(app_single_instance_small_screen PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${_d}/screen_800x600.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_single_instance_small_screen")
 
 # The pages of the risk assessment at the window's first size, in each interface language.
 tavix_add_test(app_fit_test SOURCES ${_d}/page_fit_test.cpp LIBS Qt6::Test)
