@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks that the console unit (platform/console.h) is the one writer to stdout and stderr in
-Tavix_Tools/: every line the program prints goes through it, so that it speaks the interface language,
+Tavix_Tools/: every line the program prints goes through it, so that it speaks the system's language,
 is flushed before what comes next, and escapes what it quotes in one place.
 
 Any other source that names the standard streams or a function that writes to them (the printf and

@@ -35,11 +35,12 @@ bool writeImageFile(const QImage& image, const QString& path, const char* format
             data.clear();
     }
     if (data.isEmpty()) {
-        printError(localizedString("console.imageNotMade").arg(QLatin1String(format)));
+        printError(systemLocalizedString("console.imageNotMade").arg(QLatin1String(format)));
         return false;
     }
     if (const FileWriting written = writeFileSafely(path, data); !written.ok()) {
-        printError(localizedString("console.imageNotWritten").arg(path, written.reason()));
+        printError(
+            systemLocalizedString("console.imageNotWritten").arg(path, written.reason(TextLookup::systemLanguage)));
         return false;
     }
     return true;

@@ -70,7 +70,7 @@ public:
 };
 
 // What the running copy does with the files, for whoever started this process from a terminal, in
-// the interface language.
+// the system's language as every line of the console.
 void tellHandOver(const StartRequest& request, const StartAnswer& answer)
 {
     const QString program = QCoreApplication::applicationName();
@@ -81,13 +81,13 @@ void tellHandOver(const StartRequest& request, const StartAnswer& answer)
         const QString file = escapeControls(items.value(qsizetype(i)).value_or(QString()));
         switch (answer.outcomes[i]) {
         case StartAnswer::Outcome::newWindow:
-            text += localizedString("start.handedOver.newWindow").arg(program, pid);
+            text += systemLocalizedString("start.handedOver.newWindow").arg(program, pid);
             break;
         case StartAnswer::Outcome::opened:
-            text += localizedString("start.handedOver.opened").arg(file, program, pid);
+            text += systemLocalizedString("start.handedOver.opened").arg(file, program, pid);
             break;
         case StartAnswer::Outcome::raised:
-            text += localizedString("start.handedOver.raised").arg(file, program, pid);
+            text += systemLocalizedString("start.handedOver.raised").arg(file, program, pid);
             break;
         }
         text += QLatin1Char('\n');
@@ -109,10 +109,13 @@ int tellInABoxOfItsOwn(QApplication& app, const StartRequest& request)
 
 StartRequest busyRequest(const StartRequest& request, qint64 processId)
 {
+    StartAnswer busy;
+    busy.processId = processId;
+    busy.busy = true;
+    // The file that does not open heads the box; what the start refused besides follows.
     StartRequest told;
-    told.refusals = request.refusals;
-    told.refusals << StartRequest::Refusal::worded(
-        [processId] { return systemLocalizedString("start.busy").arg(processId); });
+    told.refusals << StartRequest::Refusal::worded([&] { return busy.busyLine(request, true); });
+    told.refusals << request.refusals;
     return told;
 }
 

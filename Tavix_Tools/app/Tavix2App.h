@@ -30,8 +30,9 @@ int runApplication(QApplication& app, const StartRequest& request);
 int tellRefusals(int argc, char** argv, const StartRequest& request);
 
 // What a start the running copy (`processId`) answered "busy" tells in a box of its own, as a
-// refusal is shown: its own refusals, then that the copy takes nothing now. A start from a launcher
-// has no console that anyone reads; its file would just not open.
+// refusal is shown: first that the copy takes nothing now (the headline of the box, naming the
+// file that does not open), then the start's own refusals. A start from a launcher has no console
+// that anyone reads; its file would just not open.
 StartRequest busyRequest(const StartRequest& request, qint64 processId);
 
 } // namespace tavix

@@ -45,11 +45,12 @@ void CatalogueView::saveCatalogue()
     // Qt's PDF document does not write itself out; the file it was opened from is that document.
     QFile source(*filePath_);
     if (!source.open(QIODevice::ReadOnly)) {
-        printError(localizedString("console.catalogueSourceUnreadable").arg(*path, *filePath_));
+        printError(systemLocalizedString("console.catalogueSourceUnreadable").arg(*path, *filePath_));
         return;
     }
     if (const FileWriting written = writeFileSafely(*path, source.readAll()); !written.ok())
-        printError(localizedString("console.catalogueNotWritten").arg(*path, written.reason()));
+        printError(systemLocalizedString("console.catalogueNotWritten")
+                       .arg(*path, written.reason(TextLookup::systemLanguage)));
 }
 
 } // namespace tavix

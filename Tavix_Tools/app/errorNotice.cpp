@@ -39,6 +39,40 @@ QString cutLine(const QString& line, qsizetype length)
     return cut + QChar(0x2026) + QString(std::max<qsizetype>(open, 0), QChar(0x2069));
 }
 
+// `text` as a box's label shows it: a run with no place to break longer than a line of the box
+// holds (a refusal that names a long file, a name without spaces) may break after any of its
+// characters, so that it wraps within the box instead of running out of it at the right. A zero
+// width space after each character of such a run gives the label those places; the rest of the text
+// breaks where it did.
+QString breakableAnywhere(const QString& text)
+{
+    // Characters; a line of the narrowest box holds more of them.
+    constexpr int longestRun = 60;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    QString shown;
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > from; at = breaks.toNextBoundary()) {
+        QList<qsizetype> ends;
+        characters.setPosition(from);
+        for (qsizetype end = characters.toNextBoundary(); end > 0 && end <= at; end = characters.toNextBoundary())
+            ends << end;
+        if (ends.size() <= longestRun) {
+            shown += QStringView(text).sliced(from, at - from);
+        } else {
+            qsizetype start = from;
+            for (const qsizetype end : ends) {
+                shown += QStringView(text).sliced(start, end - start);
+                if (end < at)
+                    shown += QChar(0x200b);
+                start = end;
+            }
+        }
+        from = at;
+    }
+    return shown + text.sliced(from);
+}
+
 // The source text of a standard button of the boxes below, as Qt's own translations know it.
 const char* buttonSource(QMessageBox::StandardButton button)
 {
@@ -158,13 +192,18 @@ QMessageBox* ErrorNotice::box()
 
 void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& detail)
 {
-    const QString entry = detail.isEmpty() ? message : detail;
+    // A message too long for a box on a small screen (a refusal naming a path of thousands of bytes)
+    // is cut, and given whole in the details, as a long file name is: else the box grew past the
+    // screen's lower edge with its button.
+    const QString headline = message.size() > longestHeadline ? cutLine(message, longestHeadline) : message;
+    const QString whole = detail.isEmpty() && headline != message ? message : detail;
+    const QString entry = whole.isEmpty() ? message : whole;
     if (!box_) {
         told_ = 0;
         listed_.clear();
         updatePending_ = false;
         // A file's name, or a refusal a later start sent, is shown as it is, never as markup.
-        QMessageBox* box = plainMessageBox(QMessageBox::Critical, message, {}, parent);
+        QMessageBox* box = plainMessageBox(QMessageBox::Critical, headline, {}, parent);
         box->setStandardButtons(QMessageBox::Ok);
         box->setAttribute(Qt::WA_DeleteOnClose);
         // Over its window, that window waits; a box of its own blocks nothing, so that the windows
@@ -177,8 +216,8 @@ void ErrorNotice::tell(QWidget* parent, const QString& message, const QString& d
     if (listed_.size() < maxListed)
         listed_ << entry;
     if (told_ == 1) {
-        if (!detail.isEmpty() && detail != message)
-            box_->setDetailedText(detail);
+        if (!whole.isEmpty() && whole != headline)
+            box_->setDetailedText(whole);
         box_->show();
         speakSystemLanguage(*box_);
         box_->raise();
@@ -210,7 +249,8 @@ QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const 
 {
     auto* box = new QMessageBox(icon, QCoreApplication::applicationName(), QString(), QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
-    box->setText(text);
+    // Wrapped within the box whatever its names hold.
+    box->setText(breakableAnywhere(text));
     if (!informative.isEmpty())
         setPlainInformativeText(*box, informative);
     return box;

@@ -22,7 +22,8 @@ class ErrorNotice {
 public:
     static ErrorNotice& instance();
 
-    // Tells `message`; `detail` holds in whole what the message may shorten (a long file name).
+    // Tells `message`; `detail` holds in whole what the message may shorten (a long file name). A
+    // message longer than longestHeadline is cut there, and given whole in the details.
     void tell(QWidget* parent, const QString& message, const QString& detail = {});
 
     // The box on screen with every failure told so far, or none.
@@ -30,6 +31,9 @@ public:
 
     // At most this many failures are listed in the box's details; the rest are counted.
     static constexpr int maxListed = 100;
+    // The most characters of a message the box's text shows; a longer one is cut there and given
+    // whole in the details.
+    static constexpr qsizetype longestHeadline = 400;
 
 private:
     void update();
@@ -43,8 +47,9 @@ private:
 
 // A box of the program with `text` and, unless empty, `informative` below it, both shown as they
 // are, never as markup: what a box says names files, folders and the holders of locks, and those
-// come from the disk, where another user of a shared folder may have written anything. It has no
-// buttons yet. The caller owns it.
+// come from the disk, where another user of a shared folder may have written anything. A run of
+// `text` without a place to break longer than a line of the box (a name without spaces) breaks
+// anywhere, so that it wraps within the box. It has no buttons yet. The caller owns it.
 QMessageBox* plainMessageBox(QMessageBox::Icon icon, const QString& text, const QString& informative, QWidget* parent);
 // Sets the line below a box's text, as plain text: Qt gives it a label of its own that would take
 // any text that looks like markup for markup.

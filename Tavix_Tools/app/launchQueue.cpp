@@ -32,10 +32,15 @@ bool LaunchQueue::add(const StartRequest& request)
 {
     if (!canTake(request))
         return false;
-    for (const auto& file : request.launchItems())
-        waiting_.push_back({file, request.activationToken});
+    for (const auto& file : request.launchItems()) {
+        Item item;
+        item.file = file;
+        item.activationToken = request.activationToken;
+        waiting_.push_back(std::move(item));
+    }
     if (!request.refusals.isEmpty()) {
-        Item told{std::nullopt, {}, true};
+        Item told;
+        told.tells = true;
         for (const StartRequest::Refusal& refusal : request.refusals) {
             if (refusalsWaiting_ < maxRefusalsWaiting) {
                 told.refusals << refusal;

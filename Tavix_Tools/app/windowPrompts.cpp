@@ -105,31 +105,31 @@ void tellCopiesLeft(QWidget* parent, const DocumentFile::Outcome& outcome)
     }
 }
 
-QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder)
+QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder, TextLookup lookup)
 {
     const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
     if (!holder)
-        return localizedString("document.lock.heldUnknown").arg(name);
-    return localizedString("document.lock.held")
+        return lookUp(lookup, QStringLiteral("document.lock.heldUnknown")).arg(name);
+    return lookUp(lookup, QStringLiteral("document.lock.held"))
         .arg(name, isolatedText(holder->user), isolatedText(holder->host), QString::number(holder->processId),
              shownMoment(holder->since));
 }
 
-QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found)
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found, TextLookup lookup)
 {
     const QString name = isolatedText(elidedPath(QFileInfo(path).fileName()));
     if (found.result == DocumentLock::Attempt::Result::blocked)
-        return localizedString("document.lock.blocked")
-            .arg(name, DocumentAccess::lockReason(found, TextLookup::interfaceLanguage));
+        return lookUp(lookup, QStringLiteral("document.lock.blocked"))
+            .arg(name, DocumentAccess::lockReason(found, lookup));
     if (found.left && found.holder)
-        return localizedString("document.lock.left")
+        return lookUp(lookup, QStringLiteral("document.lock.left"))
             .arg(name, isolatedText(found.holder->user), isolatedText(found.holder->host),
                  QString::number(found.holder->processId), shownMoment(found.holder->since),
-                 isolatedText(elidedPath(found.lockPath)), found.reason());
+                 isolatedText(elidedPath(found.lockPath)), found.reason(lookup));
     if (found.left)
-        return localizedString("document.lock.leftUnknown")
-            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason());
-    return heldFileMessage(path, found.holder);
+        return lookUp(lookup, QStringLiteral("document.lock.leftUnknown"))
+            .arg(name, isolatedText(elidedPath(found.lockPath)), found.reason(lookup));
+    return heldFileMessage(path, found.holder, lookup);
 }
 
 QMessageBox* makeSaveChangesQuestion(QWidget* parent, const QString& documentName)
@@ -282,7 +282,8 @@ DocumentFile::SaveAsQuestions saveAsQuestions(QWidget* window, const LpsDoc& doc
 {
     DocumentFile::SaveAsQuestions questions;
     questions.tellHeld = [window](const QString& file, const DocumentLock::Attempt& found) {
-        windowPrompts().showError(window, heldFileMessage(file, found), boxPath(file).whole);
+        windowPrompts().showError(window, heldFileMessage(file, found, TextLookup::systemLanguage),
+                                  boxPath(file).whole);
     };
     if (windowPrompts().askReplace)
         questions.askReplace = [window](const QString& file) { return windowPrompts().askReplace(window, file); };
@@ -293,7 +294,7 @@ DocumentFile::SaveAsQuestions saveAsQuestions(QWidget* window, const LpsDoc& doc
 DocumentAccess::AskHeld heldQuestion(QWidget* parent)
 {
     return [parent](const QString& absolute, const DocumentLock::Attempt& found) {
-        printError(consoleText(heldFileMessage(absolute, found)));
+        printError(consoleText(heldFileMessage(absolute, found, TextLookup::systemLanguage)));
         return windowPrompts().askHeldFile ? windowPrompts().askHeldFile(parent, absolute, found)
                                            : WindowPrompts::HeldChoice::cancel;
     };

@@ -6,6 +6,7 @@
 
 #include "document/documentFile.h"
 #include "document/lpsDoc.h"
+#include "platform/localization.h"
 
 #include <QString>
 #include <functional>
@@ -69,14 +70,17 @@ void tellFailure(QWidget* parent, const DocumentFile::Outcome& outcome, const QS
 // remove them, and that they are no way back any more.
 void tellCopiesLeft(QWidget* parent, const DocumentFile::Outcome& outcome);
 
-// The sentence that names who holds a file (user, host, process, since when), in the interface
-// language, as a box shows it: the file's name and the lock's fields set apart (consoleText() makes
-// the console's line of it); `holder` none when its lock names nobody readable.
-QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder);
+// The sentence that names who holds a file (user, host, process, since when), as a box shows it:
+// the file's name and the lock's fields set apart (consoleText() makes the console's line of it,
+// worded in the system's language as every line of the console); `holder` none when its lock names
+// nobody readable.
+QString heldFileMessage(const QString& path, const std::optional<LockHolder>& holder,
+                        TextLookup lookup = TextLookup::interfaceLanguage);
 // The same for whatever stands at the lock's name: a holder, a lock left by a copy that has ended
 // that this user may not remove (who left it, since when, and why it stays), or what is no lock
 // (what stands there, and where).
-QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found);
+QString heldFileMessage(const QString& path, const DocumentLock::Attempt& found,
+                        TextLookup lookup = TextLookup::interfaceLanguage);
 
 // The dialog that Save As shows: a save dialog over project files that completes a name without
 // suffix to ".lps". It asks nothing about an existing file: the window first refuses a file that

@@ -259,11 +259,12 @@ void BuildingObject::saveToFile(const QString& path) const
 {
     const QByteArray data = KeyedArchiver::archivedData(*this);
     if (data.isEmpty()) {
-        printError(localizedString("reader.building.cannotArchive"));
+        printError(systemLocalizedString("reader.building.cannotArchive"));
         return;
     }
     if (const FileWriting written = writeFileSafely(path, data); !written.ok())
-        printError(localizedString("reader.building.cannotWrite").arg(path, written.reason()));
+        printError(
+            systemLocalizedString("reader.building.cannotWrite").arg(path, written.reason(TextLookup::systemLanguage)));
 }
 
 void BuildingObject::loadFromFile(const QString& path)
@@ -271,13 +272,14 @@ void BuildingObject::loadFromFile(const QString& path)
     // Only a regular file, and never more than the reader would take: a huge file is no building.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(localizedString("reader.building.cannotRead").arg(path, file.reason()));
+        printError(
+            systemLocalizedString("reader.building.cannotRead").arg(path, file.reason(TextLookup::systemLanguage)));
         return;
     }
     const QByteArray& data = file.bytes;
     const auto result = KeyedUnarchiver::unarchive<BuildingObject>(data, RepairTelling::console, path);
     if (!result.ok()) {
-        printError(localizedString("reader.building.unreadable").arg(path, result.error));
+        printError(systemLocalizedString("reader.building.unreadable").arg(path, result.error));
         return;
     }
     // No root, or a root of another class: nothing to take, the building stays as it is.

@@ -143,7 +143,7 @@ Outcome DocumentFile::open(const QString& givenPath, const Reader& read)
     // Never more than the reader takes: a huge file is no project, and must not fill the memory.
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     if (!file.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, file.reason(TextLookup::systemLanguage)));
         return file.status == FileAccess::Status::notRegular ? unread(file)
                                                              : readFailure(unread(file), path, wayBack(path));
     }
@@ -162,7 +162,7 @@ Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const Fi
     const FileWriting restored = restoreInterruptedSave(path, copy.copy, judged);
     if (!restored.ok() && !restored.written) {
         access_.release();
-        printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, restored.reason(TextLookup::systemLanguage)));
         Outcome outcome;
         outcome.cause = restored;
         // Nothing at the copy's name to open, or no more the copy that was judged: the file is as
@@ -183,7 +183,7 @@ Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const Fi
     if (restored.written && !restored.ok()) {
         // Only the disk's word is missing: the window opens on the restored project, and the user
         // is told what is true.
-        printError(QStringLiteral("%1: %2").arg(path, restored.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, restored.reason(TextLookup::systemLanguage)));
         outcome.state = Outcome::State::unconfirmed;
         outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.unconfirmed"));
         outcome.cause = restored;
@@ -226,7 +226,7 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
         return done();
     }
     if (!file.ok())
-        printError(QStringLiteral("%1: %2").arg(path, file.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, file.reason(TextLookup::systemLanguage)));
     // A file that does not read is what a save cut short while writing in place leaves: the copy
     // of its old bytes, found and judged once, is offered to its writer and named to anyone else.
     const std::optional<WayBack> copy = file.status == FileAccess::Status::notRegular ? std::nullopt : wayBack(path);
@@ -313,9 +313,10 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
     const auto refuse = [this, &path](const Outcome& outcome) {
         access_.dropOther();
         if (!outcome.errorKey.isEmpty())
-            printError(QStringLiteral("%1: %2").arg(path, outcome.cause.ok() ? consoleText(
-                                                              outcome.reason.text(TextLookup::interfaceLanguage))
-                                                                             : outcome.cause.reason()));
+            printError(
+                QStringLiteral("%1: %2").arg(path, outcome.cause.ok()
+                                                       ? consoleText(outcome.reason.text(TextLookup::systemLanguage))
+                                                       : outcome.cause.reason(TextLookup::systemLanguage)));
         return outcome;
     };
     if (Outcome refused = mayWrite(path); !refused.ok())
@@ -366,7 +367,7 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
     const FileWriting written = writeFileSafely(path, bytes);
     Outcome outcome;
     if (!written.ok()) {
-        printError(QStringLiteral("%1: %2").arg(path, written.reason()));
+        printError(QStringLiteral("%1: %2").arg(path, written.reason(TextLookup::systemLanguage)));
         outcome = writeFailure(written);
         if (!written.written) {
             access_.dropOther();

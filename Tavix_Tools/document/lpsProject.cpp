@@ -233,7 +233,7 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 {
     const FileWriting written = writeFileSafely(path, project.archivedData());
     if (!written.ok() && errorText)
-        *errorText = written.reason();
+        *errorText = written.reason(TextLookup::systemLanguage);
     return written.ok();
 }
 
@@ -282,7 +282,7 @@ bool LpsProject::loadProject(const QString& path, QString* errorText)
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
     QString error;
     if (!file.ok()) {
-        error = QStringLiteral("%1: %2").arg(path, file.reason());
+        error = QStringLiteral("%1: %2").arg(path, file.reason(TextLookup::systemLanguage));
         printError(error);
     } else {
         const ProjectReading reading = readProject(file.bytes, RepairTelling::console, path);

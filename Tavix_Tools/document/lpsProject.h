@@ -105,7 +105,8 @@ struct ProjectReading {
 };
 
 // Writes the project's archive to the file through a temporary file that replaces it only when
-// complete: a failed write leaves the old file whole. False with the reason on failure.
+// complete: a failed write leaves the old file whole. False with the reason on failure, in the
+// system's language as the console tells it.
 bool writeProjectFile(const LpsProject& project, const QString& path, QString* errorText = nullptr);
 
 // Reads a project file's bytes: a keyed archive whose root is a project. Bytes that are no keyed

@@ -186,7 +186,7 @@ DimensionPanelModel::Outcome DimensionPanelModel::finishComputation()
     progressCalc_ = false;
     if (!ad || (hasAm() && !am)) {
         // Keep both areas as they were: half a result would pair a new Ad with an old Am.
-        printError(localizedString("console.areasNotComputed"));
+        printError(systemLocalizedString("console.areasNotComputed"));
         emit changed();
         return Outcome::Failed;
     }

@@ -219,7 +219,7 @@ void FlatMeshView::saveModelImage()
 {
     const QByteArray jpeg = modelImageJpeg();
     if (jpeg.isEmpty()) {
-        printError(localizedString("console.noImageToExport"));
+        printError(systemLocalizedString("console.noImageToExport"));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Choose a file"), QString(),
@@ -234,7 +234,7 @@ bool FlatMeshView::writeModelImage(const QString& path, const QByteArray& jpeg)
     const FileWriting written = writeFileSafely(path, jpeg);
     if (written.ok())
         return true;
-    printError(localizedString("console.imageNotWritten").arg(path, written.reason()));
+    printError(systemLocalizedString("console.imageNotWritten").arg(path, written.reason(TextLookup::systemLanguage)));
     return false;
 }
 

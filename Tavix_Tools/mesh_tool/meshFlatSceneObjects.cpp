@@ -75,7 +75,7 @@ MeshFlatSceneObjects::MeshFlatSceneObjects(std::shared_ptr<Scene> scene, int /*r
     // A scene without a building node gets one, so that the tool still shows its mesh.
     const auto& root = scene_->rootNode();
     if (root->childNodes().empty()) {
-        printError(localizedString("console.meshSceneWithoutBuilding"));
+        printError(systemLocalizedString("console.meshSceneWithoutBuilding"));
         root->addChildNode(SceneNode::make(QStringLiteral("building")));
     }
     buildingNode_ = root->childNodes().front();

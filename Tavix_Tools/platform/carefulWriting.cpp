@@ -312,8 +312,9 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
         const int error = errno;
         if (!writeWhole(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
-            printError(localizedString("console.oldContentsKept")
-                           .arg(target, errorReason(errno), copyAtHand ? *copyAtHand : backup->keep()));
+            printError(systemLocalizedString("console.oldContentsKept")
+                           .arg(target, errorReason(errno, TextLookup::systemLanguage),
+                                copyAtHand ? *copyAtHand : backup->keep()));
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     }
     struct stat written {};

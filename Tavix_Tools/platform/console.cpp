@@ -65,23 +65,17 @@ QString escapedControls(const QString& text, bool isolateEach)
     return shown;
 }
 
-bool isMark(QStringView text, qsizetype at)
-{
-    if (at >= text.size())
-        return false;
-    const char32_t c = at + 1 < text.size() && text[at].isHighSurrogate() && text[at + 1].isLowSurrogate()
-                           ? QChar::surrogateToUcs4(text[at], text[at + 1])
-                           : text[at].unicode();
-    return QChar::isMark(c);
-}
-
 // A text that begins with a combining mark has no character of its own to carry it: shaped after
-// the opening isolate, the mark would sit on the sentence's quote before it. A dotted circle
-// carries it, as type specimens show a mark alone; a text that begins with a dotted circle and a
-// mark gets one as well, so that consoleText() can take off exactly what was put on.
+// the opening isolate (or on the console after the quote), the mark would sit on the sentence's
+// quote before it. A dotted circle carries it, as type specimens show a mark alone.
 bool needsABase(QStringView text)
 {
-    return isMark(text, 0) || (!text.isEmpty() && text[0] == QChar(dottedCircle) && isMark(text, 1));
+    if (text.isEmpty())
+        return false;
+    const char32_t c = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate()
+                           ? QChar::surrogateToUcs4(text[0], text[1])
+                           : text[0].unicode();
+    return QChar::isMark(c);
 }
 
 QString withABase(const QString& text)
@@ -110,8 +104,8 @@ QString leftWhole(const QString& text, qsizetype units)
 
 QString isolatedName(const QString& name)
 {
-    enum : char16_t { lre = 0x202a, rle = 0x202b, pdf = 0x202c, lro = 0x202d, rlo = 0x202e };
-    enum : char16_t { lri = 0x2066, rli = 0x2067, fsi = 0x2068, pdi = 0x2069 };
+    constexpr char16_t lre = 0x202a, rle = 0x202b, pdf = 0x202c, lro = 0x202d, rlo = 0x202e;
+    constexpr char16_t lri = 0x2066, rli = 0x2067, fsi = 0x2068, pdi = 0x2069;
     const auto breaks = [](char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029; };
     if (name.isEmpty())
         return name;
@@ -157,20 +151,13 @@ QString consoleText(const QString& shown)
 {
     // No text of the program's own holds an isolate, and isolatedText() escaped every one a name
     // held: the isolates left are those it put round the names and round each control it wrote
-    // out, and a dotted circle right after a name's opening isolate is the one it put before a
-    // mark.
+    // out. The dotted circle it put before a name's leading mark stays: on the console too the
+    // mark would otherwise sit on the quote before the name.
     QString line;
     line.reserve(shown.size());
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const char16_t c = shown[i].unicode();
-        if (c == 0x2068 && i + 1 < shown.size() && shown[i + 1] == QChar(dottedCircle)
-            && needsABase(QStringView(shown).mid(i + 2))) {
-            ++i;
-            continue;
-        }
-        if (c != 0x2068 && c != 0x2069 && c != leftToRightIsolate)
-            line += shown[i];
-    }
+    for (const QChar c : shown)
+        if (c.unicode() != 0x2068 && c.unicode() != 0x2069 && c.unicode() != leftToRightIsolate)
+            line += c;
     return line;
 }
 
@@ -198,7 +185,7 @@ void RepeatedErrors::print(const QString& message)
 void RepeatedErrors::printCount()
 {
     countTold_ = untold_;
-    printError(localizedString("console.untold").arg(untold_));
+    printError(systemLocalizedString("console.untold").arg(untold_));
 }
 
 } // namespace tavix

@@ -2,9 +2,10 @@
 // The program's one voice on the console, and the only code of the program that writes to stdout or
 // stderr (scripts/check_console.py keeps it so). Every line a user may read goes out here, flushed
 // at once so that it stands before whatever comes next: a fault as a line "ERROR: " + message on
-// stderr, in the system's language as the Language pane promises for error messages, and what the
-// user asked for (the help, the version, a usage error, what became of a start) as it is, in the
-// interface language.
+// stderr, and what the user asked for (the help, the version, a usage error, what became of a
+// start) as it is. Every line speaks the system's language, as the Language pane promises for error
+// messages: the terminal is the system's, and one console speaks one language whatever the
+// interface language is.
 
 #include <QString>
 
@@ -50,7 +51,9 @@ QString isolatedName(const QString& name);
 
 // A sentence worded for a box, its names set apart by isolatedText(), as a console line quotes it:
 // the isolates dropped and each name left as escapeControls() wrote it, so that printError() gives
-// the very line it gives of the sentence worded with the names as they are.
+// the line it gives of the sentence worded with the names as they are; a name that begins with a
+// combining mark keeps the dotted circle that carries it, so that the mark does not sit on the
+// sentence's quote («́) on the console either.
 QString consoleText(const QString& shown);
 
 // Faults that an outside peer can repeat at will (a malformed message on the socket), told a

@@ -71,7 +71,7 @@ const Scene3DParts* scene3DParts()
             s.trouble = Trouble::moduleUnusable;
     }
     if (!s.parts) {
-        printError(localizedString("console.sceneModuleUnusable").arg(QDir::toNativeSeparators(place), why));
+        printError(systemLocalizedString("console.sceneModuleUnusable").arg(QDir::toNativeSeparators(place), why));
     }
     return s.parts;
 }
@@ -82,7 +82,7 @@ void noteNoOpenGL(const QString& reason)
     if (s.trouble == Trouble::noOpenGL)
         return;
     s.trouble = Trouble::noOpenGL;
-    printError(localizedString("console.sceneNoOpenGL").arg(reason));
+    printError(systemLocalizedString("console.sceneNoOpenGL").arg(reason));
 }
 
 bool openGLMissing()

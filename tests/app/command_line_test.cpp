@@ -47,18 +47,19 @@ TEST(CommandLineOptions, HelpVersionFilesAndUnknownOptions)
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CommandLine line = CommandLine::parse(QStringList{"tavix-tools"} + c.arguments);
         EXPECT_EQ(line.action, c.action);
-        if (c.action == Action::run)
+        if (c.action == Action::run) {
             EXPECT_EQ(line.files, c.files);
+        }
         EXPECT_EQ(line.error.isEmpty(), c.action != Action::usageError);
     }
-    // The parser's faults in the interface language, never Qt's English.
+    // The parser's faults in the system's language, as every line of the console, never Qt's English.
     // clang-format off
     const std::vector<std::pair<QStringList, QString>> faults = {
-        {{"--bogus"},             localizedString("start.unknownOption").arg("--bogus")},
-        {{"-platform"},           localizedString("start.missingValue").arg("-platform")},
-        {{"a.lps", "--style"},    localizedString("start.missingValue").arg("--style")},
-        {{"--version=2"},         localizedString("start.unexpectedValue").arg("--version")},
-        {{"-reverse=yes"},        localizedString("start.unexpectedValue").arg("-reverse")},
+        {{"--bogus"},             systemLocalizedString("start.unknownOption").arg("--bogus")},
+        {{"-platform"},           systemLocalizedString("start.missingValue").arg("-platform")},
+        {{"a.lps", "--style"},    systemLocalizedString("start.missingValue").arg("--style")},
+        {{"--version=2"},         systemLocalizedString("start.unexpectedValue").arg("--version")},
+        {{"-reverse=yes"},        systemLocalizedString("start.unexpectedValue").arg("-reverse")},
     };
     // clang-format on
     for (const auto& [arguments, error] : faults)
@@ -287,5 +288,5 @@ TEST(StartMessages, ARequestBeyondTheLimitNamesItsSizeAndTheLimit)
     message += payload;
     QString why;
     EXPECT_FALSE(StartRequest::decode(message, &why));
-    EXPECT_EQ(why, localizedString("request.tooLong").arg(payload.size()).arg(StartRequest::maxPayloadBytes));
+    EXPECT_EQ(why, systemLocalizedString("request.tooLong").arg(payload.size()).arg(StartRequest::maxPayloadBytes));
 }

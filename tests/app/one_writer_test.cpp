@@ -177,7 +177,8 @@ TEST_F(FileLocks, AStoppedCopyKeepsTheFileFromEveryOtherWriter)
     ASSERT_EQ(::kill(pid_t(copyPid), SIGSTOP), 0);
     const QByteArray before = bytes(site);
     const QString told = "ERROR: "
-                         + consoleText(heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site))));
+                         + consoleText(heldFileMessage(site, DocumentLock::holderOf(DocumentLock::lockPathFor(site)),
+                                                       TextLookup::systemLanguage));
     EXPECT_TRUE(told.contains(QString::number(copyPid)));
 
     struct Case {
@@ -313,7 +314,8 @@ TEST_F(FileLocks, TheLockFollowsTheWindowThroughSaveAsAndGoesWhenItCloses)
     prompts.savePath = taken;
     EXPECT_FALSE(window->saveAs());
     ASSERT_EQ(prompts.errors.size(), 1);
-    EXPECT_EQ(prompts.errors.front(), heldFileMessage(taken, DocumentLock::holderOf(other.lockPath())));
+    EXPECT_EQ(prompts.errors.front(),
+              heldFileMessage(taken, DocumentLock::holderOf(other.lockPath()), TextLookup::systemLanguage));
     EXPECT_EQ(prompts.replaceQuestions, 0);
     EXPECT_EQ(bytes(taken), before);
     EXPECT_EQ(window->controller().file().path(), moved);
@@ -552,7 +554,9 @@ TEST_F(FileLocks, ALocksFieldsReachTheConsoleEscaped)
     ASSERT_TRUE(holder->user.contains(QChar(0x1b)));
 
     QProcess* later = start(hostile, runtime.path());
-    const QString told = "ERROR: " + escapeControls(consoleText(heldFileMessage(hostile, holder))) + "\n";
+    const QString told = "ERROR: "
+                         + escapeControls(consoleText(heldFileMessage(hostile, holder, TextLookup::systemLanguage)))
+                         + "\n";
     QByteArray said;
     EXPECT_TRUE(test::waitUntil(
         [&] {

@@ -16,6 +16,7 @@
 #include "document/lpsDoc.h"
 #include "platform/console.h"
 #include "platform/localization.h"
+#include "support/captured_stderr.h"
 #include "support/document_windows.h"
 #include "support/printers.h"
 #include "support/wait.h"
@@ -27,10 +28,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -155,10 +159,10 @@ protected:
     }
 
     // The settings of a started program name its language.
-    static void speak(const QString& configFolder)
+    static void speak(const QString& configFolder, const QString& interface = language)
     {
         QSettings settings(configFolder + "/Tavix/Tavix Tools.conf", QSettings::IniFormat);
-        settings.setValue("language", language);
+        settings.setValue("language", interface);
     }
 
     // The file as the start names it: its canonical path.
@@ -424,6 +428,55 @@ TEST_F(Session, TheCommandLineIsAnsweredWithoutAWindowOrTheRunningCopy)
                   told("start.cannotOpen", {isolatedText("--help"), lookupText(language, "file.error.missing")})});
 }
 
+// A start speaks the system's language on the console whatever language its interface was given,
+// as its ERROR lines always did: its usage error once spoke the interface language, and so did its
+// word of what became of the files it handed over.
+TEST_F(Session, AStartTellsTheConsoleInTheSystemsLanguage)
+{
+    struct Languages {
+        const char* interface;
+        const char* system;
+        const char* locale;
+    };
+    for (const Languages& l : {Languages{"ru", "uk", "uk_UA.UTF-8"}, Languages{"uk", "ru", "ru_RU.UTF-8"}}) {
+        SCOPED_TRACE(std::string("the interface in ") + l.interface + ", the system in " + l.system);
+        QTemporaryDir settingsFolder;
+        ASSERT_TRUE(settingsFolder.isValid());
+        speak(settingsFolder.path(), l.interface);
+        SingleInstance copy(socketOf(settingsFolder.path()), [](const QString&) { return false; });
+        ASSERT_EQ(copy.start({}), SingleInstance::Role::serving);
+        const QString system = QString::fromLatin1(l.system);
+        const auto text = [&](const char* key) { return lookupText(system, QString::fromLatin1(key)); };
+        const QString usage = text("start.usage").arg("tavix-tools");
+        struct Case {
+            QStringList arguments;
+            int status;
+            QString out;
+            QString err;
+        };
+        // clang-format off
+        const std::vector<Case> cases = {
+            {{"--bogus"},     2, {},  "tavix-tools: " + text("start.unknownOption").arg("--bogus") + "\n" + usage + "\n"},
+            {{"--help"},      0, usage + "\n" + text("start.help") + "\n", {}},
+            {{"missing.lps"}, 1, {},  "ERROR: " + text("start.cannotOpen").arg("missing.lps", text("file.error.missing")) + "\n"},
+            {{site()},        0, text("start.handedOver.opened").arg(site(), "Tavix Tools", self()) + "\n", {}},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.arguments.join(' ').toStdString());
+            QProcess* later = start(c.arguments,
+                                    {.configFolder = settingsFolder.path(),
+                                     .program = QStringLiteral(TAVIX_BUILD_DIR "/tavix-tools"),
+                                     .noDisplay = false,
+                                     .environment = {{"LANG", l.locale}, {"LC_ALL", ""}, {"LANGUAGE", ""}}});
+            ASSERT_TRUE(ended(later));
+            EXPECT_EQ(later->exitCode(), c.status);
+            EXPECT_EQ(output(later), c.out);
+            EXPECT_EQ(errors(later), c.err);
+        }
+    }
+}
+
 // What follows "--" is a file even when Qt would take it for one of its own options (a start with
 // the files "-platform" and "x.lps" once ended in Qt's abort for want of a platform "x.lps").
 TEST_F(Session, WhatFollowsTheEndOfOptionsIsNeverQtsOption)
@@ -554,45 +607,60 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
 
     const QByteArray file = fields('F', {site()});
     const QString longPath = "/" + QString(StartRequest::maxPathBytes, 'a');
+    const QByteArray pair = fields('R', {"one"}) + fields('U', {"one"});
+    const QString maxFiles = QString::number(StartRequest::maxFiles);
+    const QString maxPath = QString::number(StartRequest::maxPathBytes);
+    const QString maxRefusal = QString::number(StartRequest::maxRefusalBytes);
+    const QString fittedRefusal = QString::number(StartRequest::maxRefusalBytes - 3);
     struct Case {
         const char* what;
         QByteArray bytes;
+        const char* fault; // the key of the sentence that names it
+        QStringList numbers = {};
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {"another magic (the format before this one)", message("TVX1", file.size(), file)},
-        {"a length beyond the limit, nothing after it", message("TVX2", 0xffffffffu, {})},
-        {"a path of 1 MiB",                          peerMessage(fields('F', {"/" + QString(1 << 20, 'a')}))},
-        {"more bytes than announced",                message("TVX2", file.size(), file + "more")},
-        {"a relative path",                          peerMessage(fields('F', {"site.lps"}))},
-        {"a Qt resource path",                       peerMessage(fields('F', {":/i18n/site.lps"}))},
-        {"a byte order mark before the slash",       peerMessage(fields('F', {QChar(0xfeff) + site()}))},
-        {"a path longer than the system allows",     peerMessage(fields('F', {longPath}))},
-        {"more files than one start opens",          peerMessage(fields('F', QStringList(StartRequest::maxFiles + 1, site())))},
-        {"an empty field",                           peerMessage(file + '\0')},
-        {"no zero byte at the end",                  peerMessage(file.chopped(1))},
-        {"not UTF-8",                                peerMessage(QByteArray("F/a\xff\xfe.lps\0", 9))},
-        {"a field of no known kind",                 peerMessage(fields('X', {site()}))},
-        {"a token after the files",                  peerMessage(file + fields('T', {"token"}))},
-        {"two working folders",                      peerMessage(fields('W', {"/tmp", "/home"}))},
-        {"a token that is no printable ASCII",       peerMessage(fields('T', {"to ken"}))},
-        {"a working folder not rooted at /",         peerMessage(fields('W', {"tmp"}))},
-        {"a refusal of two lines",                   peerMessage(fields('R', {"one\ntwo"}) + fields('U', {"one"}))},
-        {"a refusal without its Ukrainian line",     peerMessage(fields('R', {"one"}))},
-        {"a refusal's lines in the other order",     peerMessage(fields('U', {"one"}) + fields('R', {"one"}))},
-        {"a file between a refusal's lines",         peerMessage(fields('R', {"one"}) + file + fields('U', {"one"}))},
+        {"another magic (the format before this one)", message("TVX1", file.size(), file), "request.malformed"},
+        {"a length beyond the limit, nothing after it", message("TVX2", 0xffffffffu, {}), "request.tooLong", {"4294967295", QString::number(StartRequest::maxPayloadBytes)}},
+        {"a path of 1 MiB",                          peerMessage(fields('F', {"/" + QString(1 << 20, 'a')})), "request.tooLong", {QString::number((1 << 20) + 3), QString::number(StartRequest::maxPayloadBytes)}},
+        {"more bytes than announced",                message("TVX2", file.size(), file + "more"), "request.trailingBytes"},
+        {"a relative path",                          peerMessage(fields('F', {"site.lps"})), "request.notAbsolute"},
+        {"a Qt resource path",                       peerMessage(fields('F', {":/i18n/site.lps"})), "request.notAbsolute"},
+        {"a byte order mark before the slash",       peerMessage(fields('F', {QChar(0xfeff) + site()})), "request.notAbsolute"},
+        {"a path longer than the system allows",     peerMessage(fields('F', {longPath})), "request.pathTooLong", {maxPath}},
+        {"more files than one start opens",          peerMessage(fields('F', QStringList(StartRequest::maxFiles + 1, site()))), "request.tooManyFiles", {maxFiles}},
+        {"an empty field",                           peerMessage(file + '\0'), "request.emptyField"},
+        {"a field of its kind alone",                peerMessage(fields('F', {""})), "request.emptyField"},
+        {"no zero byte at the end",                  peerMessage(file.chopped(1)), "request.cutShort"},
+        {"a path not in UTF-8",                      peerMessage(QByteArray("F/a\xff\xfe.lps\0", 10)), "request.notUtf8"},
+        {"a field of no known kind",                 peerMessage(fields('X', {site()})), "request.unknownField"},
+        {"a token after the files",                  peerMessage(file + fields('T', {"token"})), "request.fieldOrder"},
+        {"two working folders",                      peerMessage(fields('W', {"/tmp", "/home"})), "request.fieldOrder"},
+        {"a refusal after the files",                peerMessage(file + pair), "request.fieldOrder"},
+        {"a token that is no printable ASCII",       peerMessage(fields('T', {"to ken"})), "request.badToken", {QString::number(StartRequest::maxTokenBytes)}},
+        {"a token not in UTF-8",                     peerMessage(QByteArray("T\xff\0", 3)), "request.badToken", {QString::number(StartRequest::maxTokenBytes)}},
+        {"a working folder not rooted at /",         peerMessage(fields('W', {"tmp"})), "request.notAbsolute"},
+        {"a refusal with a control character",       peerMessage(fields('R', {"one\ntwo"}) + fields('U', {"one"})), "request.refusalControl"},
+        {"a refusal without its Ukrainian line",     peerMessage(fields('R', {"one"})), "request.refusalUnpaired"},
+        {"a refusal's lines in the other order",     peerMessage(fields('U', {"one"}) + fields('R', {"one"})), "request.refusalUnpaired"},
+        {"a file between a refusal's lines",         peerMessage(fields('R', {"one"}) + file + fields('U', {"one"})), "request.refusalUnpaired"},
+        {"66 refusals",                              peerMessage(pair.repeated(StartRequest::maxRefusals + 1)), "request.tooManyRefusals", {QString::number(StartRequest::maxRefusals)}},
+        {"a refusal line of 2,049 bytes",            peerMessage(fields('R', {QString(StartRequest::maxRefusalBytes + 1, 'a')}) + fields('U', {"one"})), "request.refusalTooLong", {maxRefusal}},
+        {"a refusal line longer than a start cuts",  peerMessage(fields('R', {QString(StartRequest::maxRefusalBytes, 'a')}) + fields('U', {"one"})), "request.refusalNotCut", {fittedRefusal}},
+        {"a refusal line not in UTF-8",              peerMessage(QByteArray("Ro\xff" "e\0Uone\0", 10)), "request.refusalNotUtf8"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A copy of its own: each refusal here is the first of its copy, told in full.
         const auto copy = serve();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr captured;
         EXPECT_TRUE(send(c.bytes).isEmpty());
-        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
-        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
-        EXPECT_TRUE(err.startsWith("ERROR: " + lookupText(language, "request.dropped").arg(socket(), QString())))
-            << err.toStdString();
+        const QString err = QString::fromStdString(captured.take());
+        // The fault is named, each in a sentence of its own.
+        EXPECT_EQ(err,
+                  "ERROR: " + lookupText(language, "request.dropped").arg(socket(), told(c.fault, c.numbers)) + "\n");
+        EXPECT_NE(lookupText(language, c.fault), c.fault);
     }
     QCoreApplication::processEvents();
     EXPECT_EQ(handedOver, 0);
@@ -666,6 +734,50 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
     ASSERT_TRUE(ended(later));
     EXPECT_EQ(later->exitCode(), 0);
     EXPECT_TRUE(test::waitUntil([&] { return documentWindows().size() == 1; }));
+}
+
+// A refusal line without a space (a long file name, say) wraps anywhere, within its box: it once ran
+// out of the box at the right. The box stays within the screen, on one of 800 x 600 as well (run
+// there by the test app_single_instance_small_screen): a line of 2,048 bytes once took the box and
+// its button past the screen's lower edge; the box shows its start, and the whole in its details.
+TEST_F(Session, ARefusalWithoutSpacesWrapsWithinItsBox)
+{
+    prepareApplication(*qApp);
+    struct Case {
+        const char* what;
+        int nameLength;
+    };
+    for (const Case& c : {Case{"a name of a few lines", 300}, Case{"a name of thousands of bytes", 4000}}) {
+        SCOPED_TRACE(c.what);
+        const QString name = isolatedText(QString(c.nameLength, 'x') + ".lps");
+        const QString line = StartRequest::fittedRefusal(
+            told("start.cannotOpen", {name, lookupText(language, "file.error.missing")}));
+        ErrorNotice::instance().tell(nullptr, line);
+        QPointer<QMessageBox> box = ErrorNotice::instance().box();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(test::waitUntil([&] { return box->isVisible(); }));
+        QCoreApplication::processEvents();
+        const QRect screen = box->screen()->availableGeometry();
+        const QRect frame = box->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << frame.width() << " x " << frame.height() << " at " << frame.x() << ", "
+                                            << frame.y() << " on " << screen.width() << " x " << screen.height();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        // The text as the label lays it out in its room: no line wider than the room, and all of
+        // them within its height.
+        const QRect room = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                               label->text());
+        EXPECT_LE(needed.width(), room.width());
+        EXPECT_LE(needed.height(), room.height());
+        // Whatever the box's text leaves out, its details hold.
+        if (box->detailedText().isEmpty())
+            EXPECT_EQ(QString(label->text()).remove(QChar(0x200b)), line);
+        else
+            EXPECT_EQ(box->detailedText(), line);
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // A request read while a dialog runs its own loop waits until that loop has ended: the window
@@ -859,7 +971,7 @@ TEST_F(Session, AFullQueueAnswersBusyAndTheStartSaysSoInABox)
     prepareApplication(*qApp);
     SessionCopy copy(socket());
     ASSERT_EQ(copy.instance().start({}), SingleInstance::Role::serving);
-    const QString busy = told("start.busy", {self()});
+    const QString busy = told("start.busyFile", {"site.lps", self()});
     QDialog dialog;
     QProcess* later = nullptr;
     QString said;
@@ -883,15 +995,33 @@ TEST_F(Session, AFullQueueAnswersBusyAndTheStartSaysSoInABox)
     EXPECT_EQ(later->state(), QProcess::Running);
     EXPECT_TRUE(output(later).isEmpty());
 
-    // What that box tells: the start's refusals, then that the copy is busy.
+    // What that box tells: that the copy is busy, naming the file that does not open, as its
+    // headline; then the start's refusals. The refusal once headed the box.
     test::FakePrompts prompts;
     prompts.install();
-    StartRequest refusing;
-    refusing.refusals = {refusalOf("refused")};
-    LaunchQueue queue;
-    ASSERT_TRUE(queue.add(busyRequest(refusing, 4242)));
-    ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
-    EXPECT_EQ(prompts.errors, QStringList({"refused", lookupText(systemTextLanguage(), "start.busy").arg(4242)}));
+    const QString system = systemTextLanguage();
+    const QString name = isolatedText("site.lps");
+    struct Case {
+        QStringList files;
+        QString headline;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {{},                            lookupText(system, "start.busy").arg(4242)},
+        {{site()},                      lookupText(system, "start.busyFile").arg(name, "4242")},
+        {{site(), "/b.lps", "/c.lps"},  lookupText(system, "start.busyFiles", 2).arg(name, "4242")},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.join(' ').toStdString());
+        prompts.errors.clear();
+        StartRequest refusing = opening(c.files);
+        refusing.refusals = {refusalOf("refused")};
+        LaunchQueue queue;
+        ASSERT_TRUE(queue.add(busyRequest(refusing, 4242)));
+        ASSERT_TRUE(test::waitUntil([&] { return queue.waiting() == 0; }));
+        EXPECT_EQ(prompts.errors, QStringList({c.headline, "refused"}));
+    }
 }
 
 // Starts that refused every file they named (missing files) ask only that their refusals be shown.

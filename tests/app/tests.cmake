@@ -1,6 +1,7 @@
 set(_d ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Test)
-tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line_test.cpp)
+tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line_test.cpp
+  ${_d}/console_language_test.cpp)
 tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
   ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp
   ${_d}/window_placement_test.cpp LIBS Qt6::Test)
@@ -52,6 +53,11 @@ tavix_add_test(app_edit_path_tests SOURCES ${_d}/edit_path_test.cpp ${_d}/typed_
 # Starts of the real program hand their files to the copy that runs already.
 tavix_add_test(app_single_instance_test SOURCES ${_d}/single_instance_test.cpp)
 add_dependencies(app_single_instance_test tavix-tools)
+# A box of a long refusal once more on a screen of 800 x 600.
+add_test(NAME app_single_instance_small_screen COMMAND app_single_instance_test
+  --gtest_filter=Session.ARefusalWithoutSpacesWrapsWithinItsBox)
+set_tests_properties(app_single_instance_small_screen PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${_d}/screen_800x600.json;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/test-config/app_single_instance_small_screen")
 
 # The pages of the risk assessment at the window's first size, in each interface language.
 tavix_add_test(app_fit_test SOURCES ${_d}/page_fit_test.cpp LIBS Qt6::Test)

@@ -44,25 +44,30 @@ TEST(Console, AnErrorLineQuotesHostileTextOnItsOneLine)
 }
 
 // A box or a title quotes a name from the disk set apart from its sentence: whatever the name
-// holds, the sentence's own words keep their direction, and a control in the name is seen.
+// holds, the sentence's own words keep their direction, and a control in the name is seen. The
+// console's line of the same sentence gives the name as escapeControls() writes it; a name that
+// begins with a combining mark keeps there too the circle that carries the mark (the console once
+// put the mark on the sentence's quote: «́ab»).
 TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
 {
     struct Case {
         QString given;
         QString shown;
+        QString console;
     };
     // clang-format off
     const std::vector<Case> cases = {
-        {QString::fromUtf16(u"NOITPO\u202e"),         QString::fromUtf16(u"\u2068NOITPO\u2066\\u202e\u2069\u2069")},
-        {QString::fromUtf16(u"a\u2069b\u2066"),         QString::fromUtf16(u"\u2068a\u2066\\u2069\u2069b\u2066\\u2066\u2069\u2069")},
-        {"line\nbreak",                              QString::fromUtf16(u"\u2068line\u2066\\n\u2069break\u2069")},
-        {QString::fromUtf16(u"Іван"),                QString::fromUtf16(u"\u2068Іван\u2069")},
+        {QString::fromUtf16(u"NOITPO\u202e"),         QString::fromUtf16(u"\u2068NOITPO\u2066\\u202e\u2069\u2069"),             "NOITPO\\u202e"},
+        {QString::fromUtf16(u"a\u2069b\u2066"),         QString::fromUtf16(u"\u2068a\u2066\\u2069\u2069b\u2066\\u2066\u2069\u2069"), "a\\u2069b\\u2066"},
+        {"line\nbreak",                              QString::fromUtf16(u"\u2068line\u2066\\n\u2069break\u2069"),                "line\\nbreak"},
+        {QString::fromUtf16(u"Іван"),                QString::fromUtf16(u"\u2068Іван\u2069"),                                    QString::fromUtf16(u"Іван")},
         // a control written out reads left to right inside a right-to-left name, not "u2067\"
-        {QString::fromUtf16(u"שלום\u2067"),          QString::fromUtf16(u"\u2068שלום\u2066\\u2067\u2069\u2069")},
+        {QString::fromUtf16(u"שלום\u2067"),          QString::fromUtf16(u"\u2068שלום\u2066\\u2067\u2069\u2069"),              QString::fromUtf16(u"שלום\\u2067")},
         // a mark at the start has a character of its own to sit on, not the sentence's quote
-        {QString::fromUtf16(u"\u0301ab"),            QString::fromUtf16(u"\u2068\u25cc\u0301ab\u2069")},
-        {QString::fromUtf16(u"\u25cc\u0301"),          QString::fromUtf16(u"\u2068\u25cc\u25cc\u0301\u2069")},
-        {QString::fromUtf16(u"\u25ccb"),             QString::fromUtf16(u"\u2068\u25ccb\u2069")},
+        {QString::fromUtf16(u"\u0301ab"),            QString::fromUtf16(u"\u2068\u25cc\u0301ab\u2069"),                         QString::fromUtf16(u"\u25cc\u0301ab")},
+        {QString::fromUtf16(u"\U0001d165x"),         QString::fromUtf16(u"\u2068\u25cc\U0001d165x\u2069"),                      QString::fromUtf16(u"\u25cc\U0001d165x")},
+        {QString::fromUtf16(u"\u25cc\u0301"),          QString::fromUtf16(u"\u2068\u25cc\u0301\u2069"),                            QString::fromUtf16(u"\u25cc\u0301")},
+        {QString::fromUtf16(u"\u25ccb"),             QString::fromUtf16(u"\u2068\u25ccb\u2069"),                                 QString::fromUtf16(u"\u25ccb")},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -73,9 +78,9 @@ TEST(Console, ANameQuotedInABoxIsSetApartFromItsSentence)
         // isolate of each control written out closes its own).
         EXPECT_EQ(shown.count(QChar(0x2068)), 1);
         EXPECT_EQ(shown.count(QChar(0x2069)), 1 + shown.count(QChar(0x2066)));
-        // The sentence of a box, told on the console as well, gives the line of the bare name.
-        const QString sentence = QStringLiteral("file %1 is held");
-        EXPECT_EQ(escapeControls(consoleText(sentence.arg(shown))), escapeControls(sentence.arg(c.given)));
+        // The sentence of a box, told on the console as well.
+        const QString sentence = QString::fromUtf16(u"file «%1» is held");
+        EXPECT_EQ(escapeControls(consoleText(sentence.arg(shown))), sentence.arg(c.console));
     }
 }
 

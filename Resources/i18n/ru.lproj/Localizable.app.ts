@@ -573,5 +573,69 @@
             <source>preference.passwordNotKept</source>
             <translation>Хранилище ключей не открыто: его запрос отменён или доступ не разрешён. Пароль не сохранён; чтобы повторить, откройте настройки снова.</translation>
         </message>
+        <message id="request.lengthMismatch">
+            <source>request.lengthMismatch</source>
+            <translation>его длина не совпадает с заявленной в начале</translation>
+        </message>
+        <message id="request.cutShort">
+            <source>request.cutShort</source>
+            <translation>он обрывается посреди поля</translation>
+        </message>
+        <message id="request.emptyField">
+            <source>request.emptyField</source>
+            <translation>в нём пустое поле</translation>
+        </message>
+        <message id="request.unknownField">
+            <source>request.unknownField</source>
+            <translation>в нём поле неизвестного вида</translation>
+        </message>
+        <message id="request.fieldOrder">
+            <source>request.fieldOrder</source>
+            <translation>поля в нём идут не в своём порядке</translation>
+        </message>
+        <message id="request.badToken">
+            <source>request.badToken</source>
+            <translation>в нём маркер активации не из печатных знаков ASCII или длиннее %1 байт</translation>
+        </message>
+        <message id="request.refusalUnpaired">
+            <source>request.refusalUnpaired</source>
+            <translation>в нём строка отказа без пары на другом языке</translation>
+        </message>
+        <message id="request.tooManyRefusals">
+            <source>request.tooManyRefusals</source>
+            <translation>в нём больше %1 отказов</translation>
+        </message>
+        <message id="request.refusalTooLong">
+            <source>request.refusalTooLong</source>
+            <translation>в нём строка отказа длиннее %1 байт</translation>
+        </message>
+        <message id="request.refusalNotCut">
+            <source>request.refusalNotCut</source>
+            <translation>в нём строка отказа длиннее %1 байт, не обрезанная многоточием</translation>
+        </message>
+        <message id="request.refusalControl">
+            <source>request.refusalControl</source>
+            <translation>в нём строка отказа с управляющим символом</translation>
+        </message>
+        <message id="request.refusalNotUtf8">
+            <source>request.refusalNotUtf8</source>
+            <translation>в нём строка отказа не в кодировке UTF-8</translation>
+        </message>
+        <message id="request.trailingBytes">
+            <source>request.trailingBytes</source>
+            <translation>после запроса пришли ещё байты</translation>
+        </message>
+        <message id="start.busyFile">
+            <source>start.busyFile</source>
+            <translation>Файл «%1» не открыт: запущенная программа (процесс %2) занята и сейчас не принимает файлы; повторите, когда она освободится.</translation>
+        </message>
+        <message id="start.busyFiles" numerus="yes">
+            <source>start.busyFiles</source>
+            <translation>
+                <numerusform>Файл «%1» и ещё %n файл не открыты: запущенная программа (процесс %2) занята и сейчас не принимает файлы; повторите, когда она освободится.</numerusform>
+                <numerusform>Файл «%1» и ещё %n файла не открыты: запущенная программа (процесс %2) занята и сейчас не принимает файлы; повторите, когда она освободится.</numerusform>
+                <numerusform>Файл «%1» и ещё %n файлов не открыты: запущенная программа (процесс %2) занята и сейчас не принимает файлы; повторите, когда она освободится.</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

@@ -573,5 +573,69 @@
             <source>preference.passwordNotKept</source>
             <translation>Сховище ключів не відкрито: його запит скасовано або доступ не дозволено. Пароль не збережено; щоб повторити, відкрийте налаштування знову.</translation>
         </message>
+        <message id="request.lengthMismatch">
+            <source>request.lengthMismatch</source>
+            <translation>його довжина не збігається із заявленою на початку</translation>
+        </message>
+        <message id="request.cutShort">
+            <source>request.cutShort</source>
+            <translation>він обривається посеред поля</translation>
+        </message>
+        <message id="request.emptyField">
+            <source>request.emptyField</source>
+            <translation>у ньому порожнє поле</translation>
+        </message>
+        <message id="request.unknownField">
+            <source>request.unknownField</source>
+            <translation>у ньому поле невідомого виду</translation>
+        </message>
+        <message id="request.fieldOrder">
+            <source>request.fieldOrder</source>
+            <translation>поля в ньому йдуть не у своєму порядку</translation>
+        </message>
+        <message id="request.badToken">
+            <source>request.badToken</source>
+            <translation>у ньому маркер активації не з друкованих знаків ASCII або довший за %1 байт</translation>
+        </message>
+        <message id="request.refusalUnpaired">
+            <source>request.refusalUnpaired</source>
+            <translation>у ньому рядок відмови без пари іншою мовою</translation>
+        </message>
+        <message id="request.tooManyRefusals">
+            <source>request.tooManyRefusals</source>
+            <translation>у ньому більше %1 відмов</translation>
+        </message>
+        <message id="request.refusalTooLong">
+            <source>request.refusalTooLong</source>
+            <translation>у ньому рядок відмови довший за %1 байт</translation>
+        </message>
+        <message id="request.refusalNotCut">
+            <source>request.refusalNotCut</source>
+            <translation>у ньому рядок відмови, довший за %1 байт, не обрізаний трикрапкою</translation>
+        </message>
+        <message id="request.refusalControl">
+            <source>request.refusalControl</source>
+            <translation>у ньому рядок відмови з керувальним символом</translation>
+        </message>
+        <message id="request.refusalNotUtf8">
+            <source>request.refusalNotUtf8</source>
+            <translation>у ньому рядок відмови не в кодуванні UTF-8</translation>
+        </message>
+        <message id="request.trailingBytes">
+            <source>request.trailingBytes</source>
+            <translation>після запиту надійшли ще байти</translation>
+        </message>
+        <message id="start.busyFile">
+            <source>start.busyFile</source>
+            <translation>Файл «%1» не відкрито: запущена програма (процес %2) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</translation>
+        </message>
+        <message id="start.busyFiles" numerus="yes">
+            <source>start.busyFiles</source>
+            <translation>
+                <numerusform>Файл «%1» і ще %n файл не відкрито: запущена програма (процес %2) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</numerusform>
+                <numerusform>Файл «%1» і ще %n файли не відкрито: запущена програма (процес %2) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</numerusform>
+                <numerusform>Файл «%1» і ще %n файлів не відкрито: запущена програма (процес %2) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

@@ -58,7 +58,8 @@ bool takesValue(const QString& name)
     return false;
 }
 
-// The parser's own message is English; the user reads the same fault in the interface language.
+// The parser's own message is English; the user reads the same fault in the system's language, as
+// every line of the console.
 // It fails for an option that wants a value and is the last argument, or one that wants none and
 // got one ("--help=x").
 QString usageFault(const QStringList& arguments)
@@ -71,11 +72,11 @@ QString usageFault(const QStringList& arguments)
         const bool hasValue = name.contains(QLatin1Char('='));
         name = name.section(QLatin1Char('='), 0, 0);
         if (takesValue(name) && !hasValue && i + 1 == arguments.size())
-            return localizedString("start.missingValue").arg(argument);
+            return systemLocalizedString("start.missingValue").arg(argument);
         if (!takesValue(name) && hasValue)
-            return localizedString("start.unexpectedValue").arg(argument.section(QLatin1Char('='), 0, 0));
+            return systemLocalizedString("start.unexpectedValue").arg(argument.section(QLatin1Char('='), 0, 0));
     }
-    return localizedString("start.badArguments");
+    return systemLocalizedString("start.badArguments");
 }
 
 // Whether the path names the file in every process of the user: rooted at "/", not one of this
@@ -162,7 +163,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         const QString name = parser.unknownOptionNames().constFirst();
         const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
         line.action = Action::usageError;
-        line.error = localizedString("start.unknownOption").arg(shown);
+        line.error = systemLocalizedString("start.unknownOption").arg(shown);
         return line;
     }
     if (!parsed) {
@@ -188,12 +189,12 @@ int CommandLine::qtArgumentCount(int argc, const char* const* argv)
 
 QString CommandLine::usageLine(const QString& program)
 {
-    return localizedString("start.usage").arg(program);
+    return systemLocalizedString("start.usage").arg(program);
 }
 
 QString CommandLine::helpText(const QString& program)
 {
-    return usageLine(program) + QLatin1Char('\n') + localizedString("start.help") + QLatin1Char('\n');
+    return usageLine(program) + QLatin1Char('\n') + systemLocalizedString("start.help") + QLatin1Char('\n');
 }
 
 QString CommandLine::versionText()

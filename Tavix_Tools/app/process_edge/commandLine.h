@@ -33,7 +33,7 @@ struct CommandLine {
     // Qt never reads a file named after it as one of its own options.
     static int qtArgumentCount(int argc, const char* const* argv);
 
-    // The texts of the command line, in the interface language.
+    // The texts of the command line, in the system's language, as every line of the console.
     static QString usageLine(const QString& program);
     static QString helpText(const QString& program);
     static QString versionText();

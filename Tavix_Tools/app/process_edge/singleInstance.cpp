@@ -134,7 +134,7 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
             }
             answer_ = exchange(socket, request, remaining());
             if (answer_ && answer_->busy) {
-                printError(systemLocalizedString("start.busy").arg(answer_->processId));
+                printError(answer_->busyLine(request, false));
                 return Role::busy;
             }
             if (answer_)

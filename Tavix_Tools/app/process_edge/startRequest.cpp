@@ -1,9 +1,13 @@
 #include "app/process_edge/startRequest.h"
 
+#include "platform/console.h"
 #include "platform/localization.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace tavix {
 
@@ -150,7 +154,8 @@ std::optional<QByteArray> StartRequest::encode() const
 
 std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString* why)
 {
-    // The reason, its numbers in the order of the text's places.
+    // The reason, its numbers in the order of the text's places: each fault is named for what it
+    // is, so that whoever reads the console learns what was wrong with the request.
     const auto refuse = [why](const char* key, auto... numbers) -> std::optional<StartRequest> {
         if (why) {
             *why = systemLocalizedString(key);
@@ -158,13 +163,15 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
         }
         return std::nullopt;
     };
+    if (message.size() < headerBytes || !message.startsWith(QByteArrayView(requestMagic, 4)))
+        return refuse(textKey("request.malformed"));
     const auto payload = payloadOf(message, requestMagic);
     if (!payload)
-        return refuse(textKey("request.malformed"));
+        return refuse(textKey("request.lengthMismatch"));
     if (payload->size() > maxPayloadBytes)
         return refuse(textKey("request.tooLong"), payload->size(), maxPayloadBytes);
     if (!payload->isEmpty() && !payload->endsWith('\0'))
-        return refuse(textKey("request.malformed"));
+        return refuse(textKey("request.cutShort"));
     StartRequest request;
     char last = 0;
     qsizetype from = 0;
@@ -173,61 +180,82 @@ std::optional<StartRequest> StartRequest::decode(QByteArrayView message, QString
         const QByteArrayView field = payload->sliced(from, end - from);
         from = end + 1;
         if (field.isEmpty())
-            return refuse(textKey("request.malformed"));
+            return refuse(textKey("request.emptyField"));
         const char tag = field.front();
         const QByteArrayView text = field.sliced(1);
-        // Each kind of field once at most, or in a run of its own, in the order of the format; the
-        // Ukrainian line of a refusal right after its Russian one.
+        // The Ukrainian line of a refusal right after its Russian one; each other kind of field
+        // once at most, or in a run of its own, in the order of the format.
+        if ((last == Tag::refusal && tag != Tag::refusalUk) || (tag == Tag::refusalUk && last != Tag::refusal))
+            return refuse(textKey("request.refusalUnpaired"));
+        if (tag != Tag::token && tag != Tag::folder && tag != Tag::refusal && tag != Tag::refusalUk && tag != Tag::file)
+            return refuse(textKey("request.unknownField"));
         const bool inOrder = (tag == Tag::token && last == 0)
                              || (tag == Tag::folder && (last == 0 || last == Tag::token))
-                             || (tag == Tag::refusal && last != Tag::file && last != Tag::refusal)
-                             || (tag == Tag::refusalUk && last == Tag::refusal)
-                             || (tag == Tag::file && last != Tag::refusal);
-        if (!inOrder || text.isEmpty())
-            return refuse(textKey("request.malformed"));
+                             || (tag == Tag::refusal && last != Tag::file) || tag == Tag::refusalUk || tag == Tag::file;
+        if (!inOrder)
+            return refuse(textKey("request.fieldOrder"));
+        if (text.isEmpty())
+            return refuse(textKey("request.emptyField"));
         last = tag;
+        // A token is judged on its bytes: printable ASCII, which is UTF-8 as well.
+        if (tag == Tag::token) {
+            const QString token = QString::fromLatin1(text);
+            if (fittedToken(text.toByteArray()) != token)
+                return refuse(textKey("request.badToken"), maxTokenBytes);
+            request.activationToken = token;
+            continue;
+        }
+        const bool isRefusal = tag == Tag::refusal || tag == Tag::refusalUk;
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8(text);
         if (utf8.hasError())
-            return refuse(textKey("request.notUtf8"));
-        switch (tag) {
-        case Tag::token:
-            if (fittedToken(text.toByteArray()) != decoded)
-                return refuse(textKey("request.malformed"));
-            request.activationToken = decoded;
-            break;
-        case Tag::refusal:
-        case Tag::refusalUk:
-            if ((tag == Tag::refusal && request.refusals.size() == maxRefusals) || text.size() > maxRefusalBytes
-                || fittedRefusal(decoded) != decoded)
-                return refuse(textKey("request.malformed"));
+            return refuse(isRefusal ? textKey("request.refusalNotUtf8") : textKey("request.notUtf8"));
+        if (isRefusal) {
+            if (tag == Tag::refusal && request.refusals.size() == maxRefusals)
+                return refuse(textKey("request.tooManyRefusals"), maxRefusals);
+            if (text.size() > maxRefusalBytes)
+                return refuse(textKey("request.refusalTooLong"), maxRefusalBytes);
+            const QList<uint> characters = decoded.toUcs4();
+            if (std::any_of(characters.begin(), characters.end(), [](uint c) { return isControl(c); }))
+                return refuse(textKey("request.refusalControl"));
+            // A start cuts a longer line and marks the cut with an ellipsis.
+            if (fittedRefusal(decoded) != decoded)
+                return refuse(textKey("request.refusalNotCut"), maxRefusalBytes - 3);
             if (tag == Tag::refusal)
                 request.refusals.push_back({decoded, {}});
             else
                 request.refusals.back().ukrainian = decoded;
-            break;
-        case Tag::folder:
-        case Tag::file:
-            if (tag == Tag::file && request.files.size() == maxFiles)
-                return refuse(textKey("request.tooManyFiles"), maxFiles);
-            if (text.size() > maxPathBytes)
-                return refuse(textKey("request.pathTooLong"), maxPathBytes);
-            // Only a path rooted at "/" names the same file in every process of the user; a Qt
-            // resource path (":/...") or anything before the slash does not.
-            if (!text.startsWith('/'))
-                return refuse(textKey("request.notAbsolute"));
-            if (tag == Tag::file)
-                request.files << decoded;
-            else
-                request.workingFolder = decoded;
-            break;
-        default: return refuse(textKey("request.malformed"));
+            continue;
         }
+        if (tag == Tag::file && request.files.size() == maxFiles)
+            return refuse(textKey("request.tooManyFiles"), maxFiles);
+        if (text.size() > maxPathBytes)
+            return refuse(textKey("request.pathTooLong"), maxPathBytes);
+        // Only a path rooted at "/" names the same file in every process of the user; a Qt
+        // resource path (":/...") or anything before the slash does not.
+        if (!text.startsWith('/'))
+            return refuse(textKey("request.notAbsolute"));
+        if (tag == Tag::file)
+            request.files << decoded;
+        else
+            request.workingFolder = decoded;
     }
     // A refusal without its Ukrainian line is cut short.
     if (last == Tag::refusal)
-        return refuse(textKey("request.malformed"));
+        return refuse(textKey("request.refusalUnpaired"));
     return request;
+}
+
+QString StartAnswer::busyLine(const StartRequest& request, bool inBox) const
+{
+    const QString pid = QString::number(processId);
+    if (request.files.isEmpty())
+        return systemLocalizedString("start.busy").arg(pid);
+    const QString name = QFileInfo(request.files.constFirst()).fileName();
+    const QString shown = inBox ? isolatedText(name) : name;
+    if (request.files.size() == 1)
+        return systemLocalizedString("start.busyFile").arg(shown, pid);
+    return systemLocalizedString("start.busyFiles", request.files.size() - 1).arg(shown, pid);
 }
 
 QByteArray StartAnswer::encode() const
@@ -288,8 +316,10 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
         bytes_.clear();
         return state_ = State::refused;
     };
-    if (state_ == State::refused || (state_ == State::whole && !bytes.isEmpty()))
-        return refuse(systemLocalizedString("request.malformed"));
+    if (state_ == State::whole && !bytes.isEmpty())
+        return refuse(systemLocalizedString("request.trailingBytes"));
+    if (state_ == State::refused)
+        return state_;
     // Never more is kept than the frame still wants: the header first, then what it announced.
     while (!bytes.isEmpty()) {
         const qsizetype take = std::min(bytes.size(), missing());
@@ -306,7 +336,7 @@ MessageReader::State MessageReader::add(QByteArrayView bytes)
             state_ = State::whole;
             // A connection carries one message and nothing after it.
             if (!bytes.isEmpty())
-                return refuse(systemLocalizedString("request.malformed"));
+                return refuse(systemLocalizedString("request.trailingBytes"));
         }
     }
     return state_;

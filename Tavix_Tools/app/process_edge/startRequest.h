@@ -78,7 +78,7 @@ struct StartRequest {
     // The whole message; none when something is beyond a limit.
     std::optional<QByteArray> encode() const;
     // A whole message (frame included) checked field by field; none for one that is no request,
-    // with the reason in the system's language (an error message of the console) in `why`.
+    // with its fault named in the system's language (an error message of the console) in `why`.
     static std::optional<StartRequest> decode(QByteArrayView message, QString* why = nullptr);
 };
 
@@ -95,6 +95,11 @@ struct StartAnswer {
     std::vector<Outcome> outcomes;
 
     static constexpr qsizetype maxPayloadBytes = 8 + StartRequest::maxFiles;
+
+    // What a start answered busy tells, in the system's language: that the running copy takes
+    // nothing now, naming the first file of `request` it does not open and counting the others.
+    // For a box (`inBox`) the file's name is set apart from the sentence.
+    QString busyLine(const StartRequest& request, bool inBox) const;
 
     QByteArray encode() const;
     // A whole answer to `request`: an outcome for each of its launch items, or busy.
