@@ -4,6 +4,7 @@
 // calls read from the object whose decode() is running.
 
 #include "platform/archiveDate.h"
+#include "platform/binaryPlist.h"
 #include "platform/fileRepairs.h"
 #include "platform/keyedCoding.h"
 #include "platform/quantity.h"
@@ -461,11 +462,11 @@ private:
     }
 
     std::optional<std::uint64_t> rootUid();
-    StoredChoice choiceAt(void* node, const std::function<QString()>& held);
-    QString heldTextOf(void* node);
+    StoredChoice choiceAt(BinaryPlist::Node node, const std::function<QString()>& held);
+    QString heldTextOf(BinaryPlist::Node node);
     std::optional<std::uint64_t> objectUidForKey(const QString& key);
-    void* objectAt(std::uint64_t uid); // bounds-checked; null (and failure) past the end
-    void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
+    BinaryPlist::Node objectAt(std::uint64_t uid); // bounds-checked; none (and failure) past the end
+    BinaryPlist::Node instanceOf(BinaryPlist::Node node, const char* className, const char* alternative = nullptr);
     std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
     bool enterObject(std::uint64_t uid, const char* className);
     void leaveObject(std::uint64_t uid);
@@ -476,7 +477,7 @@ private:
     bool tellBadKeysOf(std::uint64_t uid, const QString& key);
     // Each key costs the object being read and is told as `owner`'s.
     void tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner);
-    void* valueForKey(const QString& key) const;
+    BinaryPlist::Node valueForKey(const QString& key) const;
     void fail(const QString& reason);
     void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,
                               const char* leftOutKey);
@@ -488,9 +489,10 @@ private:
         }
     };
 
-    void* plist_ = nullptr;
-    std::vector<void*> objects_;
-    std::vector<void*> current_;
+    QByteArray data_; // the file's bytes, which plist_ reads where they lie
+    BinaryPlist plist_;
+    std::vector<BinaryPlist::Node> objects_; // of "$objects", by UID
+    std::vector<BinaryPlist::Node> current_;
     std::vector<bool> inProgress_;
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
     std::unordered_set<std::pair<std::uint64_t, const void*>, PairHash> spoiled_;
