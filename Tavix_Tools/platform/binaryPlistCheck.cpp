@@ -30,8 +30,10 @@ QString BinaryPlistCheck::run()
         return damaged();
     if (count == 0 || top >= count)
         return damaged();
-    if (count > KeyedUnarchiver::maxObjects)
+    if (count > KeyedUnarchiver::maxObjects) {
+        limit_ = ArchiveLimits::Limit::objects;
         return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+    }
     const std::uint64_t end = size_ - 32;
     if (tableOffset_ < 8 || tableOffset_ > end || count * offsetSize_ > end - tableOffset_)
         return damaged();
@@ -46,8 +48,13 @@ QString BinaryPlistCheck::run()
     if (objectTable_ != noObject && (data_[offsets_[objectTable_]] >> 4) == 0xA) {
         std::uint64_t q = offsets_[objectTable_] + 1;
         std::uint64_t objects = data_[offsets_[objectTable_]] & 0x0F;
-        if (readCount(q, objects) && objects > KeyedUnarchiver::maxObjects)
+        if (readCount(q, objects))
+            objectCount_ = objects;
+        // The archive's own table counts objects, however the property list shares them.
+        if (objectCount_ > KeyedUnarchiver::maxObjects) {
+            limit_ = ArchiveLimits::Limit::objects;
             return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+        }
     }
     visit(top, 0);
     if (!reason_.isEmpty())

@@ -4,6 +4,7 @@
 // that the reader may then take objects where they lie (BinaryPlist) and trust their counts,
 // references and scalars; keys given twice or holding a NUL are found here, and the lists measured.
 
+#include "platform/archiveLimits.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 
@@ -30,6 +31,10 @@ public:
     // of objects ("$objects") is no list.
     std::uint64_t longestList() const { return longestList_; }
     std::uint64_t listElements() const { return listElements_; }
+    // The entries of the archive's table of objects.
+    std::uint64_t objectCount() const { return objectCount_; }
+    // The limit that the data passed, where run() refused it for one.
+    ArchiveLimits::Limit limit() const { return limit_; }
 
     // The stored objects ("$objects", by UID) that hold keys naming no one value.
     std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> badKeys() const { return troubleByUid_; }
@@ -88,6 +93,8 @@ private:
     QString reason_;
     std::uint64_t longestList_ = 0;
     std::uint64_t listElements_ = 0;
+    std::uint64_t objectCount_ = 0;
+    ArchiveLimits::Limit limit_ = ArchiveLimits::Limit::none;
     std::uint64_t objectTable_ = noObject; // "$objects"
     struct Key {
         std::string_view asRead;

@@ -22,6 +22,9 @@ namespace tavix {
 
 namespace {
 
+// The units of work between two questions to the progress of a reading.
+constexpr std::uint64_t progressStep = 1 << 14;
+
 // NS.time beyond this many seconds from 2001 (about 3000 years) is no date a project can hold.
 constexpr double maxDateSeconds = 1e11;
 
@@ -107,22 +110,26 @@ std::optional<QByteArray> stringValue(const BinaryPlist& plist, Node node)
 
 } // namespace
 
-KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
+KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data, const WorkProgress& progress)
+    : progress_(progress)
 {
     if (data.isEmpty()) {
         fail(localizedString("reader.archive.empty"));
         return;
     }
     if (data.size() > maxFileSize) {
-        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
+        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)),
+             ArchiveLimits::Limit::fileSize);
         return;
     }
-    workBudget_ = workBudget(data.size());
     BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
     if (const QString reason = check.run(); !reason.isEmpty()) {
-        fail(reason);
+        fail(reason, check.limit());
         return;
     }
+    // A sound reading takes every list element and enters about every object once: the measure
+    // of how far it has come.
+    expectedWork_ = std::max<std::uint64_t>(1, std::min(maxWork, check.listElements() + check.objectCount()));
     badKeys_ = check.badKeys();
     textsWithNul_ = check.textsWithNul();
 
@@ -152,24 +159,14 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
         repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
 }
 
-QString KeyedUnarchiver::refusal(const QByteArray& data)
-{
-    if (data.size() > maxFileSize)
-        return localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024));
-    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
-    if (QString reason = check.run(); !reason.isEmpty())
-        return reason;
-    if (check.longestList() > maxListLength)
-        return localizedString("reader.archive.listTooLong").arg(maxListLength);
-    return {};
-}
-
 KeyedUnarchiver::~KeyedUnarchiver() {}
 
-void KeyedUnarchiver::fail(const QString& reason)
+void KeyedUnarchiver::fail(const QString& reason, ArchiveLimits::Limit limit)
 {
-    if (error_.isEmpty())
-        error_ = localizedString("reader.archive.unreadable").arg(reason);
+    if (!error_.isEmpty())
+        return;
+    error_ = localizedString("reader.archive.unreadable").arg(reason);
+    limit_ = limit;
 }
 
 bool KeyedUnarchiver::spend(std::uint64_t units)
@@ -177,9 +174,18 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
     if (failed())
         return false;
     work_ += units;
-    if (work_ > workBudget_) {
-        fail(localizedString("reader.archive.tooMuchWork").arg(workBudget_));
+    if (work_ > maxWork) {
+        fail(localizedString("reader.archive.tooMuchWork").arg(maxWork), ArchiveLimits::Limit::work);
         return false;
+    }
+    // Told by steps of work, never for each object: asking costs the window a repaint.
+    if (progress_ && work_ >= nextProgress_) {
+        nextProgress_ = work_ + progressStep;
+        if (!progress_(std::min(1.0, double(work_) / double(expectedWork_)))) {
+            cancelled_ = true;
+            error_ = localizedString("reader.archive.cancelled");
+            return false;
+        }
     }
     return true;
 }
@@ -619,6 +625,9 @@ void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& 
 
 void KeyedUnarchiver::repair(const QString& line)
 {
+    // Wording a line is work too: a file that is all repairs costs what it makes the readers say.
+    if (!spend(ArchiveLimits::repairWork))
+        return;
     if (!held_) {
         repairs_.add(line);
         return;
@@ -702,7 +711,7 @@ std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
             return whole->second;
     }
     const auto text = stringValue(plist_, objectAt(*uid));
-    if (!text)
+    if (!text || !spend(std::uint64_t(text->size()) / ArchiveLimits::textBytesPerUnit))
         return std::nullopt;
     return QString::fromUtf8(*text);
 }
@@ -757,7 +766,7 @@ std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QStr
         return std::nullopt;
     const std::size_t count = plist_.count(items);
     if (count > maxListLength) {
-        fail(localizedString("reader.archive.listTooLong").arg(maxListLength));
+        fail(localizedString("reader.archive.listTooLong").arg(maxListLength), ArchiveLimits::Limit::listLength);
         return std::nullopt;
     }
     if (!spend(count))
@@ -808,7 +817,7 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
         return false;
     }
     if (static_cast<int>(current_.size()) >= maxDepth) {
-        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth));
+        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth), ArchiveLimits::Limit::depth);
         return false;
     }
     if (!spend(1))
