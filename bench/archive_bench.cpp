@@ -297,7 +297,8 @@ public:
             refs.push_back(uid(u));
         return object(dict({{"NS.objects", array(refs)}, {"$class", uid(arrayClass_)}}));
     }
-    std::size_t size() const { return body_.size(); }
+    // The bytes written so far, with their offsets and places in the table.
+    std::size_t size() const { return 8 + body_.size() + 4 * offsets_.size() + 4 * objects_.size() + 32; }
 
     QByteArray bytes(std::uint32_t root)
     {
@@ -365,9 +366,10 @@ QByteArray zonesOfOnlyTheirClass(std::size_t padding)
     if (padding)
         raw.object(raw.data(padding));
     std::vector<std::uint32_t> cases;
-    while (raw.size() + 100'000 * 30 < largestFile) {
+    while (raw.size() + 100'000 < largestFile) {
         std::vector<std::uint32_t> zones;
-        for (int i = 0; i < 100'000; ++i)
+        // The zones list adds a reference of 13 bytes a zone.
+        while (zones.size() < 100'000 && raw.size() + 13 * (zones.size() + 1) + 1'000 < largestFile)
             zones.push_back(raw.object(raw.dict({{"$class", zoneClass}})));
         cases.push_back(raw.object(raw.dict({{"$class", caseClass}, {"zones", raw.uid(raw.list(zones))}})));
     }
@@ -388,7 +390,7 @@ QByteArray zonesSharingTheirPerLineLists()
     const std::uint32_t zero = raw.object(raw.integer(0));
     const std::uint32_t perLine = raw.list(std::vector<std::uint32_t>(100'000, zero));
     std::vector<std::uint32_t> zones;
-    while (raw.size() + 200 < largestFile - 100'000 * 9 && zones.size() < 100'000)
+    while (raw.size() + 13 * (zones.size() + 1) + 1'000 < largestFile && zones.size() < 100'000)
         zones.push_back(raw.object(raw.dict({{"$class", zoneClass},
                                              {"name", raw.string("z" + std::to_string(zones.size()))},
                                              {"pspd", raw.uid(perLine)},
@@ -398,7 +400,8 @@ QByteArray zonesSharingTheirPerLineLists()
                                                      {"zones", raw.uid(raw.list(zones))}}))});
 }
 
-// Cases of 100 lines and as many zones of their own per-line lists as fit (64,794 zones once).
+// Cases of 100 lines and as many zones of their own per-line lists as fit (64,794 zones once), every
+// zone and line holding every key our writer writes.
 QByteArray zonesOfAHundredLines()
 {
     RawArchive raw;
@@ -406,18 +409,32 @@ QByteArray zonesOfAHundredLines()
     const int zoneClass = raw.uid(raw.classRecord("Tavix_Tools.RiskZone"));
     const int lineClass = raw.uid(raw.classRecord("Tavix_Tools.RiskLine"));
     const std::uint32_t zero = raw.object(raw.integer(0));
+    const int zeroValue = raw.integer(0);
     std::vector<std::uint32_t> cases;
-    while (raw.size() < largestFile - 100'000 * 1'000) {
+    while (raw.size() + 100'000 < largestFile) {
         std::vector<std::uint32_t> lines;
-        for (int j = 0; j < 100; ++j)
-            lines.push_back(
-                raw.object(raw.dict({{"$class", lineClass}, {"name", raw.string("l" + std::to_string(j))}})));
+        for (int j = 0; j < 100; ++j) {
+            std::vector<std::pair<std::string, int>> keys{{"$class", lineClass},
+                                                          {"name", raw.string("l" + std::to_string(j))}};
+            for (const char* key : {"LL", "LRs", "dimensionLdj", "dimensionWdj", "dimensionHdj", "djBuilding", "Cdj",
+                                    "customAdj", "Ct", "Ci", "Cldx", "Clix", "Uw"})
+                keys.emplace_back(key, zeroValue);
+            lines.push_back(raw.object(raw.dict(keys)));
+        }
         std::vector<std::uint32_t> zones;
-        while (zones.size() < 100'000 && raw.size() + 2'000 < largestFile)
-            zones.push_back(raw.object(raw.dict({{"$class", zoneClass},
-                                                 {"name", raw.string("z" + std::to_string(zones.size()))},
-                                                 {"pspd", raw.uid(raw.list(std::vector<std::uint32_t>(100, zero)))},
-                                                 {"ks3", raw.uid(raw.list(std::vector<std::uint32_t>(100, zero)))}})));
+        while (zones.size() < 100'000 && raw.size() + 13 * (zones.size() + 1) + 3'000 < largestFile) {
+            // A zone as our writer writes one, every value 0.
+            std::vector<std::pair<std::string, int>> keys{{"$class", zoneClass},
+                                                          {"name", raw.string("z" + std::to_string(zones.size()))},
+                                                          {"pspd",
+                                                           raw.uid(raw.list(std::vector<std::uint32_t>(100, zero)))},
+                                                          {"ks3",
+                                                           raw.uid(raw.list(std::vector<std::uint32_t>(100, zero)))}};
+            for (const char* key : {"nz",  "tz", "nzL2", "isLPZ0", "ca", "cb",  "cc",   "cs",   "cz",   "Ptu",
+                                    "Pta", "rt", "rf",   "hz",     "rp", "Ks2", "LfL1", "LoL1", "LfL2", "LoL2"})
+                keys.emplace_back(key, zeroValue);
+            zones.push_back(raw.object(raw.dict(keys)));
+        }
         cases.push_back(raw.object(raw.dict(
             {{"$class", caseClass}, {"lines", raw.uid(raw.list(lines))}, {"zones", raw.uid(raw.list(zones))}})));
     }

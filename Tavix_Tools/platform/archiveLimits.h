@@ -27,11 +27,10 @@ struct ArchiveLimits {
     // The units of work of one reading, whatever the size of the file (padding that no object
     // refers to buys nothing): an object entered, an element of a list taken, a value a reader
     // makes (the entries of a zone or a line, a copy of a shared object), 64 bytes of text taken
-    // from the file, a repair line worded. Fitted to what the readers do for a unit: the
-    // worst file the fixed budget lets through is read or refused within a few seconds and a few
-    // hundred megabytes, while a project of the program's own making of 10 cases x 300 zones x 300
-    // lines (the largest the editors let a user make in a day's work, 19 MB of memory built a
-    // megabyte of file) opens whole.
+    // from the file, a repair line worded. Fitted to what the readers do for a unit: a project of
+    // 5 cases x 250 zones x 250 lines (1.6 MB) costs 693,000 units, 0.16 s of CPU and 85 MB read
+    // again, so the fixed budget lets through about four times that, a few hundred megabytes and
+    // a second or two at most, and a project twice as large as that one opens whole.
     static constexpr std::uint64_t maxWork = 3'000'000;
     // Of those, the copies of objects a file names more than once (our writer never repeats an
     // object): a file of a few kilobytes that names one zone thousands of times must still open

@@ -27,10 +27,6 @@
             <source>reader.archive.damaged</source>
             <translation>список свойств повреждён</translation>
         </message>
-        <message id="reader.archive.tooMuchText">
-            <source>reader.archive.tooMuchText</source>
-            <translation>при чтении получилось бы больше %1 значений или %2 МиБ текста</translation>
-        </message>
         <message id="reader.archive.nestedTooDeeply">
             <source>reader.archive.nestedTooDeeply</source>
             <translation>его значения вложены слишком глубоко</translation>

@@ -27,10 +27,6 @@
             <source>reader.archive.damaged</source>
             <translation>список властивостей пошкоджено</translation>
         </message>
-        <message id="reader.archive.tooMuchText">
-            <source>reader.archive.tooMuchText</source>
-            <translation>під час читання вийшло б більше за %1 значень або %2 МіБ тексту</translation>
-        </message>
         <message id="reader.archive.nestedTooDeeply">
             <source>reader.archive.nestedTooDeeply</source>
             <translation>його значення вкладено надто глибоко</translation>
