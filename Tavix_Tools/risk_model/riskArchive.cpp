@@ -61,6 +61,9 @@ QString fieldLabel(const PcVar& entry, const QString& key)
 // line), the field's label, and what became of what the file held.
 void report(KeyedUnarchiver& coder, const QString& label, const QString& what)
 {
+    // A case that has its reason to be left out tells no more: no words are made for it.
+    if (!coder.tellsRepairs())
+        return;
     const QString who = coder.whose();
     coder.repair(who.isEmpty() ? QStringLiteral("%1: %2").arg(label, what)
                                : QStringLiteral("%1, %2: %3").arg(who, label, what));
