@@ -187,12 +187,24 @@ QString FileAccess::reason(TextLookup lookup) const
             case Fault::notFolder:
                 folders << lookUp(lookup, QStringLiteral("file.copyFolder.notFolder")).arg(path);
                 break;
-            case Fault::notOwn: folders << lookUp(lookup, QStringLiteral("file.copyFolder.notOwn")).arg(path); break;
+            case Fault::notOwn:
+                folders << (folder.whom.isEmpty() ? lookUp(lookup, QStringLiteral("file.copyFolder.notOwn")).arg(path)
+                                                  : lookUp(lookup, QStringLiteral("file.copyFolder.othersFolder"))
+                                                        .arg(path, isolatedText(folder.whom)));
+                break;
             case Fault::openToOthers:
                 folders << lookUp(lookup, QStringLiteral("file.copyFolder.openToOthers")).arg(path);
                 break;
-            case Fault::holderOpen:
-                folders << lookUp(lookup, QStringLiteral("file.copyFolder.holderOpen")).arg(path);
+            case Fault::writableByAll:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.writableByAll")).arg(path);
+                break;
+            case Fault::sharedGroup:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.sharedGroup"))
+                               .arg(path, isolatedText(folder.whom));
+                break;
+            case Fault::accessList:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.accessList"))
+                               .arg(path, isolatedText(folder.whom));
                 break;
             }
         }
