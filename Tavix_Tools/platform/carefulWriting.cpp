@@ -362,9 +362,12 @@ QString writtenPath(const QString& path)
     return QFile::decodeName(name);
 }
 
-SaveTarget saveTargetOf(const QString& path)
+SaveTarget saveTargetOf(const QString& path, bool followLink)
 {
-    SaveTarget judged{writtenPath(path), std::nullopt, false};
+    QByteArray name = QFile::encodeName(path);
+    if (!name.startsWith('/'))
+        name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+    SaveTarget judged{followLink ? writtenPath(path) : QFile::decodeName(physicalPath(name)), std::nullopt, false};
     struct stat status {};
     if (::lstat(QFile::encodeName(judged.path).constData(), &status) == 0)
         judged.file = stampOf(status);
@@ -390,9 +393,9 @@ FileWriting writeFile(const SaveTarget& judged, const QByteArray& bytes, const Q
     if (!judged.file || now.device != judged.file->device || now.inode != judged.file->inode
         || (judged.wholeStamp && now != *judged.file))
         return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
-    // A link where the path's links all led somewhere: a loop, or more links than the system follows.
+    // A link is no file a save writes: the file judged is the one it led to.
     if (S_ISLNK(old.st_mode))
-        return failed<FileWriting>(FileAccess::Status::cannotWrite, ELOOP);
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
     if (!S_ISREG(old.st_mode))
         return notRegular<FileWriting>(old.st_mode);
     // A file the process may not write is refused as it is, whatever its folder allows.

@@ -212,6 +212,8 @@ QString FileAccess::reason(TextLookup lookup) const
     }
     if (status == Status::fileChanged)
         return lookUp(lookup, QStringLiteral("file.error.fileChanged"));
+    if (status == Status::nameChanged)
+        return lookUp(lookup, QStringLiteral("file.error.nameChanged"));
     if (status == Status::copyReplaced)
         return lookUp(lookup, QStringLiteral("file.error.copyReplaced")).arg(isolatedText(copyPath));
     return errorReason(error, lookup);

@@ -70,6 +70,10 @@ struct FileAccess {
         // symbolic link where there was none, a file of more names, or one written since): it
         // wrote nothing.
         fileChanged,
+        // A save found at the file's name, since the check or the question that judged it, another
+        // file or a symbolic link (or, where no file stood, anything at all): it wrote nothing, nor
+        // through a link.
+        nameChanged,
     };
     // A folder of the user's own for copies that would not do, and why.
     struct UnsoundFolder {
@@ -209,8 +213,9 @@ struct SaveTarget {
     std::optional<FileStamp> file;
     bool wholeStamp = false;
 };
-// The file at the path as it is now.
-SaveTarget saveTargetOf(const QString& path);
+// The file at the path as it is now: a symbolic link followed to its file where `followLink`, else
+// the name itself (a link there is no file a save writes).
+SaveTarget saveTargetOf(const QString& path, bool followLink = true);
 // Writes the file the check or the question judged, as writeFileSafely(path) does.
 FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes);
 

@@ -77,6 +77,9 @@ FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes)
     const QString& target = judged.path;
     const bool fileWasThere = judged.file.has_value();
     FileWriting written = writeFile(judged, bytes, nullptr);
+    // Another file at the name since the judgement is no file this save was asked to write.
+    if (written.status == FileAccess::Status::fileChanged)
+        written.status = FileAccess::Status::nameChanged;
     // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
     // a new file's name is of a file that is gone, no way back of this one. A restore removes only
     // the copy it wrote back, itself.

@@ -43,5 +43,9 @@
             <source>file.copyFolder.accessList</source>
             <translation>список доступа папки %1 разрешает писать в неё ещё и %2: тот может переименовать или подменить то, что в ней лежит</translation>
         </message>
+        <message id="file.error.nameChanged">
+            <source>file.error.nameChanged</source>
+            <translation>с тех пор как программа проверила имя файла, на его месте оказался другой файл или ссылка; ничего не записано, в том числе по ссылке; сохраните снова</translation>
+        </message>
     </context>
 </TS>

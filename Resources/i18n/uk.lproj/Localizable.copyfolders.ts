@@ -43,5 +43,9 @@
             <source>file.copyFolder.accessList</source>
             <translation>список доступу теки %1 дозволяє писати до неї ще й %2: той може перейменувати або підмінити те, що в ній лежить</translation>
         </message>
+        <message id="file.error.nameChanged">
+            <source>file.error.nameChanged</source>
+            <translation>відтоді як програма перевірила ім’я файлу, на його місці опинився інший файл або посилання; нічого не записано, зокрема за посиланням; збережіть знову</translation>
+        </message>
     </context>
 </TS>
