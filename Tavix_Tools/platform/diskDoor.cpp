@@ -491,6 +491,14 @@ bool DiskDoor::removeOpened(const QByteArray& name, int opened) const
     return !namesOpenedIn(fd(), name, opened);
 }
 
+bool DiskDoor::removeMade(const QByteArray& name, const DiskFile& made) const
+{
+    struct stat status {};
+    if (::fstatat(fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || DiskFile::of(status) != made)
+        return true;
+    return ::unlinkat(fd(), name.constData(), 0) == 0 || errno == ENOENT;
+}
+
 FileAccess DiskDoor::writeWhole(const QByteArray& name, const QByteArray& bytes, mode_t mode) const
 {
     if (!isOpen())

@@ -114,6 +114,9 @@ public:
     // Removes `name` while it still names the file open as `fd` (one this process made here, or
     // judged and holds); whether that file no longer stands there.
     bool removeOpened(const QByteArray& name, int fd) const;
+    // Removes `name` while it still names `made`, a file this process made here and knows by its
+    // device and inode alone (its descriptor may be gone: an exit handler); whether it is gone.
+    bool removeMade(const QByteArray& name, const DiskFile& made) const;
 
     // The folder `name` here made when missing (0700, its mode given through its own descriptor)
     // and opened as a place of the program's own: the user's, no one else may write in it (where

@@ -1309,3 +1309,58 @@ TEST(FileAccessWords, AReasonSpeaksTheLanguageOfItsLookup)
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
 }
+
+// The copy of the old bytes that a save in place keeps replaces nothing at its name but the user's
+// own earlier copy. In a team folder without the sticky bit another user's notes, his hard link, his
+// link or his pipe at the copy's name stay as they were, and the save takes the next place, the
+// user's own folder (once a rename put the copy over whatever stood there: another user's only copy
+// of his project was gone without a word).
+TEST_F(FileAccessTest, TheCopyOfASaveReplacesNothingAtItsName)
+{
+    const uid_t usera = 1234;
+    const uid_t userb = 1235;
+    const gid_t team = 2345;
+    const test::KnownUsers users({{usera, {usera, team}}, {userb, {userb, team}}});
+    enum class Stands { notes, hardLink, link, pipe };
+    struct Row {
+        const char* what;
+        Stands stands;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"his notes",                     Stands::notes},
+        {"a second name of his project",  Stands::hardLink},
+        {"his link",                      Stands::link},
+        {"his pipe",                      Stands::pipe},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString at = folder(QString::fromLatin1(row.what), 02775, 0, team);
+        // His own project, written in place by the team (no one else may give a file his name).
+        const QString file = ownedFile(at + "/b.lps", "his project", 0664, userb, team);
+        const QString copy = at + "/.b.lps.before-save~";
+        const QString his = ownedFile(at + "/his.lps", "his only copy", 0644, userb, team);
+        switch (row.stands) {
+        case Stands::notes: ownedFile(copy, "his notes", 0644, userb, team); break;
+        case Stands::hardLink: ASSERT_EQ(::link(name(his).constData(), name(copy).constData()), 0); break;
+        case Stands::link: ASSERT_EQ(::symlink("his.lps", name(copy).constData()), 0); break;
+        case Stands::pipe: ASSERT_EQ(::mkfifo(name(copy).constData(), 0644), 0); break;
+        }
+        ::lchown(name(copy).constData(), userb, team);
+        struct stat before {};
+        ASSERT_EQ(::lstat(name(copy).constData(), &before), 0);
+
+        const ChildWriting written = writeAsUser(usera, {usera, team}, file, "the team's new project");
+        EXPECT_TRUE(written.ok) << std::strerror(written.error);
+        EXPECT_EQ(written.way, Way::inPlace);
+        EXPECT_EQ(contents(file), "the team's new project");
+        struct stat after {};
+        EXPECT_EQ(::lstat(name(copy).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, userb);
+        EXPECT_EQ(contents(his), "his only copy");
+        if (row.stands == Stands::notes)
+            EXPECT_EQ(contents(copy), "his notes");
+    }
+}

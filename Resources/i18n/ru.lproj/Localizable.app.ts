@@ -569,5 +569,9 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не открывается: имя файла не в кодировке UTF-8, а программа называет файлы только такими именами (переименуйте файл)</translation>
         </message>
+        <message id="document.lock.stray.othersFile">
+            <source>document.lock.stray.othersFile</source>
+            <translation>файл пользователя %1, а не блокировка (программа его не убирает)</translation>
+        </message>
     </context>
 </TS>

@@ -569,5 +569,9 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не відкривається: ім’я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
         </message>
+        <message id="document.lock.stray.othersFile">
+            <source>document.lock.stray.othersFile</source>
+            <translation>файл користувача %1, а не блокування (програма його не прибирає)</translation>
+        </message>
     </context>
 </TS>
