@@ -238,12 +238,14 @@ DiskDoor DiskDoor::ownPlace(const QByteArray& holder, const QByteArrayList& made
         if (!judged(*held))
             return refuse(Fault::cannotMake, errno);
     }
-    // From the holder up to the first folder that only root or the user may write: each must keep
-    // the folder below it where it is, by its sticky bit over a folder of the user's or root's.
+    // Each folder from the holder up to the root must keep the folder below it where it is: no one
+    // but root and the user may write it, or its sticky bit keeps a folder of the user's or root's.
+    // A folder only the user may write is no shelter where the one above it lets another rename it.
     uid_t below = user;
-    for (auto level = levels.rbegin(); level != levels.rend() && level->others; ++level) {
-        const bool keepsBelow = level->sticky && (level->owner == user || level->owner == 0)
-                                && (below == user || below == 0);
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        const bool keepsBelow = !level->others
+                                || (level->sticky && (level->owner == user || level->owner == 0)
+                                    && (below == user || below == 0));
         if (!keepsBelow) {
             path = level->path;
             return refuse(level->others->fault, 0, level->others->whom);

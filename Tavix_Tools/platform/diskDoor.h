@@ -20,11 +20,12 @@
 // - A place of the program's own (its settings, its copies, its runtime folder and the folders it
 //   makes for them) is reached from the root, folder by folder, without following a link. The
 //   folders the program makes are the user's own and let no one else write (the place itself: nor
-//   enter); every folder above, up to the first that only root or the user may write, must let no
-//   one else move what lies in it (its owner the user or root, and either no one else may write it
-//   or it has the sticky bit over a folder of the user's or root's). One that lets another do so is
-//   refused, saying why: another's folder, one all may write, one a group others are in may write
-//   (naming the group), one whose access list names another (naming them).
+//   enter); every folder above, up to the root, must let no one else move the folder below it (its
+//   owner the user or root, and either no one else may write it or it has the sticky bit over a
+//   folder of the user's or root's): a folder only the user may write is no shelter where the one
+//   above it lets another rename it. One that lets another do so is refused, saying why: another's
+//   folder, one all may write, one a group others are in may write (naming the group), one whose
+//   access list names another (naming them).
 // - The folder of a file the user chose is taken where its path leads now (the links of the path
 //   followed once, then reached without following any), and only told what it lets others do: a
 //   team folder is no fault, but a new name there is made without following a link, and an

@@ -240,53 +240,98 @@ QByteArray& madeFolder()
     return path;
 }
 
-QByteArray& linkedFile()
+QByteArray& putThere()
 {
     static QByteArray path;
     return path;
 }
 
-// Between the making of the folder and the giving of its mode, moves the new folder away and puts a
-// link to another file at its name, once.
-void linkAtTheNewFolder(SaveStep step)
+bool& linkIt()
+{
+    static bool link = true;
+    return link;
+}
+
+// Between the making of the folder and the giving of its mode, moves the new folder away and puts at
+// its name a link to another file or folder, or another user's folder, once.
+void replaceTheNewFolder(SaveStep step)
 {
     if (step != SaveStep::folderMade || madeFolder().isEmpty())
         return;
     ::rename(madeFolder().constData(), (madeFolder() + "-moved").constData());
-    ::symlink(linkedFile().constData(), madeFolder().constData());
+    if (linkIt())
+        ::symlink(putThere().constData(), madeFolder().constData());
+    else
+        ::rename(putThere().constData(), madeFolder().constData());
     madeFolder().clear();
 }
 
 } // namespace
 
-// One who may write the folder above renames the folder a save just made and puts a link to a file
-// of the user's at its name before the folder is given its mode: the file keeps its mode, the link
-// is no folder of copies and is named as such (once the team's project became 0700 through it).
+// One who may write the folder above renames the folder a save just made and puts at its name,
+// before the folder is given its mode, a link to a file or a folder of the user's, or a folder of
+// his own: what stands there keeps its mode and is named as no folder of copies (once the team's
+// project became 0700 through such a link; a link to a folder was followed where the name was
+// opened following links).
 TEST_F(FileAccessTest, ALinkPutAtANewFolderIsGivenNoMode)
 {
+    using Fault = FileAccess::UnsoundFolder::Fault;
     const uid_t owner = 1234;
-    const QString project = ownedFile(dir.filePath("team.lps"), "the team's project", 0664, owner, owner);
-    const QString data = folder(QStringLiteral("shared data"), 01777);
-    dataHome->set(QFile::encodeName(data));
-    temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
-    madeFolder() = name(data + "/tavix-tools");
-    linkedFile() = name(project);
-    const QString at = folder(QStringLiteral("site"), 0555, owner, owner);
-    const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
+    const uid_t other = 1235;
+    enum class Put { linkToFile, linkToFolder, othersFolder };
+    struct Row {
+        const char* what;
+        Put put;
+        Fault fault;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a link to a file of the user's",   Put::linkToFile,   Fault::notFolder},
+        {"a link to a folder of the user's", Put::linkToFolder, Fault::notFolder},
+        {"another user's folder",            Put::othersFolder, Fault::notOwn},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString what = QString::fromLatin1(row.what);
+        // Another user's folder is moved in a folder of the user's own, the links in a shared one.
+        const QString data = row.put == Put::othersFolder ? folder(what + " data", 0755, owner, owner)
+                                                          : folder(what + " data", 01777);
+        QString there;
+        mode_t mode = 0;
+        switch (row.put) {
+        case Put::linkToFile:
+            there = ownedFile(dir.filePath(what + " team.lps"), "the team's project", 0664, owner, owner);
+            mode = 0664;
+            break;
+        case Put::linkToFolder:
+            there = folder(what + " team", 02775, owner, owner);
+            mode = 02775;
+            break;
+        case Put::othersFolder:
+            there = folder(what + " data/his", 0755, other, other);
+            mode = 0755;
+            break;
+        }
+        dataHome->set(QFile::encodeName(data));
+        temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+        madeFolder() = name(data + "/tavix-tools");
+        putThere() = name(there);
+        linkIt() = row.put != Put::othersFolder;
+        const QString at = folder(what + " site", 0555, owner, owner);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, owner, owner);
 
-    const int status = test::runAs({owner, {owner}}, [&] {
-        setSaveStepHookForTesting(linkAtTheNewFolder);
-        const FileWriting written = writeFileSafely(file, "the new bytes");
-        const bool named = std::any_of(written.unsoundFolders.begin(), written.unsoundFolders.end(),
-                                       [&](const FileAccess::UnsoundFolder& folder) {
-                                           return folder.path == data + "/tavix-tools"
-                                                  && folder.fault == FileAccess::UnsoundFolder::Fault::notFolder;
-                                       });
-        return written.status == FileAccess::Status::noCopyPlace && named ? 0 : 1;
-    });
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(statOf(project).st_mode & 07777, 0664);
-    EXPECT_EQ(contents(file), "the old project");
+        const int status = test::runAs({owner, {owner}}, [&] {
+            setSaveStepHookForTesting(replaceTheNewFolder);
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            const FileAccess::UnsoundFolder named{data + "/tavix-tools", row.fault, 0, {}};
+            return written.status == FileAccess::Status::noCopyPlace && written.unsoundFolders.contains(named) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
+        const QString nowThere = row.put == Put::othersFolder ? data + "/tavix-tools" : there;
+        EXPECT_EQ(statOf(nowThere).st_mode & 07777, mode);
+        EXPECT_EQ(contents(file), "the old project");
+    }
 }
 
 // A folder where others may write is trusted with the user's folder of copies only where those
@@ -347,5 +392,68 @@ TEST_F(FileAccessTest, AGroupWritableHolderIsTrustedOnlyWhereTheGroupIsTheUsersA
         });
         EXPECT_EQ(status, row.trusted ? 0 : 1);
         EXPECT_EQ(contents(file), row.trusted ? "the new bytes" : "the old project");
+    }
+}
+
+// Every folder above the user's folder of copies is judged, up to the first that only root or the
+// user may write: a `~/.local` that any other program made 0775 at umask 002 (its group another
+// user's too), one all may write, another user's, or a home the team may write lets another rename
+// `share` with every copy in it, so no copy goes there, and the reason names the folder and whom.
+// A sticky folder of root's keeps the user's folder where it is. Once only the folder directly above
+// `tavix-tools` was judged.
+TEST_F(FileAccessTest, EveryFolderAboveTheFolderOfCopiesIsJudged)
+{
+    using Fault = FileAccess::UnsoundFolder::Fault;
+    const uid_t usera = 1234;
+    const uid_t userb = 1235;
+    const gid_t team = 2345;
+    const test::KnownUsers users({{usera, {usera, team}}, {userb, {userb, team}}});
+    struct Level {
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+    };
+    struct Row {
+        const char* what;
+        Level home;
+        Level local;
+        // The folder named ("" where the copy is made), why, and whom it names.
+        const char* named;
+        Fault fault;
+        const char* whom;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a .local of a group another user shares", {0755, usera, usera}, {0775, usera, team},   ".local", Fault::sharedGroup,   "2345"},
+        {"a .local all may write",                  {0755, usera, usera}, {0777, usera, usera},  ".local", Fault::writableByAll, ""},
+        {"another user's .local",                   {0755, usera, usera}, {0755, userb, userb},  ".local", Fault::notOwn,        "1235"},
+        {"a home the team may write",               {0775, usera, team},  {0755, usera, usera},  "",       Fault::sharedGroup,   "2345"},
+        {"a sticky .local of root's",               {0755, usera, usera}, {01777, 0, 0},         "",       Fault::cannotMake,    ""},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString what = QString::fromLatin1(row.what);
+        const QString home = folder(what, row.home.mode, row.home.owner, row.home.group);
+        const QString local = folder(what + "/.local", row.local.mode, row.local.owner, row.local.group);
+        const QString share = folder(what + "/.local/share", 0755, usera, usera);
+        dataHome->set(QFile::encodeName(share));
+        temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+        const QString at = folder(what + " site", 0555, usera, usera);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, usera, usera);
+        const bool trusted = QByteArray(row.named).isEmpty() && row.fault == Fault::cannotMake;
+        const QString named = QByteArray(row.named).isEmpty() ? home : home + "/" + row.named;
+
+        const int status = test::runAs({usera, {usera, team}}, [&] {
+            ::umask(002);
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            if (written.ok())
+                return 0;
+            const FileAccess::UnsoundFolder folder{named, row.fault, 0, QString::fromLatin1(row.whom)};
+            return written.unsoundFolders.contains(folder) && written.reason().contains(folder.whom) ? 1 : 2;
+        });
+        EXPECT_EQ(status, trusted ? 0 : 1);
+        EXPECT_EQ(contents(file), trusted ? "the new bytes" : "the old project");
+        EXPECT_EQ(entries(share), trusted ? QStringList{"tavix-tools"} : QStringList{});
     }
 }

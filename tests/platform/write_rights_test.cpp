@@ -36,7 +36,7 @@ using namespace tavix::test;
 // them may put a file at the copy's name of the owner's file: only a copy whose maker may write the
 // file, as the system's group lists and the file's list say, is offered. Once whoever made a file in
 // the team's folder was taken for one of the team, and a copy hard-linked to another file of the
-// owner's passed as his.
+// owner's passed as his. A symbolic link at the copy's name is no copy, wherever it leads.
 TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
 {
     const gid_t team = 2345;
@@ -65,7 +65,7 @@ TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
                    ? accessList({{0x01, 6, none}, named, {0x04, group, none}, {0x10, mask, none}, {0x20, 4, none}})
                    : accessList({{0x01, 6, none}, {0x04, group, none}, named, {0x10, mask, none}, {0x20, 4, none}});
     };
-    enum class Plant { file, hardLink };
+    enum class Plant { file, hardLink, link };
     struct Row {
         const char* what;
         uid_t maker;
@@ -85,6 +85,7 @@ TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
         {"a member of a group the file's list lets write", auditor, 0644, fileList(0x08, 6, auditors, 4, 6),            Plant::file,     true},
         {"a member of the team the list lets only read",  member,   0664, fileList(0x08, 6, auditors, 4, 6),            Plant::file,     false},
         {"another file of the owner's, linked",           member,   0644, {},                                           Plant::hardLink, false},
+        {"a symbolic link to another file of the owner's", member,  0644, {},                                           Plant::link,     false},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -113,11 +114,14 @@ TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
 
         ASSERT_EQ(test::runAs(userOf(row.maker),
                               [&] {
-                                  if (row.plant == Plant::hardLink) {
+                                  if (row.plant != Plant::file) {
                                       QFile other(theirs);
+                                      const bool linked = row.plant == Plant::hardLink
+                                                              ? ::link(name(theirs).constData(), name(copy).constData())
+                                                                    == 0
+                                                              : ::symlink("other.lps", name(copy).constData()) == 0;
                                       return other.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                                                     && other.write("planted") == 7 && other.flush()
-                                                     && ::link(name(theirs).constData(), name(copy).constData()) == 0
+                                                     && other.write("planted") == 7 && other.flush() && linked
                                                  ? 0
                                                  : 1;
                                   }
