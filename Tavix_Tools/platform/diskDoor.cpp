@@ -369,11 +369,16 @@ int DiskDoor::createNew(const QByteArray& name, mode_t mode) const
 // A new temporary of a free name, opened for writing; -1 with errno set when the folder takes
 // none. It is locked for as long as it is open, so that no one takes it for what a save cut short
 // left (a file system without locks goes without).
+QByteArray DiskDoor::temporaryName(const QByteArray& stem, quint32 number)
+{
+    return stem + QByteArray::number(number, 16).rightJustified(8, '0') + ".tmp~";
+}
+
 int DiskDoor::createTemporary(const QByteArray& stem, mode_t mode, QByteArray& createdName) const
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const quint32 random = QRandomGenerator::global()->generate();
-        createdName = stem + QByteArray::number(random, 16).rightJustified(8, '0') + ".tmp~";
+    const bool listable = ::faccessat(fd(), ".", R_OK, AT_EACCESS) == 0;
+    for (int attempt = 0; attempt < unlistedTemporaries; ++attempt) {
+        createdName = temporaryName(stem, listable ? QRandomGenerator::global()->generate() : quint32(attempt));
         const int made = ::openat(fd(), createdName.constData(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
         if (made < 0 && errno == EEXIST)

@@ -91,8 +91,12 @@ public:
     // opened for reading and writing; -1 with errno set (EEXIST: something stands at the name).
     int createNew(const QByteArray& name, mode_t mode) const;
     // A new file of a free name `<stem><eight hex digits>.tmp~`, opened for writing and locked
-    // (flock), so that no clean-up takes it for what a save cut short left; -1 with errno set.
+    // (flock), so that no clean-up takes it for what a save cut short left; -1 with errno set. The
+    // digits are random where the user may list the folder; where he may not, they count from 0
+    // (up to unlistedTemporaries), so that a clean-up finds what a save cut short left there.
     int createTemporary(const QByteArray& stem, mode_t mode, QByteArray& createdName) const;
+    static constexpr int unlistedTemporaries = 100;
+    static QByteArray temporaryName(const QByteArray& stem, quint32 number);
     // The file at `name` opened for writing, without following a link, only while it is `judged`;
     // -1 with errno set (ESTALE: another file or a link stands there now).
     int openJudged(const QByteArray& name, const DiskFile& judged) const;

@@ -169,24 +169,30 @@ void removeSaveLeftovers(const QString& path)
     names.prepend(besidePlace(target));
     for (const PlaceName& name : names) {
         const std::optional<SavePlace> place = openPlace(name, false).place;
-        const int listed = place ? ::openat(place->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (!place)
+            continue;
+        const int listed = ::openat(place->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (!folder) {
+        QByteArrayList leftovers;
+        if (folder) {
+            while (const dirent* entry = ::readdir(folder)) {
+                const QByteArray leftover(entry->d_name);
+                const QByteArray random = leftover.mid(place->stem.size(), 8);
+                bool hex = false;
+                random.toUInt(&hex, 16);
+                if (leftover.startsWith(place->stem) && leftover.endsWith(".tmp~")
+                    && leftover.size() == place->stem.size() + 8 + 5 && hex)
+                    leftovers << leftover;
+            }
+            ::closedir(folder);
+        } else {
             if (listed >= 0)
                 ::close(listed);
-            continue;
+            // A folder the user may write but not list (a team's drop folder): a save there named
+            // its temporaries by counting, so they are found by their names.
+            for (int number = 0; number < DiskDoor::unlistedTemporaries; ++number)
+                leftovers << DiskDoor::temporaryName(place->stem, quint32(number));
         }
-        QByteArrayList leftovers;
-        while (const dirent* entry = ::readdir(folder)) {
-            const QByteArray leftover(entry->d_name);
-            const QByteArray random = leftover.mid(place->stem.size(), 8);
-            bool hex = false;
-            random.toUInt(&hex, 16);
-            if (leftover.startsWith(place->stem) && leftover.endsWith(".tmp~")
-                && leftover.size() == place->stem.size() + 8 + 5 && hex)
-                leftovers << leftover;
-        }
-        ::closedir(folder);
         // Only the user's own: another user's temporary in a team folder stays his.
         for (const QByteArray& leftover : leftovers) {
             std::optional<Descriptor> opened;

@@ -412,7 +412,8 @@ TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
 }
 
 // The temporaries of saves cut short are removed when the file is next opened to write, but only
-// the user's own: another user's, in a team folder that would let him, stays his.
+// the user's own: another user's, in a team folder that would let him, stays his. In a folder the
+// user may write but not list the user's own are found and removed too (once they stayed for ever).
 TEST_F(FileAccessTest, ACleanUpRemovesOnlyTheUsersOwnTemporaries)
 {
     const uid_t owner = 1234;
@@ -423,21 +424,33 @@ TEST_F(FileAccessTest, ACleanUpRemovesOnlyTheUsersOwnTemporaries)
         const char* what;
         mode_t folderMode;
         uid_t temporaryOwner;
+        // Its name; none: left by the user's own save, cut short before its rename.
+        const char* temporary;
         bool removed;
     };
     // clang-format off
     const Row rows[] = {
-        {"the user's own temporary",                02775, owner, true},
-        {"another user's temporary",                02775, other, false},
-        {"another user's temporary, sticky folder", 03775, other, false},
+        {"the user's own temporary",                         02775, owner, ".site.lps.0123abcd.tmp~", true},
+        {"another user's temporary",                         02775, other, ".site.lps.0123abcd.tmp~", false},
+        {"another user's temporary, sticky folder",          03775, other, ".site.lps.0123abcd.tmp~", false},
+        {"a save cut short, in a folder he may not list",    02733, owner, nullptr,                   true},
+        {"another user's temporary, a folder he may not list", 02733, other, ".site.lps.00000000.tmp~", false},
     };
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const QString at = folder(QString::fromLatin1(row.what), row.folderMode, 0, team);
         const QString file = ownedFile(at + "/site.lps", "the project", 0664, owner, team);
-        const QString temporary = ownedFile(at + "/.site.lps.0123abcd.tmp~", "half a save", 0664, row.temporaryOwner,
-                                            team);
+        QString temporary = at + "/.site.lps.00000000.tmp~";
+        if (row.temporary)
+            temporary = ownedFile(at + "/" + row.temporary, "half a save", 0664, row.temporaryOwner, team);
+        else
+            EXPECT_EQ(test::runAs({owner, {owner, team}},
+                                  [&] {
+                                      return test::saveKilledAt(file, "half a save", SaveStep::beforeRename) ? 0 : 1;
+                                  }),
+                      0);
+        EXPECT_TRUE(QFileInfo::exists(temporary));
 
         EXPECT_EQ(test::runAs({owner, {owner, team}},
                               [&] {
