@@ -116,15 +116,34 @@ void DocumentFile::bind(const QString& path, const FileStamp& stamp)
     }
 }
 
+namespace {
+
+// Whether the bytes of a copy read as a project of which at least one case of its own opens: read
+// aside, so that what its reading repairs is the copy's, and no console takes it for the file's.
+std::optional<ProjectReading> wayBackReading(const QByteArray& bytes)
+{
+    ProjectReading reading = readProject(bytes, RepairTelling::quiet);
+    if (!reading.project || reading.project->casesRead().read == 0)
+        return std::nullopt;
+    return reading;
+}
+
+bool readsAsWayBack(const FileReading& copy)
+{
+    return copy.ok() && wayBackReading(copy.bytes).has_value();
+}
+
+} // namespace
+
 std::optional<DocumentFile::WayBack> DocumentFile::wayBack(const QString& path)
 {
     std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
     if (!left)
         return std::nullopt;
-    // Read aside: what its reading repairs is the copy's, and no console takes it for the file's.
-    const ProjectReading reading = readProject(left->bytes, RepairTelling::quiet);
-    if (!reading.project || reading.project->casesRead().read == 0)
+    const std::optional<ProjectReading> read = wayBackReading(left->bytes);
+    if (!read)
         return std::nullopt;
+    const ProjectReading& reading = *read;
     return WayBack{std::move(*left),
                    reading.repairs.isEmpty() ? 0 : reading.repairs.lines().size() + reading.repairs.notKept()};
 }
@@ -406,7 +425,10 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
     setReadOnly(false);
     repaired_ = false;
     for (const CopyLeft& copy : written.copiesLeft) {
-        if (toldCopies_.contains(copy.path))
+        // Told as a copy left only where the offer would take it for one: another user's notes at
+        // the copy's name are no copy of this file.
+        if (toldCopies_.contains(copy.path)
+            || !readsAsWayBack(readRegularFile(copy.path, KeyedUnarchiver::maxFileSize)))
             continue;
         toldCopies_ << copy.path;
         outcome.copiesLeft << copy;

@@ -506,3 +506,31 @@ TEST_F(DocumentFileTest, ASaveNeverWritesThroughALinkPutAtItsName)
         EXPECT_TRUE(QFileInfo(path).isSymLink());
     }
 }
+
+// Another user's notes at the copy's name of a team file in a folder with the sticky bit, which the
+// saver may not remove, are no copy of the file: a save tells of them as of nothing (once they were
+// told as "a copy left by an interrupted save", of a file whole again). A copy of the file that
+// stays is still told (ACopyThatStaysIsToldOnceAndNeverOfferedOverLaterWork).
+TEST_F(DocumentFileTest, AFileAtACopysNameIsToldAsACopyOnlyWhereItIsOne)
+{
+    // Both of the team, as the system lists them: userb may write the file.
+    const test::KnownUsers users({userOf(ownerA), userOf(userB)});
+    const QString at = folder("sticky team", 03775, 0, team);
+    const QString path = at + "/s.lps";
+    ASSERT_TRUE(put(path, projectBytes("the team's"), 0664));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), ownerA, team), 0);
+    const QString notes = at + "/.s.lps.before-save~";
+    ASSERT_TRUE(put(notes, "userb's notes here", 0644));
+    ASSERT_EQ(::chown(QFile::encodeName(notes).constData(), userB, team), 0);
+
+    const int told = test::runAs(userOf(ownerA), [&] {
+        LpsDoc doc;
+        DocumentFile file;
+        if (!file.openToEdit(path, {}, {}, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok())
+            return 100;
+        const DocumentFile::Outcome saved = file.save([&] { return doc.project().archivedData(); });
+        return saved.ok() ? int(saved.copiesLeft.size()) : 101;
+    });
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(contents(notes), "userb's notes here");
+}

@@ -370,7 +370,8 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
 // of that name beside it: a copy is the way back of the file it was made of, and that file is gone.
 // It removes only a copy the user made (a regular file of his own, of one name): another user's
 // files at the copy's name stay, and none is told as a copy left, in a team folder with the sticky
-// bit or without (once his only copy of a project and a text of his were deleted without a word).
+// bit or without, also at the team's umask, which lets him write the new file (once his only copy of
+// a project and a text of his were deleted without a word).
 TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
 {
     const uid_t owner = 1234;
@@ -402,6 +403,8 @@ TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
 
         EXPECT_EQ(test::runAs({owner, {owner, team}},
                               [&] {
+                                  // The team's umask: the new file is one the other user may write.
+                                  ::umask(002);
                                   const FileWriting written = writeFileSafely(at + "/site.lps", "the new bytes");
                                   return written.ok() && written.copiesLeft.isEmpty() ? 0 : 1;
                               }),
