@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
+#include "platform/carefulWriting.h"
 
 #include <QFileInfo>
 

@@ -4,6 +4,8 @@
 #include "platform/console.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/carefulWriting.h"
+#include "platform/interruptedSave.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>

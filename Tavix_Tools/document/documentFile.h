@@ -14,6 +14,7 @@
 
 #include "document/documentAccess.h"
 #include "platform/fileAccess.h"
+#include "platform/interruptedSave.h"
 
 #include <QByteArray>
 #include <QList>

@@ -5,6 +5,7 @@
 #include "platform/descriptor.h"
 #include "platform/localization.h"
 #include "platform/savePlace.h"
+#include "platform/writeRights.h"
 
 #include <QDir>
 #include <QFile>
@@ -336,6 +337,32 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     return writing;
 }
 
+// Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
+// file is saved, they are no one's way back any more. Only a copy the user made goes: a regular file
+// of his own of one name, read as a copy is read. Another user's file at a copy's name is his to
+// remove: one that is a copy by the rule of findInterruptedSave (of a file that was there before
+// this save) is given back as staying, anything else stays untold.
+QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
+{
+    QList<CopyLeft> left;
+    struct stat file {};
+    const bool saved = ::stat(target.constData(), &file) == 0;
+    for (const PlaceName& name : copyPlaces(target)) {
+        const std::optional<SavePlace> place = openPlace(name, false).place;
+        std::optional<Descriptor> copy;
+        struct stat opened {};
+        if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &opened) != 0
+            || opened.st_nlink != 1)
+            continue;
+        const bool own = usersOwnLeftover(opened);
+        if (own && place->door.removeOpened(place->copyName(), copy->fd()))
+            continue;
+        if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
+            left.append({QFile::decodeName(place->copy()), opened.st_uid});
+    }
+    return left;
+}
+
 } // namespace
 
 // The file a write goes to: a symbolic link leads to its file, link after link, whether that file
@@ -421,6 +448,27 @@ FileAccess checkWritable(const QString& path)
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
         return failed<FileAccess>(FileAccess::Status::cannotWrite, errno);
     return {};
+}
+
+FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
+{
+    return writeFileSafely(saveTargetOf(path), bytes);
+}
+
+FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes)
+{
+    const QString& target = judged.path;
+    const bool fileWasThere = judged.file.has_value();
+    FileWriting written = writeFile(judged, bytes, nullptr);
+    // Another file at the name since the judgement is no file this save was asked to write.
+    if (written.status == FileAccess::Status::fileChanged)
+        written.status = FileAccess::Status::nameChanged;
+    // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
+    // a new file's name is of a file that is gone, no way back of this one. A restore removes only
+    // the copy it wrote back, itself.
+    if (written.ok() || written.written)
+        written.copiesLeft = removeLeftCopies(QFile::encodeName(target), fileWasThere);
+    return written;
 }
 
 } // namespace tavix

@@ -148,6 +148,19 @@ private:
     bool othersMayWrite_ = false;
 };
 
+// The steps of a save at which a test stops the process, as a crash or a power cut would, or
+// changes the disk under it: the new bytes on disk under the temporary's name, not yet renamed over
+// the file; the new bytes written over the old ones in place, the file not yet cut to their length.
+// The third: the folder of the user's own that takes the copy of the old bytes opened and
+// checked, the copy not yet made in it. The fourth: a folder of the user's own just made, not yet
+// opened nor given its mode.
+enum class SaveStep { beforeRename, beforeTrim, copyFolderChecked, folderMade };
+// Called at each of these steps of every save; none by default.
+void setSaveStepHookForTesting(void (*hook)(SaveStep));
+// The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
+// default) leaves the syncs to the disk.
+void setFolderSyncErrorForTesting(int error);
+
 // Puts the names of the folder open as `folder` on disk; false with errno set when the disk could
 // not take them.
 bool syncFolder(int folder);

@@ -1,4 +1,4 @@
-#include "platform/fileAccess.h"
+#include "platform/interruptedSave.h"
 
 #include "platform/accessResults.h"
 #include "platform/carefulWriting.h"
@@ -21,32 +21,6 @@ namespace tavix {
 
 namespace {
 
-// Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
-// file is saved, they are no one's way back any more. Only a copy the user made goes: a regular file
-// of his own of one name, read as a copy is read. Another user's file at a copy's name is his to
-// remove: one that is a copy by the rule of findInterruptedSave (of a file that was there before
-// this save) is given back as staying, anything else stays untold.
-QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
-{
-    QList<CopyLeft> left;
-    struct stat file {};
-    const bool saved = ::stat(target.constData(), &file) == 0;
-    for (const PlaceName& name : copyPlaces(target)) {
-        const std::optional<SavePlace> place = openPlace(name, false).place;
-        std::optional<Descriptor> copy;
-        struct stat opened {};
-        if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &opened) != 0
-            || opened.st_nlink != 1)
-            continue;
-        const bool own = usersOwnLeftover(opened);
-        if (own && place->door.removeOpened(place->copyName(), copy->fd()))
-            continue;
-        if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
-            left.append({QFile::decodeName(place->copy()), opened.st_uid});
-    }
-    return left;
-}
-
 // Whether the file at the path is still the file the open judged, reached the way the open reached
 // it: no link followed where the name was none, a link still where it was one, and the same file
 // (its stamp) of as many names.
@@ -66,27 +40,6 @@ bool stillJudged(const QString& path, const FileReading& judged)
 }
 
 } // namespace
-
-FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
-{
-    return writeFileSafely(saveTargetOf(path), bytes);
-}
-
-FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes)
-{
-    const QString& target = judged.path;
-    const bool fileWasThere = judged.file.has_value();
-    FileWriting written = writeFile(judged, bytes, nullptr);
-    // Another file at the name since the judgement is no file this save was asked to write.
-    if (written.status == FileAccess::Status::fileChanged)
-        written.status = FileAccess::Status::nameChanged;
-    // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
-    // a new file's name is of a file that is gone, no way back of this one. A restore removes only
-    // the copy it wrote back, itself.
-    if (written.ok() || written.written)
-        written.copiesLeft = removeLeftCopies(QFile::encodeName(target), fileWasThere);
-    return written;
-}
 
 std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes)
 {

@@ -24,6 +24,8 @@
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
 #include "support/wait.h"
+#include "platform/interruptedSave.h"
+#include "platform/diskDoor.h"
 
 
 #include <QAbstractProxyModel>

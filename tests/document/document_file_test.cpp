@@ -11,6 +11,8 @@
 #include "support/scoped_env.h"
 #include "support/interrupted_save.h"
 #include "support/cases_left_out.h"
+#include "platform/interruptedSave.h"
+#include "platform/diskDoor.h"
 
 #include <QCryptographicHash>
 #include <QDir>

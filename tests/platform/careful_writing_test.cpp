@@ -11,6 +11,7 @@
 #include "support/scoped_env.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
+#include "platform/carefulWriting.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

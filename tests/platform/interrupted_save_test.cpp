@@ -10,6 +10,9 @@
 #include "support/scoped_env.h"
 #include "support/scoped_tmpfs.h"
 #include "support/test_support.h"
+#include "platform/carefulWriting.h"
+#include "platform/interruptedSave.h"
+#include "platform/diskDoor.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -5,6 +5,7 @@
 #include "platform/fileAccess.h"
 #include "support/as_user.h"
 #include "support/scoped_env.h"
+#include "platform/carefulWriting.h"
 
 #include <QDir>
 #include <QFile>
