@@ -141,8 +141,9 @@ TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
 
 // The system's own lookup of users and groups, with no test's answer in between: of the users the
 // system knows, one whose primary group another shares (sync, in nogroup with nobody) may not trust a
-// group-writable folder of that group, one whose group is his alone (bin) may; and a copy made by a
-// member of the file's writing group is offered, one of a user outside it is not.
+// group-writable folder of that group, one whose group is his alone (bin) may, a group whose entry
+// lists another member is no one's alone and is named; and a copy made by a member of the file's
+// writing group is offered, one of a user outside it is not.
 TEST_F(FileAccessTest, TheSystemsOwnListsOfUsersAndGroupsAreAsked)
 {
     struct Known {
@@ -168,6 +169,33 @@ TEST_F(FileAccessTest, TheSystemsOwnListsOfUsersAndGroupsAreAsked)
         const int status = test::runAs({user.uid, {user.gid}},
                                        [&] { return writeFileSafely(file, "the new bytes").ok() ? 0 : 1; });
         EXPECT_EQ(status, user.uid == bin.uid ? 0 : 1);
+    }
+    // A group whose entry lists a member other than bin: a folder bin owns that this group may write
+    // is no folder of bin's alone, as the group's own entry says (no user has it as his own group).
+    std::optional<std::pair<gid_t, QString>> listed;
+    ::setgrent();
+    while (const ::group* entry = ::getgrent())
+        if (entry->gr_mem && entry->gr_mem[0] && entry->gr_gid != bin.gid && !listed) {
+            bool binListed = false;
+            for (char** member = entry->gr_mem; *member; ++member)
+                binListed = binListed || QByteArray(*member) == bin.name;
+            if (!binListed)
+                listed.emplace(entry->gr_gid, QString::fromLocal8Bit(entry->gr_name));
+        }
+    ::endgrent();
+    if (listed) {
+        SCOPED_TRACE(listed->second.toStdString());
+        const QString home = folder(QStringLiteral("bin's listed group"), 0775, bin.uid, listed->first);
+        dataHome->set(QFile::encodeName(home));
+        temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
+        const QString at = folder(QStringLiteral("bin's listed site"), 0555, bin.uid, bin.gid);
+        const QString file = ownedFile(at + "/site.lps", "the old project", 0644, bin.uid, bin.gid);
+        const FileAccess::UnsoundFolder named{home, FileAccess::UnsoundFolder::Fault::sharedGroup, 0, listed->second};
+        const int status = test::runAs({bin.uid, {bin.gid}}, [&] {
+            const FileWriting written = writeFileSafely(file, "the new bytes");
+            return written.unsoundFolders.contains(named) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0);
     }
     const QString at = folder(QStringLiteral("bin's team"), 0775, 0, bin.gid);
     const QString file = ownedFile(at + "/site.lps", "cut short", 0664, 0, bin.gid);
