@@ -1,8 +1,8 @@
 #pragma once
 // The places where a save leaves what it writes for a while (the temporary renamed over the file,
-// the copy of the old bytes while it writes in place), and the rules by which a folder of the
-// user's own is trusted with them. Each place is opened once and reached through its descriptor.
-// Below the careful writing and the copy of a save cut short; above the words of a failed access.
+// the copy of the old bytes while it writes in place): beside the file, else in a folder of the
+// user's own. Each place is opened once and judged by the door for the disk (diskDoor.h), and
+// reached through it. Below the careful writing and the copy of a save cut short; above the door.
 
 #include "platform/descriptor.h"
 #include "platform/diskDoor.h"
