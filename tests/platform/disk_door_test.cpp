@@ -459,3 +459,45 @@ TEST_F(FileAccessTest, EveryFolderAboveTheFolderOfCopiesIsJudged)
         EXPECT_EQ(entries(share), trusted ? QStringList{"tavix-tools"} : QStringList{});
     }
 }
+
+// A place of the program's own (its settings folder, its cache folder) is made the user's alone at
+// the team's umask, with the folders above it that were missing, and a whole file goes into it as a
+// temporary renamed over its name: 0600, never written through a link that stands there (once the
+// settings were written into the private file such a link led to).
+TEST_F(FileAccessTest, TheProgramsOwnPlaceIsTheUsersAloneAndItsFilesNeverGoThroughALink)
+{
+    const uid_t usera = 1234;
+    const gid_t team = 2345;
+    const QString home = folder(QStringLiteral("home"), 0755, usera, usera);
+    const QString thesis = ownedFile(folder(QStringLiteral("private"), 0700, usera, usera) + "/thesis.lps",
+                                     "usera's thesis", 0600, usera, usera);
+    // What another user's link would have been, put there by root between two starts.
+    const auto linkAtTheName = [&](const QString& place) {
+        ASSERT_EQ(::symlink(name(thesis).constData(), name(place + "/Tavix Tools.conf").constData()), 0);
+    };
+    enum Seen { made = 1, written = 2 };
+    for (const char* place : {"/.config/Tavix", "/.cache/tavix-tools"}) {
+        SCOPED_TRACE(place);
+        const QString path = home + place;
+        const int seen = test::runAs({usera, {usera, team}}, [&] {
+            ::umask(002);
+            const DiskDoor door = DiskDoor::ownPlace(path, true);
+            return door.isOpen() && door.writeWhole("Tavix Tools.conf", "[General]\n").ok() ? made : 0;
+        });
+        EXPECT_EQ(seen, made);
+        EXPECT_EQ(statOf(path).st_mode & 07777, 0700);
+        EXPECT_EQ(statOf(QFileInfo(path).path()).st_mode & 07777, 0755);
+        EXPECT_EQ(statOf(path + "/Tavix Tools.conf").st_mode & 07777, 0600);
+        ASSERT_EQ(::unlink(name(path + "/Tavix Tools.conf").constData()), 0);
+        linkAtTheName(path);
+        const int again = test::runAs({usera, {usera, team}}, [&] {
+            ::umask(002);
+            return DiskDoor::ownPlace(path, true).writeWhole("Tavix Tools.conf", "[General]\nagain\n").ok() ? written
+                                                                                                            : 0;
+        });
+        EXPECT_EQ(again, written);
+        EXPECT_EQ(contents(thesis), "usera's thesis");
+        EXPECT_FALSE(QFileInfo(path + "/Tavix Tools.conf").isSymLink());
+        EXPECT_EQ(contents(path + "/Tavix Tools.conf"), "[General]\nagain\n");
+    }
+}
