@@ -5,6 +5,7 @@
 #include "platform/localization.h"
 #include "platform/console.h"
 #include "scene/sceneView.h"
+#include "platform/carefulWriting.h"
 
 #include <QBuffer>
 #include <QFileDialog>

@@ -4,6 +4,7 @@
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
 #include "platform/console.h"
+#include "platform/carefulWriting.h"
 
 #include <QFile>
 #include <QPdfDocument>

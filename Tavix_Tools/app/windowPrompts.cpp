@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
+#include "platform/interruptedSave.h"
 
 #include <QDateTime>
 #include <QFileDialog>

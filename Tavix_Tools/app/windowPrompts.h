@@ -6,6 +6,7 @@
 
 #include "document/documentFile.h"
 #include "document/lpsDoc.h"
+#include "platform/interruptedSave.h"
 #include "platform/localization.h"
 
 #include <QString>

@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/numbers.h"
 #include "platform/quantity.h"
+#include "platform/carefulWriting.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,6 +3,7 @@
 #include "platform/console.h"
 #include "platform/fileAccess.h"
 #include "platform/localization.h"
+#include "platform/carefulWriting.h"
 
 #include <QFileInfo>
 
@@ -19,6 +20,7 @@ const char* strayKey(DocumentLock::Attempt::Stray stray)
     case Stray::pipe: return textKey("file.kind.pipe");
     case Stray::socket: return textKey("file.kind.socket");
     case Stray::device: return textKey("file.kind.device");
+    case Stray::othersFile: return textKey("document.lock.stray.othersFile");
     case Stray::unreadable:
     case Stray::none: break;
     }
@@ -40,6 +42,8 @@ QString DocumentAccess::lockReason(const DocumentLock::Attempt& found, TextLooku
     using Result = DocumentLock::Attempt::Result;
     if (found.result == Result::blocked) {
         QString what = text(strayKey(found.stray));
+        if (found.stray == DocumentLock::Attempt::Stray::othersFile)
+            what = what.arg(isolatedText(found.owner));
         if (found.error != 0)
             what += QStringLiteral(" (%1)").arg(found.reason(lookup));
         return text(textKey("document.lock.blockedReason")).arg(isolatedText(found.lockPath), what);

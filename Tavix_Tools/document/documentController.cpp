@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "platform/interruptedSave.h"
 
 #include <QFileInfo>
 #include <QUuid>

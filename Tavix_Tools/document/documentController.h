@@ -14,6 +14,7 @@
 #include "document/documentFile.h"
 #include "document/editedFields.h"
 #include "platform/fileAccess.h"
+#include "platform/interruptedSave.h"
 
 #include <QMetaObject>
 #include <QObject>

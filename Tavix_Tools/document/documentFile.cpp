@@ -4,6 +4,8 @@
 #include "platform/console.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
+#include "platform/carefulWriting.h"
+#include "platform/interruptedSave.h"
 
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -129,21 +131,43 @@ DocumentFile::DiskState DocumentFile::diskState() const
 void DocumentFile::bind(const QString& path, const FileStamp& stamp)
 {
     stamp_ = stamp;
+    struct stat named {};
+    throughLink_ = ::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode);
+    target_ = saveTargetOf(path, throughLink_).path;
     if (path_ != path) {
         path_ = path;
         emit pathChanged();
     }
 }
 
+namespace {
+
+// Whether the bytes of a copy read as a project of which at least one case of its own opens: read
+// aside, so that what its reading repairs is the copy's, and no console takes it for the file's.
+std::optional<ProjectReading> wayBackReading(const QByteArray& bytes)
+{
+    ProjectReading reading = readProject(bytes, RepairTelling::quiet);
+    if (!reading.project || reading.project->casesRead().read == 0)
+        return std::nullopt;
+    return reading;
+}
+
+bool readsAsWayBack(const FileReading& copy)
+{
+    return copy.ok() && wayBackReading(copy.bytes).has_value();
+}
+
+} // namespace
+
 std::optional<DocumentFile::WayBack> DocumentFile::wayBack(const QString& path)
 {
     std::optional<InterruptedSave> left = findInterruptedSave(path, KeyedUnarchiver::maxFileSize);
     if (!left)
         return std::nullopt;
-    // Read aside: what its reading repairs is the copy's, and no console takes it for the file's.
-    const ProjectReading reading = readProject(left->bytes, RepairTelling::quiet);
-    if (!reading.project || reading.project->casesRead().read == 0)
+    const std::optional<ProjectReading> read = wayBackReading(left->bytes);
+    if (!read)
         return std::nullopt;
+    const ProjectReading& reading = *read;
     return WayBack{std::move(*left),
                    reading.repairs.isEmpty() ? 0 : reading.repairs.lines().size() + reading.repairs.notKept()};
 }
@@ -307,8 +331,13 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
     // A read-only document keeps its file as it is: it can only be saved under another name.
     if (!path_ || readOnly_)
         return saveAsInstead;
+    // The file the save writes: the one bound, as long as it is unchanged; else the one the question
+    // shows.
+    SaveTarget judged{target_, stamp_, false};
     // Nothing is written over a file that someone else changed, renamed or deleted until the user
     // says so.
+    if (const DiskState disk = diskState(); disk != DiskState::unchanged)
+        judged = judgeNow(*path_);
     if (const DiskState disk = diskState(); disk != DiskState::unchanged && questions.askChangedOnDisk) {
         switch (questions.askChangedOnDisk(*path_, disk == DiskState::gone)) {
         case Choice::overwrite: break;
@@ -325,7 +354,7 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
         }
     }
     // The file may be written: asked just now.
-    return write(*path_, contents, false);
+    return write(*path_, contents, false, judged);
 }
 
 Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray()>& contents,
@@ -345,6 +374,10 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
         return refuse(refused);
     // The document's own file, as it last read or wrote it, is no other file to replace.
     const bool own = path_ && isSameFile(*path_, path);
+    // What the check saw (and the question shows) is the file written, and only it: another file or
+    // a link put at the name from now on (as its lock is taken, say) is not written.
+    const bool unchanged = own && diskState() == DiskState::unchanged;
+    const SaveTarget judged = unchanged ? SaveTarget{target_, stamp_, false} : judgeNow(path);
     // Another file is written only under its own lock; the document's own file under the lock it
     // holds, or without one where none can be made.
     const bool other = claims_ && !own;
@@ -370,14 +403,19 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
         case SaveQuestions::ChangedChoice::cancel: return refuse(cancelled());
         }
     }
-    if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
-        && !questions.askReplace(path))
+    if (questions.askReplace && !unchanged && judged.file && !questions.askReplace(path))
         return refuse(cancelled());
     // The write removes a copy an older file of that name left at its places: no way back of this one.
-    return write(path, contents, other);
+    return write(path, contents, other, judged);
 }
 
-Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
+SaveTarget DocumentFile::judgeNow(const QString& path) const
+{
+    return saveTargetOf(path, !(path_ && *path_ == path) || throughLink_);
+}
+
+Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other,
+                            const SaveTarget& judged)
 {
     const QByteArray bytes = contents();
     // What the program writes, it opens: the bytes are read back by the reader itself, held to
@@ -390,7 +428,7 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
         outcome.beyondReader = back.limit;
         return outcome;
     }
-    const FileWriting written = writeFileSafely(path, bytes);
+    const FileWriting written = writeFileSafely(judged, bytes);
     Outcome outcome;
     if (!written.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, written.reason(TextLookup::systemLanguage)));
@@ -416,7 +454,10 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
     setReadOnly(false);
     repaired_ = false;
     for (const CopyLeft& copy : written.copiesLeft) {
-        if (toldCopies_.contains(copy.path))
+        // Told as a copy left only where the offer would take it for one: another user's notes at
+        // the copy's name are no copy of this file.
+        if (toldCopies_.contains(copy.path)
+            || !readsAsWayBack(readRegularFile(copy.path, KeyedUnarchiver::maxFileSize)))
             continue;
         toldCopies_ << copy.path;
         outcome.copiesLeft << copy;

@@ -1,6 +1,7 @@
 #include "document/documentLock.h"
 
 #include "platform/descriptor.h"
+#include "platform/diskDoor.h"
 #include "platform/fileAccess.h"
 
 #include <QCoreApplication>
@@ -152,16 +153,22 @@ int removeJudged(const Descriptor& judged, const QByteArray& name)
 {
     if (::flock(judged.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno))
         return errno == EWOULDBLOCK ? EAGAIN : errno;
+    const qsizetype slash = name.lastIndexOf('/');
+    const DiskDoor folder = DiskDoor::userFolder(slash <= 0 ? QByteArray("/") : name.left(slash));
+    if (!folder.isOpen())
+        return folder.error();
     struct stat was {};
     struct stat now {};
     if (::fstat(judged.fd(), &was) != 0)
         return errno;
-    if (::lstat(name.constData(), &now) != 0)
+    const QByteArray leaf = name.mid(slash + 1);
+    if (::fstatat(folder.fd(), leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? EAGAIN : errno;
     if (now.st_dev != was.st_dev || now.st_ino != was.st_ino)
         return EAGAIN;
-    if (::unlink(name.constData()) != 0)
-        return errno == ENOENT ? EAGAIN : errno;
+    errno = 0;
+    if (!folder.removeOpened(leaf, judged.fd()))
+        return errno == 0 ? EAGAIN : errno;
     return 0;
 }
 
@@ -201,9 +208,9 @@ Verdict judge(const Found& found, const std::optional<LockHolder>& holder, const
 // The private name under which a new lock is made before it is linked to its name.
 constexpr char makingPrefix[] = ".tavix-lock.";
 
-QByteArray makingName(const QByteArray& folder)
+QByteArray makingName()
 {
-    return folder + '/' + makingPrefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+    return makingPrefix + QByteArray::number(QRandomGenerator::global()->generate(), 16);
 }
 
 bool isMakingName(const char* name)
@@ -223,9 +230,14 @@ bool isMakingName(const char* name)
 // and never a file that is no lock of ours.
 void removeUnlinkedMakings(const QByteArray& folder, const QDateTime& folderNow)
 {
-    DIR* entries = ::opendir(folder.constData());
-    if (!entries)
+    const DiskDoor door = DiskDoor::userFolder(folder);
+    const int listed = door.isOpen() ? ::openat(door.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
         return;
+    }
     std::vector<QByteArray> names;
     while (const dirent* entry = ::readdir(entries))
         if (isMakingName(entry->d_name))
@@ -285,7 +297,7 @@ Registry& registry()
 // written, with the file's status; else the system's error.
 int fill(int fd, struct stat& status)
 {
-    if (::fchmod(fd, 0644) != 0 || !writeWhole(fd, lockText()) || ::fsync(fd) != 0 || ::fstat(fd, &status) != 0)
+    if (!DiskDoor::setMode(fd, 0644) || !writeWhole(fd, lockText()) || ::fsync(fd) != 0 || ::fstat(fd, &status) != 0)
         return errno;
     return 0;
 }
@@ -300,8 +312,10 @@ bool leadsTo(const QByteArray& name, dev_t device, ino_t inode)
 // Removes the lock file at `name` while it is still the file this process made.
 void removeOwn(const QByteArray& name, dev_t device, ino_t inode)
 {
-    if (leadsTo(name, device, inode))
-        ::unlink(name.constData());
+    const qsizetype slash = name.lastIndexOf('/');
+    const DiskDoor folder = DiskDoor::userFolder(slash <= 0 ? QByteArray("/") : name.left(slash));
+    if (folder.isOpen())
+        folder.removeMade(name.mid(slash + 1), {device, inode});
 }
 
 void releaseAtExit()
@@ -355,31 +369,37 @@ void DocumentLock::releaseEvery()
 
 int DocumentLock::make(const QByteArray& name, QDateTime& folderNow)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    const QByteArray folderPath = QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath());
+    // The folder is judged once and held: the lock and its private file are made, linked and
+    // removed through it, never through a link put at a name in it.
+    const DiskDoor folder = DiskDoor::userFolder(folderPath);
+    if (!folder.isOpen())
+        return folder.error();
+    const QByteArray leaf = name.mid(name.lastIndexOf('/') + 1);
     for (int attempt = 0; attempt < 10; ++attempt) {
         // A short name of its own, whatever the length of the document's name.
-        const QByteArray made = makingName(folder);
-        Descriptor file(::open(made.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+        const QByteArray made = makingName();
+        Descriptor file(folder.createNew(made, 0644));
         if (file.fd() < 0) {
             if (errno == EEXIST)
                 continue;
             return errno;
         }
-        passStep(Step::made, made);
+        passStep(Step::made, folderPath + '/' + made);
         // Held before anyone can find it under the lock's name: a taker never goes on without it.
         if (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0 && !flockUnsupported(errno)) {
-            ::unlink(made.constData());
+            folder.removeOpened(made, file.fd());
             continue;
         }
         struct stat status {};
         if (const int error = fill(file.fd(), status); error != 0) {
-            ::unlink(made.constData());
+            folder.removeOpened(made, file.fd());
             return error;
         }
         // The folder's own clock: the time of a file it has just made.
         folderNow = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
-        const int linked = ::link(made.constData(), name.constData()) == 0 ? 0 : errno;
-        ::unlink(made.constData());
+        const int linked = folder.linkNew(made, leaf) ? 0 : errno;
+        folder.removeOpened(made, file.fd());
         if (linked == EPERM || linked == EOPNOTSUPP)
             return makeInPlace(name, folderNow);
         if (linked != 0)
@@ -396,7 +416,11 @@ int DocumentLock::makeInPlace(const QByteArray& name, QDateTime& folderNow)
 {
     // A file system without hard links: made at its name, and given up at once when it cannot be
     // held, so that nobody takes a lock that is not held for one that is.
-    Descriptor file(::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644));
+    const DiskDoor folder = DiskDoor::userFolder(QFile::encodeName(QFileInfo(QFile::decodeName(name)).absolutePath()));
+    if (!folder.isOpen())
+        return folder.error();
+    const QByteArray leaf = name.mid(name.lastIndexOf('/') + 1);
+    Descriptor file(folder.createNew(leaf, 0644));
     if (file.fd() < 0)
         return errno;
     struct stat status {};
@@ -404,7 +428,7 @@ int DocumentLock::makeInPlace(const QByteArray& name, QDateTime& folderNow)
     if (error == 0)
         error = fill(file.fd(), status);
     if (error != 0) {
-        ::unlink(name.constData());
+        folder.removeOpened(leaf, file.fd());
         return error == EWOULDBLOCK ? EEXIST : error;
     }
     folderNow = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
@@ -466,6 +490,14 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
             return blocked(strayOf(found.status.st_mode));
         const std::optional<LockHolder> holder = parseHolder(found.text, found.renewed);
         const Verdict verdict = judge(found, holder, folderNow, overStaleHolder);
+        // A file that names no holder is removed only when it is the user's own of one name (a lock
+        // of his cut short): another's file at the name (his notes, a second name of his project)
+        // is no lock, and stays, named, unless it is an empty one still being written.
+        const bool usersOwn = found.status.st_uid == ::geteuid() && found.status.st_nlink == 1;
+        if (!holder && !usersOwn && !(found.text.isEmpty() && verdict.live)) {
+            attempt.owner = userNameOf(found.status.st_uid);
+            return blocked(Attempt::Stray::othersFile);
+        }
         if (verdict.beingRemoved)
             continue;
         attempt.holder = holder;

@@ -19,7 +19,8 @@
 // - a dead lock that this user may not remove (another user's, in a folder with the sticky bit) is
 //   still a lock: it names who left it, and the file is not written until it is gone;
 // - what stands at the lock's name and is no lock (a symbolic link, a folder, a pipe, a file this
-//   user may not read) blocks the lock: the caller is told what it is;
+//   user may not read, a file of another user or of two names that names no holder) blocks the
+//   lock, and stays: the caller is told what it is and whose;
 // - where no lock can be made (a read-only folder, a name the folder cannot hold, a file system
 //   that refuses), the caller is told why and may go on without one.
 //
@@ -77,7 +78,7 @@ public:
             blocked,
         };
         // What stands at the lock's name when it blocks the lock.
-        enum class Stray { none, symbolicLink, folder, pipe, socket, device, unreadable };
+        enum class Stray { none, symbolicLink, folder, pipe, socket, device, unreadable, othersFile };
         Result result = Result::unavailable;
         // The holder when held elsewhere; none when its file names nobody (being written).
         std::optional<LockHolder> holder;
@@ -93,6 +94,9 @@ public:
         // name cannot be read: the system's error, 0 where there is none. Kept as the number and
         // put into words when it is shown, in the language of the sentence that quotes it.
         int error = 0;
+        // othersFile: a file that names no holder and is not this user's own file of one name (a
+        // file of another user, a second name of one): its owner. It is never removed.
+        QString owner;
         // The error in the program's words in the language of `lookup`; empty where there is none.
         QString reason(TextLookup lookup = TextLookup::interfaceLanguage) const;
     };

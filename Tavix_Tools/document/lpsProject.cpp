@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "risk_model/riskArchive.h"
 #include "risk_model/riskObject.h"
+#include "platform/carefulWriting.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -6,6 +6,7 @@
 #include "platform/imageutil.h"
 #include "platform/localization.h"
 #include "platform/console.h"
+#include "platform/carefulWriting.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,9 +1,11 @@
-#include "platform/fileAccess.h"
+#include "platform/interruptedSave.h"
 
 #include "platform/accessResults.h"
 #include "platform/carefulWriting.h"
 #include "platform/descriptor.h"
+#include "platform/diskDoor.h"
 #include "platform/savePlace.h"
+#include "platform/writeRights.h"
 
 #include <QFile>
 
@@ -18,32 +20,6 @@
 namespace tavix {
 
 namespace {
-
-// Removes the copies of the old bytes that earlier saves of the file, cut short, left: once the
-// file is saved, they are no one's way back any more. Only a copy the user made goes: a regular file
-// of his own of one name, read as a copy is read. Another user's file at a copy's name is his to
-// remove: one that is a copy by the rule of findInterruptedSave (of a file that was there before
-// this save) is given back as staying, anything else stays untold.
-QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
-{
-    QList<CopyLeft> left;
-    struct stat file {};
-    const bool saved = ::stat(target.constData(), &file) == 0;
-    for (const PlaceName& name : copyPlaces(target)) {
-        const std::optional<SavePlace> place = openPlace(name, false).place;
-        std::optional<Descriptor> copy;
-        struct stat opened {};
-        if (!place || !openLeftover(place->fd(), place->copyName(), copy) || ::fstat(copy->fd(), &opened) != 0
-            || opened.st_nlink != 1)
-            continue;
-        const bool own = usersOwnLeftover(opened);
-        if (own && removeOpened(place->fd(), place->copyName(), copy->fd()))
-            continue;
-        if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
-            left.append({QFile::decodeName(place->copy()), opened.st_uid});
-    }
-    return left;
-}
 
 // Whether the file at the path is still the file the open judged, reached the way the open reached
 // it: no link followed where the name was none, a link still where it was one, and the same file
@@ -64,20 +40,6 @@ bool stillJudged(const QString& path, const FileReading& judged)
 }
 
 } // namespace
-
-FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
-{
-    const QString target = writtenPath(path);
-    struct stat before {};
-    const bool fileWasThere = ::stat(QFile::encodeName(target).constData(), &before) == 0;
-    FileWriting written = writeFile(target, bytes, nullptr);
-    // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
-    // a new file's name is of a file that is gone, no way back of this one. A restore removes only
-    // the copy it wrote back, itself.
-    if (written.ok() || written.written)
-        written.copiesLeft = removeLeftCopies(QFile::encodeName(target), fileWasThere);
-    return written;
-}
 
 std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetype maxBytes)
 {
@@ -112,7 +74,7 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
         left.made = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
         left.device = status.st_dev;
         left.inode = status.st_ino;
-        left.folder = place->opened;
+        left.folder = place->door.held();
         if (!newest || left.made > newest->made)
             newest = std::move(left);
     }
@@ -147,8 +109,8 @@ FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& l
     // project, a link to another file) keeps what it holds.
     if (!stillJudged(path, judged))
         return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
-    FileWriting written = writeFile(writtenPath(path), left.bytes, &left.copyPath, &judged.stamp);
-    if (written.ok() && !removeOpened(folder->fd(), name, copy->fd()))
+    FileWriting written = writeFile(SaveTarget{writtenPath(path), judged.stamp, true}, left.bytes, &left.copyPath);
+    if (written.ok() && !DiskDoor::heldSince(folder, {}).removeOpened(name, copy->fd()))
         written.copiesLeft.append({left.copyPath, left.owner});
     return written;
 }
@@ -160,31 +122,37 @@ void removeSaveLeftovers(const QString& path)
     names.prepend(besidePlace(target));
     for (const PlaceName& name : names) {
         const std::optional<SavePlace> place = openPlace(name, false).place;
-        const int listed = place ? ::openat(place->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        if (!place)
+            continue;
+        const int listed = ::openat(place->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         DIR* folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (!folder) {
+        QByteArrayList leftovers;
+        if (folder) {
+            while (const dirent* entry = ::readdir(folder)) {
+                const QByteArray leftover(entry->d_name);
+                const QByteArray random = leftover.mid(place->stem.size(), 8);
+                bool hex = false;
+                random.toUInt(&hex, 16);
+                if (leftover.startsWith(place->stem) && leftover.endsWith(".tmp~")
+                    && leftover.size() == place->stem.size() + 8 + 5 && hex)
+                    leftovers << leftover;
+            }
+            ::closedir(folder);
+        } else {
             if (listed >= 0)
                 ::close(listed);
-            continue;
+            // A folder the user may write but not list (a team's drop folder): a save there named
+            // its temporaries by counting, so they are found by their names.
+            for (int number = 0; number < DiskDoor::unlistedTemporaries; ++number)
+                leftovers << DiskDoor::temporaryName(place->stem, quint32(number));
         }
-        QByteArrayList leftovers;
-        while (const dirent* entry = ::readdir(folder)) {
-            const QByteArray leftover(entry->d_name);
-            const QByteArray random = leftover.mid(place->stem.size(), 8);
-            bool hex = false;
-            random.toUInt(&hex, 16);
-            if (leftover.startsWith(place->stem) && leftover.endsWith(".tmp~")
-                && leftover.size() == place->stem.size() + 8 + 5 && hex)
-                leftovers << leftover;
-        }
-        ::closedir(folder);
         // Only the user's own: another user's temporary in a team folder stays his.
         for (const QByteArray& leftover : leftovers) {
             std::optional<Descriptor> opened;
             struct stat status {};
             if (openLeftover(place->fd(), leftover, opened) && ::fstat(opened->fd(), &status) == 0
                 && usersOwnLeftover(status))
-                removeOpened(place->fd(), leftover, opened->fd());
+                place->door.removeOpened(leftover, opened->fd());
         }
     }
 }

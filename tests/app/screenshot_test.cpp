@@ -26,6 +26,7 @@
 #include "support/shots.h"
 #include "support/tool_tips.h"
 #include "support/wait.h"
+#include "platform/interruptedSave.h"
 
 #include <QApplication>
 #include <QCheckBox>

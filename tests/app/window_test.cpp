@@ -25,6 +25,8 @@
 #include "support/shots.h"
 #include "support/test_support.h"
 #include "support/wait.h"
+#include "platform/interruptedSave.h"
+#include "platform/diskDoor.h"
 
 
 #include <QAbstractProxyModel>

@@ -238,12 +238,27 @@ TEST_F(Lock, ReleaseLeavesALockTakenOverByAnother)
 }
 
 // What stands at the lock's name and is no lock blocks it, says what it is, and stays: no such file
-// is taken for a holder (naming nobody for ever) or for no lock at all (a writer without one).
+// is taken for a holder (naming nobody for ever) or for no lock at all (a writer without one). A
+// readable file of another user's (his notes, a second name of his project) is named with its owner
+// and never removed (once it was removed, after ten seconds, without a word).
 TEST_F(Lock, WhatIsNoLockAtItsNameBlocksItAndIsNamed)
 {
     TAVIX_NEEDS_ROOT();
     using Stray = DocumentLock::Attempt::Stray;
     const QByteArray name = QFile::encodeName(lockFile());
+    // Another user's project, elsewhere on the disk, readable by all.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString notes = elsewhere.filePath("his.lps");
+    {
+        QFile f(notes);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("his project") == 11);
+    }
+    // Left long enough that no lock of an older copy could still be being written.
+    const auto aged = [](const QByteArray& path) {
+        const struct timespec times[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+        return ::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
+    };
     struct Case {
         const char* what;
         std::function<bool()> make;
@@ -256,6 +271,8 @@ TEST_F(Lock, WhatIsNoLockAtItsNameBlocksItAndIsNamed)
         {"a folder",                [&] { return ::mkdir(name.constData(), 0755) == 0; },                             Stray::folder},
         {"a pipe",                  [&] { return ::mkfifo(name.constData(), 0644) == 0; },                            Stray::pipe},
         {"a file nobody may read",  [&] { QFile f(lockFile()); return f.open(QIODevice::WriteOnly) && ::chmod(name.constData(), 0) == 0; }, Stray::unreadable},
+        {"another user's notes",    [&] { QFile f(lockFile()); return f.open(QIODevice::WriteOnly) && f.write("notes") == 5 && aged(name); }, Stray::othersFile},
+        {"a second name of his file", [&] { return ::link(QFile::encodeName(notes).constData(), name.constData()) == 0 && aged(name); }, Stray::othersFile},
     };
     // clang-format on
     // Root reads any file: the unreadable one is met by another user.
@@ -271,6 +288,9 @@ TEST_F(Lock, WhatIsNoLockAtItsNameBlocksItAndIsNamed)
             const DocumentLock::Attempt attempt = lock.take(document());
             if (attempt.result != Result::blocked || attempt.lockPath != lockFile() || lock.isHeld())
                 return 100;
+            // Whose file it is, named.
+            if (attempt.stray == Stray::othersFile && attempt.owner != userNameOf(0))
+                return 101;
             return int(attempt.stray);
         });
         EXPECT_EQ(found, int(c.stray));

@@ -3,6 +3,7 @@
 // answers a test gives to their questions.
 #include "app/DocumentWindow.h"
 #include "app/launchQueue.h"
+#include "platform/interruptedSave.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

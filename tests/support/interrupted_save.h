@@ -2,6 +2,8 @@
 // A save cut short as a crash or a power cut cuts it: a child process saves the file and is killed
 // at the step of the save the test names, leaving on disk what that moment leaves.
 #include "platform/fileAccess.h"
+#include "platform/carefulWriting.h"
+#include "platform/diskDoor.h"
 
 #include <QByteArray>
 #include <QString>

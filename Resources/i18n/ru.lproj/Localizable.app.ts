@@ -665,5 +665,9 @@
             <source>document.beyondReader.unreadable</source>
             <translation>его файл был бы неверен</translation>
         </message>
+        <message id="document.lock.stray.othersFile">
+            <source>document.lock.stray.othersFile</source>
+            <translation>файл пользователя %1, а не блокировка (программа его не убирает)</translation>
+        </message>
     </context>
 </TS>

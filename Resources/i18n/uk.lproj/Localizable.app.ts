@@ -665,5 +665,9 @@
             <source>document.beyondReader.unreadable</source>
             <translation>його файл був би хибним</translation>
         </message>
+        <message id="document.lock.stray.othersFile">
+            <source>document.lock.stray.othersFile</source>
+            <translation>файл користувача %1, а не блокування (програма його не прибирає)</translation>
+        </message>
     </context>
 </TS>
