@@ -16,8 +16,10 @@
 #include "document/lpsDoc.h"
 #include "platform/console.h"
 #include "platform/localization.h"
+#include "support/captured_stderr.h"
 #include "support/document_windows.h"
 #include "support/printers.h"
+#include "support/runtime_folder.h"
 #include "support/wait.h"
 
 #include <QAction>
@@ -235,7 +237,7 @@ protected:
         return answer + peer.readAll();
     }
 
-    QTemporaryDir runtime;
+    QTemporaryDir runtime{test::runtimeFolderTemplate()};
     QTemporaryDir config;
     QTemporaryDir files;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -587,9 +589,9 @@ TEST_F(Session, WhatIsNotARequestIsDroppedUnanswered)
         SCOPED_TRACE(c.what);
         // A copy of its own: each refusal here is the first of its copy, told in full.
         const auto copy = serve();
-        testing::internal::CaptureStderr();
+        test::CapturedStderr capturedStderr;
         EXPECT_TRUE(send(c.bytes).isEmpty());
-        const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+        const QString err = QString::fromStdString(capturedStderr.take());
         EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
         EXPECT_TRUE(err.startsWith("ERROR: " + lookupText(language, "request.dropped").arg(socket(), QString())))
             << err.toStdString();
@@ -639,7 +641,7 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
     const QString pipe = files.filePath("pipe.lps");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     for (const QString& path : {pipe, files.path(), files.filePath("missing.lps"), QStringLiteral("/proc/self/mem")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(send(request({path})).startsWith("TVXA"));
@@ -655,7 +657,7 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
         mostBoxes = std::max(mostBoxes, boxesShown());
     }
     ASSERT_TRUE(test::waitUntil([&] { return copy.queue().waiting() == 0; }));
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_EQ(boxesShown(), 1);
     ASSERT_NE(ErrorNotice::instance().box(), nullptr);
@@ -707,7 +709,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
         copy = std::make_unique<SessionCopy>(socket());
         return copy->instance().start({}) == SingleInstance::Role::serving;
     };
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
 
     // Runs the program's loop while `script` is asked every few milliseconds for its next step;
     // true when the loop ended by itself once the script was done.
@@ -804,7 +806,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
         return true;
     }));
     EXPECT_TRUE(handedOver);
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
 }
 
 // Peers that connect and say nothing take the copy's places only for a moment: a start that finds
@@ -1050,12 +1052,11 @@ TEST_F(Session, ARepeatedRefusalIsToldABoundedNumberOfTimes)
     auto copy = std::make_unique<SingleInstance>(socket(), [](const QString&) { return false; });
     ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
     const int sent = 1000;
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     for (int i = 0; i < sent; ++i)
         send(message("TVX1", 0, {}));
     copy.reset();
-    const QStringList lines =
-        QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdString(capturedStderr.take()).split('\n', Qt::SkipEmptyParts);
     const QString dropped = "ERROR: "
                             + lookupText(language, "request.dropped").arg(socket(), told("request.malformed", {}));
     ASSERT_EQ(lines.size(), 8);
