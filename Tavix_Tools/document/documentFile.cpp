@@ -107,6 +107,9 @@ DocumentFile::DiskState DocumentFile::diskState() const
 void DocumentFile::bind(const QString& path, const FileStamp& stamp)
 {
     stamp_ = stamp;
+    struct stat named {};
+    throughLink_ = ::lstat(QFile::encodeName(path).constData(), &named) == 0 && S_ISLNK(named.st_mode);
+    target_ = saveTargetOf(path, throughLink_).path;
     if (path_ != path) {
         path_ = path;
         emit pathChanged();
@@ -285,8 +288,13 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
     // A read-only document keeps its file as it is: it can only be saved under another name.
     if (!path_ || readOnly_)
         return saveAsInstead;
+    // The file the save writes: the one bound, as long as it is unchanged; else the one the question
+    // shows.
+    SaveTarget judged{target_, stamp_, false};
     // Nothing is written over a file that someone else changed, renamed or deleted until the user
     // says so.
+    if (const DiskState disk = diskState(); disk != DiskState::unchanged)
+        judged = judgeNow(*path_);
     if (const DiskState disk = diskState(); disk != DiskState::unchanged && questions.askChangedOnDisk) {
         switch (questions.askChangedOnDisk(*path_, disk == DiskState::gone)) {
         case Choice::overwrite: break;
@@ -303,7 +311,7 @@ Outcome DocumentFile::save(const std::function<QByteArray()>& contents, const Sa
         }
     }
     // The file may be written: asked just now.
-    return write(*path_, contents, false);
+    return write(*path_, contents, false, judged);
 }
 
 Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray()>& contents,
@@ -322,6 +330,10 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
         return refuse(refused);
     // The document's own file, as it last read or wrote it, is no other file to replace.
     const bool own = path_ && isSameFile(*path_, path);
+    // What the check saw (and the question shows) is the file written, and only it: another file or
+    // a link put at the name from now on (as its lock is taken, say) is not written.
+    const bool unchanged = own && diskState() == DiskState::unchanged;
+    const SaveTarget judged = unchanged ? SaveTarget{target_, stamp_, false} : judgeNow(path);
     // Another file is written only under its own lock; the document's own file under the lock it
     // holds, or without one where none can be made.
     const bool other = claims_ && !own;
@@ -347,14 +359,19 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
         case SaveQuestions::ChangedChoice::cancel: return refuse(cancelled());
         }
     }
-    if (questions.askReplace && !(own && diskState() == DiskState::unchanged) && QFileInfo::exists(path)
-        && !questions.askReplace(path))
+    if (questions.askReplace && !unchanged && judged.file && !questions.askReplace(path))
         return refuse(cancelled());
     // The write removes a copy an older file of that name left at its places: no way back of this one.
-    return write(path, contents, other);
+    return write(path, contents, other, judged);
 }
 
-Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
+SaveTarget DocumentFile::judgeNow(const QString& path) const
+{
+    return saveTargetOf(path, !(path_ && *path_ == path) || throughLink_);
+}
+
+Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other,
+                            const SaveTarget& judged)
 {
     const QByteArray bytes = contents();
     // What the program writes, it opens: a project beyond what the reader takes is not written,
@@ -363,7 +380,7 @@ Outcome DocumentFile::write(const QString& path, const std::function<QByteArray(
         printError(QStringLiteral("%1: %2").arg(path, refusal));
         return failure(QString::fromUtf8(textKey("document.saveFailed.beyondReader")));
     }
-    const FileWriting written = writeFileSafely(path, bytes);
+    const FileWriting written = writeFileSafely(judged, bytes);
     Outcome outcome;
     if (!written.ok()) {
         printError(QStringLiteral("%1: %2").arg(path, written.reason()));

@@ -164,10 +164,18 @@ private:
                     const Reader& read);
     // Binds the document to the file as read or written.
     void bind(const QString& path, const FileStamp& stamp);
-    Outcome write(const QString& path, const std::function<QByteArray()>& contents, bool other);
+    Outcome write(const QString& path, const std::function<QByteArray()>& contents, bool other,
+                  const SaveTarget& judged);
+    // The file a save of the path goes to, as it is now: for the document's own file reached as it
+    // was bound (a link followed only where the name was one), for another the link followed.
+    SaveTarget judgeNow(const QString& path) const;
 
     std::optional<QString> path_;
     std::optional<FileStamp> stamp_;
+    // The file the document's saves write, as it was bound: where the name led then, and whether the
+    // name was a symbolic link. A link put at the name since is never followed.
+    QString target_;
+    bool throughLink_ = false;
     bool readOnly_ = false;
     AccessReason readOnlyReason_;
     bool claims_ = false;

@@ -6,6 +6,8 @@
 #include "platform/fileAccess.h"
 
 #include <QByteArray>
+#include <cerrno>
+#include <cstddef>
 #include <sys/stat.h>
 
 namespace tavix {
@@ -35,5 +37,29 @@ Access notRegular(mode_t mode)
 
 // Reads the whole regular file from its start; false with errno set when the system cannot.
 bool readAll(int fd, qint64 size, QByteArray& bytes);
+
+// The whole answer of a call that fills a buffer of the size it is given (a list of attribute
+// names, an attribute's value), asked again while the answer grows; false with errno set.
+template <typename Call>
+bool askWhole(const Call& call, QByteArray& answer)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        answer.resize(qsizetype(size));
+        if (size == 0)
+            return true;
+        const ssize_t got = call(answer.data(), std::size_t(size));
+        if (got >= 0) {
+            answer.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
 
 } // namespace tavix

@@ -115,7 +115,7 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     const QByteArray fileName = name.mid(name.lastIndexOf('/') + 1);
     QByteArray tempName;
     // A new file gets the mode every new file gets (0666 less the umask).
-    const int fd = createTemporary(place, old ? 0600 : 0666, tempName);
+    const int fd = place.door.createTemporary(place.stem, old ? 0600 : 0666, tempName);
     if (fd < 0) {
         if (old && inPlaceMayDo(errno))
             return std::nullopt;
@@ -123,8 +123,8 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
     }
     Descriptor temp(fd);
     const auto drop = [&](int error) -> std::optional<FileWriting> {
+        place.door.removeOpened(tempName, temp.fd());
         temp.close();
-        ::unlinkat(place.fd(), tempName.constData(), 0);
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
     };
     if (old) {
@@ -149,19 +149,25 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
         drop(errno);
         return std::nullopt;
     }
-    if (old && ::fchmod(fd, old->st_mode & 07777) != 0)
+    if (old && !DiskDoor::setMode(fd, old->st_mode & 07777))
         return drop(errno);
     struct stat written {};
     if (::fsync(fd) != 0 || ::fstat(fd, &written) != 0)
         return drop(errno);
     // Its lock stays until it is the file, so that no one takes it for a leftover meanwhile.
     const Descriptor held(::dup(fd));
-    if (const int error = temp.close())
-        return drop(error);
+    if (const int error = temp.close()) {
+        place.door.removeOpened(tempName, held.fd());
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
+    }
     reachStep(SaveStep::beforeRename);
-    if (::renameat(place.fd(), tempName.constData(), place.fd(), fileName.constData()) != 0) {
+    // Only over the file judged, never through what stands at the name; a new file only where
+    // nothing stands.
+    if (!place.door.rename(tempName, fileName, old ? std::optional(DiskFile::of(*old)) : std::nullopt)) {
         const int error = errno;
-        ::unlinkat(place.fd(), tempName.constData(), 0);
+        place.door.removeOpened(tempName, held.fd());
+        if (error == ESTALE || (!old && error == EEXIST))
+            return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
         if (old && inPlaceMayDo(error))
             return std::nullopt;
         return failed<FileWriting>(FileAccess::Status::cannotWrite, error);
@@ -186,8 +192,8 @@ void shareLike(int fd, const struct stat& old, const QByteArray& target)
     const bool sameGroup = ::fstat(fd, &made) == 0
                            && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
     const mode_t mode = 0600 | (old.st_mode & (sameGroup ? 0044 : 0004));
-    if (::fchmod(fd, mode) != 0 || (sameGroup && !giveAttributes(target, fd)))
-        ::fchmod(fd, 0600);
+    if (!DiskDoor::setMode(fd, mode) || (sameGroup && !giveAttributes(target, fd)))
+        DiskDoor::setMode(fd, 0600);
 }
 
 // A whole copy of the old bytes, on disk under the name the program knows (SavePlace::copyName) for
@@ -213,19 +219,19 @@ public:
             if (place.own)
                 reachStep(SaveStep::copyFolderChecked);
             QByteArray tempName;
-            const int fd = createTemporary(place, 0600, tempName);
+            const int fd = place.door.createTemporary(place.stem, 0600, tempName);
             if (fd < 0) {
                 error_ = errno;
                 continue;
             }
             copy_.emplace(fd);
             // Under its name only once it is whole, and that name on disk before any old byte is
-            // touched.
+            // touched. It replaces nothing but the user's own earlier copy: another's file, a link
+            // or a file of two names at the copy's name stays, and the next place is tried.
             const bool written = writeWhole(fd, bytes, 0);
             if (written)
                 shareLike(fd, old, target);
-            if (written && ::fsync(fd) == 0
-                && ::renameat(place.fd(), tempName.constData(), place.fd(), place.copyName().constData()) == 0) {
+            if (written && ::fsync(fd) == 0 && place.door.putInPlace(tempName, place.copyName())) {
                 if (syncFolder(place.fd())) {
                     place_ = std::move(opening.place);
                     error_ = 0;
@@ -234,14 +240,14 @@ public:
                 tempName = place.copyName();
             }
             error_ = errno;
-            ::unlinkat(place.fd(), tempName.constData(), 0);
+            place.door.removeOpened(tempName, fd);
             copy_.reset();
         }
     }
     ~Backup()
     {
         if (place_ && !kept_)
-            removeOpened(place_->fd(), place_->copyName(), copy_->fd());
+            place_->door.removeOpened(place_->copyName(), copy_->fd());
     }
     Backup(const Backup&) = delete;
     Backup& operator=(const Backup&) = delete;
@@ -274,21 +280,25 @@ private:
 // is there already); room for the new bytes is taken before any old byte is touched; a write that
 // fails all the same puts the old bytes back.
 FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
-                         const FileStamp* judged)
+                         const struct stat& judged)
 {
     const QByteArray name = QFile::encodeName(target);
-    // The target is the file itself (a link was followed to it): a link put there since is not it.
-    const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC | (judged ? O_NOFOLLOW : 0));
+    const qsizetype slash = name.lastIndexOf('/');
+    const DiskDoor folder = DiskDoor::userFolder(slash <= 0 ? QByteArray("/") : name.left(slash));
+    if (!folder.isOpen())
+        return failed<FileWriting>(FileAccess::Status::cannotWrite, folder.error());
+    // Only the file judged, opened without following a link: a link or another file put at the
+    // name since is not it, and nothing is written.
+    const int fd = folder.openJudged(name.mid(slash + 1), DiskFile::of(judged));
     if (fd < 0)
-        return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+        return errno == ESTALE ? failed<FileWriting>(FileAccess::Status::fileChanged, 0)
+                               : failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     Descriptor file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
         return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
     if (!S_ISREG(status.st_mode))
         return notRegular<FileWriting>(status.st_mode);
-    if (judged && (status.st_dev != judged->device || status.st_ino != judged->inode))
-        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
     QByteArray old;
     if (!readAll(fd, status.st_size, old))
         return failed<FileWriting>(FileAccess::Status::cannotRead, errno);
@@ -352,18 +362,40 @@ QString writtenPath(const QString& path)
     return QFile::decodeName(name);
 }
 
-FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
-                      const FileStamp* judged)
+SaveTarget saveTargetOf(const QString& path, bool followLink)
 {
+    QByteArray name = QFile::encodeName(path);
+    if (!name.startsWith('/'))
+        name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+    SaveTarget judged{followLink ? writtenPath(path) : QFile::decodeName(physicalPath(name)), std::nullopt, false};
+    struct stat status {};
+    if (::lstat(QFile::encodeName(judged.path).constData(), &status) == 0)
+        judged.file = stampOf(status);
+    return judged;
+}
+
+FileWriting writeFile(const SaveTarget& judged, const QByteArray& bytes, const QString* copyAtHand)
+{
+    const QString& target = judged.path;
     const QByteArray name = QFile::encodeName(target);
     struct stat old {};
-    if (judged && (::lstat(name.constData(), &old) != 0 || stampOf(old) != *judged))
-        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
-    if (::stat(name.constData(), &old) != 0) {
+    if (::lstat(name.constData(), &old) != 0) {
         if (errno != ENOENT)
             return failed<FileWriting>(FileAccess::Status::cannotWrite, errno);
+        // The file judged is gone: nothing is made in its place without a new judgement.
+        if (judged.file)
+            return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
         return *replaceFile(target, bytes, nullptr);
     }
+    // Something stands where nothing stood, or another file (a link among them) where one was
+    // judged: it is not written, nor through.
+    const FileStamp now = stampOf(old);
+    if (!judged.file || now.device != judged.file->device || now.inode != judged.file->inode
+        || (judged.wholeStamp && now != *judged.file))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
+    // A link is no file a save writes: the file judged is the one it led to.
+    if (S_ISLNK(old.st_mode))
+        return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
     if (!S_ISREG(old.st_mode))
         return notRegular<FileWriting>(old.st_mode);
     // A file the process may not write is refused as it is, whatever its folder allows.
@@ -374,7 +406,7 @@ FileWriting writeFile(const QString& target, const QByteArray& bytes, const QStr
     if (old.st_nlink == 1)
         written = replaceFile(target, bytes, &old);
     if (!written)
-        written = writeInPlace(target, bytes, copyAtHand, judged);
+        written = writeInPlace(target, bytes, copyAtHand, old);
     return *written;
 }
 

@@ -14,12 +14,11 @@ namespace tavix {
 // exists yet or not, so that the link itself stays.
 QString writtenPath(const QString& path);
 
-// Writes the whole file at `target` (a path writtenPath gave) as writeFileSafely says, leaving the
-// copies of earlier saves cut short be; `copyAtHand`, the copy of the old bytes that a save in place
-// needs, when one is on disk already (a restore).
-// `judged`, where given, is the only file it may write: another file at the target (or a link
-// where it followed none) is refused as fileChanged and nothing is written.
-FileWriting writeFile(const QString& target, const QByteArray& bytes, const QString* copyAtHand,
-                      const FileStamp* judged = nullptr);
+// Writes the whole file `judged.path` as writeFileSafely says, leaving the copies of earlier saves
+// cut short be; `copyAtHand`, the copy of the old bytes that a save in place needs, when one is on
+// disk already (a restore). Only the file judged is written (or, where none was, only a new file
+// is made): another file at its name, a link among them, is refused as fileChanged and nothing is
+// written.
+FileWriting writeFile(const SaveTarget& judged, const QByteArray& bytes, const QString* copyAtHand);
 
 } // namespace tavix

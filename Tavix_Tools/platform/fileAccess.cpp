@@ -187,12 +187,24 @@ QString FileAccess::reason(TextLookup lookup) const
             case Fault::notFolder:
                 folders << lookUp(lookup, QStringLiteral("file.copyFolder.notFolder")).arg(path);
                 break;
-            case Fault::notOwn: folders << lookUp(lookup, QStringLiteral("file.copyFolder.notOwn")).arg(path); break;
+            case Fault::notOwn:
+                folders << (folder.whom.isEmpty() ? lookUp(lookup, QStringLiteral("file.copyFolder.notOwn")).arg(path)
+                                                  : lookUp(lookup, QStringLiteral("file.copyFolder.othersFolder"))
+                                                        .arg(path, isolatedText(folder.whom)));
+                break;
             case Fault::openToOthers:
                 folders << lookUp(lookup, QStringLiteral("file.copyFolder.openToOthers")).arg(path);
                 break;
-            case Fault::holderOpen:
-                folders << lookUp(lookup, QStringLiteral("file.copyFolder.holderOpen")).arg(path);
+            case Fault::writableByAll:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.writableByAll")).arg(path);
+                break;
+            case Fault::sharedGroup:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.sharedGroup"))
+                               .arg(path, isolatedText(folder.whom));
+                break;
+            case Fault::accessList:
+                folders << lookUp(lookup, QStringLiteral("file.copyFolder.accessList"))
+                               .arg(path, isolatedText(folder.whom));
                 break;
             }
         }
@@ -200,6 +212,8 @@ QString FileAccess::reason(TextLookup lookup) const
     }
     if (status == Status::fileChanged)
         return lookUp(lookup, QStringLiteral("file.error.fileChanged"));
+    if (status == Status::nameChanged)
+        return lookUp(lookup, QStringLiteral("file.error.nameChanged"));
     if (status == Status::copyReplaced)
         return lookUp(lookup, QStringLiteral("file.error.copyReplaced")).arg(isolatedText(copyPath));
     return errorReason(error, lookup);

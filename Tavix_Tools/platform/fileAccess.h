@@ -70,6 +70,10 @@ struct FileAccess {
         // symbolic link where there was none, a file of more names, or one written since): it
         // wrote nothing.
         fileChanged,
+        // A save found at the file's name, since the check or the question that judged it, another
+        // file or a symbolic link (or, where no file stood, anything at all): it wrote nothing, nor
+        // through a link.
+        nameChanged,
     };
     // A folder of the user's own for copies that would not do, and why.
     struct UnsoundFolder {
@@ -78,17 +82,25 @@ struct FileAccess {
             cannotMake,
             // A link, or something other than a folder, stands at its name.
             notFolder,
-            // Another user's folder.
+            // Another user's folder (the folder itself, or one above it, whose owner may move
+            // what lies in it).
             notOwn,
             // Others may write in it (or, for the folder of the copies itself, enter it).
             openToOthers,
-            // The folder it lies in is another user's, or one where others may move what is not
-            // theirs: they could take the user's folder away between two saves.
-            holderOpen,
+            // A folder above it all may write, without the sticky bit that would keep the user's
+            // folder where it is: anyone could take it away between two saves.
+            writableByAll,
+            // A folder above it that a group others are in may write (`whom` names the group).
+            sharedGroup,
+            // A folder above it whose access control list lets another write (`whom` names the user
+            // or group).
+            accessList,
         };
         QString path;
         Fault fault = Fault::cannotMake;
         int error = 0;
+        // notOwn of a folder above the user's own: its owner; sharedGroup and accessList: whom.
+        QString whom;
         bool operator==(const UnsoundFolder&) const = default;
     };
     // What is at the path when it is no regular file.
@@ -191,6 +203,22 @@ struct FileWriting : FileAccess {
 // after the rename: then the system could not promise that the new name outlives a power cut.
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes);
 
+// The file a save goes to, as a check or a question saw it: where the name led then (a symbolic
+// link followed to its file, which the save writes, the link staying), and the file that stood
+// there, or none. A save given it writes only that file, compared by device and inode (a restore:
+// by its whole stamp); where none stood, it only makes a new file. Anything put at the name since,
+// a link above all, is never written nor written through: the save is refused as fileChanged.
+struct SaveTarget {
+    QString path;
+    std::optional<FileStamp> file;
+    bool wholeStamp = false;
+};
+// The file at the path as it is now: a symbolic link followed to its file where `followLink`, else
+// the name itself (a link there is no file a save writes).
+SaveTarget saveTargetOf(const QString& path, bool followLink = true);
+// Writes the file the check or the question judged, as writeFileSafely(path) does.
+FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes);
+
 // The copy of a file's old bytes that a save writing in place left when it was cut short: the file
 // may then hold the new bytes over the old ones, cut short or whole. A copy that a save running
 // now holds is none.
@@ -246,12 +274,6 @@ void setSaveStepHookForTesting(void (*hook)(SaveStep));
 // The error with which every sync of a folder fails, as a disk that would not take it; 0 (the
 // default) leaves the syncs to the disk.
 void setFolderSyncErrorForTesting(int error);
-// Answers in place of the user database which groups a user is in: tests play users the system does
-// not know. An empty function (the default) asks the system.
-void setUserGroupsForTesting(std::function<std::vector<gid_t>(uid_t)> lookup);
-// Answers in place of the user and group databases who is in a group: as their own group, or listed
-// in it. An empty function (the default) asks the system.
-void setGroupMembersForTesting(std::function<std::vector<uid_t>(gid_t)> lookup);
 
 // Writes all the bytes at the offset of an open file; false with errno set when the system takes
 // no more.

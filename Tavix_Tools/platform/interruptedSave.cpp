@@ -3,7 +3,9 @@
 #include "platform/accessResults.h"
 #include "platform/carefulWriting.h"
 #include "platform/descriptor.h"
+#include "platform/diskDoor.h"
 #include "platform/savePlace.h"
+#include "platform/writeRights.h"
 
 #include <QFile>
 
@@ -37,7 +39,7 @@ QList<CopyLeft> removeLeftCopies(const QByteArray& target, bool fileWasThere)
             || opened.st_nlink != 1)
             continue;
         const bool own = usersOwnLeftover(opened);
-        if (own && removeOpened(place->fd(), place->copyName(), copy->fd()))
+        if (own && place->door.removeOpened(place->copyName(), copy->fd()))
             continue;
         if (own || (fileWasThere && saved && userMayWrite(opened.st_uid, target, file)))
             left.append({QFile::decodeName(place->copy()), opened.st_uid});
@@ -67,10 +69,17 @@ bool stillJudged(const QString& path, const FileReading& judged)
 
 FileWriting writeFileSafely(const QString& path, const QByteArray& bytes)
 {
-    const QString target = writtenPath(path);
-    struct stat before {};
-    const bool fileWasThere = ::stat(QFile::encodeName(target).constData(), &before) == 0;
-    FileWriting written = writeFile(target, bytes, nullptr);
+    return writeFileSafely(saveTargetOf(path), bytes);
+}
+
+FileWriting writeFileSafely(const SaveTarget& judged, const QByteArray& bytes)
+{
+    const QString& target = judged.path;
+    const bool fileWasThere = judged.file.has_value();
+    FileWriting written = writeFile(judged, bytes, nullptr);
+    // Another file at the name since the judgement is no file this save was asked to write.
+    if (written.status == FileAccess::Status::fileChanged)
+        written.status = FileAccess::Status::nameChanged;
     // Once the file is saved, the copies of earlier saves cut short are no one's way back; a copy at
     // a new file's name is of a file that is gone, no way back of this one. A restore removes only
     // the copy it wrote back, itself.
@@ -112,7 +121,7 @@ std::optional<InterruptedSave> findInterruptedSave(const QString& path, qsizetyp
         left.made = QDateTime::fromSecsSinceEpoch(status.st_mtim.tv_sec, Qt::UTC);
         left.device = status.st_dev;
         left.inode = status.st_ino;
-        left.folder = place->opened;
+        left.folder = place->door.held();
         if (!newest || left.made > newest->made)
             newest = std::move(left);
     }
@@ -147,8 +156,8 @@ FileWriting restoreInterruptedSave(const QString& path, const InterruptedSave& l
     // project, a link to another file) keeps what it holds.
     if (!stillJudged(path, judged))
         return failed<FileWriting>(FileAccess::Status::fileChanged, 0);
-    FileWriting written = writeFile(writtenPath(path), left.bytes, &left.copyPath, &judged.stamp);
-    if (written.ok() && !removeOpened(folder->fd(), name, copy->fd()))
+    FileWriting written = writeFile(SaveTarget{writtenPath(path), judged.stamp, true}, left.bytes, &left.copyPath);
+    if (written.ok() && !DiskDoor::heldSince(folder, {}).removeOpened(name, copy->fd()))
         written.copiesLeft.append({left.copyPath, left.owner});
     return written;
 }
@@ -184,7 +193,7 @@ void removeSaveLeftovers(const QString& path)
             struct stat status {};
             if (openLeftover(place->fd(), leftover, opened) && ::fstat(opened->fd(), &status) == 0
                 && usersOwnLeftover(status))
-                removeOpened(place->fd(), leftover, opened->fd());
+                place->door.removeOpened(leftover, opened->fd());
         }
     }
 }

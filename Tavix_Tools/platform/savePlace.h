@@ -5,6 +5,7 @@
 // Below the careful writing and the copy of a save cut short; above the words of a failed access.
 
 #include "platform/descriptor.h"
+#include "platform/diskDoor.h"
 #include "platform/fileAccess.h"
 
 #include <QByteArray>
@@ -30,20 +31,21 @@ struct PlaceName {
     QByteArray folder() const { return own() ? holder + '/' + made.join('/') : holder; }
 };
 
-// A folder of a save, opened once: what is made, found, renamed and removed there is reached
-// through the descriptor, so that nothing put at the folder's name after its check is used.
+// A folder of a save, opened once through the door for the disk: what is made, found, renamed and
+// removed there is reached through it, so that nothing put at the folder's name after its check is
+// used.
 struct SavePlace {
     QByteArray folder;
     QByteArray stem;
     bool own = false;
-    std::shared_ptr<const Descriptor> opened;
-    int fd() const { return opened->fd(); }
+    DiskDoor door;
+    int fd() const { return door.fd(); }
     QByteArray copyName() const { return stem + "before-save~"; }
     QByteArray copy() const { return folder + '/' + copyName(); }
 };
 
 // What opening a place came to: the place, or why a folder of the user's own would not do, or
-// neither (not there, and not to be made).
+// neither (not there, and not to be made; errno says why).
 struct PlaceOpening {
     std::optional<SavePlace> place;
     std::optional<FileAccess::UnsoundFolder> unsound;
@@ -55,55 +57,16 @@ PlaceName besidePlace(const QByteArray& target);
 QList<PlaceName> ownPlaces(const QByteArray& target);
 // Where the copy of a file's old bytes goes: beside the file, else in a folder of the user's own.
 QList<PlaceName> copyPlaces(const QByteArray& target);
-// Opens the place, made first when `make`, each folder of the user's own checked on its descriptor.
+// Opens the place, made first when `make`, each folder of the user's own judged by the door.
 PlaceOpening openPlace(const PlaceName& name, bool make);
 
-// A new temporary of a free name in the place, opened for writing and locked; -1 with errno set.
-int createTemporary(const SavePlace& place, mode_t mode, QByteArray& createdName);
 // Opens what a save left at the name in the folder when it is a regular file that no save holds now.
 bool openLeftover(int folder, const QByteArray& name, std::optional<Descriptor>& opened);
-// Whether the name in the folder names the opened file, not one put there since it was opened.
-bool namesOpened(int folder, const QByteArray& name, int fd);
-// Removes the name in the folder when it still names the opened file; whether it is gone.
-bool removeOpened(int folder, const QByteArray& name, int fd);
 // Whether what a save left is the user's own to remove: a file of his of one name (another
 // user's, in a folder that would let him remove it, stays his; a second name is another file).
 inline bool usersOwnLeftover(const struct stat& status)
 {
     return status.st_uid == ::geteuid() && status.st_nlink == 1;
-}
-
-// Puts the folder's names on disk; false with errno set when the disk could not take them.
-bool syncFolder(int folder);
-// Calls the test's hook at the step of a save.
-void reachStep(SaveStep step);
-
-// Whether the user may write the file, by its mode or its access control list, read as the system
-// checks it with the groups the system lists for that user.
-bool userMayWrite(uid_t uid, const QByteArray& file, const struct stat& status);
-
-// The whole answer of a call that fills a buffer of the size it is given (a list of attribute
-// names, an attribute's value), asked again while the answer grows; false with errno set.
-template <typename Call>
-bool askWhole(const Call& call, QByteArray& answer)
-{
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const ssize_t size = call(nullptr, 0);
-        if (size < 0)
-            return false;
-        answer.resize(qsizetype(size));
-        if (size == 0)
-            return true;
-        const ssize_t got = call(answer.data(), std::size_t(size));
-        if (got >= 0) {
-            answer.resize(qsizetype(got));
-            return true;
-        }
-        if (errno != ERANGE)
-            return false;
-    }
-    errno = ERANGE;
-    return false;
 }
 
 } // namespace tavix

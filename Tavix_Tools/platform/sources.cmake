@@ -11,6 +11,8 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/savePlace.h ${CMAKE_CURRENT_LIST_DIR}/savePlace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/carefulWriting.h ${CMAKE_CURRENT_LIST_DIR}/carefulWriting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interruptedSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/diskDoor.h ${CMAKE_CURRENT_LIST_DIR}/diskDoor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/writeRights.h ${CMAKE_CURRENT_LIST_DIR}/writeRights.cpp
   ${CMAKE_CURRENT_LIST_DIR}/descriptor.h
   ${CMAKE_CURRENT_LIST_DIR}/endingSignals.h ${CMAKE_CURRENT_LIST_DIR}/endingSignals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/console.h ${CMAKE_CURRENT_LIST_DIR}/console.cpp

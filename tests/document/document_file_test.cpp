@@ -421,3 +421,88 @@ TEST_F(DocumentFileTest, SaveAsOntoANewNameLeavesNoStaleCopy)
     EXPECT_TRUE(message.endsWith('.')) << message.toStdString();
     setSystemLanguageForTesting(std::nullopt);
 }
+
+// A save writes only the file its check or its question saw. In a team folder another user puts a
+// link to the user's private thesis at the name: as the lock of a new name is taken, while the
+// question whether to replace a file of that name is open, or between the checks of a Save and its
+// write (the project's bytes are made there). Nothing is written through it, then or at the next
+// Save; the thesis keeps its bytes and the link stays (once the thesis took the project, and every
+// later Ctrl+S of the window wrote it again).
+TEST_F(DocumentFileTest, ASaveNeverWritesThroughALinkPutAtItsName)
+{
+    enum class When { lockTaken, replaceAsked, afterTheChecks };
+    struct Row {
+        const char* what;
+        When when;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a new name, as its lock is taken",                  When::lockTaken},
+        {"a team file, while the replace question is open",  When::replaceAsked},
+        {"the document's own file, after Save's checks",     When::afterTheChecks},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString teamFolder = folder(QString::fromLatin1(row.what), 02775, 0, team);
+        const QString privateFolder = folder(QString::fromLatin1(row.what) + " private", 0700, ownerA, ownerA);
+        const QString thesis = privateFolder + "/thesis.lps";
+        ASSERT_TRUE(put(thesis, "usera's thesis", 0600));
+        ASSERT_EQ(::chown(QFile::encodeName(thesis).constData(), ownerA, ownerA), 0);
+        const QString path = teamFolder + "/n.lps";
+        if (row.when != When::lockTaken) {
+            ASSERT_TRUE(put(path, projectBytes("the team's"), 0664));
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), userB, team), 0);
+        }
+        // What the other user's watcher does at the moment the row names.
+        const auto linkIt = [&] {
+            ::unlink(QFile::encodeName(path).constData());
+            ::symlink(QFile::encodeName(thesis).constData(), QFile::encodeName(path).constData());
+        };
+        enum Result { refused = 1, laterRefused = 2 };
+        const int result = test::runAs(userOf(ownerA), [&] {
+            ::umask(002);
+            DocumentFile file;
+            file.setClaims(true);
+            DocumentFile::Outcome outcome;
+            if (row.when == When::afterTheChecks) {
+                LpsDoc doc;
+                if (!file.openToEdit(path, {}, {}, [&](const QByteArray& bytes) { return doc.read(bytes); }).ok())
+                    return 0;
+                outcome = file.save(
+                    [&] {
+                        linkIt();
+                        return projectBytes("usera's");
+                    },
+                    {});
+            } else {
+                DocumentLock::setStepHook([&](DocumentLock::Step step, const QString&) {
+                    if (row.when == When::lockTaken && step == DocumentLock::Step::made)
+                        linkIt();
+                });
+                DocumentFile::SaveAsQuestions questions;
+                questions.askReplace = [&](const QString&) {
+                    if (row.when == When::replaceAsked)
+                        linkIt();
+                    return true;
+                };
+                outcome = file.saveAs(
+                    path, [] { return projectBytes("usera's"); }, questions);
+                DocumentLock::setStepHook({});
+            }
+            int seen = !outcome.written() && outcome.cause.status == FileAccess::Status::nameChanged ? refused : 0;
+            // The window's next Ctrl+S, told that the file changed on disk, says "overwrite".
+            DocumentFile::SaveQuestions overwrite;
+            overwrite.askChangedOnDisk = [](const QString&, bool) {
+                return DocumentFile::SaveQuestions::ChangedChoice::overwrite;
+            };
+            const DocumentFile::Outcome later = file.save([] { return projectBytes("usera's later"); }, overwrite);
+            if (!later.written())
+                seen |= laterRefused;
+            return seen;
+        });
+        EXPECT_EQ(result, refused | laterRefused);
+        EXPECT_EQ(contents(thesis), "usera's thesis");
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+    }
+}

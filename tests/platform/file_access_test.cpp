@@ -707,22 +707,23 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
         const char* what;
         std::vector<Folder> folders;
         const char* temporary;
-        std::vector<std::pair<const char*, Fault>> named;
+        // Each folder named, why, and whom the reason names.
+        std::vector<std::tuple<const char*, Fault, const char*>> named;
     };
     // clang-format off
     const Row rows[] = {
         {"his folders at both names",
          {{"data", 01777, 0}, {"data/tavix-tools", 0777, other}, {"tmp", 01777, 0}, {"tmp/tavix-tools-0", 0777, other}},
-         "tmp", {{"data/tavix-tools", Fault::notOwn}, {"tmp/tavix-tools-0", Fault::notOwn}}},
+         "tmp", {{"data/tavix-tools", Fault::notOwn, ""}, {"tmp/tavix-tools-0", Fault::notOwn, ""}}},
         {"a team-writable holder, the temporary folder another user's",
          {{"data", 01777, 0}, {"data/tavix-tools", 0775, 0}, {"data/tavix-tools/interrupted-saves", 0700, 0}, {"his-tmp", 0777, other}},
-         "his-tmp", {{"data/tavix-tools", Fault::openToOthers}, {"his-tmp", Fault::holderOpen}}},
+         "his-tmp", {{"data/tavix-tools", Fault::openToOthers, ""}, {"his-tmp", Fault::notOwn, "1235"}}},
         {"a folder of copies another user's, a link in the temporary folder",
          {{"data", 01777, 0}, {"data/tavix-tools", 0700, 0}, {"data/tavix-tools/interrupted-saves", 0700, other}, {"tmp", 01777, 0}, {"his", 0777, other}, {"tmp/tavix-tools-0", 0, 0, "his"}},
-         "tmp", {{"data/tavix-tools/interrupted-saves", Fault::notOwn}, {"tmp/tavix-tools-0", Fault::notFolder}}},
+         "tmp", {{"data/tavix-tools/interrupted-saves", Fault::notOwn, ""}, {"tmp/tavix-tools-0", Fault::notFolder, ""}}},
         {"a folder of copies the group may enter, a temporary folder open to all without the sticky bit",
          {{"data", 01777, 0}, {"data/tavix-tools", 0700, 0}, {"data/tavix-tools/interrupted-saves", 0750, 0}, {"open", 0777, 0}},
-         "open", {{"data/tavix-tools/interrupted-saves", Fault::openToOthers}, {"open", Fault::holderOpen}}},
+         "open", {{"data/tavix-tools/interrupted-saves", Fault::openToOthers, ""}, {"open", Fault::writableByAll, ""}}},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -749,8 +750,8 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
         const FileWriting written = writeFileSafely(file, "the new bytes");
         EXPECT_EQ(written.status, FileAccess::Status::noCopyPlace);
         QList<FileAccess::UnsoundFolder> named;
-        for (const auto& [path, fault] : row.named)
-            named.append({base.filePath(QString::fromLatin1(path)), fault, 0});
+        for (const auto& [path, fault, whom] : row.named)
+            named.append({base.filePath(QString::fromLatin1(path)), fault, 0, QString::fromLatin1(whom)});
         EXPECT_EQ(written.unsoundFolders, named);
         for (const FileAccess::UnsoundFolder& folder : named)
             EXPECT_TRUE(written.reason().contains(folder.path)) << written.reason().toStdString();
@@ -1141,14 +1142,19 @@ TEST_F(FileAccessTest, AGroupWritableHolderIsTrustedOnlyWhereTheGroupIsTheUsersA
         gid_t holderGroup;
         QByteArray accessList; // empty: none
         bool trusted;
+        // Why it is not, and whom the reason names.
+        Fault fault;
+        const char* whom;
     };
     // clang-format off
     const Row rows[] = {
-        {"a primary group another user shares", {{owner, {shared}}, {other, {shared}}},        shared, {}, false},
-        {"a group another user is listed in",   {{owner, {own}}, {other, {other, own}}},        own,    {}, false},
-        {"the user's own group of one",         {{owner, {own}}, {other, {other}}},             own,    {}, true},
+        {"a primary group another user shares", {{owner, {shared}}, {other, {shared}}},        shared, {}, false, Fault::sharedGroup, "2345"},
+        {"a group another user is listed in",   {{owner, {own}}, {other, {other, own}}},        own,    {}, false, Fault::sharedGroup, "2346"},
+        {"the user's own group of one",         {{owner, {own}}, {other, {other}}},             own,    {}, true,  Fault::cannotMake,  ""},
         {"an access list naming another user",  {{owner, {own}}, {other, {other}}},             own,
-         accessList({{0x01, 7, none}, {0x02, 7, other}, {0x04, 7, none}, {0x10, 7, none}, {0x20, 5, none}}), false},
+         accessList({{0x01, 7, none}, {0x02, 7, other}, {0x04, 7, none}, {0x10, 7, none}, {0x20, 5, none}}), false, Fault::accessList, "1235"},
+        {"an access list naming a group",       {{owner, {own}}, {other, {shared}}},            own,
+         accessList({{0x01, 7, none}, {0x04, 7, none}, {0x08, 7, shared}, {0x10, 7, none}, {0x20, 5, none}}), false, Fault::accessList, "2345"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -1170,8 +1176,8 @@ TEST_F(FileAccessTest, AGroupWritableHolderIsTrustedOnlyWhereTheGroupIsTheUsersA
             const FileWriting written = writeFileSafely(file, "the new bytes");
             if (written.ok())
                 return 0;
-            const FileAccess::UnsoundFolder holder{home, Fault::holderOpen, 0};
-            return written.unsoundFolders.contains(holder) ? 1 : 2;
+            const FileAccess::UnsoundFolder holder{home, row.fault, 0, QString::fromLatin1(row.whom)};
+            return written.unsoundFolders.contains(holder) && written.reason().contains(holder.whom) ? 1 : 2;
         });
         EXPECT_EQ(status, row.trusted ? 0 : 1);
         EXPECT_EQ(contents(file), row.trusted ? "the new bytes" : "the old project");

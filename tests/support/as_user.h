@@ -2,6 +2,7 @@
 // Another user of a shared folder, played by a child process that takes that user's ids: a forked
 // copy of the test that runs a piece of work, or a program started with QProcess.
 #include "platform/fileAccess.h"
+#include "platform/writeRights.h"
 
 #include <QProcess>
 #include <gtest/gtest.h>
