@@ -1033,11 +1033,17 @@ TEST_F(Session, TheSocketLivesOnlyInAFolderOfTheUsersOwn)
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 1234, 1234), 0);
         cases.push_back({"another user's", foreign, fallback});
     }
+    // The folders made are made at umask 002 as at any: the cache folder, once made 0775, lets no one
+    // else write in it.
+    const mode_t oldMask = ::umask(002);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SingleInstance::privateFolder(c.runtime, cache), c.used);
     }
+    ::umask(oldMask);
     struct stat made {};
+    ASSERT_EQ(::lstat(QFile::encodeName(cache).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0755u);
     ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0700u);
     // The program's own folder, once opened to others, is not used either.

@@ -299,5 +299,9 @@
             <source>reader.archive.envelopeKeyBad</source>
             <translation>ключ %1 оболочки архива записан дважды или содержит символ NUL</translation>
         </message>
+        <message id="settings.notWritten">
+            <source>settings.notWritten</source>
+            <translation>Настройки не записаны: %1: %2</translation>
+        </message>
     </context>
 </TS>

@@ -299,5 +299,9 @@
             <source>reader.archive.envelopeKeyBad</source>
             <translation>ключ %1 оболонки архіву записано двічі або він містить символ NUL</translation>
         </message>
+        <message id="settings.notWritten">
+            <source>settings.notWritten</source>
+            <translation>Налаштування не записано: %1: %2</translation>
+        </message>
     </context>
 </TS>
