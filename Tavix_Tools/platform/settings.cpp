@@ -18,6 +18,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <tuple>
+#include <utility>
 #include <unistd.h>
 
 namespace tavix::settings {
@@ -297,11 +298,17 @@ void write(const QString& key, const std::optional<QString>& value)
         }
     }
     // What another copy of the program wrote meanwhile is in the text too: the reader takes it all.
+    // A change the disk would not take still counts in this process: the interface language found
+    // at the first lookup is kept so, and not written again for every text looked up.
     const QByteArray bytes = lines.join('\n') + '\n';
-    if (!writeText(kept, bytes))
-        return;
-    kept.texts = textsOf(bytes);
-    kept.seen = stampOf(QFile::encodeName(fileName));
+    if (writeText(kept, bytes)) {
+        kept.texts = textsOf(bytes);
+        kept.seen = stampOf(QFile::encodeName(fileName));
+    } else if (value) {
+        kept.texts.insert(key, *value);
+    } else {
+        kept.texts.remove(key);
+    }
 }
 
 // Writes the whole text through the door of the settings folder: the folder the user's alone (0700)
@@ -315,8 +322,11 @@ bool writeText(const Reader& kept, const QByteArray& bytes)
     const FileAccess written = folder.isOpen() ? folder.writeWhole(QFile::encodeName(file.fileName()), bytes)
                                                : failed<FileAccess>(FileAccess::Status::cannotWrite, folder.error());
     if (!written.ok()) {
+        // Told once: every later change would meet the same folder.
+        static bool told = false;
         const QString where = folder.refusal() ? folder.refusal()->path : fileName;
-        printError(failureText(textKey("settings.notWritten"), where, written, TextLookup::systemLanguage));
+        if (!std::exchange(told, true))
+            printError(failureText(textKey("settings.notWritten"), where, written, TextLookup::systemLanguage));
         return false;
     }
     return true;
@@ -345,10 +355,9 @@ void remove(const QString& key)
 void removeAllForTesting()
 {
     Reader& kept = reader();
-    if (writeText(kept, {})) {
-        kept.texts.clear();
+    kept.texts.clear();
+    if (writeText(kept, {}))
         kept.seen = stampOf(QFile::encodeName(kept.fileName));
-    }
 }
 
 void sync()

@@ -3,6 +3,7 @@
 // and the file 0664 in the user's shared group, and a link another user put at the file's name made
 // the next start write the settings text into the file the link led to.
 #include "platform/settings.h"
+#include "support/captured_stderr.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -141,5 +142,23 @@ TEST_F(Settings, ALinkAtTheFilesNameIsNeverWrittenThrough)
     EXPECT_EQ(privateFile.readAll(), text);
     EXPECT_FALSE(QFileInfo(file).isSymLink());
     EXPECT_EQ(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{"language"});
+    EXPECT_EQ(settings::string("language"), "uk");
+}
+
+// A folder above the settings that others may write, without the sticky bit, lets them swap the
+// settings folder: nothing is written there, the change counts in this process, and one line names
+// the folder, however many changes meet it (the first lookup of a language writes one).
+TEST_F(Settings, AFolderOthersMaySwapTakesNothing)
+{
+    const QString above = QFileInfo(folder).absolutePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(above).constData(), 0777), 0);
+    test::CapturedStderr capturedStderr;
+    settings::setString("language", "uk");
+    settings::setString("account", "x");
+    const QString said = QString::fromStdString(capturedStderr.take());
+    ASSERT_EQ(::chmod(QFile::encodeName(above).constData(), 0700), 0);
+    EXPECT_EQ(said.count("ERROR: "), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(above)) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_EQ(settings::string("language"), "uk");
 }
