@@ -14,6 +14,8 @@ bash "$root/scripts/setup.sh"
 python3 "$root/scripts/check_includes.py" "$root"
 # One writer to the console: nothing past platform/console.h prints on stdout or stderr.
 python3 "$root/scripts/check_console.py" "$root"
+# One door for the disk: nothing past platform/diskDoor.cpp writes, renames, chmods or removes by name.
+python3 "$root/scripts/check_disk_writes.py" "$root"
 # One spelling of a text lookup: a literal key as it is, textKey only where the key stands apart.
 python3 "$root/scripts/check_text_lookups.py" "$root"
 # The house style of .clang-format, kept by the tool rather than by hand.

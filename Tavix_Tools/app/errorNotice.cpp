@@ -321,7 +321,7 @@ QString elidedPath(const QString& path, int maxChars)
 BoxPath boxPath(const QString& path)
 {
     const QString shown = elidedPath(path);
-    return {isolatedText(shown), shown == path ? QString() : isolatedText(path)};
+    return {isolatedText(shown), shown == path ? QString() : escapeControls(path)};
 }
 
 } // namespace tavix

@@ -75,8 +75,10 @@ QMessageBox* tellRepairs(QWidget* window, const QString& path, const FileRepairs
 QString elidedPath(const QString& path, int maxChars = 90);
 
 // A path as a box names it, the one shortening of every box: `line` shortened by elidedPath() and
-// set apart by isolatedText(); `whole`, for the box's details, the whole path set apart likewise
-// where `line` shortened it, else empty.
+// set apart by isolatedText(); `whole`, for the box's details, the whole path where `line` shortened
+// it, else empty. The details give it on a line of its own, to be selected and pasted as a path: no
+// sentence around it to turn, so no isolates that would paste with it; only what would act on the
+// text (a control, a direction override) is written out, as escapeControls() writes it.
 struct BoxPath {
     QString line;
     QString whole;

@@ -264,6 +264,31 @@ DiskDoor DiskDoor::ownPlace(const QByteArray& holder, const QByteArrayList& made
     return door;
 }
 
+// The place's folder was refused for its mode alone, after the folders above were judged to let no
+// one else move what lies in them: reached again from the root without following a link, it is what
+// was judged, and only the user closes it.
+DiskDoor DiskDoor::ownPlaceClosingOld(const QString& path)
+{
+    DiskDoor door = ownPlace(path, true);
+    if (door.isOpen() || !door.refusal_ || door.refusal_->fault != Fault::openToOthers)
+        return door;
+    const QByteArrayList names = namesOf(physical(QFile::encodeName(path)));
+    int fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (qsizetype at = 0; fd >= 0 && at < names.size(); ++at) {
+        const Descriptor above(fd);
+        const bool place = at == names.size() - 1;
+        fd = ::openat(above.fd(), names[at].constData(),
+                      (place ? O_RDONLY : O_PATH) | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return door;
+    const Descriptor place(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || status.st_uid != ::geteuid() || ::fchmod(fd, 0700) != 0)
+        return door;
+    return ownPlace(path, false);
+}
+
 DiskDoor DiskDoor::makeFolder(const QByteArray& name, bool make, bool closed) const
 {
     DiskDoor door;

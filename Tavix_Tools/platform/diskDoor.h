@@ -64,6 +64,11 @@ public:
     // program's (the user's own, no one else writes in them; the last, the place, no one else
     // enters), `holder` and the folders above it are judged for who may move them.
     static DiskDoor ownPlace(const QByteArray& holder, const QByteArrayList& made, bool make);
+    // ownPlace(path, true) for a place the program made open to others' reading before it made its
+    // places closed (the settings folder, 0755 or 0775 by the umask): where the folders above hold
+    // it fast and it is the user's own, it is closed (0700, through its own descriptor) and taken,
+    // never refused for a mode the program gave it.
+    static DiskDoor ownPlaceClosingOld(const QString& path);
     // The folder of a file the user chose, as its path leads now; refused only where it cannot be
     // opened (error()).
     static DiskDoor userFolder(const QString& path);

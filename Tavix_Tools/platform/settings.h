@@ -1,6 +1,9 @@
 #pragma once
-// User settings (the original platform's user defaults), kept with QSettings under the
-// application's organisation and name. Tests point QSettings at a temporary folder.
+// User settings (the original platform's user defaults), kept in the INI text of QSettings in the
+// file QSettings names after the application's organisation and name (tests point QSettings at a
+// temporary folder). The program reads and writes the file itself: every write goes whole through
+// the disk door, the folder and the file the user's alone whatever the umask, never through a link
+// put at the file's name.
 
 #include <QString>
 #include <optional>
@@ -11,7 +14,9 @@ namespace tavix::settings {
 std::optional<QString> string(const QString& key);
 void setString(const QString& key, const QString& value);
 void remove(const QString& key);
-// Writes the settings through at once.
+// Writes the settings through at once (each write is on disk whole before it returns).
 void sync();
+// Takes every key away, at once for the reader of this process too.
+void removeAllForTesting();
 
 } // namespace tavix::settings

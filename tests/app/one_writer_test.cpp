@@ -16,6 +16,7 @@
 #include "support/private_display.h"
 #include "support/reachable_copy.h"
 #include "support/read_only_folder.h"
+#include "support/runtime_folder.h"
 #include "support/test_support.h"
 #include "support/wait.h"
 
@@ -107,7 +108,9 @@ protected:
         env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         auto& p = processes.emplace_back(std::make_unique<QProcess>());
         if (user) {
-            const QString home = homes.emplace_back(std::make_unique<QTemporaryDir>())->path();
+            // The home is that user's runtime folder too: where the socket's path fits.
+            const QString home =
+                homes.emplace_back(std::make_unique<QTemporaryDir>(test::runtimeFolderTemplate()))->path();
             EXPECT_EQ(::chown(QFile::encodeName(home).constData(), user->uid, user->groups[0]), 0);
             for (const char* key : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
                 env.insert(key, home);
@@ -142,7 +145,7 @@ protected:
     }
 
     test::FakePrompts prompts;
-    QTemporaryDir runtime;
+    QTemporaryDir runtime{test::runtimeFolderTemplate()};
     QTemporaryDir config;
     QTemporaryDir files;
     QString site;

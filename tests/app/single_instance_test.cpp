@@ -19,6 +19,7 @@
 #include "support/captured_stderr.h"
 #include "support/document_windows.h"
 #include "support/printers.h"
+#include "support/runtime_folder.h"
 #include "support/wait.h"
 
 #include <QAction>
@@ -239,7 +240,7 @@ protected:
         return answer + peer.readAll();
     }
 
-    QTemporaryDir runtime;
+    QTemporaryDir runtime{test::runtimeFolderTemplate()};
     QTemporaryDir config;
     QTemporaryDir files;
     std::vector<std::unique_ptr<QProcess>> processes;
@@ -707,7 +708,7 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
     const QString pipe = files.filePath("pipe.lps");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     for (const QString& path : {pipe, files.path(), files.filePath("missing.lps"), QStringLiteral("/proc/self/mem")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(send(request({path})).startsWith("TVXA"));
@@ -723,7 +724,7 @@ TEST_F(Session, RequestsOfFilesThatCannotBeOpenedAreToldInOneBox)
         mostBoxes = std::max(mostBoxes, boxesShown());
     }
     ASSERT_TRUE(test::waitUntil([&] { return copy.queue().waiting() == 0; }));
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
     EXPECT_EQ(mostBoxes, 1);
     EXPECT_EQ(boxesShown(), 1);
     ASSERT_NE(ErrorNotice::instance().box(), nullptr);
@@ -819,7 +820,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
         copy = std::make_unique<SessionCopy>(socket());
         return copy->instance().start({}) == SingleInstance::Role::serving;
     };
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
 
     // Runs the program's loop while `script` is asked every few milliseconds for its next step;
     // true when the loop ended by itself once the script was done.
@@ -916,7 +917,7 @@ TEST_F(Session, TheProgramEndsOnlyWithItsLastWindow)
         return true;
     }));
     EXPECT_TRUE(handedOver);
-    testing::internal::GetCapturedStderr();
+    capturedStderr.take();
 }
 
 // Peers that connect and say nothing take the copy's places only for a moment: a start that finds
@@ -1161,11 +1162,17 @@ TEST_F(Session, TheSocketLivesOnlyInAFolderOfTheUsersOwn)
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 1234, 1234), 0);
         cases.push_back({"another user's", foreign, fallback});
     }
+    // The folders made are made at umask 002 as at any: the cache folder, once made 0775, lets no one
+    // else write in it.
+    const mode_t oldMask = ::umask(002);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(SingleInstance::privateFolder(c.runtime, cache), c.used);
     }
+    ::umask(oldMask);
     struct stat made {};
+    ASSERT_EQ(::lstat(QFile::encodeName(cache).constData(), &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0755u);
     ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0700u);
     // The program's own folder, once opened to others, is not used either.
@@ -1180,12 +1187,11 @@ TEST_F(Session, ARepeatedRefusalIsToldABoundedNumberOfTimes)
     auto copy = std::make_unique<SingleInstance>(socket(), [](const QString&) { return false; });
     ASSERT_EQ(copy->start({}), SingleInstance::Role::serving);
     const int sent = 1000;
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     for (int i = 0; i < sent; ++i)
         send(message("TVX1", 0, {}));
     copy.reset();
-    const QStringList lines =
-        QString::fromStdString(testing::internal::GetCapturedStderr()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdString(capturedStderr.take()).split('\n', Qt::SkipEmptyParts);
     const QString dropped = "ERROR: "
                             + lookupText(language, "request.dropped").arg(socket(), told("request.malformed", {}));
     ASSERT_EQ(lines.size(), 8);

@@ -854,14 +854,14 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
     const std::vector<Case> cases = {
         {pipe,
          systemLocalizedString("document.openFailed.notRegular")
-             .arg(isolatedText(pipe), systemLocalizedString("file.kind.pipe")),
-         {}},
+             .arg(boxPath(pipe).line, systemLocalizedString("file.kind.pipe")),
+         boxPath(pipe).whole},
         {"/proc/self/mem",
          systemLocalizedString("document.openFailed.cannotRead")
              .arg(isolatedText("/proc/self/mem"), systemLocalizedString("file.error.inputOutput")),
          {}},
         {longName, systemLocalizedString("document.openFailed.unreadable").arg(isolatedText(elidedPath(longName))),
-         isolatedText(longName)},
+         longName},
     };
     DocumentWindow* window = DocumentWindow::openWindow();
     for (const Case& c : cases) {
@@ -890,7 +890,7 @@ TEST_F(Windows, FileOpenRefusesWhatItCannotReadAndFindsTheSameFileUnderAnotherNa
 // A path too long for a box's line is shortened at both ends of its ellipsis between characters as
 // the user sees them: once an emoji at the cut came out as half of it ("\ud83d…"), a letter lost its
 // accent to the other side. Each side of the ellipsis is whole characters of the path, and the whole
-// path is set apart in the details.
+// path stands in the details as it is: set apart there, it once pasted with the isolates round it.
 TEST(BoxPaths, AShortenedPathIsCutBetweenCharacters)
 {
     // elidedPath keeps 29 code units before the ellipsis and 60 after it, of a path over 90.
@@ -931,19 +931,19 @@ TEST(BoxPaths, AShortenedPathIsCutBetweenCharacters)
         EXPECT_LE(shown.size(), 90);
         const BoxPath box = boxPath(row.path);
         EXPECT_EQ(box.line, isolatedText(shown));
-        EXPECT_EQ(box.whole, isolatedText(row.path));
+        EXPECT_EQ(box.whole, row.path);
     }
     EXPECT_EQ(boxPath("/short.lps").whole, QString());
 
     // The offer of a copy of a save cut short invites a look at the copy first: a path its line
-    // shortens is given whole in its details (once nowhere).
+    // shortens is given whole in its details (once nowhere), to be copied out as a path.
     InterruptedSave left;
     left.copyPath = "/home/firstname.lastname/" + QString(60, 'p') + "/.site.lps.before-save~";
     left.made = QDateTime::currentDateTimeUtc().addSecs(-60);
     const QString file = "/home/firstname.lastname/" + QString(60, 'p') + "/site.lps";
     const std::unique_ptr<QMessageBox> question(makeInterruptedSaveQuestion(nullptr, file, {left, 0}));
     EXPECT_TRUE(question->text().contains(boxPath(left.copyPath).line)) << question->text().toStdString();
-    EXPECT_EQ(question->detailedText(), isolatedText(file) + "\n" + isolatedText(left.copyPath));
+    EXPECT_EQ(question->detailedText(), file + "\n" + left.copyPath);
 }
 
 // The system speaks one language and the interface another: the refusal of what is no regular file
@@ -1084,7 +1084,7 @@ TEST_F(Windows, AnOpenRefusalSpeaksOneLanguage)
         ASSERT_EQ(prompts.errors.size(), 1);
         const QString system = QString::fromLatin1(c.system);
         EXPECT_EQ(prompts.errors.front(), lookupText(system, "document.openFailed.notRegular")
-                                              .arg(isolatedText(c.path), lookupText(system, c.kind)));
+                                              .arg(boxPath(c.path).line, lookupText(system, c.kind)));
     }
     setSystemLanguageForTesting(std::nullopt);
     test::clearSettings();
@@ -1159,7 +1159,7 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                                        .arg(isolatedText(holder->user), isolatedText(holder->host),
                                             QString::number(holder->processId));
             EXPECT_EQ(prompts.errors.front(),
-                      lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(site), reason));
+                      lookupText(system, "document.saveFailed.readOnly").arg(boxPath(site).line, reason));
         } else if (c.road == Road::repairNotice || c.road == Road::errorNotice) {
             // Qt's own texts speak the interface language, as the Language pane loads them.
             useQtTranslations(chosen);
@@ -1248,7 +1248,7 @@ TEST_F(Windows, AMessageInABoxSpeaksOneLanguage)
                                                               + lookupText(system, "file.error.denied") + ")");
             }
             const QString expected =
-                lookupText(system, "document.saveFailed.readOnly").arg(isolatedText(shared), reason);
+                lookupText(system, "document.saveFailed.readOnly").arg(boxPath(shared).line, reason);
             // The window of the other user, in a child that takes that user's ids.
             const int shown = test::runAs(user, [&] {
                 // The settings file is the test's: the child keeps the language in its own memory.
@@ -1487,15 +1487,22 @@ TEST_F(Windows, ANameFromTheDiskCannotTurnTheSentenceRound)
          }},
         {"the box of a file that holds no project, with its whole name in the details",
          [&](const Names& n) {
-             QFile broken(path(n));
-             if (!broken.open(QIODevice::WriteOnly | QIODevice::Truncate) || broken.write("no project") < 0)
+             // A name too long for the box's line, however long the temporary folder's is.
+             const QString deep = dir.filePath(QString(90, 'd'));
+             const QString file = deep + "/" + n.file + ".lps";
+             QFile broken(file);
+             if (!QDir().mkpath(deep) || !broken.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                 || broken.write("no project") < 0)
                  return QStringList();
              broken.close();
              prompts.errors.clear();
              prompts.errorDetails.clear();
-             if (DocumentWindow* window = DocumentWindow::openWindow(path(n)))
+             if (DocumentWindow* window = DocumentWindow::openWindow(file))
                  closed(window);
-             return prompts.errors + prompts.errorDetails;
+             // The details hold the path alone, to be copied out as it is: its override written
+             // out, and no isolate round it that would paste with it.
+             EXPECT_EQ(prompts.errorDetails, QStringList{QString(file).replace(QChar(0x202e), "\\u202e")});
+             return prompts.errors;
          }},
         {"the notice of a file whose reading repaired it",
          [&](const Names& n) {
@@ -1687,7 +1694,7 @@ TEST_F(Windows, AFileTheWindowCannotWriteIsRefusedAtOnceAndShownReadOnly)
     EXPECT_EQ(prompts.replaceQuestions, 0);
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_EQ(prompts.errors.front(), systemLocalizedString("document.saveFailed.cannotWrite")
-                                          .arg(isolatedText(locked), systemLocalizedString("file.error.readOnlyDisk")));
+                                          .arg(boxPath(locked).line, systemLocalizedString("file.error.readOnlyDisk")));
     EXPECT_TRUE(fresh->isWindowModified());
 
     for (const QString lang : {"ru", "uk"}) {

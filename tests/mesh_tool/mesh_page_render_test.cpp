@@ -2,13 +2,13 @@
 // build folder, test-output/mesh_tool/, for people to look at.
 #include "mesh_tool/flatMeshView.h"
 #include "mesh_tool/meshSceneView.h"
+#include "platform/settings.h"
 #include "support/render_support.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ void waitForFrame(MeshSceneView& view)
 TEST(MeshPageRendering, TheMeshShowsUnderThePanelsAndFollowsTheClass)
 {
     test::clearSettings();
-    QSettings().setValue("language", "ru");
+    settings::setString("language", "ru");
     FlatMeshView page;
     page.resize(900, 900);
     test::showAndWaitForFrame(page, *page.sceneView());

@@ -1,6 +1,7 @@
 // The mesh tool's page driven through its real controls (offscreen).
 #include "mesh_tool/flatMeshView.h"
 #include "mesh_tool/meshSceneView.h"
+#include "platform/settings.h"
 #include "support/test_support.h"
 
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QWindow>
-#include <QSettings>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         test::clearSettings();
-        QSettings().setValue("language", "ru");
+        settings::setString("language", "ru");
         page = std::make_unique<FlatMeshView>();
         page->resize(900, 700);
         page->show();

@@ -4,7 +4,6 @@
 #include "platform/settings.h"
 #include "support/test_support.h"
 
-#include <QSettings>
 #include <gtest/gtest.h>
 
 using namespace tavix;
@@ -17,7 +16,7 @@ protected:
     void SetUp() override
     {
         test::clearSettings();
-        QSettings().setValue("language", "ru");
+        settings::setString("language", "ru");
         setSystemLanguageForTesting(QStringLiteral("uk"));
     }
     void TearDown() override { setSystemLanguageForTesting(std::nullopt); }
@@ -138,7 +137,7 @@ class MeshToolRussianLocaleTest : public test::RussianLocaleTest {};
 TEST_F(MeshToolRussianLocaleTest, NumbersKeepTheirPoint)
 {
     test::clearSettings();
-    QSettings().setValue("language", "uk");
+    settings::setString("language", "uk");
     MeshToolViewModel vm;
     vm.stepUp(Dimension::height);
     EXPECT_EQ(vm.stepperValueText(Dimension::height), "15.5");

@@ -8,6 +8,7 @@
 #include "platform/settings.h"
 #include "scene/scene3dModule.h"
 #include "scene/sceneView.h"
+#include "support/captured_stderr.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
     EXPECT_TRUE(expected.endsWith("/tavix-tools/tavix_scene3d.so")) << expected.toStdString();
     ASSERT_FALSE(QFile::exists(expected));
 
-    testing::internal::CaptureStderr();
+    test::CapturedStderr capturedStderr;
     auto scene = std::make_shared<Scene>();
     scene->rootNode()->addChildNode(SceneNode::make("holder", Geometry::box(2, 2, 2)));
     for (const char* language : {"ru", "uk"}) {
@@ -67,7 +68,7 @@ TEST(SceneModuleMissing, ViewsSayWhyInTheInterfaceLanguageAndTheReasonIsPrintedO
         EXPECT_EQ(view.stats().plainModels + view.stats().instancedModels, 0);
         EXPECT_NE(view.quickWindow(), nullptr);
     }
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = capturedStderr.take();
 
     // The line is printed when the first view finds the module missing, in that view's language,
     // and the view of the other language prints it no more.

@@ -26,9 +26,7 @@ QString settingsFolder()
 
 void clearSettings()
 {
-    QSettings s;
-    s.clear();
-    s.sync();
+    settings::removeAllForTesting();
 }
 
 ScopedCLocale::ScopedCLocale(const char* name)

@@ -299,5 +299,9 @@
             <source>reader.archive.cancelled</source>
             <translation>чтение прервано</translation>
         </message>
+        <message id="settings.notWritten">
+            <source>settings.notWritten</source>
+            <translation>Настройки не записаны: %1: %2</translation>
+        </message>
     </context>
 </TS>

@@ -299,5 +299,9 @@
             <source>reader.archive.cancelled</source>
             <translation>читання перервано</translation>
         </message>
+        <message id="settings.notWritten">
+            <source>settings.notWritten</source>
+            <translation>Налаштування не записано: %1: %2</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "platform/localization.h"
 #include "platform/console.h"
+#include "platform/diskDoor.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -74,10 +75,13 @@ QString SingleInstance::privateFolder(const QString& runtimeFolder, const QStrin
     // socket first or listen in: it is not used.
     if (isPrivateFolder(runtimeFolder))
         return runtimeFolder;
-    if (!cacheFolder.startsWith(QLatin1Char('/')) || !QDir().mkpath(cacheFolder))
+    if (!cacheFolder.startsWith(QLatin1Char('/')))
         return {};
+    // Made through the door: the cache folder and those above it that are missing let no one else
+    // write whatever the umask, the program's own folder no one else enter.
     const QString folder = QDir(cacheFolder).filePath(QStringLiteral("tavix-tools"));
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (!DiskDoor::ownPlace(folder, true).isOpen())
+        return {};
     return isPrivateFolder(folder) ? folder : QString();
 }
 
