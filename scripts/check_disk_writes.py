@@ -11,7 +11,7 @@ Reported past the door:
 - a file or folder made, moved or removed by Qt: QSaveFile, QTemporaryFile, QTemporaryDir, QLockFile,
   QDir's mkpath/mkdir/rename/remove/removeRecursively/rmdir/rmpath, QFile's
   rename/remove/moveToTrash/copy/link/setPermissions/resize, QLocalServer's removeServer and a
-  QLocalServer's listen (it makes the socket's file), a settings write (a QSettings' setValue,
+  QLocalServer's listen by name (it makes the socket's file; one on a descriptor the door bound does not), a settings write (a QSettings' setValue,
   remove, sync or clear: each may write the settings file);
 - the system's calls by name: rename*, unlink*, remove, rmdir, mkdir*, mkfifo*, mknod*, chmod*, chown*,
   link*, symlink*, truncate, ftruncate, mkstemp and its kin, the attribute and access list setters,
@@ -187,6 +187,11 @@ def findings(code: str, with_strings: str):
         found.append((m.start(), f"changes a file (QFile::{m.group(1)})"))
     for m in re.finditer(rf"\bQLocalServer::removeServer\s*\(|{receivers(declared_names(code, 'QLocalServer'), 'QLocalServer')}"
                          r"(?:removeServer|listen)\s*\(", code):
+        # Listening on a socket the door made and bound (a descriptor) makes no file.
+        args = arguments(code, m.end() - 1)
+        if m.group(0).rstrip("( \t").endswith("listen") and args \
+                and re.match(r"\s*(?:qintptr\s*\(|static_cast<\s*qintptr\s*>)", code[args[0][0]:args[0][1]]):
+            continue
         found.append((m.start(), "makes or removes a socket's file (QLocalServer)"))
 
     settings = receivers(declared_names(code, "QSettings"), "QSettings")

@@ -48,6 +48,8 @@ CASES = [
     ("a file removed by QFile", {"app/a.cpp": "void f() { QFile file(p); file.remove(); }\n"}, 1, ["Tavix_Tools/app/a.cpp:1: changes a file (QFile::remove)"]),
     ("a file's mode by QFile", {"app/a.cpp": "void f() { QFile::setPermissions(p, QFile::ReadOwner); }\n"}, 1, ["Tavix_Tools/app/a.cpp:1: changes a file (QFile::setPermissions)"]),
     ("a socket's file removed", {"app/a.cpp": "void f() { QLocalServer::removeServer(p); }\n"}, 1, ["Tavix_Tools/app/a.cpp:1: makes or removes a socket's file"]),
+    ("a socket made by listening at a name", {"app/a.cpp": "void f(QLocalServer* server) { server->listen(path); }\n"}, 1, ["Tavix_Tools/app/a.cpp:1: makes or removes a socket's file"]),
+    ("listening on a socket the door bound", {"app/a.cpp": "void f(QLocalServer* server) { server->listen(qintptr(socket)); }\n"}, 0, []),
     ("open(2) creating", {"document/l.cpp": "int f() { return ::open(n, O_RDWR | O_CREAT | O_EXCL, 0644); }\n"}, 1, ["Tavix_Tools/document/l.cpp:1: opens a file for writing (open)"]),
     ("openat over lines", {"platform/p.cpp": "int f()\n{\n    return ::openat(fd, name,\n                    O_WRONLY | O_TRUNC);\n}\n"}, 1, ["Tavix_Tools/platform/p.cpp:3: opens a file for writing (openat)"]),
     ("renameat", {"platform/p.cpp": "void f() { ::renameat(a, b, a, c); }\n"}, 1, ["Tavix_Tools/platform/p.cpp:1: renames (renameat)"]),

@@ -471,7 +471,7 @@ DocumentLock::Attempt DocumentLock::take(const QString& documentPath, bool overS
             Registry& r = registry();
             const std::lock_guard guard(r.mutex);
             r.held.push_back({name, device_, inode_});
-            return Attempt{Attempt::Result::taken, std::nullopt, false, false, Attempt::Stray::none, path, {}};
+            return Attempt{Attempt::Result::taken, std::nullopt, false, false, Attempt::Stray::none, path, {}, {}};
         }
         if (made != EEXIST)
             return ended(Attempt::Result::unavailable, made);

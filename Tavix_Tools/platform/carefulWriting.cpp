@@ -66,7 +66,7 @@ bool giveAttributes(const QByteArray& from, int to)
     const QByteArrayList fromNames = attributeNames(fromList);
     const QByteArrayList toNames = attributeNames(toList);
     for (const QByteArray& attribute : toNames)
-        if (!fromNames.contains(attribute) && ::fremovexattr(to, attribute.constData()) != 0)
+        if (!fromNames.contains(attribute) && !DiskDoor::removeAttribute(to, attribute))
             return false;
     for (const QByteArray& attribute : fromNames) {
         QByteArray value;
@@ -85,7 +85,7 @@ bool giveAttributes(const QByteArray& from, int to)
                         present)
             && present == value)
             continue;
-        if (::fsetxattr(to, attribute.constData(), value.constData(), std::size_t(value.size()), 0) != 0)
+        if (!DiskDoor::setAttribute(to, attribute, value))
             return false;
     }
     return true;
@@ -134,9 +134,8 @@ std::optional<FileWriting> replaceFile(const QString& target, const QByteArray& 
             return drop(errno);
         // Root gives back both; a member of the file's group its group; anyone else writes in place.
         if ((made.st_uid != old->st_uid || made.st_gid != old->st_gid)
-            && ::fchown(fd, made.st_uid == old->st_uid ? uid_t(-1) : old->st_uid,
-                        made.st_gid == old->st_gid ? gid_t(-1) : old->st_gid)
-                   != 0) {
+            && !DiskDoor::setOwner(fd, made.st_uid == old->st_uid ? uid_t(-1) : old->st_uid,
+                                   made.st_gid == old->st_gid ? gid_t(-1) : old->st_gid)) {
             drop(errno);
             return std::nullopt;
         }
@@ -191,7 +190,7 @@ void shareLike(int fd, const struct stat& old, const QByteArray& target)
 {
     struct stat made {};
     const bool sameGroup = ::fstat(fd, &made) == 0
-                           && (made.st_gid == old.st_gid || ::fchown(fd, uid_t(-1), old.st_gid) == 0);
+                           && (made.st_gid == old.st_gid || DiskDoor::setOwner(fd, uid_t(-1), old.st_gid));
     const mode_t mode = 0600 | (old.st_mode & (sameGroup ? 0044 : 0004));
     if (!DiskDoor::setMode(fd, mode) || (sameGroup && !giveAttributes(target, fd)))
         DiskDoor::setMode(fd, 0600);
@@ -320,9 +319,9 @@ FileWriting writeInPlace(const QString& target, const QByteArray& bytes, const Q
     bool done = writeWhole(fd, bytes, 0);
     if (done)
         reachStep(SaveStep::beforeTrim);
-    if (!done || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+    if (!done || !DiskDoor::cutTo(fd, off_t(bytes.size())) || ::fsync(fd) != 0) {
         const int error = errno;
-        if (!writeWhole(fd, old, 0) || ::ftruncate(fd, off_t(old.size())) != 0 || ::fsync(fd) != 0)
+        if (!writeWhole(fd, old, 0) || !DiskDoor::cutTo(fd, off_t(old.size())) || ::fsync(fd) != 0)
             printError(systemLocalizedString("console.oldContentsKept")
                            .arg(target, errorReason(errno, TextLookup::systemLanguage),
                                 copyAtHand ? *copyAtHand : backup->keep()));

@@ -12,6 +12,10 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -386,6 +390,60 @@ DiskDoor DiskDoor::heldSince(std::shared_ptr<const Descriptor> held, const QByte
     return door;
 }
 
+int DiskDoor::openLockFile(const QByteArray& name) const
+{
+    Descriptor file(::openat(fd(), name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600));
+    struct stat status {};
+    if (file.fd() < 0 && errno == ELOOP)
+        errno = EEXIST;
+    if (file.fd() < 0 || ::fstat(file.fd(), &status) != 0)
+        return -1;
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid() || status.st_nlink != 1) {
+        errno = EEXIST;
+        return -1;
+    }
+    return file.release();
+}
+
+int DiskDoor::listenSocket(const QByteArray& name, int backlog) const
+{
+    struct stat status {};
+    if (::fstatat(fd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(status.st_mode) || status.st_uid != ::geteuid()) {
+            errno = EEXIST;
+            return -1;
+        }
+        if (::unlinkat(fd(), name.constData(), 0) != 0 && errno != ENOENT)
+            return -1;
+    } else if (errno != ENOENT)
+        return -1;
+    // bind() takes a path, not a folder's descriptor: the path through /proc leads through the
+    // held folder itself, whatever was done to the names above it meanwhile.
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd()) + '/' + name;
+    sockaddr_un address{};
+    if (std::size_t(path.size()) >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket.fd() < 0)
+        return -1;
+    // Only the user may connect, whatever the umask (the folder is the user's alone as well).
+    const mode_t mask = ::umask(0077);
+    const int bound = ::bind(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int error = errno;
+    ::umask(mask);
+    if (bound != 0) {
+        errno = error;
+        return -1;
+    }
+    if (::listen(socket.fd(), backlog) != 0)
+        return -1;
+    return socket.release();
+}
+
 int DiskDoor::createNew(const QByteArray& name, mode_t mode) const
 {
     return ::openat(fd(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, mode);
@@ -563,6 +621,26 @@ bool DiskDoor::sync() const
 bool DiskDoor::setMode(int fd, mode_t mode)
 {
     return ::fchmod(fd, mode) == 0;
+}
+
+bool DiskDoor::setOwner(int fd, uid_t owner, gid_t group)
+{
+    return ::fchown(fd, owner, group) == 0;
+}
+
+bool DiskDoor::cutTo(int fd, off_t length)
+{
+    return ::ftruncate(fd, length) == 0;
+}
+
+bool DiskDoor::setAttribute(int fd, const QByteArray& name, const QByteArray& value)
+{
+    return ::fsetxattr(fd, name.constData(), value.constData(), std::size_t(value.size()), 0) == 0;
+}
+
+bool DiskDoor::removeAttribute(int fd, const QByteArray& name)
+{
+    return ::fremovexattr(fd, name.constData()) == 0;
 }
 
 } // namespace tavix

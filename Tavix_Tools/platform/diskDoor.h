@@ -141,8 +141,24 @@ public:
     // Puts the folder's names on disk; false with errno set when the disk could not take them.
     bool sync() const;
 
-    // The mode of the file open as `fd`; false with errno set.
+    // The file `name` here opened for a lock (flock) that every copy of the program honours: made
+    // (0600) where missing, taken only where it is the user's own regular file of one name, never
+    // through a link. -1 with errno set (EEXIST: something else stands at the name).
+    int openLockFile(const QByteArray& name) const;
+    // A socket bound at `name` here and listening, for this user alone: a socket of the user's own
+    // left at the name by a copy that ended without removing it is replaced, anything else stays
+    // and EEXIST is given. -1 with errno set. It is bound through the held folder, so the name it
+    // reports (getsockname) leads through this door's descriptor: keep the door while it listens.
+    int listenSocket(const QByteArray& name, int backlog) const;
+
+    // What a save changes of a file it holds open (the temporary it made, the file it judged): its
+    // mode, its owner and group (-1 keeps one), its length, an extended attribute set or removed.
+    // False with errno set.
     static bool setMode(int fd, mode_t mode);
+    static bool setOwner(int fd, uid_t owner, gid_t group);
+    static bool cutTo(int fd, off_t length);
+    static bool setAttribute(int fd, const QByteArray& name, const QByteArray& value);
+    static bool removeAttribute(int fd, const QByteArray& name);
 
 private:
     std::shared_ptr<const Descriptor> held_;

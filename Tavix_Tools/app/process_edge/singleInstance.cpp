@@ -2,7 +2,9 @@
 
 #include "platform/localization.h"
 #include "platform/console.h"
+#include "platform/descriptor.h"
 #include "platform/diskDoor.h"
+#include "platform/fileAccess.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -12,11 +14,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +47,21 @@ bool isPrivateFolder(const QString& path)
     struct stat status {};
     return path.startsWith(QLatin1Char('/')) && ::lstat(QFile::encodeName(path).constData(), &status) == 0
            && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// The lock of the starts, taken within `waitMs`: an open descriptor that holds it, or -1.
+int takeLock(const DiskDoor& folder, const QByteArray& name, int waitMs)
+{
+    Descriptor file(folder.openLockFile(name));
+    if (file.fd() < 0)
+        return -1;
+    const QDeadlineTimer deadline(waitMs);
+    while (::flock(file.fd(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return -1;
+        QThread::msleep(std::min<qint64>(10, std::max<qint64>(deadline.remainingTime(), 1)));
+    }
+    return file.release();
 }
 
 // Whether the process at the other end of a connection runs as this user.
@@ -102,7 +119,12 @@ SingleInstance::SingleInstance(QString socketPath, std::function<bool(const QStr
 {
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    // The server removes its socket's file when it closes, by the name it was bound at, which
+    // leads through the held folder: it goes first.
+    delete server_;
+}
 
 SingleInstance::Role SingleInstance::start(const StartRequest& request, int waitMs, WhenNone whenNone)
 {
@@ -116,21 +138,31 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
             systemLocalizedString("start.requestTooLarge").arg(StartRequest::maxFiles).arg(StartRequest::maxPathBytes));
         return Role::alone;
     }
+    // The socket's folder, held from here on: the lock and the socket are made in it, never by a
+    // name that someone could lead elsewhere meanwhile.
+    const QFileInfo socketFile(socketPath_);
+    const QString socketName = socketFile.fileName();
+    const DiskDoor folder = DiskDoor::ownPlace(socketFile.absolutePath(), false);
+    if (!folder.isOpen()) {
+        printError(systemLocalizedString("start.noRuntimeFolder"));
+        return Role::alone;
+    }
     // A running copy is given the whole wait to answer, however often its socket is found busy.
     const QDeadlineTimer deadline(waitMs);
     int pauseMs = firstPauseMs;
     for (;;) {
         const auto remaining = [&] { return int(std::max<qint64>(deadline.remainingTime(), 1)); };
-        // Without the lock two starts could both find no running copy and both take the socket.
-        QLockFile lock(socketPath_ + QStringLiteral(".lock"));
-        if (!lock.tryLock(remaining())) {
-            printError(systemLocalizedString("start.locked").arg(lock.fileName()));
+        // Without the lock two starts could both find no running copy and both take the socket. The
+        // system lets it go with the process that held it, however that process ends.
+        const Descriptor lock(takeLock(folder, QFile::encodeName(socketName) + ".lock", remaining()));
+        if (lock.fd() < 0) {
+            printError(systemLocalizedString("start.locked").arg(socketPath_ + QStringLiteral(".lock")));
             return Role::alone;
         }
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(std::min(connectWaitMs, remaining()))) {
-            lock.unlock();
+            ::flock(lock.fd(), LOCK_UN);
             if (!peerIsThisUser(socket)) {
                 printError(systemLocalizedString("start.unreachable")
                                .arg(socketPath_, systemLocalizedString("request.notThisUser")));
@@ -162,18 +194,25 @@ SingleInstance::Role SingleInstance::start(const StartRequest& request, int wait
         }
         if (whenNone == WhenNone::stayAlone)
             return Role::alone;
-        return listen() ? Role::serving : Role::alone;
+        return listen(folder, QFile::encodeName(socketName)) ? Role::serving : Role::alone;
     }
 }
 
-bool SingleInstance::listen()
+bool SingleInstance::listen(const DiskDoor& folder, const QByteArray& name)
 {
-    QLocalServer::removeServer(socketPath_);
+    // The socket is made through the door in the folder it judged; a socket of this user's that a
+    // copy which crashed left behind is replaced, anything else at the name stays.
+    const int socket = folder.listenSocket(name, SOMAXCONN);
+    if (socket < 0) {
+        printError(systemLocalizedString("start.socketFailed")
+                       .arg(socketPath_, errorReason(errno, TextLookup::systemLanguage)));
+        return false;
+    }
+    folder_ = std::make_unique<DiskDoor>(folder);
     server_ = new QLocalServer(this);
-    // Only this user may connect (the socket's folder is the user's alone as well).
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(socketPath_)) {
+    if (!server_->listen(qintptr(socket))) {
         printError(systemLocalizedString("start.socketFailed").arg(socketPath_, server_->errorString()));
+        ::close(socket);
         delete server_;
         server_ = nullptr;
         return false;

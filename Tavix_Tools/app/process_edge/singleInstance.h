@@ -36,6 +36,7 @@ class QLocalSocket;
 
 namespace tavix {
 
+class DiskDoor;
 class RepeatedErrors;
 
 class SingleInstance : public QObject {
@@ -83,7 +84,7 @@ signals:
     void requested(const tavix::StartRequest& request);
 
 private:
-    bool listen();
+    bool listen(const DiskDoor& folder, const QByteArray& name);
     std::optional<StartAnswer> exchange(QLocalSocket& socket, const StartRequest& request, int waitMs);
     void accept();
     void answer(QLocalSocket* socket, const StartRequest& request);
@@ -92,6 +93,8 @@ private:
     std::function<bool(const QString&)> isShown_;
     std::function<bool(const StartRequest&)> canTake_;
     QLocalServer* server_ = nullptr;
+    // The folder the socket was made in, held while the server listens.
+    std::unique_ptr<DiskDoor> folder_;
     int connections_ = 0;
     std::optional<StartAnswer> answer_;
     std::unique_ptr<RepeatedErrors> dropped_;
