@@ -4,6 +4,7 @@
 #include "platform/binaryPlistWriter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -17,7 +18,8 @@ constexpr BinaryPlistWriter::Ref noObject = std::numeric_limits<BinaryPlistWrite
 constexpr std::uint8_t falseMarker = 0x08;
 constexpr std::uint8_t trueMarker = 0x09;
 constexpr std::uint8_t integerMarker = 0x10;
-constexpr std::uint8_t realMarker = 0x23; // 8 bytes
+constexpr std::uint8_t floatMarker = 0x22;  // 4 bytes
+constexpr std::uint8_t doubleMarker = 0x23; // 8 bytes
 constexpr std::uint8_t dataMarker = 0x40;
 constexpr std::uint8_t asciiMarker = 0x50;
 constexpr std::uint8_t utf16Marker = 0x60;
@@ -149,10 +151,20 @@ BinaryPlistWriter::Ref BinaryPlistWriter::integer(std::int64_t value)
 BinaryPlistWriter::Ref BinaryPlistWriter::real(double value)
 {
     const std::size_t start = scalars_.size();
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    scalars_.push_back(char(realMarker));
-    appendBigEndian(bits, 8);
+    // A real that a float holds exactly takes 4 bytes, as the files written before took it.
+    const bool inFloatRange = std::isinf(value) || std::fabs(value) <= std::numeric_limits<float>::max();
+    const float single = inFloatRange ? static_cast<float>(value) : 0.0f;
+    if (inFloatRange && static_cast<double>(single) == value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &single, sizeof bits);
+        scalars_.push_back(char(floatMarker));
+        appendBigEndian(bits, 4);
+    } else {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        scalars_.push_back(char(doubleMarker));
+        appendBigEndian(bits, 8);
+    }
     return uniqueScalar(start);
 }
 

@@ -28,7 +28,9 @@ public:
     // An object of the list, by its place in it.
     using Ref = std::uint32_t;
 
+    // An integer in 1, 2 or 4 bytes, unsigned, or in 8, two's complement (every negative one).
     Ref integer(std::int64_t value);
+    // A real in 4 bytes where a float holds it exactly, else in 8.
     Ref real(double value);
     Ref boolean(bool value);
     Ref uid(std::uint64_t value);

@@ -119,6 +119,8 @@ TEST(KeyedArchiveWriter, EveryValueReadsBackAsWrittenByEitherReader)
         {"a huge real",           real(1e300)},
         {"a subnormal real",      real(1e-310)},
         {"infinity",              real(inf)},
+        {"not a number",          real(std::numeric_limits<double>::quiet_NaN())},
+        {"beyond a float's range", real(3.5e38)},
         {"an empty text",         text(QString())},
         {"14 characters, the count in the marker", text(QStringLiteral("abcdefghijklmn"))},
         {"15 characters, the count after it",      text(QStringLiteral("abcdefghijklmno"))},
@@ -154,6 +156,11 @@ TEST(KeyedArchiveWriter, EveryValueReadsBackAsWrittenByEitherReader)
             EXPECT_EQ(theirs.toObject()["int"].toInteger(), r.written.integer);
             break;
         case Value::Real:
+            if (std::isnan(r.written.real)) {
+                EXPECT_TRUE(std::isnan(got.real));
+                EXPECT_EQ(theirs.toObject()["real"].toString(), QStringLiteral("nan"));
+                break;
+            }
             EXPECT_EQ(got.real, r.written.real);
             EXPECT_EQ(std::signbit(got.real), std::signbit(r.written.real));
             if (std::isinf(r.written.real))
