@@ -217,17 +217,40 @@ void KeyedArchiver::tell(double done)
         progress_(told_);
 }
 
+KeyedArchiver::Recorded& KeyedArchiver::slotIn(std::vector<Recorded>& table, const void* object, std::uint32_t classId)
+{
+    std::uint64_t hash = (reinterpret_cast<std::uintptr_t>(object) >> 3) ^ (std::uint64_t(classId) << 40);
+    hash *= 0x9E3779B97F4A7C15ull;
+    std::size_t i = std::size_t(hash >> 32) & (table.size() - 1);
+    while (table[i].object && (table[i].object != object || table[i].classId != classId))
+        i = (i + 1) & (table.size() - 1);
+    return table[i];
+}
+
+KeyedArchiver::Recorded& KeyedArchiver::recorded(const void* object, std::uint32_t classId)
+{
+    if ((recordedCount_ + 1) * 2 > recorded_.size()) {
+        std::vector<Recorded> grown(std::max<std::size_t>(256, recorded_.size() * 2));
+        for (const Recorded& r : recorded_)
+            if (r.object)
+                slotIn(grown, r.object, r.classId) = r;
+        recorded_ = std::move(grown);
+    }
+    return slotIn(recorded_, object, classId);
+}
+
 std::uint64_t KeyedArchiver::recordObject(const void* object, const char* className, EncodeBody body,
                                           const Share* share)
 {
     const std::uint32_t id = classId(className);
-    const auto [known, fresh] = recorded_.try_emplace(Identity{object, id}, 0);
-    if (!fresh)
-        return known->second;
+    Recorded& known = recorded(object, id);
+    if (known.object)
+        return known.uid;
     // The slot is taken before the keys are written, so that an object refers to itself (or to
     // an object that refers back) by this UID instead of recording itself again.
     const std::uint64_t uid = reserveObject();
-    known->second = uid;
+    known = {object, id, std::uint32_t(uid)};
+    ++recordedCount_;
     frames_.push_back({++serial_, entries_.size(), share ? *share : nextPart(1)});
     const Share whole = frames_.back().share;
     body(object, *this);

@@ -163,18 +163,17 @@ private:
         std::uint32_t index = 0;
     };
     std::array<LiteralKey, 256> literalKeys_{}; // by where a literal's text lies
-    struct Identity {
-        const void* object;
-        std::uint32_t classId;
-        bool operator==(const Identity&) const = default;
+    // The objects of ours recorded, by their address and class: open addressing over a table of a
+    // power of two (an object of ours is met once or a few times, a node apiece would cost more).
+    struct Recorded {
+        const void* object = nullptr; // none
+        std::uint32_t classId = 0;
+        std::uint32_t uid = 0;
     };
-    struct IdentityHash {
-        std::size_t operator()(const Identity& i) const
-        {
-            return std::hash<const void*>()(i.object) ^ (std::size_t(i.classId) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-    std::unordered_map<Identity, std::uint64_t, IdentityHash> recorded_;
+    Recorded& recorded(const void* object, std::uint32_t classId);
+    static Recorded& slotIn(std::vector<Recorded>& table, const void* object, std::uint32_t classId);
+    std::vector<Recorded> recorded_;
+    std::size_t recordedCount_ = 0;
     std::unordered_map<const char*, std::uint32_t> classIds_; // of our class names, by where they lie
     std::unordered_map<std::string, std::uint32_t> classIdsByName_;
     std::vector<std::uint64_t> classUids_;  // by class id; 0 until recorded
