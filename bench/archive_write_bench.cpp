@@ -3,8 +3,8 @@
 //
 // BM_WriteProject/<cases>/<zones>: that many cases of that many zones and one line each, written
 // again and again after a first write. Counters: bytes of the file, us_per_zone (the time of one
-// write over the zones written), peak_MiB (what a write added to the process's peak of resident
-// memory), first_ms (the first write, whose memory came fresh from the system).
+// write over the zones written), first_ms (the first write, whose memory came fresh from the
+// system) and peak_MiB (what it added to the process's peak of resident memory).
 #include "benchSupport.h"
 #include "document/lpsProject.h"
 
@@ -43,23 +43,22 @@ void BM_WriteProject(benchmark::State& state)
     for (int c = 0; c < cases; ++c)
         list.push_back(bench::makeAssessedCase(zones, 1));
     project.setRsk(list);
-    // The first write of a process takes its memory from the system; the figure is of later ones.
+    // The first write of a process takes its memory from the system; the time is of later ones.
+    resetPeak();
+    const long before = peakKiB();
     const auto start = std::chrono::steady_clock::now();
     std::size_t bytes = std::size_t(project.archivedData().size());
     const double firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    long peak = 0;
+    const long peak = peakKiB() - before;
+    const auto loop = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        resetPeak();
-        const long before = peakKiB();
         const QByteArray data = project.archivedData();
-        peak = std::max(peak, peakKiB() - before);
         bytes = std::size_t(data.size());
         benchmark::DoNotOptimize(data.constData());
     }
+    const double loopUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - loop).count();
     state.counters["bytes"] = double(bytes);
-    state.counters["us_per_zone"] = benchmark::Counter(double(cases) * zones * 1e-6,
-                                                       benchmark::Counter::kIsIterationInvariantRate
-                                                           | benchmark::Counter::kInvert);
+    state.counters["us_per_zone"] = loopUs / double(state.iterations()) / (double(cases) * zones);
     state.counters["peak_MiB"] = double(peak) / 1024;
     state.counters["first_ms"] = firstMs;
 }
