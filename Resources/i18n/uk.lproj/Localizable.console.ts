@@ -27,10 +27,6 @@
             <source>reader.archive.damaged</source>
             <translation>список властивостей пошкоджено</translation>
         </message>
-        <message id="reader.archive.tooMuchText">
-            <source>reader.archive.tooMuchText</source>
-            <translation>під час читання вийшло б більше за %1 значень або %2 МіБ тексту</translation>
-        </message>
         <message id="reader.archive.nestedTooDeeply">
             <source>reader.archive.nestedTooDeeply</source>
             <translation>його значення вкладено надто глибоко</translation>
@@ -49,7 +45,7 @@
         </message>
         <message id="reader.archive.tooMuchWork">
             <source>reader.archive.tooMuchWork</source>
-            <translation>під час читання було б створено більше за %1 об’єктів</translation>
+            <translation>під час читання було б виконано більше %1 одиниць роботи (об’єктів, елементів списків, значень і тексту)</translation>
         </message>
         <message id="reader.archive.referencePastEnd">
             <source>reader.archive.referencePastEnd</source>
@@ -298,6 +294,10 @@
         <message id="reader.archive.envelopeKeyBad">
             <source>reader.archive.envelopeKeyBad</source>
             <translation>ключ %1 оболонки архіву записано двічі або він містить символ NUL</translation>
+        </message>
+        <message id="reader.archive.cancelled">
+            <source>reader.archive.cancelled</source>
+            <translation>читання перервано</translation>
         </message>
     </context>
 </TS>
