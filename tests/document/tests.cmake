@@ -5,3 +5,4 @@ set(_d ${CMAKE_CURRENT_LIST_DIR})
 tavix_add_test(document_tests SOURCES ${_d}/document_test.cpp ${_d}/case_names_test.cpp ${_d}/frozen_inputs_test.cpp
   ${_d}/document_lock_test.cpp ${_d}/document_file_test.cpp ${_d}/repaired_project_test.cpp
   ${_d}/large_project_test.cpp)
+tavix_add_test(project_writing_test SOURCES ${_d}/project_writing_test.cpp)

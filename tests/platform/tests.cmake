@@ -6,7 +6,7 @@ tavix_add_test(platform_tests
      ${_d}/i18n/uk.lproj/Localizable.zz_test.ts ${_d}/i18n/uk.lproj/risk.zz_test.ts)
 tavix_add_test(text_keys_test SOURCES ${_d}/text_keys_test.cpp)
 tavix_add_test(keyed_archive_test
-  SOURCES ${_d}/keyed_archive_test.cpp)
+  SOURCES ${_d}/keyed_archive_test.cpp ${_d}/keyed_archive_writer_test.cpp)
 tavix_add_test(file_access_tests
   SOURCES ${_d}/file_access_test.cpp ${_d}/careful_writing_test.cpp ${_d}/disk_door_test.cpp ${_d}/write_rights_test.cpp
           ${_d}/interrupted_save_test.cpp)
