@@ -20,5 +20,8 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/observable.h ${CMAKE_CURRENT_LIST_DIR}/observable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyedCoding.h ${CMAKE_CURRENT_LIST_DIR}/workProgress.h ${CMAKE_CURRENT_LIST_DIR}/archiveDate.h
   ${CMAKE_CURRENT_LIST_DIR}/keyedArchiver.h ${CMAKE_CURRENT_LIST_DIR}/keyedUnarchiver.h
-  ${CMAKE_CURRENT_LIST_DIR}/keyedArchive.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plistNodes.h ${CMAKE_CURRENT_LIST_DIR}/plistNodes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/archiveDate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/keyedArchiver.cpp ${CMAKE_CURRENT_LIST_DIR}/keyedUnarchiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/binaryPlistCheck.h ${CMAKE_CURRENT_LIST_DIR}/binaryPlistCheck.cpp
 )
