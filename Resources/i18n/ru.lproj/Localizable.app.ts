@@ -569,5 +569,17 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не открывается: имя файла не в кодировке UTF-8, а программа называет файлы только такими именами (переименуйте файл)</translation>
         </message>
+        <message id="document.work.opening">
+            <source>document.work.opening</source>
+            <translation>Открывается файл «%1»…</translation>
+        </message>
+        <message id="document.work.saving">
+            <source>document.work.saving</source>
+            <translation>Сохраняется файл «%1»…</translation>
+        </message>
+        <message id="document.work.cancel">
+            <source>document.work.cancel</source>
+            <translation>Отмена</translation>
+        </message>
     </context>
 </TS>

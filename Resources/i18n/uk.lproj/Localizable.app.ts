@@ -569,5 +569,17 @@
             <source>start.nameNotUtf8</source>
             <translation>%1: не відкривається: ім’я файлу не в кодуванні UTF-8, а програма називає файли лише такими іменами (перейменуйте файл)</translation>
         </message>
+        <message id="document.work.opening">
+            <source>document.work.opening</source>
+            <translation>Відкривається файл «%1»…</translation>
+        </message>
+        <message id="document.work.saving">
+            <source>document.work.saving</source>
+            <translation>Зберігається файл «%1»…</translation>
+        </message>
+        <message id="document.work.cancel">
+            <source>document.work.cancel</source>
+            <translation>Скасувати</translation>
+        </message>
     </context>
 </TS>
