@@ -61,17 +61,56 @@ struct Identity {
 // The case keys within the stored count, by index.
 using CaseKeys = std::map<std::int64_t, QString>;
 
+// A value of the project as its lines name it, in the program's words, and what the project keeps
+// where the file does not say it usably.
+struct ProjectField {
+    const char* key;
+    const char* words;
+    const char* taken;
+};
+constexpr ProjectField kFields[] = {
+    {"name", textKey("reader.project.field.name"), textKey("reader.project.taken.name")},
+    {"projectId", textKey("reader.project.field.projectId"), textKey("reader.project.taken.projectId")},
+    {"projectCreated", textKey("reader.project.field.projectCreated"), textKey("reader.project.taken.projectCreated")},
+    {"building", textKey("reader.project.field.building"), textKey("reader.project.taken.building")},
+};
+
+const ProjectField* fieldOf(const QString& key)
+{
+    for (const ProjectField& field : kFields)
+        if (key == QLatin1String(field.key))
+            return &field;
+    return nullptr;
+}
+
+// "проект, дата создания": whose value a line tells.
+QString projectWords(const ProjectField& field)
+{
+    return systemLocalizedString("reader.whose.project") + QStringLiteral(", ") + systemLocalizedString(field.words);
+}
+
 // The project's keys that name no one value; those that cost no case are told here.
 std::vector<KeyedUnarchiver::BadKey> tellBadKeys(KeyedUnarchiver& coder)
 {
     // A key of the project given twice, or holding a NUL, names no one value: what it names is not
     // taken. A case key costs its case and "cases" every case (which of them the project holds is
-    // then in doubt), each told among the case's lines; any other keeps its default, told here.
+    // then in doubt), each told among the case's lines; any other keeps its default, told here
+    // by what it holds, how many values the file gives it and what the project keeps instead.
     std::vector<KeyedUnarchiver::BadKey> badKeys = coder.takeBadKeys();
     for (const KeyedUnarchiver::BadKey& bad : badKeys) {
         const QString key = QString::fromStdString(bad.asRead);
-        if (key != kCasesKey && !caseIndexOf(key))
-            reportRepair(coder, key, KeyedUnarchiver::badKeyText(bad));
+        if (key == kCasesKey || caseIndexOf(key))
+            continue;
+        const ProjectField* field = fieldOf(key);
+        if (!field) {
+            coder.repair(systemLocalizedString("reader.whose.project") + QStringLiteral(": ")
+                         + KeyedUnarchiver::badKeyText(bad));
+            continue;
+        }
+        const QString what = bad.nul ? KeyedUnarchiver::badKeyText(bad)
+                                     : systemLocalizedString("reader.project.keyTwice")
+                                           .arg(systemLocalizedString("reader.count.values", qint64(bad.times)));
+        coder.repair(QStringLiteral("%1: %2; %3").arg(projectWords(*field), what, systemLocalizedString(field->taken)));
     }
     return badKeys;
 }
@@ -104,10 +143,12 @@ Identity readIdentity(KeyedUnarchiver& coder, const std::vector<KeyedUnarchiver:
             reportRepair(coder, nameKey, systemLocalizedString("reader.project.noName"));
         identity.name = coder.decodeName(nameKey).value_or(QString());
     }
-    // A date or an identifier holding a bad key tells it itself.
+    // A date or an identifier holding a bad key tells it itself, named as the project's.
     const QString idKey = QStringLiteral("projectId");
     if (!badKey(idKey)) {
         const std::uint64_t told = coder.unusableCount();
+        const ProjectField& field = *fieldOf(idKey);
+        const KeyedUnarchiver::Whose whose(coder, projectWords(field), systemLocalizedString(field.taken));
         if (const auto stored = coder.decodeUuid(idKey))
             identity.id = *stored;
         else if (coder.containsKey(idKey) && coder.unusableCount() == told)
@@ -116,6 +157,8 @@ Identity readIdentity(KeyedUnarchiver& coder, const std::vector<KeyedUnarchiver:
     const QString createdKey = QStringLiteral("projectCreated");
     if (!badKey(createdKey)) {
         const std::uint64_t told = coder.unusableCount();
+        const ProjectField& field = *fieldOf(createdKey);
+        const KeyedUnarchiver::Whose whose(coder, projectWords(field), systemLocalizedString(field.taken));
         if (const auto stored = coder.decodeArchiveDate(createdKey))
             identity.created = *stored;
         else if (coder.containsKey(createdKey) && coder.unusableCount() == told)
@@ -214,8 +257,7 @@ RiskObjectPtr readCase(KeyedUnarchiver& coder, const QString& key, int place, co
     if (bad) {
         const QString who = coder.whose();
         coder.markUnusable();
-        coder.repair(QStringLiteral("%1, %2: %3")
-                         .arg(who, QString::fromStdString(bad->asRead), KeyedUnarchiver::badKeyText(*bad)));
+        coder.repair(QStringLiteral("%1: %2").arg(who, KeyedUnarchiver::badKeyText(*bad)));
         coder.tellLeftOut(systemLocalizedString("reader.risk.caseLeftOut").arg(who));
         return leftOut();
     }
