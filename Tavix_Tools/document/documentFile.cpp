@@ -36,6 +36,26 @@ Outcome cancelled()
     return outcome;
 }
 
+// The limit of the reader that a project would pass, in words that say what it counts.
+QString limitText(ArchiveLimits::Limit limit, TextLookup lookup)
+{
+    using Limit = ArchiveLimits::Limit;
+    switch (limit) {
+    case Limit::fileSize:
+        return lookUp(lookup, QStringLiteral("document.beyondReader.fileSize"))
+            .arg(ArchiveLimits::maxFileSize / (1024 * 1024));
+    case Limit::objects:
+        return lookUp(lookup, QStringLiteral("document.beyondReader.objects")).arg(ArchiveLimits::maxObjects);
+    case Limit::listLength:
+        return lookUp(lookup, QStringLiteral("document.beyondReader.listLength")).arg(ArchiveLimits::maxListLength);
+    case Limit::depth:
+        return lookUp(lookup, QStringLiteral("document.beyondReader.depth")).arg(ArchiveLimits::maxDepth);
+    case Limit::work: return lookUp(lookup, QStringLiteral("document.beyondReader.work")).arg(ArchiveLimits::maxWork);
+    case Limit::none: break;
+    }
+    return lookUp(lookup, QStringLiteral("document.beyondReader.unreadable"));
+}
+
 Outcome failure(const QString& errorKey, const AccessReason& reason = {})
 {
     Outcome outcome;
@@ -74,7 +94,9 @@ QString DocumentFile::message(const Outcome& outcome, const QString& shownPath)
     if (!outcome.copyNotTaken.isEmpty())
         return lookUp(lookup, outcome.errorKey).arg(shownPath, isolatedText(outcome.copyNotTaken));
     QString text = !outcome.cause.ok() ? failureText(outcome.errorKey, shownPath, outcome.cause, lookup)
-                                       : sentenceText(outcome.errorKey, shownPath, outcome.reason.text(lookup), lookup);
+                   : outcome.beyondReader
+                       ? sentenceText(outcome.errorKey, shownPath, limitText(*outcome.beyondReader, lookup), lookup)
+                       : sentenceText(outcome.errorKey, shownPath, outcome.reason.text(lookup), lookup);
     if (const auto& copy = outcome.copyBeside)
         text += QLatin1Char(' ')
                 + lookUp(lookup, QStringLiteral("document.interruptedSave.lyingBeside"))
@@ -368,11 +390,15 @@ Outcome DocumentFile::saveAs(const QString& path, const std::function<QByteArray
 Outcome DocumentFile::write(const QString& path, const std::function<QByteArray()>& contents, bool other)
 {
     const QByteArray bytes = contents();
-    // What the program writes, it opens: a project beyond what the reader takes is not written,
-    // and the old file stays whole.
-    if (const QString refusal = KeyedUnarchiver::refusal(bytes); !refusal.isEmpty()) {
-        printError(QStringLiteral("%1: %2").arg(path, refusal));
-        return failure(QString::fromUtf8(textKey("document.saveFailed.beyondReader")));
+    // What the program writes, it opens: the bytes are read back by the reader itself, held to
+    // the same table of limits counted the same way, before anything is written. A project beyond
+    // what the reader takes is not written, and the old file stays whole.
+    if (const auto back = KeyedUnarchiver::unarchive<LpsProject>(bytes, RepairTelling::quiet); !back.ok()) {
+        printError(QStringLiteral("%1: %2").arg(path, back.error));
+        Outcome outcome = failure(QString::fromUtf8(fileStamp(path) ? textKey("document.saveFailed.beyondReader")
+                                                                    : textKey("document.saveFailed.beyondReaderNew")));
+        outcome.beyondReader = back.limit;
+        return outcome;
     }
     const FileWriting written = writeFileSafely(path, bytes);
     Outcome outcome;

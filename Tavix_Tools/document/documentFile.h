@@ -13,6 +13,7 @@
 // document that cannot read its file names such a copy and who may restore it.
 
 #include "document/documentAccess.h"
+#include "platform/archiveLimits.h"
 #include "platform/fileAccess.h"
 
 #include <QByteArray>
@@ -62,6 +63,9 @@ public:
         uid_t fileOwner = 0;
         // The copy that a restore could not take (gone, or another file at its name since).
         QString copyNotTaken;
+        // Why the reader would not take back what a save was to write: the limit it would pass
+        // (none where it would refuse the bytes for another reason), named as the message's %2.
+        std::optional<ArchiveLimits::Limit> beyondReader;
     };
 
     // The whole message of a failed outcome for the user, naming the file as `shownPath`, in the

@@ -366,20 +366,14 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 ProjectReading readProject(const QByteArray& bytes, RepairTelling telling, const QString& file,
                            const WorkProgress& progress)
 {
-    // Whether the user cancelled is known from the hook's own answer, whatever the reader makes of it.
-    bool answeredNo = false;
-    const WorkProgress asked = !progress ? WorkProgress{} : [&](double done) {
-        answeredNo = answeredNo || !progress(done);
-        return !answeredNo;
-    };
-    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling, file, asked);
+    const auto result = KeyedUnarchiver::unarchive<LpsProject>(bytes, telling, file, progress);
     const auto ofTheFile = [&file](const QString& line) {
         return file.isEmpty() ? line : QStringLiteral("%1: %2").arg(file, line);
     };
     const bool tell = telling == RepairTelling::console;
     ProjectReading reading;
     // A cancelled open is no failure of the file: nothing is printed, nothing is kept.
-    if (answeredNo) {
+    if (result.cancelled) {
         reading.cancelled = true;
         return reading;
     }

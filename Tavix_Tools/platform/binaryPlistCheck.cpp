@@ -30,8 +30,10 @@ QString BinaryPlistCheck::run()
         return damaged();
     if (count == 0 || top >= count)
         return damaged();
-    if (count > KeyedUnarchiver::maxObjects)
+    if (count > KeyedUnarchiver::maxObjects) {
+        limit_ = ArchiveLimits::Limit::objects;
         return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+    }
     const std::uint64_t end = size_ - 32;
     if (tableOffset_ < 8 || tableOffset_ > end || count * offsetSize_ > end - tableOffset_)
         return damaged();
@@ -42,12 +44,21 @@ QString BinaryPlistCheck::run()
             return damaged();
     }
     state_.assign(count, 0);
-    sizes_.assign(count, Size{});
-    const Size total = visit(top, 0);
+    objectTable_ = envelopeValue(top, "$objects");
+    if (objectTable_ != noObject && (data_[offsets_[objectTable_]] >> 4) == 0xA) {
+        std::uint64_t q = offsets_[objectTable_] + 1;
+        std::uint64_t objects = data_[offsets_[objectTable_]] & 0x0F;
+        if (readCount(q, objects))
+            objectCount_ = objects;
+        // The archive's own table counts objects, however the property list shares them.
+        if (objectCount_ > KeyedUnarchiver::maxObjects) {
+            limit_ = ArchiveLimits::Limit::objects;
+            return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+        }
+    }
+    visit(top, 0);
     if (!reason_.isEmpty())
         return reason_;
-    if (total.nodes > nodeBudget() || total.bytes > KeyedUnarchiver::maxExpandedBytes)
-        return tooLarge();
     if (!trouble_.empty() || !withNul_.empty())
         return placeBadKeys(top);
     return {};
@@ -178,6 +189,21 @@ void BinaryPlistCheck::checkKeys(std::uint64_t index, std::uint64_t p, std::uint
     trouble_.emplace(index, std::move(trouble));
 }
 
+std::uint64_t BinaryPlistCheck::envelopeValue(std::uint64_t top, const char* key)
+{
+    std::uint64_t p = offsets_[top];
+    std::uint64_t n = data_[p] & 0x0F;
+    if ((data_[p++] >> 4) != 0xD || !readCount(p, n) || n > (tableOffset_ - p) / refSize_ / 2)
+        return noObject;
+    for (std::uint64_t i = 0; i < n; ++i) {
+        const std::uint64_t k = be(data_ + p + i * refSize_, refSize_);
+        const std::uint64_t v = be(data_ + p + (n + i) * refSize_, refSize_);
+        if (k < offsets_.size() && v < offsets_.size() && keyText(k) == std::string(key))
+            return v;
+    }
+    return noObject;
+}
+
 QString BinaryPlistCheck::placeBadKeys(std::uint64_t top)
 {
     std::uint64_t p = offsets_[top];
@@ -226,12 +252,6 @@ std::uint64_t BinaryPlistCheck::be(const unsigned char* p, unsigned n)
     return v;
 }
 
-QString BinaryPlistCheck::tooLarge() const
-{
-    return localizedString("reader.archive.tooMuchText")
-        .arg(nodeBudget())
-        .arg(KeyedUnarchiver::maxExpandedBytes / (1024 * 1024));
-}
 
 bool BinaryPlistCheck::containsNul(const unsigned char* text, std::uint64_t units, std::uint64_t unitSize)
 {
@@ -260,29 +280,51 @@ bool BinaryPlistCheck::readCount(std::uint64_t& p, std::uint64_t& n)
     return true;
 }
 
-BinaryPlistCheck::Size BinaryPlistCheck::visit(std::uint64_t index, int depth)
+void BinaryPlistCheck::visit(std::uint64_t index, int depth)
 {
     if (depth > KeyedUnarchiver::maxDepth * 2) {
         reason_ = localizedString("reader.archive.nestedTooDeeply");
-        return {};
+        return;
     }
     if (state_[index] == 2)
-        return sizes_[index];
+        return;
     if (state_[index] == 1) {
         reason_ = localizedString("reader.archive.containsItself");
-        return {};
+        return;
     }
     state_[index] = 1;
     std::uint64_t p = offsets_[index];
     const unsigned char marker = data_[p++];
     const unsigned type = marker >> 4;
     std::uint64_t n = marker & 0x0F;
-    Size total{1, 0};
+    const std::uint64_t left = tableOffset_ - p;
+    // The scalars the reader takes where they lie: a Boolean, an integer of 1 to 16 bytes, a real
+    // of 4 or 8, a date of 8, a reference of 1 to 8; any other marker is no object the format knows.
+    bool sound = true;
+    switch (type) {
+    case 0x0: sound = marker == 0x08 || marker == 0x09; break;
+    case 0x1: sound = n <= 4 && (1u << n) <= left; break;
+    case 0x2: sound = (n == 2 || n == 3) && (1u << n) <= left; break;
+    case 0x3: sound = marker == 0x33 && 8 <= left; break;
+    case 0x8: sound = n + 1 <= left; break;
+    case 0x4:
+    case 0x5:
+    case 0x6:
+    case 0x7:
+    case 0xA:
+    case 0xC:
+    case 0xD: break;
+    default: sound = false;
+    }
+    if (!sound) {
+        reason_ = damaged();
+        return;
+    }
     if (type == 0x4 || type == 0x5 || type == 0x6 || type == 0x7) {
         const std::uint64_t unit = type == 0x6 ? 2 : 1;
         if (!readCount(p, n) || n > (tableOffset_ - p) / unit) {
             reason_ = damaged();
-            return {};
+            return;
         }
         // libplist keeps a text only up to a NUL character in it: such a text is taken from
         // the bytes here, for the reader to write the character out (a key holding one costs
@@ -290,47 +332,39 @@ BinaryPlistCheck::Size BinaryPlistCheck::visit(std::uint64_t index, int depth)
         if (type != 0x4 && containsNul(data_ + p, n, unit)) {
             if (type == 0x7) {
                 reason_ = localizedString("reader.archive.textWithNul");
-                return {};
+                return;
             }
             withNul_.emplace(index, type == 0x5
                                         ? QString::fromLatin1(reinterpret_cast<const char*>(data_ + p), qsizetype(n))
                                         : utf16Text(data_ + p, n));
         }
-        // UTF-16 text becomes UTF-8 of up to three bytes a unit.
-        total.bytes = type == 0x6 ? n * 3 : n;
     } else if (type == 0xA || type == 0xC || type == 0xD) {
         const std::uint64_t refs = type == 0xD ? 2 : 1;
         if (!readCount(p, n) || n > (tableOffset_ - p) / refSize_ / refs) {
             reason_ = damaged();
-            return {};
+            return;
         }
-        if (type == 0xA)
+        // The archive's table of objects is no list of the project: it holds objects.
+        if (type == 0xA && index != objectTable_) {
             longestList_ = std::max(longestList_, n);
+            listElements_ += n;
+        }
         for (std::uint64_t i = 0; i < n * refs; ++i) {
             const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
             if (child >= offsets_.size()) {
                 reason_ = damaged();
-                return {};
+                return;
             }
         }
         if (type == 0xD)
             checkKeys(index, p, n);
         for (std::uint64_t i = 0; i < n * refs; ++i) {
-            const std::uint64_t child = be(data_ + p + i * refSize_, refSize_);
-            const Size size = visit(child, depth + 1);
+            visit(be(data_ + p + i * refSize_, refSize_), depth + 1);
             if (!reason_.isEmpty())
-                return {};
-            total.nodes += size.nodes;
-            total.bytes += size.bytes;
-            if (total.nodes > nodeBudget() || total.bytes > KeyedUnarchiver::maxExpandedBytes) {
-                reason_ = tooLarge();
-                return {};
-            }
+                return;
         }
     }
     state_[index] = 2;
-    sizes_[index] = total;
-    return total;
 }
 
 } // namespace tavix

@@ -1,8 +1,10 @@
 #pragma once
-// A look at the binary property list before libplist reads it. libplist reads a shared object once for every reference
-// to it, so a few hundred bytes of lists that refer to each other twice over expand to millions of nodes. This pass
-// walks the object table without building anything and measures what reading it would make.
+// A look at the whole binary property list before the keyed archive's reader takes anything
+// from it: every object reachable from the top is walked once, without building anything, so
+// that the reader may then take objects where they lie (BinaryPlist) and trust their counts,
+// references and scalars; keys given twice or holding a NUL are found here, and the lists measured.
 
+#include "platform/archiveLimits.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 
@@ -22,11 +24,17 @@ class BinaryPlistCheck {
 public:
     BinaryPlistCheck(const char* data, std::size_t size);
 
-    // Empty when libplist may read the data; otherwise why not.
+    // Empty when the reader may take objects from the data; otherwise why not.
     QString run();
 
-    // The most elements any list of the data holds.
+    // The most elements any list of the data holds, and all of them together; the archive's table
+    // of objects ("$objects") is no list.
     std::uint64_t longestList() const { return longestList_; }
+    std::uint64_t listElements() const { return listElements_; }
+    // The entries of the archive's table of objects.
+    std::uint64_t objectCount() const { return objectCount_; }
+    // The limit that the data passed, where run() refused it for one.
+    ArchiveLimits::Limit limit() const { return limit_; }
 
     // The stored objects ("$objects", by UID) that hold keys naming no one value.
     std::unordered_map<std::uint64_t, KeyedUnarchiver::KeyTrouble> badKeys() const { return troubleByUid_; }
@@ -60,23 +68,20 @@ private:
 
     static std::uint64_t be(const unsigned char* p, unsigned n);
     static QString damaged() { return localizedString("reader.archive.damaged"); }
-    std::uint64_t nodeBudget() const { return KeyedUnarchiver::expandedNodeBudget(qsizetype(size_)); }
-    QString tooLarge() const;
 
     static bool containsNul(const unsigned char* text, std::uint64_t units, std::uint64_t unitSize);
-
-    struct Size {
-        std::uint64_t nodes = 0;
-        std::uint64_t bytes = 0;
-    };
 
     // The count of a list, a dictionary, a text or data: in the marker, or in an integer object
     // after it when the marker holds 15. `p` moves past it. False when it runs past the objects.
     bool readCount(std::uint64_t& p, std::uint64_t& n);
 
-    // What reading object `index` makes: nodes and bytes of text and data, shared objects
-    // counted every time they are referred to. Stops at the first limit passed.
-    Size visit(std::uint64_t index, int depth);
+    // Walks object `index` and everything it refers to, once each: every count and reference
+    // within the data, every scalar one the format knows, no object holding itself, the lists'
+    // lengths. Stops at the first damage.
+    void visit(std::uint64_t index, int depth);
+    // The value of the first key `key` of the envelope, noObject where there is none.
+    std::uint64_t envelopeValue(std::uint64_t top, const char* key);
+    static constexpr std::uint64_t noObject = ~std::uint64_t(0);
 
     const unsigned char* data_;
     std::size_t size_;
@@ -85,9 +90,12 @@ private:
     std::uint64_t tableOffset_ = 0;
     std::vector<std::uint64_t> offsets_;
     std::vector<unsigned char> state_; // 0 not seen, 1 being visited, 2 done
-    std::vector<Size> sizes_;
     QString reason_;
     std::uint64_t longestList_ = 0;
+    std::uint64_t listElements_ = 0;
+    std::uint64_t objectCount_ = 0;
+    ArchiveLimits::Limit limit_ = ArchiveLimits::Limit::none;
+    std::uint64_t objectTable_ = noObject; // "$objects"
     struct Key {
         std::string_view asRead;
         std::uint64_t index = 0; // of the key object

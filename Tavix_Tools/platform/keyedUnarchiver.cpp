@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 
-#include <plist/plist.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,9 @@ namespace tavix {
 
 namespace {
 
+// The units of work between two questions to the progress of a reading.
+constexpr std::uint64_t progressStep = 1 << 14;
+
 // NS.time beyond this many seconds from 2001 (about 3000 years) is no date a project can hold.
 constexpr double maxDateSeconds = 1e11;
 
@@ -33,49 +35,42 @@ QByteArray unqualified(const char* name)
     return dot ? QByteArray(dot + 1) : QByteArray(name);
 }
 
-// Whether an integer node whose 64 bits read as a negative number holds it: the format stores a
-// negative integer in 8 bytes, two's complement, and an unsigned one beyond the signed range in
-// 16. The library gives both as the same 64 bits and tells them apart only in the forms it writes.
-// Its binary form is asked, only for these rare numbers: the XML form of -2^63 runs undefined
-// behaviour in the library. The lone integer lies at offset 8, after the header, its marker 0x13
-// (8 bytes) or 0x14 (16 bytes).
-bool holdsNegative(plist_t node)
+using Node = BinaryPlist::Node;
+using Type = BinaryPlist::Type;
+constexpr Node noNode = BinaryPlist::none;
+
+Type typeOf(const BinaryPlist& plist, Node node)
 {
-    char* bin = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(node, &bin, &length);
-    const bool negative = bin && length > 8 && static_cast<unsigned char>(bin[8]) == 0x13;
-    plist_to_bin_free(bin);
-    return negative;
+    return plist.type(node);
 }
 
-// The 64 bits of an integer node as the number the file means: negative, or unsigned beyond the
-// signed range.
+// The 64 bits of an integer node as the number the file means: the format stores a negative
+// integer in 8 bytes, two's complement, and an unsigned one beyond the signed range in 16.
 struct StoredInteger {
     uint64_t bits = 0;
     bool unsignedBeyond = false; // bits hold an unsigned number above the largest signed one
 };
 
-StoredInteger storedInteger(plist_t node)
+StoredInteger storedInteger(const BinaryPlist& plist, Node node)
 {
     StoredInteger stored;
-    plist_get_uint_val(node, &stored.bits);
-    stored.unsignedBeyond = stored.bits > uint64_t(std::numeric_limits<std::int64_t>::max()) && !holdsNegative(node);
+    stored.bits = plist.integerBits(node);
+    stored.unsignedBeyond = stored.bits > uint64_t(std::numeric_limits<std::int64_t>::max())
+                            && !plist.eightByteInteger(node);
     return stored;
 }
 
-std::optional<std::int64_t> integerValue(plist_t node)
+std::optional<std::int64_t> integerValue(const BinaryPlist& plist, Node node)
 {
-    switch (typeOf(node)) {
-    case PLIST_UINT: {
-        const StoredInteger stored = storedInteger(node);
+    switch (typeOf(plist, node)) {
+    case Type::integer: {
+        const StoredInteger stored = storedInteger(plist, node);
         if (stored.unsignedBeyond)
             return std::numeric_limits<std::int64_t>::max();
         return static_cast<std::int64_t>(stored.bits);
     }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
+    case Type::real: {
+        const double d = plist.real(node);
         // Outside this range the conversion to an integer is undefined.
         if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0)
             return std::nullopt;
@@ -85,16 +80,12 @@ std::optional<std::int64_t> integerValue(plist_t node)
     }
 }
 
-std::optional<double> realValue(plist_t node)
+std::optional<double> realValue(const BinaryPlist& plist, Node node)
 {
-    switch (typeOf(node)) {
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
-        return d;
-    }
-    case PLIST_UINT: {
-        const StoredInteger stored = storedInteger(node);
+    switch (typeOf(plist, node)) {
+    case Type::real: return plist.real(node);
+    case Type::integer: {
+        const StoredInteger stored = storedInteger(plist, node);
         if (stored.unsignedBeyond)
             return static_cast<double>(stored.bits);
         return static_cast<double>(static_cast<std::int64_t>(stored.bits));
@@ -103,88 +94,79 @@ std::optional<double> realValue(plist_t node)
     }
 }
 
-std::optional<std::uint64_t> uidValue(plist_t node)
+std::optional<std::uint64_t> uidValue(const BinaryPlist& plist, Node node)
 {
-    if (typeOf(node) != PLIST_UID)
+    if (typeOf(plist, node) != Type::uid)
         return std::nullopt;
-    uint64_t v = 0;
-    plist_get_uid_val(node, &v);
-    return v;
+    return plist.uid(node);
+}
+
+std::optional<QByteArray> stringValue(const BinaryPlist& plist, Node node)
+{
+    if (typeOf(plist, node) != Type::string)
+        return std::nullopt;
+    return plist.text(node);
 }
 
 } // namespace
 
-KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data)
+KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data, const WorkProgress& progress)
+    : progress_(progress)
 {
     if (data.isEmpty()) {
         fail(localizedString("reader.archive.empty"));
         return;
     }
     if (data.size() > maxFileSize) {
-        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)));
+        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)),
+             ArchiveLimits::Limit::fileSize);
         return;
     }
-    workBudget_ = workBudget(data.size());
     BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
     if (const QString reason = check.run(); !reason.isEmpty()) {
-        fail(reason);
+        fail(reason, check.limit());
         return;
     }
+    // A sound reading takes every list element and enters about every object once: the measure
+    // of how far it has come.
+    expectedWork_ = std::max<std::uint64_t>(1, std::min(maxWork, check.listElements() + check.objectCount()));
     badKeys_ = check.badKeys();
     textsWithNul_ = check.textsWithNul();
-    plist_t root = nullptr;
-    plist_from_bin(data.constData(), static_cast<uint32_t>(data.size()), &root);
-    plist_ = root;
-    if (!root) {
+
+    // The objects are read where they lie, in the bytes of the file: no tree of the whole file
+    // is built, and an object costs only when a reader asks for it.
+    data_ = data;
+    if (!plist_.open(data_)) {
         fail(localizedString("reader.archive.damaged"));
         return;
     }
-    const auto archiver = stringValue(typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$archiver") : nullptr);
-    plist_t objects = typeOf(root) == PLIST_DICT ? plist_dict_get_item(root, "$objects") : nullptr;
-    if (!archiver || *archiver != "NSKeyedArchiver" || typeOf(objects) != PLIST_ARRAY) {
+    const Node root = plist_.top();
+    const auto archiver = stringValue(plist_,
+                                      typeOf(plist_, root) == Type::dict ? plist_.valueFor(root, "$archiver") : noNode);
+    const Node objects = typeOf(plist_, root) == Type::dict ? plist_.valueFor(root, "$objects") : noNode;
+    if (!archiver || *archiver != "NSKeyedArchiver" || typeOf(plist_, objects) != Type::array) {
         fail(localizedString("reader.archive.notKeyed"));
         return;
     }
-    const uint32_t count = plist_array_get_size(objects);
+    const std::size_t count = plist_.count(objects);
     objects_.reserve(count);
-    // Walking the children once keeps every later look-up by UID constant in time.
-    plist_array_iter it = nullptr;
-    plist_array_new_iter(objects, &it);
-    for (plist_t item = nullptr;;) {
-        plist_array_next_item(objects, it, &item);
-        if (!item)
-            break;
-        objects_.push_back(item);
-    }
-    std::free(it);
+    for (std::size_t i = 0; i < count; ++i)
+        objects_.push_back(plist_.element(objects, i));
     inProgress_.assign(objects_.size(), false);
     // A later version of the format may add what this reader does not know; told once.
-    if (const auto version = integerValue(plist_dict_get_item(root, "$version")); version && *version > archiveVersion)
+    if (const auto version = integerValue(plist_, plist_.valueFor(root, "$version"));
+        version && *version > archiveVersion)
         repairs_.add(systemLocalizedString("reader.archive.laterVersion").arg(*version));
 }
 
-QString KeyedUnarchiver::refusal(const QByteArray& data)
-{
-    if (data.size() > maxFileSize)
-        return localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024));
-    BinaryPlistCheck check(data.constData(), static_cast<std::size_t>(data.size()));
-    if (QString reason = check.run(); !reason.isEmpty())
-        return reason;
-    if (check.longestList() > maxListLength)
-        return localizedString("reader.archive.listTooLong").arg(maxListLength);
-    return {};
-}
+KeyedUnarchiver::~KeyedUnarchiver() {}
 
-KeyedUnarchiver::~KeyedUnarchiver()
+void KeyedUnarchiver::fail(const QString& reason, ArchiveLimits::Limit limit)
 {
-    if (plist_)
-        plist_free(plist_);
-}
-
-void KeyedUnarchiver::fail(const QString& reason)
-{
-    if (error_.isEmpty())
-        error_ = localizedString("reader.archive.unreadable").arg(reason);
+    if (!error_.isEmpty())
+        return;
+    error_ = localizedString("reader.archive.unreadable").arg(reason);
+    limit_ = limit;
 }
 
 bool KeyedUnarchiver::spend(std::uint64_t units)
@@ -192,19 +174,28 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
     if (failed())
         return false;
     work_ += units;
-    if (work_ > workBudget_) {
-        fail(localizedString("reader.archive.tooMuchWork").arg(workBudget_));
+    if (work_ > maxWork) {
+        fail(localizedString("reader.archive.tooMuchWork").arg(maxWork), ArchiveLimits::Limit::work);
         return false;
+    }
+    // Told by steps of work, never for each object: asking costs the window a repaint.
+    if (progress_ && work_ >= nextProgress_) {
+        nextProgress_ = work_ + progressStep;
+        if (!progress_(std::min(1.0, double(work_) / double(expectedWork_)))) {
+            cancelled_ = true;
+            error_ = localizedString("reader.archive.cancelled");
+            return false;
+        }
     }
     return true;
 }
 
 std::optional<std::uint64_t> KeyedUnarchiver::rootUid()
 {
-    plist_t top = plist_dict_get_item(plist_, "$top");
-    if (typeOf(top) != PLIST_DICT)
+    Node top = plist_.valueFor(plist_.top(), "$top");
+    if (typeOf(plist_, top) != Type::dict)
         return std::nullopt;
-    const auto uid = uidValue(plist_dict_get_item(top, "root"));
+    const auto uid = uidValue(plist_, plist_.valueFor(top, "root"));
     if (!uid || *uid == 0)
         return std::nullopt;
     if (!objectAt(*uid))
@@ -212,33 +203,33 @@ std::optional<std::uint64_t> KeyedUnarchiver::rootUid()
     return uid;
 }
 
-void* KeyedUnarchiver::objectAt(std::uint64_t uid)
+Node KeyedUnarchiver::objectAt(std::uint64_t uid)
 {
     if (failed())
-        return nullptr;
+        return noNode;
     if (uid >= objects_.size()) {
         fail(localizedString("reader.archive.referencePastEnd"));
-        return nullptr;
+        return noNode;
     }
     return objects_[uid];
 }
 
-void* KeyedUnarchiver::valueForKey(const QString& key) const
+Node KeyedUnarchiver::valueForKey(const QString& key) const
 {
     if (failed() || current_.empty())
-        return nullptr;
-    return plist_dict_get_item(current_.back(), utf8(key).constData());
+        return noNode;
+    return plist_.valueFor(current_.back(), utf8(key).constData());
 }
 
 bool KeyedUnarchiver::containsKey(const QString& key) const
 {
-    return valueForKey(key) != nullptr;
+    return valueForKey(key) != noNode;
 }
 
 bool KeyedUnarchiver::holdsNoNumber(const QString& key) const
 {
-    plist_t node = valueForKey(key);
-    return node && !realValue(node);
+    Node node = valueForKey(key);
+    return node != noNode && !realValue(plist_, node);
 }
 
 bool KeyedUnarchiver::holdsNoString(const QString& key)
@@ -246,7 +237,7 @@ bool KeyedUnarchiver::holdsNoString(const QString& key)
     if (!containsKey(key))
         return false;
     const auto uid = objectUidForKey(key);
-    return !uid || !stringValue(objectAt(*uid));
+    return !uid || !stringValue(plist_, objectAt(*uid));
 }
 
 std::vector<QString> KeyedUnarchiver::allKeys() const
@@ -263,26 +254,17 @@ std::vector<QString> KeyedUnarchiver::allKeys() const
             return keys;
         }
     }
-    plist_dict_iter it = nullptr;
-    plist_dict_new_iter(current_.back(), &it);
-    if (!it)
-        return keys;
-    for (;;) {
-        char* key = nullptr;
-        plist_t value = nullptr;
-        plist_dict_next_item(current_.back(), it, &key, &value);
-        if (!key)
-            break;
-        keys.push_back(QString::fromUtf8(key));
-        std::free(key);
-    }
-    std::free(it);
+    const Node dict = current_.back();
+    const std::size_t count = plist_.count(dict);
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        keys.push_back(QString::fromUtf8(stringValue(plist_, plist_.key(dict, i)).value_or(QByteArray())));
     return keys;
 }
 
 std::optional<std::uint64_t> KeyedUnarchiver::objectUidForKey(const QString& key)
 {
-    const auto uid = uidValue(valueForKey(key));
+    const auto uid = uidValue(plist_, valueForKey(key));
     if (!uid || *uid == 0)
         return std::nullopt;
     if (!objectAt(*uid))
@@ -291,33 +273,33 @@ std::optional<std::uint64_t> KeyedUnarchiver::objectUidForKey(const QString& key
 }
 
 // The dictionary of an instance of the class (matched after the last point), else null.
-void* KeyedUnarchiver::instanceOf(void* node, const char* className, const char* alternative)
+Node KeyedUnarchiver::instanceOf(Node node, const char* className, const char* alternative)
 {
-    if (typeOf(node) != PLIST_DICT)
-        return nullptr;
-    const auto classUid = uidValue(plist_dict_get_item(node, "$class"));
+    if (typeOf(plist_, node) != Type::dict)
+        return noNode;
+    const auto classUid = uidValue(plist_, plist_.valueFor(node, "$class"));
     if (!classUid)
-        return nullptr;
-    plist_t classDict = objectAt(*classUid);
-    if (typeOf(classDict) != PLIST_DICT)
-        return nullptr;
-    const auto name = stringValue(plist_dict_get_item(classDict, "$classname"));
+        return noNode;
+    Node classDict = objectAt(*classUid);
+    if (typeOf(plist_, classDict) != Type::dict)
+        return noNode;
+    const auto name = stringValue(plist_, plist_.valueFor(classDict, "$classname"));
     if (!name)
-        return nullptr;
+        return noNode;
     const QByteArray bare = unqualified(name->constData());
     if (bare == className || (alternative && bare == alternative))
         return node;
-    return nullptr;
+    return noNode;
 }
 
 std::int64_t KeyedUnarchiver::decodeInteger(const QString& key)
 {
-    return integerValue(valueForKey(key)).value_or(0);
+    return integerValue(plist_, valueForKey(key)).value_or(0);
 }
 
 double KeyedUnarchiver::decodeDouble(const QString& key)
 {
-    return realValue(valueForKey(key)).value_or(0.0);
+    return realValue(plist_, valueForKey(key)).value_or(0.0);
 }
 
 namespace {
@@ -350,9 +332,9 @@ struct TextNumber {
     bool doubt = false;
     bool object = false; // the number of a number object referred to, not of a text
 };
-TextNumber numberInText(plist_t node)
+TextNumber numberInText(const BinaryPlist& plist, Node node)
 {
-    const auto text = stringValue(node);
+    const auto text = stringValue(plist, node);
     if (!text || text->size() > maxNumberText)
         return {};
     const auto number = NumberFieldFormatter(maxNumberText, QLatin1Char('.')).parse(QString::fromUtf8(*text));
@@ -364,15 +346,15 @@ TextNumber numberInText(plist_t node)
 // The number a scalar that is no number itself stands for: a text that holds one, or what a
 // reference names, read directly: such a text, or a number object, as a tool that writes every
 // value as an object of its own stores a number (ours writes numbers in place).
-TextNumber numberBehind(plist_t node, const std::vector<void*>& objects)
+TextNumber numberBehind(const BinaryPlist& plist, Node node, const std::vector<Node>& objects)
 {
-    const auto uid = uidValue(node);
+    const auto uid = uidValue(plist, node);
     if (!uid || *uid == 0 || *uid >= objects.size())
-        return numberInText(node);
-    plist_t named = objects[*uid];
-    if (const auto number = realValue(named))
+        return numberInText(plist, node);
+    Node named = objects[*uid];
+    if (const auto number = realValue(plist, named))
         return {number, false, true};
-    return numberInText(named);
+    return numberInText(plist, named);
 }
 
 // How a file's text is quoted in a line: whole up to this many characters, then cut.
@@ -391,38 +373,35 @@ QString KeyedUnarchiver::heldText(const QString& key)
     return heldTextOf(valueForKey(key));
 }
 
-QString KeyedUnarchiver::heldTextOf(plist_t node)
+QString KeyedUnarchiver::heldTextOf(Node node)
 {
-    switch (typeOf(node)) {
-    case PLIST_NONE: return {};
-    case PLIST_UINT: {
-        const StoredInteger stored = storedInteger(node);
+    switch (typeOf(plist_, node)) {
+    case Type::none: return {};
+    case Type::integer: {
+        const StoredInteger stored = storedInteger(plist_, node);
         return stored.unsignedBeyond ? QString::number(stored.bits)
                                      : QString::number(static_cast<std::int64_t>(stored.bits));
     }
-    case PLIST_REAL: {
-        double d = 0;
-        plist_get_real_val(node, &d);
+    case Type::real: {
+        const double d = plist_.real(node);
         return std::isnan(d) ? QStringLiteral("NaN") : plainNumberText(d);
     }
-    case PLIST_BOOLEAN: {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return systemLocalizedString(b ? "reader.held.true" : "reader.held.false");
+    case Type::boolean: {
+        return systemLocalizedString(plist_.boolean(node) ? "reader.held.true" : "reader.held.false");
     }
-    case PLIST_UID: {
-        const auto uid = uidValue(node);
+    case Type::uid: {
+        const auto uid = uidValue(plist_, node);
         if (*uid == 0)
             return QStringLiteral("$null");
         if (*uid < objects_.size()) {
-            if (const auto text = stringValue(objects_[*uid]))
+            if (const auto text = stringValue(plist_, objects_[*uid]))
                 return quoted(QString::fromUtf8(*text));
-            if (realValue(objects_[*uid]))
+            if (realValue(plist_, objects_[*uid]))
                 return heldTextOf(objects_[*uid]);
         }
         return systemLocalizedString("reader.held.object");
     }
-    case PLIST_STRING: return quoted(QString::fromUtf8(stringValue(node).value_or(QByteArray())));
+    case Type::string: return quoted(QString::fromUtf8(stringValue(plist_, node).value_or(QByteArray())));
     default: return systemLocalizedString("reader.held.object");
     }
 }
@@ -430,15 +409,15 @@ QString KeyedUnarchiver::heldTextOf(plist_t node)
 KeyedUnarchiver::StoredQuantity KeyedUnarchiver::decodeQuantity(const QString& key, std::optional<Quantity> kind,
                                                                 bool mayBeNegative)
 {
-    plist_t node = valueForKey(key);
-    if (!node)
+    Node node = valueForKey(key);
+    if (node == noNode)
         return {0, StoredQuantity::missing, 0, {}};
     StoredQuantity::Repair reading = StoredQuantity::none;
-    std::optional<double> number = realValue(node);
+    std::optional<double> number = realValue(plist_, node);
     if (!number) {
         // A text or a number object our writer never makes; a tool that writes numbers as texts,
         // or every value as an object of its own, does.
-        const TextNumber behind = numberBehind(node, objects_);
+        const TextNumber behind = numberBehind(plist_, node, objects_);
         if (!behind.number)
             return {0, behind.doubt ? StoredQuantity::inDoubt : StoredQuantity::noNumber, 0, heldText(key)};
         number = behind.number;
@@ -477,19 +456,19 @@ QString KeyedUnarchiver::StoredQuantity::repairText() const
     return {};
 }
 
-KeyedUnarchiver::StoredChoice KeyedUnarchiver::choiceAt(plist_t node, const std::function<QString()>& held)
+KeyedUnarchiver::StoredChoice KeyedUnarchiver::choiceAt(Node node, const std::function<QString()>& held)
 {
-    if (!node)
+    if (node == noNode)
         return {std::nullopt, StoredChoice::missing, {}};
-    if (typeOf(node) == PLIST_UINT) {
-        if (!storedInteger(node).unsignedBeyond)
-            return {integerValue(node), StoredChoice::none, {}};
+    if (typeOf(plist_, node) == Type::integer) {
+        if (!storedInteger(plist_, node).unsignedBeyond)
+            return {integerValue(plist_, node), StoredChoice::none, {}};
         return {std::nullopt, StoredChoice::noIndex, held()};
     }
-    std::optional<double> number = typeOf(node) == PLIST_REAL ? realValue(node) : std::nullopt;
+    std::optional<double> number = typeOf(plist_, node) == Type::real ? realValue(plist_, node) : std::nullopt;
     StoredChoice::Repair reading = StoredChoice::fromReal;
     if (!number) {
-        const TextNumber behind = numberBehind(node, objects_);
+        const TextNumber behind = numberBehind(plist_, node, objects_);
         number = behind.number;
         reading = behind.object ? StoredChoice::fromReal : StoredChoice::fromText;
     }
@@ -518,7 +497,7 @@ KeyedUnarchiver::decodeChoiceList(const QString& key, std::size_t limit, std::si
     choices.reserve(read);
     for (std::size_t i = 0; i < read; ++i) {
         const std::uint64_t uid = (*uids)[i];
-        plist_t node = uid == 0 ? nullptr : objectAt(uid);
+        Node node = uid == 0 ? noNode : objectAt(uid);
         if (uid == 0) {
             choices.push_back({std::nullopt, StoredChoice::noIndex, QStringLiteral("$null")});
             continue;
@@ -530,18 +509,16 @@ KeyedUnarchiver::decodeChoiceList(const QString& key, std::size_t limit, std::si
 
 KeyedUnarchiver::StoredSwitch KeyedUnarchiver::decodeSwitch(const QString& key)
 {
-    plist_t node = valueForKey(key);
-    if (!node)
+    Node node = valueForKey(key);
+    if (node == noNode)
         return {std::nullopt, StoredSwitch::missing, {}};
-    if (typeOf(node) == PLIST_BOOLEAN) {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return {b != 0, StoredSwitch::none, {}};
+    if (typeOf(plist_, node) == Type::boolean) {
+        return {plist_.boolean(node), StoredSwitch::none, {}};
     }
-    std::optional<double> number = realValue(node);
+    std::optional<double> number = realValue(plist_, node);
     StoredSwitch::Repair reading = StoredSwitch::fromNumber;
     if (!number) {
-        const TextNumber behind = numberBehind(node, objects_);
+        const TextNumber behind = numberBehind(plist_, node, objects_);
         number = behind.number;
         reading = behind.object ? StoredSwitch::fromNumber : StoredSwitch::fromText;
     }
@@ -648,6 +625,9 @@ void KeyedUnarchiver::reportElementLeftOut(const QString& owner, const QString& 
 
 void KeyedUnarchiver::repair(const QString& line)
 {
+    // Wording a line is work too: a file that is all repairs costs what it makes the readers say.
+    if (!spend(ArchiveLimits::repairWork))
+        return;
     if (!held_) {
         repairs_.add(line);
         return;
@@ -712,14 +692,12 @@ void KeyedUnarchiver::HeldCase::release(const QString& words)
 
 bool KeyedUnarchiver::decodeBool(const QString& key)
 {
-    plist_t node = valueForKey(key);
-    if (typeOf(node) == PLIST_BOOLEAN) {
-        uint8_t b = 0;
-        plist_get_bool_val(node, &b);
-        return b != 0;
+    Node node = valueForKey(key);
+    if (typeOf(plist_, node) == Type::boolean) {
+        return plist_.boolean(node);
     }
-    if (typeOf(node) == PLIST_UINT)
-        return integerValue(node).value_or(0) != 0;
+    if (typeOf(plist_, node) == Type::integer)
+        return integerValue(plist_, node).value_or(0) != 0;
     return false;
 }
 
@@ -732,8 +710,8 @@ std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
         if (const auto whole = textsWithNul_.find(*uid); whole != textsWithNul_.end())
             return whole->second;
     }
-    const auto text = stringValue(objectAt(*uid));
-    if (!text)
+    const auto text = stringValue(plist_, objectAt(*uid));
+    if (!text || !spend(std::uint64_t(text->size()) / ArchiveLimits::textBytesPerUnit))
         return std::nullopt;
     return QString::fromUtf8(*text);
 }
@@ -741,7 +719,7 @@ std::optional<QString> KeyedUnarchiver::decodeString(const QString& key)
 std::optional<double> KeyedUnarchiver::decodeNumber(const QString& key)
 {
     const auto uid = objectUidForKey(key);
-    return uid ? realValue(objectAt(*uid)) : std::nullopt;
+    return uid ? realValue(plist_, objectAt(*uid)) : std::nullopt;
 }
 
 std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
@@ -749,15 +727,14 @@ std::optional<QUuid> KeyedUnarchiver::decodeUuid(const QString& key)
     const auto uid = objectUidForKey(key);
     if (uid && badKeysAt(*uid, key))
         return std::nullopt;
-    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSUUID") : nullptr;
-    plist_t bytes = dict ? plist_dict_get_item(dict, "NS.uuidbytes") : nullptr;
-    if (typeOf(bytes) != PLIST_DATA)
+    const Node dict = uid ? instanceOf(objectAt(*uid), "NSUUID") : noNode;
+    const Node bytes = dict != noNode ? plist_.valueFor(dict, "NS.uuidbytes") : noNode;
+    if (typeOf(plist_, bytes) != Type::data)
         return std::nullopt;
-    uint64_t length = 0;
-    const char* p = plist_get_data_ptr(bytes, &length);
-    if (!p || length != 16)
+    const std::string_view stored = plist_.data(bytes);
+    if (stored.size() != 16)
         return std::nullopt;
-    return QUuid::fromRfc4122(QByteArrayView(p, 16));
+    return QUuid::fromRfc4122(QByteArrayView(stored.data(), 16));
 }
 
 std::optional<ArchiveDate> KeyedUnarchiver::decodeArchiveDate(const QString& key)
@@ -765,8 +742,8 @@ std::optional<ArchiveDate> KeyedUnarchiver::decodeArchiveDate(const QString& key
     const auto uid = objectUidForKey(key);
     if (uid && badKeysAt(*uid, key))
         return std::nullopt;
-    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSDate") : nullptr;
-    const auto seconds = realValue(dict ? plist_dict_get_item(dict, "NS.time") : nullptr);
+    const Node dict = uid ? instanceOf(objectAt(*uid), "NSDate") : noNode;
+    const auto seconds = realValue(plist_, dict != noNode ? plist_.valueFor(dict, "NS.time") : noNode);
     if (!seconds || !std::isfinite(*seconds) || std::fabs(*seconds) > maxDateSeconds)
         return std::nullopt;
     return ArchiveDate{*seconds};
@@ -783,34 +760,26 @@ std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QStr
     const auto uid = objectUidForKey(key);
     if (uid && badKeysAt(*uid, key))
         return std::nullopt;
-    plist_t dict = uid ? instanceOf(objectAt(*uid), "NSArray", "NSMutableArray") : nullptr;
-    plist_t items = dict ? plist_dict_get_item(dict, "NS.objects") : nullptr;
-    if (typeOf(items) != PLIST_ARRAY)
+    Node dict = uid ? instanceOf(objectAt(*uid), "NSArray", "NSMutableArray") : noNode;
+    Node items = dict ? plist_.valueFor(dict, "NS.objects") : noNode;
+    if (typeOf(plist_, items) != Type::array)
         return std::nullopt;
-    const uint32_t count = plist_array_get_size(items);
+    const std::size_t count = plist_.count(items);
     if (count > maxListLength) {
-        fail(localizedString("reader.archive.listTooLong").arg(maxListLength));
+        fail(localizedString("reader.archive.listTooLong").arg(maxListLength), ArchiveLimits::Limit::listLength);
         return std::nullopt;
     }
     if (!spend(count))
         return std::nullopt;
     std::vector<std::uint64_t> uids;
     uids.reserve(count);
-    plist_array_iter it = nullptr;
-    plist_array_new_iter(items, &it);
-    for (plist_t item = nullptr;;) {
-        plist_array_next_item(items, it, &item);
-        if (!item)
-            break;
+    for (std::size_t i = 0; i < count; ++i) {
         // The null object stays in its place, for decodeObjectList() to leave out alone.
-        const auto element = uidValue(item);
-        if (!element || (*element != 0 && !objectAt(*element))) {
-            std::free(it);
+        const auto element = uidValue(plist_, plist_.element(items, i));
+        if (!element || (*element != 0 && !objectAt(*element)))
             return std::nullopt;
-        }
         uids.push_back(*element);
     }
-    std::free(it);
     return uids;
 }
 
@@ -822,7 +791,7 @@ std::optional<std::vector<std::int64_t>> KeyedUnarchiver::decodeIntegerList(cons
     std::vector<std::int64_t> values;
     values.reserve(uids->size());
     for (const std::uint64_t uid : *uids) {
-        const auto v = uid == 0 ? std::nullopt : integerValue(objectAt(uid));
+        const auto v = uid == 0 ? std::nullopt : integerValue(plist_, objectAt(uid));
         if (!v)
             return std::nullopt;
         values.push_back(*v);
@@ -832,12 +801,12 @@ std::optional<std::vector<std::int64_t>> KeyedUnarchiver::decodeIntegerList(cons
 
 bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
 {
-    plist_t node = objectAt(uid);
-    if (!node)
+    Node node = objectAt(uid);
+    if (node == noNode)
         return false;
     // A class record whose name is in doubt names no class.
-    if (!badKeys_.empty() && typeOf(node) == PLIST_DICT) {
-        const auto classUid = uidValue(plist_dict_get_item(node, "$class"));
+    if (!badKeys_.empty() && typeOf(plist_, node) == Type::dict) {
+        const auto classUid = uidValue(plist_, plist_.valueFor(node, "$class"));
         if (classUid && tellBadKeysOf(*classUid, {}))
             return false;
     }
@@ -848,7 +817,7 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
         return false;
     }
     if (static_cast<int>(current_.size()) >= maxDepth) {
-        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth));
+        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth), ArchiveLimits::Limit::depth);
         return false;
     }
     if (!spend(1))
@@ -940,9 +909,9 @@ bool KeyedUnarchiver::badKeysAt(std::uint64_t uid, const QString& key)
     if (badKeys_.empty())
         return false;
     bool bad = tellBadKeysOf(uid, key);
-    plist_t node = objectAt(uid);
-    if (typeOf(node) == PLIST_DICT) {
-        if (const auto classUid = uidValue(plist_dict_get_item(node, "$class")))
+    Node node = objectAt(uid);
+    if (typeOf(plist_, node) == Type::dict) {
+        if (const auto classUid = uidValue(plist_, plist_.valueFor(node, "$class")))
             bad = tellBadKeysOf(*classUid, key) || bad;
     }
     return bad;

@@ -4,6 +4,8 @@
 // calls read from the object whose decode() is running.
 
 #include "platform/archiveDate.h"
+#include "platform/archiveLimits.h"
+#include "platform/binaryPlist.h"
 #include "platform/fileRepairs.h"
 #include "platform/keyedCoding.h"
 #include "platform/quantity.h"
@@ -29,44 +31,27 @@ namespace tavix {
 
 class KeyedUnarchiver {
 public:
-    // Limits of what a file may ask of the reader.
-    static constexpr qsizetype maxFileSize = 16 * 1024 * 1024;
-    static constexpr std::uint64_t maxObjects = 1'000'000;              // property-list objects in the file
-    static constexpr std::uint64_t maxExpandedNodes = 2'000'000;        // values once shared ones are copied
-    static constexpr std::uint64_t maxExpandedBytes = 64 * 1024 * 1024; // their text and data
-    static constexpr std::size_t maxListLength = 100'000;
-    static constexpr int maxDepth = 64;               // nested objects of our classes
-    static constexpr std::uint64_t maxWork = 500'000; // units of work, see spend()
-    // The budgets of a larger file follow its size: a unit of work and a value once shared ones
-    // are copied per byte. What the program writes costs its reader less, whatever the shape of
-    // the project: an element of a list is a reference of two bytes or more in any file of more
-    // than 256 objects, and costs a unit; a line or zone holds dozens of references and costs
-    // about one unit for two of them. So every project of the program's own making opens whole,
-    // while a small file (every fuzzed one) keeps the fixed limits above.
-    static constexpr std::uint64_t workPerByte = 1;
-    static std::uint64_t workBudget(qsizetype fileSize)
-    {
-        return std::max(maxWork, workPerByte * static_cast<std::uint64_t>(std::max<qsizetype>(fileSize, 0)));
-    }
-    static std::uint64_t expandedNodeBudget(qsizetype fileSize)
-    {
-        return std::max(maxExpandedNodes, static_cast<std::uint64_t>(std::max<qsizetype>(fileSize, 0)));
-    }
+    // Limits of what a file may ask of the reader: the one table the save's check shares.
+    static constexpr qsizetype maxFileSize = ArchiveLimits::maxFileSize;
+    static constexpr std::uint64_t maxObjects = ArchiveLimits::maxObjects;
+    static constexpr std::size_t maxListLength = ArchiveLimits::maxListLength;
+    static constexpr int maxDepth = ArchiveLimits::maxDepth;
+    static constexpr std::uint64_t maxWork = ArchiveLimits::maxWork; // units of work, see spend()
     // The longest name a reader keeps (decodeName()): far beyond any name a person types, far
     // below what makes a list or a tab of names slow to draw.
     static constexpr qsizetype maxNameLength = 256;
 
-    // Why this reader would refuse the data whatever its objects hold: its size, its count of
-    // objects, the values it expands to, a list longer than a list may be. Empty where none of
-    // these stops it. A save asks before it writes, so that the program never writes a project it
-    // cannot open again (the work of reading it follows its size, workBudget()).
-    static QString refusal(const QByteArray& data);
-
     template <typename T>
     struct Result {
         std::shared_ptr<T> root; // null: no root object, a root of another class, or an error
-        QString error;           // empty unless the data is no readable keyed archive
+        QString error;           // empty unless the data is no readable keyed archive, or the reading was cancelled
         FileRepairs repairs;     // what the readers repaired, each told on the console as well
+        // The limit that stopped the reading (none for damage, or where nothing stopped it).
+        ArchiveLimits::Limit limit = ArchiveLimits::Limit::none;
+        // The user cancelled the reading (WorkProgress answered false): no root, and error says
+        // so; no damage of the file.
+        bool cancelled = false;
+        std::uint64_t work = 0; // units of work spent, see spend()
         bool ok() const { return error.isEmpty(); }
     };
     // The mark that stands for a held case in a line until the case is named (HeldCase).
@@ -78,8 +63,7 @@ public:
     static Result<T> unarchive(const QByteArray& data, RepairTelling telling = RepairTelling::console,
                                const QString& file = {}, const WorkProgress& progress = {})
     {
-        KeyedUnarchiver coder(data);
-        coder.progress_ = progress;
+        KeyedUnarchiver coder(data, progress);
         Result<T> result;
         if (!coder.failed()) {
             if (const auto uid = coder.rootUid())
@@ -89,6 +73,9 @@ public:
             result.root.reset();
             result.error = coder.errorMessage();
         }
+        result.limit = coder.limit_;
+        result.cancelled = coder.cancelled_;
+        result.work = coder.work_;
         result.repairs = std::move(coder.repairs_);
         // A refused file prints its reason alone, never the repairs read before the refusal.
         if (result.ok() && telling == RepairTelling::console)
@@ -374,12 +361,18 @@ public:
     // twice): the reader that leaves its object out compares against this.
     std::uint64_t unusableAtEntry() const { return entryUnusable_.empty() ? unusable_ : entryUnusable_.back(); }
 
-    // The budget of one reading, so that a small file cannot make the readers build without
-    // bound (a list that names one object a hundred thousand times, a case that pads every zone
-    // to a hundred thousand lines). Every object and list element read costs one unit; a reader
+    // The budget of one reading, so that no file can make the readers build without bound (a
+    // list that names one object a hundred thousand times, a case that pads every zone to a
+    // hundred thousand lines). Every object and list element read costs one unit; a reader
     // that builds more than it reads (the values of a new object, a copy, padding) spends about
-    // one unit per value object it makes. False, and the reading fails, past maxWork.
+    // one unit per value object it makes; text taken costs a unit for every 64 bytes and a repair
+    // line repairWork. False, and the reading fails, past maxWork. Now and then the progress
+    // the reading was given is told how far it has come, and may cancel it (failed(), cancelled).
     bool spend(std::uint64_t units);
+
+    // Whether a repair line would be told: false while a held case already has its reason to be
+    // left out, where a line is dropped unread. A reader asks before it words a line.
+    bool tellsRepairs() const { return !held_ || !held_->reason; }
 
     // One stored object read twice is one object, as the format means it. A reader that must own
     // what it read (a zone belongs to one case) claims it: true the first time an object is
@@ -387,10 +380,9 @@ public:
     bool claim(const void* object) { return claimed_.insert(object).second; }
 
     // The copies of objects a file names more than once have a budget of their own, far below
-    // maxWork: our writer never repeats an object, and a file of a few kilobytes that names one
-    // zone thousands of times must still open within a second. About one unit per value object a
-    // copy makes, as spend() counts.
-    static constexpr std::uint64_t maxCopyWork = 20'000;
+    // maxWork (ArchiveLimits::maxCopyWork). About one unit per value object a copy makes, as
+    // spend() counts.
+    static constexpr std::uint64_t maxCopyWork = ArchiveLimits::maxCopyWork;
 
     // What a reader that must own its objects takes for one it read: the object itself the first
     // time it is claimed, else the copy that `copy` makes of it, which costs `units` of both
@@ -447,7 +439,7 @@ public:
     ~KeyedUnarchiver();
 
 private:
-    explicit KeyedUnarchiver(const QByteArray& data);
+    KeyedUnarchiver(const QByteArray& data, const WorkProgress& progress);
 
     template <typename T>
     std::shared_ptr<T> decodeObjectAt(std::uint64_t uid)
@@ -473,11 +465,11 @@ private:
     }
 
     std::optional<std::uint64_t> rootUid();
-    StoredChoice choiceAt(void* node, const std::function<QString()>& held);
-    QString heldTextOf(void* node);
+    StoredChoice choiceAt(BinaryPlist::Node node, const std::function<QString()>& held);
+    QString heldTextOf(BinaryPlist::Node node);
     std::optional<std::uint64_t> objectUidForKey(const QString& key);
-    void* objectAt(std::uint64_t uid); // bounds-checked; null (and failure) past the end
-    void* instanceOf(void* node, const char* className, const char* alternative = nullptr);
+    BinaryPlist::Node objectAt(std::uint64_t uid); // bounds-checked; none (and failure) past the end
+    BinaryPlist::Node instanceOf(BinaryPlist::Node node, const char* className, const char* alternative = nullptr);
     std::optional<std::vector<std::uint64_t>> listForKey(const QString& key);
     bool enterObject(std::uint64_t uid, const char* className);
     void leaveObject(std::uint64_t uid);
@@ -488,8 +480,8 @@ private:
     bool tellBadKeysOf(std::uint64_t uid, const QString& key);
     // Each key costs the object being read and is told as `owner`'s, then what is `taken` for it.
     void tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner, const QString& taken = {});
-    void* valueForKey(const QString& key) const;
-    void fail(const QString& reason);
+    BinaryPlist::Node valueForKey(const QString& key) const;
+    void fail(const QString& reason, ArchiveLimits::Limit limit = ArchiveLimits::Limit::none);
     void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,
                               const char* leftOutKey);
 
@@ -500,9 +492,10 @@ private:
         }
     };
 
-    void* plist_ = nullptr;
-    std::vector<void*> objects_;
-    std::vector<void*> current_;
+    QByteArray data_; // the file's bytes, which plist_ reads where they lie
+    BinaryPlist plist_;
+    std::vector<BinaryPlist::Node> objects_; // of "$objects", by UID
+    std::vector<BinaryPlist::Node> current_;
     std::vector<bool> inProgress_;
     std::unordered_map<std::pair<std::uint64_t, const void*>, std::shared_ptr<void>, PairHash> decoded_;
     std::unordered_set<std::pair<std::uint64_t, const void*>, PairHash> spoiled_;
@@ -541,8 +534,11 @@ private:
     std::uint64_t unusable_ = 0;
     WorkProgress progress_;
     std::uint64_t work_ = 0;
-    std::uint64_t workBudget_ = maxWork;
     std::uint64_t copyWork_ = 0;
+    std::uint64_t expectedWork_ = 1; // what a sound reading of the file spends, about: for progress
+    std::uint64_t nextProgress_ = 0; // the work at which progress is told next
+    ArchiveLimits::Limit limit_ = ArchiveLimits::Limit::none;
+    bool cancelled_ = false;
     QString error_;
     FileRepairs repairs_;
 };

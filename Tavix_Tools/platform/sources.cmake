@@ -24,4 +24,5 @@ target_sources(tavix_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/archiveDate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyedArchiver.cpp ${CMAKE_CURRENT_LIST_DIR}/keyedUnarchiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/binaryPlistCheck.h ${CMAKE_CURRENT_LIST_DIR}/binaryPlistCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/binaryPlist.h ${CMAKE_CURRENT_LIST_DIR}/binaryPlist.cpp
 )

@@ -3,11 +3,13 @@
 #include "document/documentFile.h"
 #include "document/lpsProject.h"
 #include "platform/keyedUnarchiver.h"
+#include "platform/localization.h"
 #include "risk_model/riskObject.h"
 #include "support/keyed_archive_support.h"
 #include "support/risk_cases.h"
 
 #include <QFile>
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -72,32 +74,110 @@ TEST(LargeProject, WrittenAndReadBackWhole)
     }
 }
 
-// What the reader would refuse whatever the objects hold (here a list longer than any list it
-// reads) is not written: the save says why, and the old file stays whole.
-TEST(LargeProject, ASaveNeverWritesAFileTheReaderWouldRefuse)
+// A project of more objects than a list may hold, every list within its length, is saved as any
+// other and read back whole: the archive's own table of objects is no list. Once, every save of
+// such a project (opened whole) was refused as "beyond what the program reads".
+TEST(LargeProject, MoreObjectsThanAListHoldsAreSavedAndReadBackWhole)
+{
+    struct Row {
+        int cases, zones, lines;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {1,      1, 51'000},
+        {1, 30'000,      1},
+    };
+    // clang-format on
+    QTemporaryDir dir;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.cases << " x " << r.zones << " x " << r.lines);
+        const auto written = test::largeProject(r.cases, r.zones, r.lines);
+        const QString path = dir.filePath(QStringLiteral("large.lps"));
+        DocumentFile file;
+        const DocumentFile::Outcome outcome = file.saveAs(path, [&] { return written->archivedData(); });
+        ASSERT_TRUE(outcome.written()) << DocumentFile::message(outcome, path).toStdString();
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const ProjectReading reading = readProject(saved.readAll(), RepairTelling::quiet);
+        ASSERT_TRUE(reading.project) << reading.errorKey.toStdString();
+        EXPECT_TRUE(reading.repairs.lines().isEmpty());
+        ASSERT_EQ(reading.project->rsk().size(), std::size_t(r.cases));
+        EXPECT_EQ(reading.project->rsk()[0]->zones().size(), std::size_t(r.zones));
+        EXPECT_EQ(reading.project->rsk()[0]->lines().size(), std::size_t(r.lines));
+        EXPECT_EQ(perLineChoices(*reading.project->rsk()[0]), perLineChoices(*written->rsk()[0]));
+    }
+}
+
+// The save asks the reader itself, held to the one table of limits: it refuses exactly what the
+// reader refuses, names the limit in words that say what it counts, and says that the file is
+// unchanged only where there was a file.
+TEST(LargeProject, TheSaveRefusesExactlyWhatTheReaderRefuses)
 {
     using V = test::Bplist::Value;
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("site.lps"));
-    const QByteArray old = LpsProject().archivedData();
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(old), old.size());
+    using Limit = ArchiveLimits::Limit;
+    // A project whose first case is named by a text of `characters`.
+    const auto named = [](qsizetype characters) {
+        auto project = test::largeProject(1, 1, 1);
+        project->rsk()[0]->setName(QString(characters, QLatin1Char('n')));
+        return project->archivedData();
+    };
+    struct Row {
+        const char* what;
+        std::function<QByteArray()> bytes;
+        Limit limit; // none: read and saved
+        const char* words;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"within every limit",          [] { return test::largeProject(2, 3, 4)->archivedData(); },  Limit::none,       nullptr},
+        {"a file beyond its size",      [&] { return named(KeyedUnarchiver::maxFileSize); },          Limit::fileSize,   "document.beyondReader.fileSize"},
+        {"a file just within its size", [&] { return named(KeyedUnarchiver::maxFileSize - 65536); },   Limit::none,       nullptr},
+        {"more objects than the table holds", [] {
+             return test::Bplist::archive(std::vector<V>(KeyedUnarchiver::maxObjects + 1, V::string("$null"))); },
+                                                                                                       Limit::objects,    "document.beyondReader.objects"},
+        {"a list longer than a list may be", [] {
+             return test::largeProject(1, 1, int(KeyedUnarchiver::maxListLength) + 1)->archivedData(); },
+                                                                                                       Limit::listLength, "document.beyondReader.listLength"},
+        {"more work than a reading may do", [] { return test::largeProject(1, 1'100, 1'400)->archivedData(); },
+                                                                                                       Limit::work,       "document.beyondReader.work"},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QByteArray bytes = r.bytes();
+        const auto read = KeyedUnarchiver::unarchive<LpsProject>(bytes, RepairTelling::quiet);
+        EXPECT_EQ(read.limit, r.limit) << read.error.toStdString();
+        EXPECT_EQ(read.ok(), r.limit == Limit::none) << read.error.toStdString();
+        for (const bool existing : {true, false}) {
+            SCOPED_TRACE(existing ? "over a file" : "at a new name");
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("site.lps"));
+            const QByteArray old = LpsProject().archivedData();
+            if (existing) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_EQ(file.write(old), old.size());
+            }
+            DocumentFile file;
+            testing::internal::CaptureStderr();
+            const DocumentFile::Outcome outcome = file.saveAs(path, [&] { return bytes; });
+            const std::string console = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(outcome.written(), read.ok());
+            if (read.ok())
+                continue;
+            EXPECT_EQ(outcome.errorKey, existing ? QStringLiteral("document.saveFailed.beyondReader")
+                                                 : QStringLiteral("document.saveFailed.beyondReaderNew"));
+            const QString message = DocumentFile::message(outcome, path);
+            const QString words = systemLocalizedString(r.words);
+            EXPECT_TRUE(message.contains(words.left(words.indexOf(QLatin1Char('%'))))) << message.toStdString();
+            EXPECT_NE(console.find(read.error.toStdString()), std::string::npos) << console;
+            QFile written(path);
+            if (existing) {
+                ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+                EXPECT_EQ(written.readAll(), old);
+            } else {
+                EXPECT_FALSE(written.exists());
+            }
+        }
     }
-    const std::vector<V> refs(KeyedUnarchiver::maxListLength + 1, V::uid(0));
-    const QByteArray beyond = test::Bplist::archive({V::string("$null"),
-                                                     V::dict({{"NS.objects", V::array(refs)}, {"$class", V::uid(2)}}),
-                                                     test::classRecord("NSArray")});
-    DocumentFile file;
-    testing::internal::CaptureStderr();
-    const DocumentFile::Outcome outcome = file.saveAs(path, [&] { return beyond; });
-    const std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(outcome.written());
-    EXPECT_EQ(outcome.errorKey, QStringLiteral("document.saveFailed.beyondReader"));
-    EXPECT_NE(console.find(QString::number(KeyedUnarchiver::maxListLength).toStdString()), std::string::npos)
-        << console;
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), old);
 }

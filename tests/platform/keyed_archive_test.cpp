@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -676,25 +677,83 @@ TEST(KeyedArchive, MalformedArchives)
 
 // Lists shared by many objects are read once per reference; the reader stops when the total
 // grows past its cap instead of building without bound.
-TEST(KeyedArchive, TotalWorkIsCapped)
+// The budget of a reading counts what the reading does, and is the same for every file: objects
+// that nothing refers to (padding up to the largest size read) buy no work. Once, the budget grew
+// with the file's size, and padding let a file make the reader work 30 times as long.
+TEST(KeyedArchive, TotalWorkIsCappedWhateverThePadding)
 {
     const std::size_t length = KeyedUnarchiver::maxListLength;
-    const std::size_t holders = KeyedUnarchiver::maxWork / length + 1;
     // The root's children are `holders` Samples; each lists the same long list of integers.
-    std::vector<V> childRefs;
-    std::vector<V> more{V::dict({}), classRecord("NSArray"), V::integer(1), longArray(length, 4, 5)};
-    // UIDs: 3 children NSArray (filled below), 4 NSArray class, 5 the integer, 6 the long list.
-    for (std::size_t i = 0; i < holders; ++i) {
-        childRefs.push_back(V::uid(static_cast<std::int64_t>(7 + i)));
-        more.push_back(V::dict({{"indexes", V::uid(6)}, {"$class", V::uid(2)}}));
+    const auto archive = [&](std::size_t holders, bool padded) {
+        std::vector<V> childRefs;
+        std::vector<V> more{V::dict({}), classRecord("NSArray"), V::integer(1), longArray(length, 4, 5)};
+        // UIDs: 3 children NSArray (filled below), 4 NSArray class, 5 the integer, 6 the long list.
+        for (std::size_t i = 0; i < holders; ++i) {
+            childRefs.push_back(V::uid(static_cast<std::int64_t>(7 + i)));
+            more.push_back(V::dict({{"indexes", V::uid(6)}, {"$class", V::uid(2)}}));
+        }
+        more[0] = V::dict({{"NS.objects", V::array(childRefs)}, {"$class", V::uid(4)}});
+        // Objects no one refers to, up to nearly the largest file read.
+        if (padded)
+            more.push_back(V::data(std::string(std::size_t(KeyedUnarchiver::maxFileSize) - (1 << 20), 'p')));
+        return Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more));
+    };
+    const std::size_t beyond = KeyedUnarchiver::maxWork / length + 1;
+    const QString tooMuch = localizedString("reader.archive.unreadable")
+                                .arg(localizedString("reader.archive.tooMuchWork").arg(KeyedUnarchiver::maxWork));
+    std::uint64_t workWithin = 0;
+    for (const bool padded : {false, true}) {
+        SCOPED_TRACE(padded ? "padded" : "not padded");
+        const QByteArray data = archive(beyond, padded);
+        ASSERT_LE(data.size(), KeyedUnarchiver::maxFileSize);
+        const auto refused = KeyedUnarchiver::unarchive<Sample>(data);
+        EXPECT_FALSE(refused.root);
+        EXPECT_EQ(refused.error, tooMuch);
+        EXPECT_EQ(refused.limit, ArchiveLimits::Limit::work);
+        // One holder fewer is read, and costs the same with padding as without.
+        const auto read = KeyedUnarchiver::unarchive<Sample>(archive(beyond - 2, padded));
+        ASSERT_TRUE(read.root) << read.error.toStdString();
+        EXPECT_EQ(read.root->children.size(), beyond - 2);
+        EXPECT_GT(read.work, (beyond - 2) * length);
+        if (!padded)
+            workWithin = read.work;
+        else
+            EXPECT_EQ(read.work, workWithin);
     }
-    more[0] = V::dict({{"NS.objects", V::array(childRefs)}, {"$class", V::uid(4)}});
-    const auto result = KeyedUnarchiver::unarchive<Sample>(
-        Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more)));
-    EXPECT_FALSE(result.ok());
-    EXPECT_FALSE(result.root);
-    EXPECT_EQ(result.error, localizedString("reader.archive.unreadable")
-                                .arg(localizedString("reader.archive.tooMuchWork").arg(KeyedUnarchiver::maxWork)));
+}
+
+// A long reading tells how far it has come now and then, by steps of work and never for each
+// object, and stops where the answer is false: no root, and a cancel the caller tells apart from
+// damage.
+TEST(KeyedArchive, AReadingTellsItsProgressAndMayBeCancelled)
+{
+    const std::size_t length = KeyedUnarchiver::maxListLength;
+    const QByteArray data = Bplist::archive(
+        sampleObjects({{"indexes", V::uid(3)}}, {longArray(length, 4, 5), classRecord("NSArray"), V::integer(7)}));
+    std::vector<double> told;
+    const auto read = KeyedUnarchiver::unarchive<Sample>(data, RepairTelling::quiet, {}, [&](double done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(read.root) << read.error.toStdString();
+    EXPECT_EQ(read.root->indexes.size(), length);
+    EXPECT_FALSE(read.cancelled);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LE(told.back(), 1.0);
+    EXPECT_LE(told.size(), read.work / (1 << 14) + 2);
+    for (const int answeredFalse : {1, 2}) {
+        SCOPED_TRACE(answeredFalse);
+        int asked = 0;
+        const auto cancelled = KeyedUnarchiver::unarchive<Sample>(data, RepairTelling::quiet, {},
+                                                                  [&](double) { return ++asked < answeredFalse; });
+        EXPECT_FALSE(cancelled.root);
+        EXPECT_TRUE(cancelled.cancelled);
+        EXPECT_FALSE(cancelled.ok());
+        EXPECT_EQ(cancelled.limit, ArchiveLimits::Limit::none);
+        EXPECT_EQ(cancelled.error, localizedString("reader.archive.cancelled"));
+        EXPECT_EQ(asked, answeredFalse);
+    }
 }
 
 // Every prefix of a good archive is read without a crash, and none passes for the whole.

@@ -555,7 +555,7 @@
         </message>
         <message id="document.saveFailed.beyondReader">
             <source>document.saveFailed.beyondReader</source>
-            <translation>Файл «%1» не сохранён: проект больше, чем программа может прочитать из файла, и открыть его снова было бы нельзя. Файл не изменён.</translation>
+            <translation>Файл «%1» не сохранён: программа не смогла бы открыть проект снова, потому что %2. Файл не изменён.</translation>
         </message>
         <message id="fileDialog.projectType">
             <source>fileDialog.projectType</source>
@@ -580,6 +580,34 @@
         <message id="document.work.cancel">
             <source>document.work.cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message id="document.saveFailed.beyondReaderNew">
+            <source>document.saveFailed.beyondReaderNew</source>
+            <translation>Файл «%1» не сохранён: программа не смогла бы открыть проект снова, потому что %2.</translation>
+        </message>
+        <message id="document.beyondReader.fileSize">
+            <source>document.beyondReader.fileSize</source>
+            <translation>его файл был бы больше %1 МиБ</translation>
+        </message>
+        <message id="document.beyondReader.objects">
+            <source>document.beyondReader.objects</source>
+            <translation>в его файле было бы больше %1 объектов</translation>
+        </message>
+        <message id="document.beyondReader.listLength">
+            <source>document.beyondReader.listLength</source>
+            <translation>один из его списков (зон, линий, значений на каждую линию, блоков) был бы длиннее %1 элементов</translation>
+        </message>
+        <message id="document.beyondReader.depth">
+            <source>document.beyondReader.depth</source>
+            <translation>его объекты были бы вложены глубже %1 уровней</translation>
+        </message>
+        <message id="document.beyondReader.work">
+            <source>document.beyondReader.work</source>
+            <translation>его чтение потребовало бы больше %1 единиц работы (объектов, элементов списков, значений и текста)</translation>
+        </message>
+        <message id="document.beyondReader.unreadable">
+            <source>document.beyondReader.unreadable</source>
+            <translation>его файл был бы неверен</translation>
         </message>
     </context>
 </TS>

@@ -49,7 +49,7 @@
         </message>
         <message id="reader.archive.tooMuchWork">
             <source>reader.archive.tooMuchWork</source>
-            <translation>при чтении было бы создано больше %1 объектов</translation>
+            <translation>при чтении было бы сделано больше %1 единиц работы (объектов, элементов списков, значений и текста)</translation>
         </message>
         <message id="reader.archive.referencePastEnd">
             <source>reader.archive.referencePastEnd</source>
@@ -298,6 +298,10 @@
         <message id="reader.archive.envelopeKeyBad">
             <source>reader.archive.envelopeKeyBad</source>
             <translation>ключ %1 оболочки архива записан дважды или содержит символ NUL</translation>
+        </message>
+        <message id="reader.archive.cancelled">
+            <source>reader.archive.cancelled</source>
+            <translation>чтение прервано</translation>
         </message>
     </context>
 </TS>

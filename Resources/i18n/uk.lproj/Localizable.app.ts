@@ -555,7 +555,7 @@
         </message>
         <message id="document.saveFailed.beyondReader">
             <source>document.saveFailed.beyondReader</source>
-            <translation>Файл «%1» не збережено: проєкт більший, ніж програма може прочитати з файлу, і відкрити його знову було б неможливо. Файл не змінено.</translation>
+            <translation>Файл «%1» не збережено: програма не змогла б відкрити проєкт знову, бо %2. Файл не змінено.</translation>
         </message>
         <message id="fileDialog.projectType">
             <source>fileDialog.projectType</source>
@@ -580,6 +580,34 @@
         <message id="document.work.cancel">
             <source>document.work.cancel</source>
             <translation>Скасувати</translation>
+        </message>
+        <message id="document.saveFailed.beyondReaderNew">
+            <source>document.saveFailed.beyondReaderNew</source>
+            <translation>Файл «%1» не збережено: програма не змогла б відкрити проєкт знову, бо %2.</translation>
+        </message>
+        <message id="document.beyondReader.fileSize">
+            <source>document.beyondReader.fileSize</source>
+            <translation>його файл був би більшим за %1 МіБ</translation>
+        </message>
+        <message id="document.beyondReader.objects">
+            <source>document.beyondReader.objects</source>
+            <translation>у його файлі було б більше %1 об’єктів</translation>
+        </message>
+        <message id="document.beyondReader.listLength">
+            <source>document.beyondReader.listLength</source>
+            <translation>один з його списків (зон, ліній, значень на кожну лінію, блоків) був би довшим за %1 елементів</translation>
+        </message>
+        <message id="document.beyondReader.depth">
+            <source>document.beyondReader.depth</source>
+            <translation>його об’єкти були б вкладені глибше за %1 рівнів</translation>
+        </message>
+        <message id="document.beyondReader.work">
+            <source>document.beyondReader.work</source>
+            <translation>його читання потребувало б більше %1 одиниць роботи (об’єктів, елементів списків, значень і тексту)</translation>
+        </message>
+        <message id="document.beyondReader.unreadable">
+            <source>document.beyondReader.unreadable</source>
+            <translation>його файл був би хибним</translation>
         </message>
     </context>
 </TS>

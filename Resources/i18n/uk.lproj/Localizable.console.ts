@@ -49,7 +49,7 @@
         </message>
         <message id="reader.archive.tooMuchWork">
             <source>reader.archive.tooMuchWork</source>
-            <translation>під час читання було б створено більше за %1 об’єктів</translation>
+            <translation>під час читання було б виконано більше %1 одиниць роботи (об’єктів, елементів списків, значень і тексту)</translation>
         </message>
         <message id="reader.archive.referencePastEnd">
             <source>reader.archive.referencePastEnd</source>
@@ -298,6 +298,10 @@
         <message id="reader.archive.envelopeKeyBad">
             <source>reader.archive.envelopeKeyBad</source>
             <translation>ключ %1 оболонки архіву записано двічі або він містить символ NUL</translation>
+        </message>
+        <message id="reader.archive.cancelled">
+            <source>reader.archive.cancelled</source>
+            <translation>читання перервано</translation>
         </message>
     </context>
 </TS>
