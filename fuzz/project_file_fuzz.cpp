@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     tavix::LpsDoc doc;
-    if (doc.read(bytes))
+    if (!doc.read(bytes).read())
         return 0;
     const auto& cases = doc.project().rsk();
     if (cases.empty())

@@ -2,6 +2,7 @@
 
 #include "app/ContentView.h"
 #include "app/errorNotice.h"
+#include "app/fileWorkDialog.h"
 #include "document/documentController.h"
 #include "forms/images.h"
 #include "forms/numberLineEdit.h"
@@ -187,7 +188,9 @@ bool DocumentWindow::isOpenedReadOnly() const
 bool DocumentWindow::save()
 {
     finishTyping();
-    const auto outcome = controller_->save(saveQuestions(this, controller_->doc()));
+    FileWorkDialog work(FileWorkProgress::Kind::saving, controller_->file().path().value_or(controller_->displayName()),
+                        this);
+    const auto outcome = controller_->save(saveQuestions(this, controller_->doc()), work.hook());
     if (outcome.state == DocumentFile::Outcome::State::saveAsInstead)
         return saveAs();
     if (!outcome.errorKey.isEmpty())
@@ -214,7 +217,10 @@ bool DocumentWindow::saveAs()
     }
     // The document refuses a file it may not write, and one another holds (naming who), before it
     // asks whether to replace it.
-    const auto outcome = controller_->saveAs(*path, saveAsQuestions(this, controller_->doc()));
+    const auto outcome = [&] {
+        FileWorkDialog work(FileWorkProgress::Kind::saving, *path, this);
+        return controller_->saveAs(*path, saveAsQuestions(this, controller_->doc()), work.hook());
+    }();
     if (outcome.state == DocumentFile::Outcome::State::saveAsInstead)
         return saveAs();
     if (!outcome.errorKey.isEmpty())
@@ -253,6 +259,10 @@ bool DocumentWindow::maySaveChanges()
 
 void DocumentWindow::closeEvent(QCloseEvent* event)
 {
+    // A window whose file is being read or written for it (a quit asked from another window) stays
+    // until the work is done.
+    if (FileWorkDialog::runsOver(this))
+        return event->ignore();
     if (maySaveChanges()) {
         controller_->file().release();
         event->accept();
@@ -298,8 +308,12 @@ DocumentWindow* DocumentWindow::openWindow(const std::optional<QString>& path, Q
     DocumentFile::Outcome outcome;
     if (path) {
         // The document claims its file before it reads it; the questions about a lock in the way
-        // and about the way back of a save cut short are the window's to ask.
-        outcome = controller->openToEdit(*path, heldQuestion(messageParent), interruptedSaveQuestion(messageParent));
+        // and about the way back of a save cut short are the window's to ask. A long reading shows
+        // over the window it was asked from, or over the whole program where none shows yet.
+        QWidget* over = messageParent && messageParent->isVisible() ? messageParent : nullptr;
+        FileWorkDialog work(FileWorkProgress::Kind::opening, QFileInfo(*path).absoluteFilePath(), over);
+        outcome = controller->openToEdit(*path, heldQuestion(messageParent), interruptedSaveQuestion(messageParent),
+                                         work.hook());
         if (!outcome.errorKey.isEmpty())
             tellFailure(messageParent, outcome, QFileInfo(*path).absoluteFilePath());
         if (!outcome.written())

@@ -1,6 +1,7 @@
 #include "app/launchQueue.h"
 
 #include "app/DocumentWindow.h"
+#include "app/fileWorkDialog.h"
 #include "platform/localization.h"
 
 #include <QApplication>
@@ -81,9 +82,10 @@ void LaunchQueue::tellRefusals()
 void LaunchQueue::step()
 {
     // Only from the program's own loop (or from none, as in a test): never inside the loop of a
-    // dialog, a menu or a drag, and not while a dialog waits for its answer.
+    // dialog, a menu or a drag, not while a dialog waits for its answer, and not while a file is
+    // read or written (its dialog lets the windows repaint, from within the work).
     if (QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()
-        || QApplication::activePopupWidget())
+        || QApplication::activePopupWidget() || FileWorkDialog::running())
         return;
     while (!waiting_.empty()) {
         if (waiting_.front().tells) {

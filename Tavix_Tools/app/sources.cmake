@@ -25,6 +25,7 @@ target_sources(tavix_ui PRIVATE
   ${_d}/sessionCopy.h ${_d}/sessionCopy.cpp
   ${_d}/errorNotice.h ${_d}/errorNotice.cpp
   ${_d}/windowPrompts.h ${_d}/windowPrompts.cpp
+  ${_d}/fileWorkDialog.h ${_d}/fileWorkDialog.cpp
 )
 # The version a start prints.
 set_property(SOURCE ${_d}/process_edge/commandLine.cpp APPEND PROPERTY COMPILE_DEFINITIONS TAVIX_VERSION="${PROJECT_VERSION}")

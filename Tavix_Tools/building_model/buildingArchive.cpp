@@ -26,6 +26,39 @@ namespace {
 // What a copy of a block costs the reading's budget: about one unit per value it holds.
 constexpr std::uint64_t blockCost = 12;
 
+// A field of a block or of its roof as its lines name it: in the program's words, as a case's
+// lines name theirs by their labels; the key itself for one no reader of ours knows.
+QString fieldWords(const QString& key)
+{
+    static const std::pair<const char*, const char*> words[] = {
+        {"length", textKey("reader.block.field.length")},
+        {"width", textKey("reader.block.field.width")},
+        {"height", textKey("reader.block.field.height")},
+        {"radius", textKey("reader.block.field.radius")},
+        {"rotation", textKey("reader.block.field.rotation")},
+        {"positionX", textKey("reader.block.field.positionX")},
+        {"positionY", textKey("reader.block.field.positionY")},
+        {"isBuildingPart", textKey("reader.block.field.isBuildingPart")},
+        {"roof", textKey("reader.block.field.roof")},
+        {"roofRotate90", textKey("reader.block.field.roofRotate90")},
+        {"gableHeight", textKey("reader.block.field.gableHeight")},
+        {"offsetL1", textKey("reader.block.field.offsetL1")},
+        {"offsetL2", textKey("reader.block.field.offsetL2")},
+        {"offsetW", textKey("reader.block.field.offsetW")},
+        {"type", textKey("reader.block.field.type")},
+    };
+    for (const auto& [stored, textKey] : words)
+        if (key == QLatin1String(stored))
+            return systemLocalizedString(textKey);
+    return key;
+}
+
+// Tells a repair of a block's field: whose (the block), the field, and what became of the value.
+void report(KeyedUnarchiver& coder, const QString& key, const QString& what)
+{
+    coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), fieldWords(key), what));
+}
+
 // Whether a length may lie below zero: a position, the ridge off the middle to either side, a
 // turn either way. Every other length is a size.
 enum class Sign { nonNegative, any };
@@ -42,9 +75,7 @@ double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign
     switch (length.repair) {
     case Stored::none: return length.value;
     case Stored::fromText:
-    case Stored::fromObject:
-        coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, length.repairText()));
-        return length.value;
+    case Stored::fromObject: report(coder, key, length.repairText()); return length.value;
     case Stored::missing: unusable = systemLocalizedString("reader.building.unusable.missing"); break;
     case Stored::noNumber: unusable = systemLocalizedString("reader.risk.unusable.notNumber").arg(length.held); break;
     case Stored::inDoubt: unusable = systemLocalizedString("reader.risk.unusable.inDoubt").arg(length.held); break;
@@ -57,7 +88,7 @@ double decodeLength(KeyedUnarchiver& coder, const QString& key, Sign sign = Sign
         break;
     }
     coder.markUnusable();
-    coder.repair(systemLocalizedString("reader.building.number").arg(coder.whose(), key, unusable));
+    report(coder, key, unusable);
     return 0;
 }
 
@@ -68,19 +99,17 @@ bool decodeSwitch(KeyedUnarchiver& coder, const QString& key)
     using Stored = KeyedUnarchiver::StoredSwitch;
     const Stored stored = coder.decodeSwitch(key);
     if (stored.repair == Stored::fromNumber || stored.repair == Stored::fromText)
-        coder.repair(systemLocalizedString("reader.building.number")
-                         .arg(coder.whose(), key,
-                              systemLocalizedString(stored.repair == Stored::fromText ? "reader.risk.switch.fromText"
-                                                                                      : "reader.risk.switch.fromNumber")
-                                  .arg(stored.held, systemLocalizedString(*stored.on ? "reader.risk.switch.on"
-                                                                                     : "reader.risk.switch.off"))));
+        report(coder, key,
+               systemLocalizedString(stored.repair == Stored::fromText ? "reader.risk.switch.fromText"
+                                                                       : "reader.risk.switch.fromNumber")
+                   .arg(stored.held,
+                        systemLocalizedString(*stored.on ? "reader.risk.switch.on" : "reader.risk.switch.off")));
     if (stored.repair == Stored::noSwitch || stored.repair == Stored::missing) {
         coder.markUnusable();
-        coder.repair(systemLocalizedString("reader.building.number")
-                         .arg(coder.whose(), key,
-                              stored.repair == Stored::missing
-                                  ? systemLocalizedString("reader.building.unusable.missing")
-                                  : systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held)));
+        report(coder, key,
+               stored.repair == Stored::missing
+                   ? systemLocalizedString("reader.building.unusable.missing")
+                   : systemLocalizedString("reader.risk.unusable.noSwitch").arg(stored.held));
     }
     return stored.on.value_or(false);
 }
@@ -109,9 +138,7 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
     const Stored stored = coder.decodeChoice(QStringLiteral("type"));
     if (stored.repair == Stored::missing) {
         coder.markUnusable();
-        coder.repair(
-            systemLocalizedString("reader.building.number")
-                .arg(coder.whose(), QStringLiteral("type"), systemLocalizedString("reader.building.unusable.missing")));
+        report(coder, QStringLiteral("type"), systemLocalizedString("reader.building.unusable.missing"));
         return roof;
     }
     const std::int64_t raw = stored.index.value_or(0);
@@ -123,9 +150,8 @@ std::shared_ptr<BuildingRoof> BuildingRoof::decode(KeyedUnarchiver& coder)
         return roof;
     }
     if (stored.repair == Stored::fromReal || stored.repair == Stored::fromText)
-        coder.repair(systemLocalizedString("reader.building.number")
-                         .arg(coder.whose(), QStringLiteral("type"),
-                              systemLocalizedString("reader.building.exact").arg(stored.held, QString::number(raw))));
+        report(coder, QStringLiteral("type"),
+               systemLocalizedString("reader.building.exact").arg(stored.held, QString::number(raw)));
     roof->setType(*type);
     return roof;
 }
@@ -174,7 +200,7 @@ std::shared_ptr<BuildingBlock> BuildingBlock::decode(KeyedUnarchiver& coder)
         coder.repair(coder.containsKey(QStringLiteral("roof"))
                          ? systemLocalizedString("reader.building.noRoof").arg(coder.whose())
                          : systemLocalizedString("reader.building.number")
-                               .arg(coder.whose(), QStringLiteral("roof"),
+                               .arg(coder.whose(), fieldWords(QStringLiteral("roof")),
                                     systemLocalizedString("reader.building.unusable.missing")));
     }
     block->roofRotate90_ = decodeSwitch(coder, QStringLiteral("roofRotate90"));
@@ -217,8 +243,14 @@ std::shared_ptr<BuildingObject> BuildingObject::decode(KeyedUnarchiver& coder)
     // A key of the building given twice, or holding a NUL, is not taken: its name stays empty, and
     // every block the list could name is left out.
     const std::vector<KeyedUnarchiver::BadKey> badKeys = coder.takeBadKeys();
-    for (const KeyedUnarchiver::BadKey& key : badKeys)
-        coder.repair(coder.whose() + QStringLiteral(": ") + KeyedUnarchiver::badKeyText(key));
+    for (const KeyedUnarchiver::BadKey& key : badKeys) {
+        const QString asRead = QString::fromStdString(key.asRead);
+        const QString taken = asRead == blocksKey ? systemLocalizedString("reader.building.blocksInDoubt")
+                              : asRead == nameKey ? systemLocalizedString("reader.building.nameInDoubt")
+                                                  : QString();
+        coder.repair(coder.whose() + QStringLiteral(": ") + KeyedUnarchiver::badKeyText(key)
+                     + (taken.isEmpty() ? QString() : QStringLiteral("; ") + taken));
+    }
     const bool nameInDoubt = KeyedUnarchiver::badKeyNamed(badKeys, nameKey);
     const bool blocksInDoubt = KeyedUnarchiver::badKeyNamed(badKeys, blocksKey);
     if (!nameInDoubt) {

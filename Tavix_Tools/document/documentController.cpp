@@ -252,14 +252,15 @@ void DocumentController::editBuilding(BuildingBlock* block, const std::function<
         tellBuildingEdit(block, fields);
 }
 
-std::optional<QString> DocumentController::readBytes(const QByteArray& bytes, const QString& file)
+DocumentFile::ReadAnswer DocumentController::readBytes(const QByteArray& bytes, const QString& file,
+                                                       const WorkProgress& progress)
 {
     loading_ = true;
-    const std::optional<QString> error = doc_->read(bytes, file);
+    const DocumentFile::ReadAnswer answer = doc_->read(bytes, file, progress);
     loading_ = false;
     emit projectChanged();
     emit buildingEdited(nullptr, EditedFields{});
-    return error;
+    return answer;
 }
 
 void DocumentController::opened(const Outcome& outcome)
@@ -270,18 +271,19 @@ void DocumentController::opened(const Outcome& outcome)
     file_.setRepaired(!doc_->repairs().isEmpty());
 }
 
-DocumentController::Outcome DocumentController::open(const QString& path)
+DocumentController::Outcome DocumentController::open(const QString& path, const WorkProgress& progress)
 {
-    const Outcome outcome = file_.open(path, [this, path](const QByteArray& bytes) { return readBytes(bytes, path); });
+    const Outcome outcome = file_.open(path, [&](const QByteArray& bytes) { return readBytes(bytes, path, progress); });
     opened(outcome);
     return outcome;
 }
 
 DocumentController::Outcome DocumentController::openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
-                                                           const DocumentFile::AskInterruptedSave& askInterrupted)
+                                                           const DocumentFile::AskInterruptedSave& askInterrupted,
+                                                           const WorkProgress& progress)
 {
     const Outcome outcome = file_.openToEdit(path, askHeld, askInterrupted,
-                                             [this, path](const QByteArray& bytes) { return readBytes(bytes, path); });
+                                             [&](const QByteArray& bytes) { return readBytes(bytes, path, progress); });
     opened(outcome);
     return outcome;
 }
@@ -291,16 +293,18 @@ DocumentController::Outcome DocumentController::save()
     return saved(file_.save([this] { return doc_->project().archivedData(); }));
 }
 
-DocumentController::Outcome DocumentController::save(const DocumentFile::SaveQuestions& questions)
+DocumentController::Outcome DocumentController::save(const DocumentFile::SaveQuestions& questions,
+                                                     const WorkProgress& progress)
 {
-    return saved(file_.save([this] { return doc_->project().archivedData(); }, questions));
+    return saved(file_.save([&] { return doc_->project().archivedData(progress); }, questions));
 }
 
 DocumentController::Outcome DocumentController::saveAs(const QString& path,
-                                                       const DocumentFile::SaveAsQuestions& questions)
+                                                       const DocumentFile::SaveAsQuestions& questions,
+                                                       const WorkProgress& progress)
 {
     return saved(file_.saveAs(
-        path, [this] { return doc_->project().archivedData(); }, questions));
+        path, [&] { return doc_->project().archivedData(progress); }, questions));
 }
 
 DocumentController::Outcome DocumentController::saved(const Outcome& outcome)

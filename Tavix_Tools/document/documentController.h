@@ -15,6 +15,7 @@
 #include "document/editedFields.h"
 #include "platform/fileAccess.h"
 #include "platform/interruptedSave.h"
+#include "platform/workProgress.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -61,16 +62,20 @@ public:
     // Reads the file into this document and binds it. A file that holds no readable project
     // changes nothing and binds nothing: a later save can never overwrite it with another project.
     // Only a regular file is read: a folder, a pipe or a device is refused at once.
-    Outcome open(const QString& path);
+    // `progress`, on every road that reads or writes the file, is told how far the reading or the
+    // writing has come; a reading it answers false stops, changes nothing and binds nothing
+    // (cancelled).
+    Outcome open(const QString& path, const WorkProgress& progress = {});
     // Writes to the bound file; fails when there is none or the document is read-only.
     Outcome save();
     // The window's Save, with its questions (DocumentFile::save).
-    Outcome save(const DocumentFile::SaveQuestions& questions);
+    Outcome save(const DocumentFile::SaveQuestions& questions, const WorkProgress& progress = {});
     // Writes to the path and binds the document to it. A failed write leaves the old file whole.
-    Outcome saveAs(const QString& path, const DocumentFile::SaveAsQuestions& questions = {});
+    Outcome saveAs(const QString& path, const DocumentFile::SaveAsQuestions& questions = {},
+                   const WorkProgress& progress = {});
     // Opens the file as a window does (DocumentFile::openToEdit).
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
-                       const DocumentFile::AskInterruptedSave& askInterrupted = {});
+                       const DocumentFile::AskInterruptedSave& askInterrupted = {}, const WorkProgress& progress = {});
 
     // Marks the document changed (or not) from outside.
     void setModified(bool modified);
@@ -122,8 +127,8 @@ signals:
     void shownCaseChanged();
 
 private:
-    // Reads a file's bytes into the document; the key of the message when they hold no project.
-    std::optional<QString> readBytes(const QByteArray& bytes, const QString& file);
+    // Reads a file's bytes into the document (LpsDoc::read).
+    DocumentFile::ReadAnswer readBytes(const QByteArray& bytes, const QString& file, const WorkProgress& progress);
     // After a file was read: the document matches it.
     void opened(const Outcome& outcome);
     // After a save: a document whose project the file holds is not modified.

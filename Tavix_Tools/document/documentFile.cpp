@@ -193,8 +193,11 @@ Outcome DocumentFile::open(const QString& givenPath, const Reader& read)
         return file.status == FileAccess::Status::notRegular ? unread(file)
                                                              : readFailure(unread(file), path, wayBack(path));
     }
-    if (const std::optional<QString> error = read(file.bytes))
-        return readFailure(failure(*error), path, wayBack(path));
+    const ReadAnswer answer = read(file.bytes);
+    if (answer.cancelled)
+        return cancelled();
+    if (answer.errorKey)
+        return readFailure(failure(*answer.errorKey), path, wayBack(path));
     bind(path, file.stamp);
     // Said before the user edits: a file this process may not write is shown read-only.
     const FileAccess writable = checkWritable(path);
@@ -220,8 +223,12 @@ Outcome DocumentFile::restore(const QString& path, const WayBack& copy, const Fi
             outcome.errorKey = QString::fromUtf8(textKey("document.interruptedSave.restoreFailed"));
         return outcome;
     }
-    // The file holds the copy's bytes, judged to read: the document reads them as the file's.
-    read(copy.copy.bytes);
+    // The file holds the copy's bytes, judged to read: the document reads them as the file's. A
+    // reading cancelled now leaves the restored file, and no window on it.
+    if (read(copy.copy.bytes).cancelled) {
+        access_.release();
+        return cancelled();
+    }
     bind(path, restored.stamp);
     lockNote_ = lockNote;
     setReadOnly(false);
@@ -257,10 +264,14 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
     if (writer)
         removeSaveLeftovers(path);
     const FileReading file = readRegularFile(path, KeyedUnarchiver::maxFileSize);
-    std::optional<QString> error;
+    ReadAnswer answer;
     if (file.ok())
-        error = read(file.bytes);
-    if (file.ok() && !error) {
+        answer = read(file.bytes);
+    if (answer.cancelled) {
+        access_.release();
+        return cancelled();
+    }
+    if (file.ok() && answer.read()) {
         bind(path, file.stamp);
         if (state) {
             lockNote_ = state->writable ? state->reason : AccessReason{};
@@ -283,7 +294,7 @@ Outcome DocumentFile::openToEdit(const QString& givenPath, const DocumentAccess:
         return cancelled();
     }
     access_.release();
-    return readFailure(file.ok() ? failure(*error) : unread(file), path, copy);
+    return readFailure(file.ok() ? failure(*answer.errorKey) : unread(file), path, copy);
 }
 
 void DocumentFile::recheckAccess()

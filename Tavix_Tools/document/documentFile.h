@@ -82,8 +82,26 @@ public:
     // What to do with it: put it back into the file, or open nothing.
     enum class InterruptedSaveChoice { restore, cancel };
     using AskInterruptedSave = std::function<InterruptedSaveChoice(const QString& path, const WayBack& copy)>;
-    // Fills the document from a file's bytes; the key of the message when they hold no project.
-    using Reader = std::function<std::optional<QString>(const QByteArray& bytes)>;
+    // What a Reader made of a file's bytes: the document filled from them, the key of the message
+    // where they hold no project, or a reading the user cancelled; in the last two the document is
+    // as it was.
+    struct ReadAnswer {
+        ReadAnswer(std::optional<QString> errorKey = std::nullopt)
+            : errorKey(std::move(errorKey))
+        {
+        }
+        static ReadAnswer cancelledByUser()
+        {
+            ReadAnswer answer;
+            answer.cancelled = true;
+            return answer;
+        }
+        std::optional<QString> errorKey;
+        bool cancelled = false;
+        bool read() const { return !errorKey && !cancelled; }
+    };
+    // Fills the document from a file's bytes.
+    using Reader = std::function<ReadAnswer(const QByteArray& bytes)>;
     // The copy of a save cut short at the file, when it is the file's way back by the rule above:
     // found once, and read once aside (never into a document, its repair lines on no console); at
     // least one case of its own must open from it.
@@ -129,12 +147,14 @@ public:
     enum class DiskState { unchanged, changed, gone };
     DiskState diskState() const;
 
-    // Reads the file through `read` and binds it; a file this process may not write is read-only.
+    // Reads the file through `read` and binds it; a file this process may not write is read-only. A
+    // reading the user cancelled binds nothing and tells nothing (cancelled).
     Outcome open(const QString& path, const Reader& read);
     // Opens the file as a window does: claims it first, asking `askHeld` while another holds it. A
     // file that does not read as a project, beside which a copy of a save cut short lies that the
     // rule above offers, is asked about (`askInterrupted`; unset: the read error names the copy);
-    // the copy is read before anything is replaced.
+    // the copy is read before anything is replaced. A reading the user cancelled lets the lock go,
+    // offers no copy and tells nothing (cancelled).
     Outcome openToEdit(const QString& path, const DocumentAccess::AskHeld& askHeld,
                        const AskInterruptedSave& askInterrupted, const Reader& read);
     // Asks again whether the bound file may be written now.

@@ -24,11 +24,13 @@ void LpsDoc::setProject(std::shared_ptr<LpsProject> project)
     emit changed();
 }
 
-std::optional<QString> LpsDoc::read(const QByteArray& bytes, const QString& file)
+DocumentFile::ReadAnswer LpsDoc::read(const QByteArray& bytes, const QString& file, const WorkProgress& progress)
 {
-    const ProjectReading reading = readProject(bytes, RepairTelling::console, file);
+    const ProjectReading reading = readProject(bytes, RepairTelling::console, file, progress);
+    if (reading.cancelled)
+        return DocumentFile::ReadAnswer::cancelledByUser();
     if (!reading.project)
-        return reading.errorKey;
+        return DocumentFile::ReadAnswer(reading.errorKey);
     repairs_ = reading.repairs;
     const LpsProject& stored = *reading.project;
     const LpsProject::CasesRead& cases = stored.casesRead();
@@ -51,7 +53,7 @@ std::optional<QString> LpsDoc::read(const QByteArray& bytes, const QString& file
     state.setZoneSelectionTemp(-1);
     state.setLineSelection(0);
     state.setLineSelectionTemp(-1);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace tavix

@@ -2,6 +2,7 @@
 // The document of a window: the project it shows (lpsProject.h), which a file stores, and the
 // window's own interface state (UADocState), which is never stored.
 
+#include "document/documentFile.h"
 #include "document/lpsProject.h"
 #include "document/uaDocState.h"
 #include "platform/observable.h"
@@ -39,8 +40,8 @@ public:
     // Fills this document's project from a file's bytes: the stored name, identifier, creation
     // date, cases and building. The window state starts anew (tag 10, basic case). When the bytes
     // hold no readable project nothing changes and the key of the message comes back (see
-    // ProjectReading).
-    std::optional<QString> read(const QByteArray& bytes, const QString& file = {});
+    // ProjectReading); so it does when the user cancels the reading (`progress` answered false).
+    DocumentFile::ReadAnswer read(const QByteArray& bytes, const QString& file = {}, const WorkProgress& progress = {});
     // What the last reading repaired in the file, for the window that shows it: what is shown is
     // then not in every point what the file holds.
     const FileRepairs& repairs() const { return repairs_; }

@@ -102,6 +102,8 @@ struct ProjectReading {
     // Empty when project is set; else the key of the whole message for the user, the file as %1,
     // so that the sentence and its reason come from one lookup in one language.
     QString errorKey;
+    // The user cancelled the reading: no project, and nothing to tell (no error, no repair).
+    bool cancelled = false;
 };
 
 // Writes the project's archive to the file through a temporary file that replaces it only when
@@ -113,7 +115,7 @@ bool writeProjectFile(const LpsProject& project, const QString& path, QString* e
 // archive, or whose root is no project, give the error (and a line "ERROR: ..." on stderr, as
 // every repair has one), unless the reading is `quiet`: bytes only judged, never the file's. The
 // console's lines name `file`, the file read, unless it is empty. `progress` is told how far the
-// reading has come; where it answers false the reading stops and gives no project.
+// reading has come; where it answers false the reading stops and gives no project, cancelled.
 ProjectReading readProject(const QByteArray& bytes, RepairTelling telling = RepairTelling::console,
                            const QString& file = {}, const WorkProgress& progress = {});
 

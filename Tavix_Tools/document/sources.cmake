@@ -14,6 +14,7 @@ target_sources(tavix_core PRIVATE
   ${_d}/documentLock.h ${_d}/documentLock.cpp
   ${_d}/documentAccess.h ${_d}/documentAccess.cpp
   ${_d}/documentFile.h ${_d}/documentFile.cpp
+  ${_d}/fileWorkProgress.h ${_d}/fileWorkProgress.cpp
   ${_d}/shownCaseModel.h ${_d}/shownCaseModel.cpp
   ${_d}/caseNames.h ${_d}/caseNames.cpp
 )

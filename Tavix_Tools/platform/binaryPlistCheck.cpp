@@ -163,10 +163,14 @@ void BinaryPlistCheck::checkKeys(std::uint64_t index, std::uint64_t p, std::uint
     for (std::size_t i = 0; i < keys_.size(); ++i) {
         const bool twice = i + 1 < keys_.size() && keys_[i + 1].asRead == keys_[i].asRead
                            && (i == 0 || keys_[i - 1].asRead != keys_[i].asRead);
-        if (twice)
+        if (twice) {
+            int times = 1;
+            while (i + times < keys_.size() && keys_[i + times].asRead == keys_[i].asRead)
+                ++times;
             trouble.keys.push_back({std::string(keys_[i].asRead),
-                                    QString::fromUtf8(keys_[i].asRead.data(), qsizetype(keys_[i].asRead.size())),
-                                    false});
+                                    QString::fromUtf8(keys_[i].asRead.data(), qsizetype(keys_[i].asRead.size())), false,
+                                    times});
+        }
         if (keys_[i].nul)
             trouble.keys.push_back({std::string(keys_[i].asRead), shownKey(keys_[i].index), true});
     }

@@ -848,8 +848,10 @@ void KeyedUnarchiver::leaveObject(std::uint64_t uid)
 
 QString KeyedUnarchiver::badKeyText(const BadKey& key)
 {
-    return systemLocalizedString(key.nul ? "reader.archive.keyWithNul" : "reader.archive.keyTwice")
-        .arg(quoted(key.shown));
+    if (key.nul)
+        return systemLocalizedString("reader.archive.keyWithNul").arg(quoted(key.shown));
+    return systemLocalizedString("reader.archive.keyTwice")
+        .arg(quoted(key.shown), systemLocalizedString("reader.count.times", qint64(key.times)));
 }
 
 const KeyedUnarchiver::BadKey* KeyedUnarchiver::badKeyNamed(const std::vector<BadKey>& keys, const QString& key)
@@ -868,11 +870,12 @@ void KeyedUnarchiver::tellBadKeys()
     tellBadKeysAs(trouble->keys, whose());
 }
 
-void KeyedUnarchiver::tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner)
+void KeyedUnarchiver::tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner, const QString& taken)
 {
     for (const BadKey& key : keys) {
         markUnusable();
-        repair(owner.isEmpty() ? badKeyText(key) : owner + QStringLiteral(": ") + badKeyText(key));
+        const QString line = owner.isEmpty() ? badKeyText(key) : owner + QStringLiteral(": ") + badKeyText(key);
+        repair(taken.isEmpty() ? line : line + QStringLiteral("; ") + taken);
     }
 }
 
@@ -893,9 +896,11 @@ bool KeyedUnarchiver::tellBadKeysOf(std::uint64_t uid, const QString& key)
     QStringList words;
     if (const QString who = whose(); !who.isEmpty())
         words << who;
-    if (!key.isEmpty())
+    // A value its reader names in place of its key is told by those words, with what is taken.
+    const Subject* named = !subjects_.empty() && !subjects_.back().taken.isEmpty() ? &subjects_.back() : nullptr;
+    if (!key.isEmpty() && !named)
         words << key;
-    tellBadKeysAs(hit->second.keys, words.join(QStringLiteral(", ")));
+    tellBadKeysAs(hit->second.keys, words.join(QStringLiteral(", ")), named ? named->taken : QString());
     return true;
 }
 

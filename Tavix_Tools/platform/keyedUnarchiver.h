@@ -171,6 +171,7 @@ public:
         std::string asRead; // as the reader looks it up: UTF-8, up to a NUL
         QString shown;      // as a line quotes it, a NUL written out
         bool nul = false;
+        int times = 2; // how often the object gives the key (one holding a NUL: once or more)
     };
     struct KeyTrouble {
         std::vector<BadKey> keys;
@@ -283,6 +284,17 @@ public:
             : coder_(coder)
         {
             coder_.subjects_.push_back({{}, kindKey, place, name, aloneKey});
+        }
+        // A value read under a key of its holder (a date, an identifier), named by `words` in
+        // place of the key in the lines of its bad keys, each of which then ends with what the
+        // reader takes instead (`taken`).
+        Whose(KeyedUnarchiver& coder, const QString& words, const QString& taken)
+            : coder_(coder)
+        {
+            Subject subject;
+            subject.words = words;
+            subject.taken = taken;
+            coder_.subjects_.push_back(subject);
         }
         // Words that `words` makes of `index` when a repair is told (a case's label).
         Whose(KeyedUnarchiver& coder, QString (*words)(int), int index)
@@ -466,8 +478,8 @@ private:
     // holds any, and the object is not to be read.
     bool badKeysAt(std::uint64_t uid, const QString& key);
     bool tellBadKeysOf(std::uint64_t uid, const QString& key);
-    // Each key costs the object being read and is told as `owner`'s.
-    void tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner);
+    // Each key costs the object being read and is told as `owner`'s, then what is `taken` for it.
+    void tellBadKeysAs(const std::vector<BadKey>& keys, const QString& owner, const QString& taken = {});
     BinaryPlist::Node valueForKey(const QString& key) const;
     void fail(const QString& reason, ArchiveLimits::Limit limit = ArchiveLimits::Limit::none);
     void reportElementLeftOut(const QString& owner, const QString& key, std::size_t index, const char* className,
@@ -498,6 +510,7 @@ private:
         const char* aloneKey = nullptr;
         QString (*maker)(int) = nullptr;
         bool held = false; // a case held by HeldCase: its mark
+        QString taken;     // a value named in place of its key: what is taken for it
     };
     std::vector<Subject> subjects_;
     struct Held {

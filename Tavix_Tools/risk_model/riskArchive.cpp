@@ -77,15 +77,10 @@ void reportUnusable(KeyedUnarchiver& coder, const QString& label, const QString&
     report(coder, label, what);
 }
 
-// The number as the computation takes it, for the line that tells a repair: a line length of 0
-// counts as 1000 m; every digit taken is said.
-QString takenText(const PcVar& entry, double number)
-{
-    return exactNumberText(entry.takenAs ? entry.takenAs(number) : number);
-}
-
 // A stored number of a free value. A text that holds one number without doubt is that number,
-// told, and so is a number object the key refers to. Where the file says no number the field
+// told, and so is a number object the key refers to; the line says the number the case keeps (and
+// a save writes back), every digit of it, not what the computation makes of it (a line longer than
+// 1000 m counts as 1000 m). Where the file says no number the field
 // takes (a missing key, another type, a text in doubt, NaN, a number outside the field's range at
 // either end), any stand-in could make the case look safer than the file meant, so the case is
 // left out; only a tolerable risk takes its lowest, 0, for NaN or below 0 (every risk then stands
@@ -109,15 +104,14 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
         break;
     case Stored::notANumber:
         if (tolerableRisk)
-            report(coder, label,
-                   systemLocalizedString("reader.risk.taken.nanRisk").arg(takenText(entry, number.value)));
+            report(coder, label, systemLocalizedString("reader.risk.taken.nanRisk").arg(exactNumberText(number.value)));
         else
             reportUnusable(coder, label, systemLocalizedString("reader.risk.unusable.nan"));
         break;
     case Stored::belowLowest:
         if (tolerableRisk)
             report(coder, label,
-                   systemLocalizedString("reader.risk.taken.below").arg(number.held, takenText(entry, number.value)));
+                   systemLocalizedString("reader.risk.taken.below").arg(number.held, exactNumberText(number.value)));
         else
             reportUnusable(coder, label,
                            systemLocalizedString("reader.risk.unusable.below").arg(number.held, formatG(number.value)));
@@ -125,7 +119,7 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
     case Stored::beyondBound:
         if (tolerableRisk)
             report(coder, label,
-                   systemLocalizedString("reader.risk.taken.beyond").arg(number.held, takenText(entry, number.value)));
+                   systemLocalizedString("reader.risk.taken.beyond").arg(number.held, exactNumberText(number.value)));
         else
             reportUnusable(coder, label,
                            systemLocalizedString("reader.risk.unusable.beyond")
@@ -133,11 +127,11 @@ double readNumber(KeyedUnarchiver& coder, const QString& key, const PcVar& entry
         break;
     case Stored::fromText:
         report(coder, label,
-               systemLocalizedString("reader.risk.taken.fromText").arg(number.held, takenText(entry, number.value)));
+               systemLocalizedString("reader.risk.taken.fromText").arg(number.held, exactNumberText(number.value)));
         break;
     case Stored::fromObject:
         report(coder, label,
-               systemLocalizedString("reader.number.fromObject").arg(number.held, takenText(entry, number.value)));
+               systemLocalizedString("reader.number.fromObject").arg(number.held, exactNumberText(number.value)));
         break;
     }
     return number.value;

@@ -4,7 +4,7 @@ tavix_add_test(app_model_tests SOURCES ${_d}/sidebar_test.cpp ${_d}/command_line
   ${_d}/console_language_test.cpp)
 tavix_add_test(app_ui_tests SOURCES ${_d}/preferences_test.cpp ${_d}/catalogue_test.cpp
   ${_d}/navigation_test.cpp ${_d}/content_view_test.cpp ${_d}/window_test.cpp ${_d}/images_test.cpp
-  ${_d}/window_placement_test.cpp LIBS Qt6::Test)
+  ${_d}/window_placement_test.cpp ${_d}/file_work_test.cpp LIBS Qt6::Test)
 # The windows' placement once more on a screen smaller than a window's first size.
 add_test(NAME app_window_small_screen COMMAND app_ui_tests --gtest_filter=WindowPlacement.*)
 set_tests_properties(app_window_small_screen PROPERTIES ENVIRONMENT

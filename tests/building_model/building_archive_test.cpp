@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+
 #include <limits>
+#include <map>
 
 using namespace tavix;
 using tavix::test::Bplist;
@@ -19,6 +21,22 @@ using tavix::test::classRecord;
 using V = tavix::test::Bplist::Value;
 
 namespace {
+
+// A block's or a roof's field as its repair lines name it, in the program's words (ru).
+QString fieldWords(const std::string& key)
+{
+    // clang-format off
+    static const std::map<std::string, const char*> words = {
+        {"length", "длина"}, {"width", "ширина"}, {"height", "высота стен"}, {"radius", "радиус"},
+        {"rotation", "поворот"}, {"positionX", "положение X"}, {"positionY", "положение Y"},
+        {"isBuildingPart", "часть здания"}, {"roof", "крыша"}, {"roofRotate90", "конёк по ширине"},
+        {"gableHeight", "высота крыши"}, {"offsetL1", "отступ конька L1"}, {"offsetL2", "отступ конька L2"},
+        {"offsetW", "положение конька W"}, {"type", "тип крыши"},
+    };
+    // clang-format on
+    const auto hit = words.find(key);
+    return hit == words.end() ? QString::fromStdString(key) : QString::fromUtf8(hit->second);
+}
 
 template <typename T>
 std::shared_ptr<T> roundTrip(const T& object)
@@ -224,8 +242,7 @@ TEST(BuildingArchive, WhatOurWriterAlwaysWritesIsNeverInvented)
         s.archive.setKey(s.block, key, std::nullopt);
         const ReadBlock read = readBlock(s.archive.bytes());
         EXPECT_FALSE(read.block);
-        const QString told =
-            QString::fromUtf8("блок «Крыло», «%1»: ключа нет в файле").arg(QString::fromStdString(key));
+        const QString told = QString::fromUtf8("блок «Крыло», %1: ключа нет в файле").arg(fieldWords(key));
         EXPECT_TRUE(read.told.startsWith(told)) << read.told.toStdString();
     }
     for (const std::string& key : sound.archive.objectKeys(sound.roof)) {
@@ -236,7 +253,7 @@ TEST(BuildingArchive, WhatOurWriterAlwaysWritesIsNeverInvented)
         s.archive.setKey(s.roof, key, std::nullopt);
         const ReadBlock read = readBlock(s.archive.bytes());
         EXPECT_FALSE(read.block);
-        EXPECT_TRUE(read.told.contains(QString::fromUtf8("«%1»: ключа нет в файле").arg(QString::fromStdString(key))))
+        EXPECT_TRUE(read.told.contains(QString::fromUtf8("%1: ключа нет в файле").arg(fieldWords(key))))
             << read.told.toStdString();
     }
     // A roof of another class is no roof either.
@@ -245,7 +262,7 @@ TEST(BuildingArchive, WhatOurWriterAlwaysWritesIsNeverInvented)
         s.archive.setKey(s.block, "roof", V::uid(std::int64_t(s.block)));
         const ReadBlock read = readBlock(s.archive.bytes());
         EXPECT_FALSE(read.block);
-        EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло»: «roof» не содержит крыши")))
+        EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло», крыша: в файле на её месте не крыша")))
             << read.told.toStdString();
     }
     // clang-format off
@@ -351,14 +368,14 @@ TEST(BuildingArchive, ABlockSizeIsReadExactlyOrTheBlockIsLeftOut)
         const char* what;
         std::optional<V> stored;    // V::uid(-1) refers to a number object 7.5
         std::optional<double> read; // none: the block is left out
-        const char* told;           // after "блок «Крыло», «key»: "; empty for a sound block
+        const char* told;           // after "блок «Крыло», <field>: "; empty for a sound block
     };
     // clang-format off
     const Damage damages[] = {
         {"an integer",             V::integer(7),        7,            ""},
         {"the bound",              V::real(10000),       10000,        ""},
-        {"a text of one number",   V::string("12,5"),    12.5,         "в файле текст «12,5»; прочитан как число 12.5"},
-        {"a leading 0 is no thousand", V::string("0,500"), 0.5,        "в файле текст «0,500»; прочитан как число 0.5"},
+        {"a text of one number",   V::string("12,5"),    12.5,         "в файле текст «12,5»; взято число 12.5"},
+        {"a leading 0 is no thousand", V::string("0,500"), 0.5,        "в файле текст «0,500»; взято число 0.5"},
         {"a number object",        V::uid(-1),           7.5,          "в файле число 7.5, записанное отдельным объектом; взято 7.5"},
         {"a Boolean",              V::boolean(true),     std::nullopt, "в файле логическое значение «истина» — это не число"},
         {"a text in doubt",        V::string("1,500"),   std::nullopt, "в файле текст «1,500»: его единственный разделитель может отделять и тысячи, и дробь"},
@@ -395,13 +412,13 @@ TEST(BuildingArchive, ABlockSizeIsReadExactlyOrTheBlockIsLeftOut)
             ASSERT_EQ(bool(read.block), bool(d.read)) << read.told.toStdString();
             if (read.block)
                 EXPECT_EQ(size.get(*read.block), *d.read);
-            const QString told = *d.told ? QString::fromUtf8("блок «Крыло», «%1»: ").arg(size.key)
+            const QString told = *d.told ? QString::fromUtf8("блок «Крыло», %1: ").arg(fieldWords(size.key))
                                                + QString::fromUtf8(d.told)
                                          : QString();
             if (d.read)
                 EXPECT_EQ(read.told, told);
             else
-                EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло», «%1»: ").arg(size.key))
+                EXPECT_TRUE(read.told.startsWith(QString::fromUtf8("блок «Крыло», %1: ").arg(fieldWords(size.key)))
                             && read.told.contains(QString::fromUtf8(d.told)))
                     << read.told.toStdString();
         }
@@ -426,12 +443,12 @@ TEST(BuildingArchive, SwitchesAndTheRoofTypeAreReadExactlyOrTheBlockIsLeftOut)
     // clang-format off
     const Row rows[] = {
         {"roofRotate90 a Boolean", {{"roofRotate90", V::boolean(true)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, ""},
-        {"roofRotate90 1.0", {{"roofRotate90", V::real(1.0)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»: в файле число 1"},
-        {"roofRotate90 an integer", {{"roofRotate90", V::integer(1)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»"},
-        {"roofRotate90 a text", {{"roofRotate90", V::string("1")}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "«roofRotate90»: в файле текст «1»; переключатель включён"},
-        {"roofRotate90 0.5", {{"roofRotate90", V::real(0.5)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, false, false, BuildingRoofType::flat, "«roofRotate90»: в файле 0.5"},
-        {"isBuildingPart a text", {{"isBuildingPart", V::string("yes")}}, {}, false, false, BuildingRoofType::flat, "«isBuildingPart»"},
-        {"roof type 2.0", {}, {{"gableHeight", V::real(3)}, {"type", V::real(2.0)}}, true, false, BuildingRoofType::cone, "«type»"},
+        {"roofRotate90 1.0", {{"roofRotate90", V::real(1.0)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "конёк по ширине: в файле число 1"},
+        {"roofRotate90 an integer", {{"roofRotate90", V::integer(1)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "конёк по ширине"},
+        {"roofRotate90 a text", {{"roofRotate90", V::string("1")}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, true, true, BuildingRoofType::pyramid, "конёк по ширине: в файле текст «1»; переключатель включён"},
+        {"roofRotate90 0.5", {{"roofRotate90", V::real(0.5)}}, {{"gableHeight", V::real(3)}, {"type", V::integer(3)}}, false, false, BuildingRoofType::flat, "конёк по ширине: в файле 0.5"},
+        {"isBuildingPart a text", {{"isBuildingPart", V::string("yes")}}, {}, false, false, BuildingRoofType::flat, "часть здания"},
+        {"roof type 2.0", {}, {{"gableHeight", V::real(3)}, {"type", V::real(2.0)}}, true, false, BuildingRoofType::cone, "тип крыши"},
         {"roof type 7", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(7)}}, false, false, BuildingRoofType::flat, "7"},
         {"roof type -1", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(-1)}}, false, false, BuildingRoofType::flat, "-1"},
         {"huge roof type", {}, {{"gableHeight", V::real(3)}, {"type", V::integer(1LL << 40)}}, false, false, BuildingRoofType::flat, "1099511627776"},

@@ -1061,7 +1061,7 @@ TEST_F(Document, EveryRepairOfTheReaderIsReported)
              const auto blocks = *f.arrayUids(*f.objectUid(building, "blocks"));
              f.setKey(blocks.front(), "roof", Bplist::Value::uid(std::int64_t(*f.objectUid(root, "case_0"))));
          }),
-         "«roof»",
+         "крыша",
          [](const LpsProject& p) {
              // No block is built without the roof its file should hold: it is left out, told.
              EXPECT_EQ(p.building().blocks().size(), BuildingObject().blocks().size() - 1);
@@ -1144,16 +1144,17 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindLeaveTheirBlockAndTheirCaseOut
     struct Row {
         bool inRoof;
         const char* key;
-        double stored; // what plistlib finds in the file
+        const char* words; // the field as the line names it
+        double stored;     // what plistlib finds in the file
         bool told;
     };
     // clang-format off
     const Row rows[] = {
-        {false, "height",    49000, true},
-        {false, "width",     -5,    true},
-        {false, "positionX", -2e4,  true},
-        {false, "length",    1e4,   false},
-        {true,  "offsetW",   1e5,   true},
+        {false, "height",    "высота стен",        49000, true},
+        {false, "width",     "ширина",             -5,    true},
+        {false, "positionX", "положение X",        -2e4,  true},
+        {false, "length",    "длина",              1e4,   false},
+        {true,  "offsetW",   "положение конька W", 1e5,   true},
     };
     // clang-format on
     const ReadWithLines read = readCapturing(bytes);
@@ -1162,10 +1163,9 @@ TEST_F(Document, NumbersBeyondTheBoundsOfTheirKindLeaveTheirBlockAndTheirCaseOut
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
         EXPECT_EQ(storedNumber((r.inRoof ? storedRoof : storedBlock)[r.key]), r.stored);
-        const QString key = QString::fromUtf8("«%1»").arg(r.key);
-        const auto named = std::count_if(read.lines.begin(), read.lines.end(), [&](const QString& line) {
-            return line.startsWith(QString::fromUtf8("ERROR: здание, блок 1 «Block», ")) && line.contains(key);
-        });
+        const QString field = QString::fromUtf8("ERROR: здание, блок 1 «Block», %1: ").arg(QString::fromUtf8(r.words));
+        const auto named = std::count_if(read.lines.begin(), read.lines.end(),
+                                         [&](const QString& line) { return line.startsWith(field); });
         EXPECT_EQ(named, r.told ? 1 : 0) << read.lines.join('\n').toStdString();
         told += r.told;
     }

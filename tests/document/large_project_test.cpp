@@ -1,14 +1,19 @@
 // Projects far larger than a new one, as the list editors and the case list make them: what the
 // program writes, its reader takes back whole.
+#include "document/documentController.h"
 #include "document/documentFile.h"
+#include "document/documentLock.h"
+#include "document/lpsDoc.h"
 #include "document/lpsProject.h"
 #include "platform/keyedUnarchiver.h"
 #include "platform/localization.h"
 #include "risk_model/riskObject.h"
+#include "support/captured_stderr.h"
 #include "support/keyed_archive_support.h"
 #include "support/risk_cases.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -179,5 +184,53 @@ TEST(LargeProject, TheSaveRefusesExactlyWhatTheReaderRefuses)
                 EXPECT_FALSE(written.exists());
             }
         }
+    }
+}
+
+// A reading of a large project tells how far it has come, from the start on and never back; one
+// the user cancels (the hook answers false) stops: the document stays new, binds no file, keeps no
+// lock and says nothing, on the console or to the window.
+TEST(LargeProject, AReadingTellsHowFarItHasComeAndStopsWhereCancelled)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.lps"));
+    ASSERT_TRUE(writeProjectFile(*test::largeProject(5, 250, 250), path));
+    const DocumentAccess::AskHeld noQuestion;
+    {
+        SCOPED_TRACE("cancelled");
+        DocumentController document;
+        int asked = 0;
+        test::CapturedStderr console;
+        const DocumentController::Outcome outcome = document.openToEdit(path, noQuestion, {}, [&](double) {
+            ++asked;
+            return false;
+        });
+        EXPECT_EQ(console.take(), "");
+        EXPECT_EQ(outcome.state, DocumentFile::Outcome::State::cancelled);
+        EXPECT_TRUE(outcome.errorKey.isEmpty()) << outcome.errorKey.toStdString();
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(document.file().path());
+        EXPECT_EQ(document.project().rsk().size(), 1u);
+        EXPECT_TRUE(document.doc().repairs().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(DocumentLock::lockPathFor(path)));
+    }
+    {
+        SCOPED_TRACE("counted");
+        DocumentController document;
+        std::vector<double> told;
+        test::CapturedStderr console;
+        const DocumentController::Outcome outcome = document.openToEdit(path, noQuestion, {}, [&](double done) {
+            told.push_back(done);
+            return true;
+        });
+        EXPECT_EQ(console.take(), "");
+        EXPECT_TRUE(outcome.ok());
+        EXPECT_EQ(document.project().rsk().size(), 5u);
+        // Often enough for a bar to move, and never back.
+        EXPECT_GE(told.size(), 10u);
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        ASSERT_FALSE(told.empty());
+        EXPECT_GE(told.front(), 0.0);
+        EXPECT_LE(told.back(), 1.0);
     }
 }

@@ -548,21 +548,21 @@ TEST(RepairedProject, AProjectKeyGivenTwiceCostsWhatItNames)
     const auto root = [](StoredProject& s) { return *s.archive.uid({"$top", "root"}); };
     const QString leftOut = QString::fromUtf8("вариант не рассчитывается по догадке и пропущен");
     const QString twice = QString::fromUtf8(
-        "ключ «%1» записан в объекте дважды, и какое из двух значений верно, не известно");
+        "ключ «%1» записан в объекте 2 раза, и какое из значений верно, не известно");
     // clang-format off
     const Row rows[] = {
         {"case_0 given twice", [&](StoredProject& s) { s.twice(root(s), "case_0", V::uid(std::int64_t(s.known)), true); },
-         {"Known"}, {QString::fromUtf8("вариант 1 из файла, case_0: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
+         {"Known"}, {QString::fromUtf8("вариант 1 из файла: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
         {"case_0 with a lone surrogate before case_0", [&](StoredProject& s) { s.twice(root(s), "case_0", V::uid(std::int64_t(s.known)), true, "case_0~~~~~~~~", QByteArray("\x67\0c\0a\0s\0e\0_\0" "0\xdc\0", 15)); },
-         {"Known"}, {QString::fromUtf8("вариант 1 из файла, case_0: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
+         {"Known"}, {QString::fromUtf8("вариант 1 из файла: ") + twice.arg("case_0"), QString::fromUtf8("вариант 1 из файла: ") + leftOut}},
         {"case_1 given twice", [&](StoredProject& s) { s.twice(root(s), "case_1", V::uid(std::int64_t(s.known)), false); },
-         {"Other"}, {QString::fromUtf8("вариант 2 из файла, case_1: ") + twice.arg("case_1"), QString::fromUtf8("вариант 2 из файла: ") + leftOut}},
+         {"Other"}, {QString::fromUtf8("вариант 2 из файла: ") + twice.arg("case_1"), QString::fromUtf8("вариант 2 из файла: ") + leftOut}},
         {"cases given twice", [&](StoredProject& s) { s.twice(root(s), "cases", V::integer(1), true); },
-         {}, {QString::fromUtf8("вариант 1 из файла, cases: ") + twice.arg("cases"), QString::fromUtf8("вариант 1 из файла: ") + leftOut,
-              QString::fromUtf8("вариант 2 из файла, cases: ") + twice.arg("cases"), QString::fromUtf8("вариант 2 из файла: ") + leftOut,
+         {}, {QString::fromUtf8("вариант 1 из файла: ") + twice.arg("cases"), QString::fromUtf8("вариант 1 из файла: ") + leftOut,
+              QString::fromUtf8("вариант 2 из файла: ") + twice.arg("cases"), QString::fromUtf8("вариант 2 из файла: ") + leftOut,
               QString::fromUtf8("проект: ни один вариант из файла не открыт; в проекте остаётся один новый вариант")}},
         {"the project's name given twice", [&](StoredProject& s) { s.twice(root(s), "name", V::uid(std::int64_t(s.archive.append(V::string("A")))), true); },
-         {"Other", "Known"}, {QString::fromUtf8("проект: \"name\" ") + twice.arg("name")}},
+         {"Other", "Known"}, {QString::fromUtf8("проект, название: в файле 2 значения, и какое из них верно, не известно; название остаётся пустым")}},
     };
     // clang-format on
     for (const Row& r : rows) {
@@ -587,6 +587,92 @@ TEST(RepairedProject, AProjectKeyGivenTwiceCostsWhatItNames)
         for (QString& line : shown)
             line = consoleText(line);
         EXPECT_EQ(shown, r.lines);
+    }
+    setSystemLanguageForTesting(std::nullopt);
+}
+
+// Each repair line says what the file held and what was taken, in the program's words, once: a
+// key of the project given more than once is named by what it holds and says how many values it
+// has and what the project keeps instead (the sample building in place of the file's); a key inside
+// the identifier or the date names the project; a doubled block list says what became of the
+// blocks; a number stored as a text is told as the number kept, not as the computation takes it;
+// a block's lines name its fields by the program's words as a case's name theirs by their labels.
+TEST(RepairedProject, RepairLinesSayWhatWasTakenInTheProgramsWords)
+{
+    struct Row {
+        const char* what;
+        std::function<void(StoredProject&)> damage;
+        const char* ru; // a line told
+        const char* uk;
+    };
+    const auto root = [](StoredProject& s) { return *s.archive.uid({"$top", "root"}); };
+    const auto building = [root](StoredProject& s) { return *s.archive.objectUid(root(s), "building"); };
+    const auto firstBlock = [building](StoredProject& s) {
+        return s.archive.arrayUids(*s.archive.objectUid(building(s), "blocks"))->front();
+    };
+    const auto text = [](StoredProject& s, const char* t) {
+        return V::uid(std::int64_t(s.archive.append(V::string(t))));
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"the name twice", [&](StoredProject& s) { s.twice(root(s), "name", text(s, "A"), true); },
+         "проект, название: в файле 2 значения, и какое из них верно, не известно; название остаётся пустым",
+         "проєкт, назва: у файлі 2 значення, і яке з них правильне, невідомо; назва залишається порожньою"},
+        {"the name three times", [&](StoredProject& s) { s.twice(root(s), "name", text(s, "A"), true); s.twice(root(s), "name", text(s, "B"), true, "nam^"); },
+         "проект, название: в файле 3 значения, и какое из них верно, не известно; название остаётся пустым",
+         "проєкт, назва: у файлі 3 значення, і яке з них правильне, невідомо; назва залишається порожньою"},
+        {"the identifier twice", [&](StoredProject& s) { s.twice(root(s), "projectId", V::uid(std::int64_t(*s.archive.objectUid(root(s), "projectId"))), true); },
+         "проект, идентификатор: в файле 2 значения, и какое из них верно, не известно; взят новый идентификатор",
+         "проєкт, ідентифікатор: у файлі 2 значення, і яке з них правильне, невідомо; взято новий ідентифікатор"},
+        {"the date twice", [&](StoredProject& s) { s.twice(root(s), "projectCreated", V::uid(std::int64_t(*s.archive.objectUid(root(s), "projectCreated"))), true); },
+         "проект, дата создания: в файле 2 значения, и какое из них верно, не известно; взят момент открытия",
+         "проєкт, дата створення: у файлі 2 значення, і яке з них правильне, невідомо; взято момент відкриття"},
+        {"the building twice", [&](StoredProject& s) { s.twice(root(s), "building", V::uid(std::int64_t(building(s))), true); },
+         "проект, здание: в файле 2 значения, и какое из них верно, не известно; вместо здания из файла взято здание-образец",
+         "проєкт, будівля: у файлі 2 значення, і яке з них правильне, невідомо; замість будівлі з файлу взято будівлю-зразок"},
+        {"a key of the date twice", [&](StoredProject& s) { s.twice(*s.archive.objectUid(root(s), "projectCreated"), "NS.time", V::real(0), true); },
+         "проект, дата создания: ключ «NS.time» записан в объекте 2 раза, и какое из значений верно, не известно; взят момент открытия",
+         "проєкт, дата створення: ключ «NS.time» записано в об’єкті 2 рази, і яке зі значень правильне, невідомо; взято момент відкриття"},
+        {"a key of the identifier twice", [&](StoredProject& s) { s.twice(*s.archive.objectUid(root(s), "projectId"), "NS.uuidbytes", V::data(std::string(16, 'x')), true); },
+         "проект, идентификатор: ключ «NS.uuidbytes» записан в объекте 2 раза, и какое из значений верно, не известно; взят новый идентификатор",
+         "проєкт, ідентифікатор: ключ «NS.uuidbytes» записано в об’єкті 2 рази, і яке зі значень правильне, невідомо; взято новий ідентифікатор"},
+        {"a case's key three times", [&](StoredProject& s) { s.twice(s.known, "Ng", V::real(1), true); s.twice(s.known, "Ng", V::real(2), true, "N^"); },
+         "вариант 2 из файла, «Known»: ключ «Ng» записан в объекте 3 раза, и какое из значений верно, не известно",
+         "варіант 2 з файлу, «Known»: ключ «Ng» записано в об’єкті 3 рази, і яке зі значень правильне, невідомо"},
+        {"the blocks twice", [&](StoredProject& s) { s.twice(building(s), "blocks", V::uid(std::int64_t(*s.archive.objectUid(building(s), "blocks"))), true); },
+         "здание: ключ «blocks» записан в объекте 2 раза, и какое из значений верно, не известно; блоки не прочитаны, здание открыто без блоков",
+         "будівля: ключ «blocks» записано в об’єкті 2 рази, і яке зі значень правильне, невідомо; блоки не прочитано, будівлю відкрито без блоків"},
+        {"a line's length as a text with a comma", [&](StoredProject& s) { s.archive.setKey(s.lines[0], "LL", text(s, "1234,567")); },
+         "Вариант a), линия 1 «Линия 1», L_L: в файле текст «1234,567»; взято число 1234.567",
+         "Варіант a), лінія 1 «Линия 1», L_L: у файлі текст «1234,567»; взято число 1234.567"},
+        {"a block's length as a text", [&](StoredProject& s) { s.archive.setKey(firstBlock(s), "length", text(s, "12,5")); },
+         "здание, блок 1 «Block», длина: в файле текст «12,5»; взято число 12.5",
+         "будівля, блок 1 «Block», довжина: у файлі текст «12,5»; взято число 12.5"},
+        {"a block's roof height as a number object", [&](StoredProject& s) { s.archive.setKey(*s.archive.objectUid(firstBlock(s), "roof"), "gableHeight", V::uid(std::int64_t(s.archive.append(V::real(2))))); },
+         "здание, блок 1 «Block», высота крыши: в файле число 2.0, записанное отдельным объектом; взято 2",
+         "будівля, блок 1 «Block», висота даху: у файлі число 2.0, записане окремим об’єктом; взято 2"},
+    };
+    // clang-format on
+    for (const char* language : {"ru", "uk"}) {
+        setSystemLanguageForTesting(QString::fromLatin1(language));
+        for (const Row& r : rows) {
+            SCOPED_TRACE(testing::Message() << language << ": " << r.what);
+            StoredProject stored;
+            r.damage(stored);
+            testing::internal::CaptureStderr();
+            const ProjectReading reading = readProject(stored.bytes());
+            testing::internal::GetCapturedStderr();
+            if (!reading.project) {
+                ADD_FAILURE() << "the file is refused";
+                continue;
+            }
+            QStringList shown = reading.repairs.lines();
+            for (QString& line : shown)
+                line = consoleText(line);
+            const QString expected = QString::fromUtf8(QByteArrayView(language) == "ru" ? r.ru : r.uk);
+            EXPECT_TRUE(shown.contains(expected)) << expected.toStdString() << "\nis not among\n"
+                                                  << shown.join('\n').toStdString();
+        }
     }
     setSystemLanguageForTesting(std::nullopt);
 }

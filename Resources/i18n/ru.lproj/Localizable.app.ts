@@ -637,6 +637,18 @@
                 <numerusform>Файл «%1» и ещё %n файлов не открыты: запущенная программа (процесс %2) занята и сейчас не принимает файлы; повторите, когда она освободится.</numerusform>
             </translation>
         </message>
+        <message id="document.work.opening">
+            <source>document.work.opening</source>
+            <translation>Открывается файл «%1»…</translation>
+        </message>
+        <message id="document.work.saving">
+            <source>document.work.saving</source>
+            <translation>Сохраняется файл «%1»…</translation>
+        </message>
+        <message id="document.work.cancel">
+            <source>document.work.cancel</source>
+            <translation>Отмена</translation>
+        </message>
         <message id="document.saveFailed.beyondReaderNew">
             <source>document.saveFailed.beyondReaderNew</source>
             <translation>Файл «%1» не сохранён: программа не смогла бы открыть проект снова, потому что %2.</translation>

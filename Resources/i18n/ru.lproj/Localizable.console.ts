@@ -189,7 +189,7 @@
         </message>
         <message id="reader.building.noRoof">
             <source>reader.building.noRoof</source>
-            <translation>%1: «roof» не содержит крыши, а без неё блок не построить</translation>
+            <translation>%1, крыша: в файле на её месте не крыша, а без неё блок не построить</translation>
         </message>
         <message id="reader.building.blocksAgain">
             <source>reader.building.blocksAgain</source>
@@ -269,7 +269,7 @@
         </message>
         <message id="reader.building.number">
             <source>reader.building.number</source>
-            <translation>%1, «%2»: %3</translation>
+            <translation>%1, %2: %3</translation>
         </message>
         <message id="reader.name.cut">
             <source>reader.name.cut</source>

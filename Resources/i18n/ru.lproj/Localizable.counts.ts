@@ -79,5 +79,21 @@
                 <numerusform>ещё %n исправлений не выведено: файл выводит не больше 1000 строк</numerusform>
             </translation>
         </message>
+        <message id="reader.count.times" numerus="yes">
+            <source>reader.count.times</source>
+            <translation>
+                <numerusform>%n раз</numerusform>
+                <numerusform>%n раза</numerusform>
+                <numerusform>%n раз</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.values" numerus="yes">
+            <source>reader.count.values</source>
+            <translation>
+                <numerusform>%n значение</numerusform>
+                <numerusform>%n значения</numerusform>
+                <numerusform>%n значений</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

@@ -9,7 +9,7 @@
         </message>
         <message id="reader.number.fromText">
             <source>reader.number.fromText</source>
-            <translation>в файле текст %1; прочитан как число %2</translation>
+            <translation>в файле текст %1; взято число %2</translation>
         </message>
         <message id="reader.held.true">
             <source>reader.held.true</source>
@@ -173,7 +173,7 @@
         </message>
         <message id="reader.archive.keyTwice">
             <source>reader.archive.keyTwice</source>
-            <translation>ключ %1 записан в объекте дважды, и какое из двух значений верно, не известно</translation>
+            <translation>ключ %1 записан в объекте %2, и какое из значений верно, не известно</translation>
         </message>
         <message id="reader.archive.laterVersion">
             <source>reader.archive.laterVersion</source>
@@ -218,6 +218,114 @@
         <message id="reader.building.unusable.beyond">
             <source>reader.building.unusable.beyond</source>
             <translation>в файле %1, больше наибольшего значения %2</translation>
+        </message>
+        <message id="reader.whose.project">
+            <source>reader.whose.project</source>
+            <translation>проект</translation>
+        </message>
+        <message id="reader.project.keyTwice">
+            <source>reader.project.keyTwice</source>
+            <translation>в файле %1, и какое из них верно, не известно</translation>
+        </message>
+        <message id="reader.project.field.name">
+            <source>reader.project.field.name</source>
+            <translation>название</translation>
+        </message>
+        <message id="reader.project.field.projectId">
+            <source>reader.project.field.projectId</source>
+            <translation>идентификатор</translation>
+        </message>
+        <message id="reader.project.field.projectCreated">
+            <source>reader.project.field.projectCreated</source>
+            <translation>дата создания</translation>
+        </message>
+        <message id="reader.project.field.building">
+            <source>reader.project.field.building</source>
+            <translation>здание</translation>
+        </message>
+        <message id="reader.project.taken.name">
+            <source>reader.project.taken.name</source>
+            <translation>название остаётся пустым</translation>
+        </message>
+        <message id="reader.project.taken.projectId">
+            <source>reader.project.taken.projectId</source>
+            <translation>взят новый идентификатор</translation>
+        </message>
+        <message id="reader.project.taken.projectCreated">
+            <source>reader.project.taken.projectCreated</source>
+            <translation>взят момент открытия</translation>
+        </message>
+        <message id="reader.project.taken.building">
+            <source>reader.project.taken.building</source>
+            <translation>вместо здания из файла взято здание-образец</translation>
+        </message>
+        <message id="reader.building.blocksInDoubt">
+            <source>reader.building.blocksInDoubt</source>
+            <translation>блоки не прочитаны, здание открыто без блоков</translation>
+        </message>
+        <message id="reader.building.nameInDoubt">
+            <source>reader.building.nameInDoubt</source>
+            <translation>название здания остаётся пустым</translation>
+        </message>
+        <message id="reader.block.field.length">
+            <source>reader.block.field.length</source>
+            <translation>длина</translation>
+        </message>
+        <message id="reader.block.field.width">
+            <source>reader.block.field.width</source>
+            <translation>ширина</translation>
+        </message>
+        <message id="reader.block.field.height">
+            <source>reader.block.field.height</source>
+            <translation>высота стен</translation>
+        </message>
+        <message id="reader.block.field.radius">
+            <source>reader.block.field.radius</source>
+            <translation>радиус</translation>
+        </message>
+        <message id="reader.block.field.rotation">
+            <source>reader.block.field.rotation</source>
+            <translation>поворот</translation>
+        </message>
+        <message id="reader.block.field.positionX">
+            <source>reader.block.field.positionX</source>
+            <translation>положение X</translation>
+        </message>
+        <message id="reader.block.field.positionY">
+            <source>reader.block.field.positionY</source>
+            <translation>положение Y</translation>
+        </message>
+        <message id="reader.block.field.isBuildingPart">
+            <source>reader.block.field.isBuildingPart</source>
+            <translation>часть здания</translation>
+        </message>
+        <message id="reader.block.field.roof">
+            <source>reader.block.field.roof</source>
+            <translation>крыша</translation>
+        </message>
+        <message id="reader.block.field.roofRotate90">
+            <source>reader.block.field.roofRotate90</source>
+            <translation>конёк по ширине</translation>
+        </message>
+        <message id="reader.block.field.gableHeight">
+            <source>reader.block.field.gableHeight</source>
+            <translation>высота крыши</translation>
+        </message>
+        <message id="reader.block.field.offsetL1">
+            <source>reader.block.field.offsetL1</source>
+            <translation>отступ конька L1</translation>
+        </message>
+        <message id="reader.block.field.offsetL2">
+            <source>reader.block.field.offsetL2</source>
+            <translation>отступ конька L2</translation>
+        </message>
+        <message id="reader.block.field.offsetW">
+            <source>reader.block.field.offsetW</source>
+            <translation>положение конька W</translation>
+        </message>
+        <message id="reader.block.field.type">
+            <source>reader.block.field.type</source>
+            <translation>тип крыши</translation>
         </message>
     </context>
 </TS>

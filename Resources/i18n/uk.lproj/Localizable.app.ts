@@ -637,6 +637,18 @@
                 <numerusform>Файл «%1» і ще %n файлів не відкрито: запущена програма (процес %2) зайнята й зараз не приймає файли; повторіть, коли вона звільниться.</numerusform>
             </translation>
         </message>
+        <message id="document.work.opening">
+            <source>document.work.opening</source>
+            <translation>Відкривається файл «%1»…</translation>
+        </message>
+        <message id="document.work.saving">
+            <source>document.work.saving</source>
+            <translation>Зберігається файл «%1»…</translation>
+        </message>
+        <message id="document.work.cancel">
+            <source>document.work.cancel</source>
+            <translation>Скасувати</translation>
+        </message>
         <message id="document.saveFailed.beyondReaderNew">
             <source>document.saveFailed.beyondReaderNew</source>
             <translation>Файл «%1» не збережено: програма не змогла б відкрити проєкт знову, бо %2.</translation>

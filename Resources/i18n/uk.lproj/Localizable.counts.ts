@@ -79,5 +79,21 @@
                 <numerusform>ще %n виправлень не виведено: файл виводить не більше 1000 рядків</numerusform>
             </translation>
         </message>
+        <message id="reader.count.times" numerus="yes">
+            <source>reader.count.times</source>
+            <translation>
+                <numerusform>%n раз</numerusform>
+                <numerusform>%n рази</numerusform>
+                <numerusform>%n разів</numerusform>
+            </translation>
+        </message>
+        <message id="reader.count.values" numerus="yes">
+            <source>reader.count.values</source>
+            <translation>
+                <numerusform>%n значення</numerusform>
+                <numerusform>%n значення</numerusform>
+                <numerusform>%n значень</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

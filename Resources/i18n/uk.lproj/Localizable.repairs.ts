@@ -9,7 +9,7 @@
         </message>
         <message id="reader.number.fromText">
             <source>reader.number.fromText</source>
-            <translation>у файлі текст %1; прочитано як число %2</translation>
+            <translation>у файлі текст %1; взято число %2</translation>
         </message>
         <message id="reader.held.true">
             <source>reader.held.true</source>
@@ -173,7 +173,7 @@
         </message>
         <message id="reader.archive.keyTwice">
             <source>reader.archive.keyTwice</source>
-            <translation>ключ %1 записано в об’єкті двічі, і яке з двох значень правильне, невідомо</translation>
+            <translation>ключ %1 записано в об’єкті %2, і яке зі значень правильне, невідомо</translation>
         </message>
         <message id="reader.archive.laterVersion">
             <source>reader.archive.laterVersion</source>
@@ -218,6 +218,114 @@
         <message id="reader.building.unusable.beyond">
             <source>reader.building.unusable.beyond</source>
             <translation>у файлі %1, більше за найбільше значення %2</translation>
+        </message>
+        <message id="reader.whose.project">
+            <source>reader.whose.project</source>
+            <translation>проєкт</translation>
+        </message>
+        <message id="reader.project.keyTwice">
+            <source>reader.project.keyTwice</source>
+            <translation>у файлі %1, і яке з них правильне, невідомо</translation>
+        </message>
+        <message id="reader.project.field.name">
+            <source>reader.project.field.name</source>
+            <translation>назва</translation>
+        </message>
+        <message id="reader.project.field.projectId">
+            <source>reader.project.field.projectId</source>
+            <translation>ідентифікатор</translation>
+        </message>
+        <message id="reader.project.field.projectCreated">
+            <source>reader.project.field.projectCreated</source>
+            <translation>дата створення</translation>
+        </message>
+        <message id="reader.project.field.building">
+            <source>reader.project.field.building</source>
+            <translation>будівля</translation>
+        </message>
+        <message id="reader.project.taken.name">
+            <source>reader.project.taken.name</source>
+            <translation>назва залишається порожньою</translation>
+        </message>
+        <message id="reader.project.taken.projectId">
+            <source>reader.project.taken.projectId</source>
+            <translation>взято новий ідентифікатор</translation>
+        </message>
+        <message id="reader.project.taken.projectCreated">
+            <source>reader.project.taken.projectCreated</source>
+            <translation>взято момент відкриття</translation>
+        </message>
+        <message id="reader.project.taken.building">
+            <source>reader.project.taken.building</source>
+            <translation>замість будівлі з файлу взято будівлю-зразок</translation>
+        </message>
+        <message id="reader.building.blocksInDoubt">
+            <source>reader.building.blocksInDoubt</source>
+            <translation>блоки не прочитано, будівлю відкрито без блоків</translation>
+        </message>
+        <message id="reader.building.nameInDoubt">
+            <source>reader.building.nameInDoubt</source>
+            <translation>назва будівлі залишається порожньою</translation>
+        </message>
+        <message id="reader.block.field.length">
+            <source>reader.block.field.length</source>
+            <translation>довжина</translation>
+        </message>
+        <message id="reader.block.field.width">
+            <source>reader.block.field.width</source>
+            <translation>ширина</translation>
+        </message>
+        <message id="reader.block.field.height">
+            <source>reader.block.field.height</source>
+            <translation>висота стін</translation>
+        </message>
+        <message id="reader.block.field.radius">
+            <source>reader.block.field.radius</source>
+            <translation>радіус</translation>
+        </message>
+        <message id="reader.block.field.rotation">
+            <source>reader.block.field.rotation</source>
+            <translation>поворот</translation>
+        </message>
+        <message id="reader.block.field.positionX">
+            <source>reader.block.field.positionX</source>
+            <translation>положення X</translation>
+        </message>
+        <message id="reader.block.field.positionY">
+            <source>reader.block.field.positionY</source>
+            <translation>положення Y</translation>
+        </message>
+        <message id="reader.block.field.isBuildingPart">
+            <source>reader.block.field.isBuildingPart</source>
+            <translation>частина будівлі</translation>
+        </message>
+        <message id="reader.block.field.roof">
+            <source>reader.block.field.roof</source>
+            <translation>дах</translation>
+        </message>
+        <message id="reader.block.field.roofRotate90">
+            <source>reader.block.field.roofRotate90</source>
+            <translation>гребінь по ширині</translation>
+        </message>
+        <message id="reader.block.field.gableHeight">
+            <source>reader.block.field.gableHeight</source>
+            <translation>висота даху</translation>
+        </message>
+        <message id="reader.block.field.offsetL1">
+            <source>reader.block.field.offsetL1</source>
+            <translation>відступ гребеня L1</translation>
+        </message>
+        <message id="reader.block.field.offsetL2">
+            <source>reader.block.field.offsetL2</source>
+            <translation>відступ гребеня L2</translation>
+        </message>
+        <message id="reader.block.field.offsetW">
+            <source>reader.block.field.offsetW</source>
+            <translation>положення гребеня W</translation>
+        </message>
+        <message id="reader.block.field.type">
+            <source>reader.block.field.type</source>
+            <translation>тип даху</translation>
         </message>
     </context>
 </TS>
