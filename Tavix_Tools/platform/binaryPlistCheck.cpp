@@ -19,7 +19,7 @@ BinaryPlistCheck::BinaryPlistCheck(const char* data, std::size_t size)
 QString BinaryPlistCheck::run()
 {
     if (size_ < 8 + 32 || std::memcmp(data_, "bplist00", 8) != 0)
-        return localizedString("reader.archive.notPropertyList");
+        return systemLocalizedString("reader.archive.notPropertyList");
     const unsigned char* trailer = data_ + size_ - 32;
     offsetSize_ = trailer[6];
     refSize_ = trailer[7];
@@ -32,7 +32,7 @@ QString BinaryPlistCheck::run()
         return damaged();
     if (count > KeyedUnarchiver::maxObjects) {
         limit_ = ArchiveLimits::Limit::objects;
-        return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+        return systemLocalizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
     }
     const std::uint64_t end = size_ - 32;
     if (tableOffset_ < 8 || tableOffset_ > end || count * offsetSize_ > end - tableOffset_)
@@ -53,7 +53,7 @@ QString BinaryPlistCheck::run()
         // The archive's own table counts objects, however the property list shares them.
         if (objectCount_ > KeyedUnarchiver::maxObjects) {
             limit_ = ArchiveLimits::Limit::objects;
-            return localizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
+            return systemLocalizedString("reader.archive.tooManyObjects").arg(KeyedUnarchiver::maxObjects);
         }
     }
     visit(top, 0);
@@ -223,7 +223,7 @@ QString BinaryPlistCheck::placeBadKeys(std::uint64_t top)
         if (!envelope)
             continue;
         if (const auto hit = trouble_.find(*envelope); hit != trouble_.end())
-            return localizedString("reader.archive.envelopeKeyBad").arg(hit->second.keys.front().shown);
+            return systemLocalizedString("reader.archive.envelopeKeyBad").arg(hit->second.keys.front().shown);
     }
     std::unordered_set<std::uint64_t> placed;
     if (objects && (data_[offsets_[*objects]] >> 4) == 0xA) {
@@ -283,13 +283,13 @@ bool BinaryPlistCheck::readCount(std::uint64_t& p, std::uint64_t& n)
 void BinaryPlistCheck::visit(std::uint64_t index, int depth)
 {
     if (depth > KeyedUnarchiver::maxDepth * 2) {
-        reason_ = localizedString("reader.archive.nestedTooDeeply");
+        reason_ = systemLocalizedString("reader.archive.nestedTooDeeply");
         return;
     }
     if (state_[index] == 2)
         return;
     if (state_[index] == 1) {
-        reason_ = localizedString("reader.archive.containsItself");
+        reason_ = systemLocalizedString("reader.archive.containsItself");
         return;
     }
     state_[index] = 1;
@@ -331,7 +331,7 @@ void BinaryPlistCheck::visit(std::uint64_t index, int depth)
         // its object, checkKeys(): a key is no name to write out).
         if (type != 0x4 && containsNul(data_ + p, n, unit)) {
             if (type == 0x7) {
-                reason_ = localizedString("reader.archive.textWithNul");
+                reason_ = systemLocalizedString("reader.archive.textWithNul");
                 return;
             }
             withNul_.emplace(index, type == 0x5

@@ -67,7 +67,7 @@ private:
     QString placeBadKeys(std::uint64_t top);
 
     static std::uint64_t be(const unsigned char* p, unsigned n);
-    static QString damaged() { return localizedString("reader.archive.damaged"); }
+    static QString damaged() { return systemLocalizedString("reader.archive.damaged"); }
 
     static bool containsNul(const unsigned char* text, std::uint64_t units, std::uint64_t unitSize);
 

@@ -114,11 +114,11 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data, const WorkProgress& pro
     : progress_(progress)
 {
     if (data.isEmpty()) {
-        fail(localizedString("reader.archive.empty"));
+        fail(systemLocalizedString("reader.archive.empty"));
         return;
     }
     if (data.size() > maxFileSize) {
-        fail(localizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)),
+        fail(systemLocalizedString("reader.archive.tooLarge").arg(maxFileSize / (1024 * 1024)),
              ArchiveLimits::Limit::fileSize);
         return;
     }
@@ -137,7 +137,7 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data, const WorkProgress& pro
     // is built, and an object costs only when a reader asks for it.
     data_ = data;
     if (!plist_.open(data_)) {
-        fail(localizedString("reader.archive.damaged"));
+        fail(systemLocalizedString("reader.archive.damaged"));
         return;
     }
     const Node root = plist_.top();
@@ -145,7 +145,7 @@ KeyedUnarchiver::KeyedUnarchiver(const QByteArray& data, const WorkProgress& pro
                                       typeOf(plist_, root) == Type::dict ? plist_.valueFor(root, "$archiver") : noNode);
     const Node objects = typeOf(plist_, root) == Type::dict ? plist_.valueFor(root, "$objects") : noNode;
     if (!archiver || *archiver != "NSKeyedArchiver" || typeOf(plist_, objects) != Type::array) {
-        fail(localizedString("reader.archive.notKeyed"));
+        fail(systemLocalizedString("reader.archive.notKeyed"));
         return;
     }
     const std::size_t count = plist_.count(objects);
@@ -165,7 +165,7 @@ void KeyedUnarchiver::fail(const QString& reason, ArchiveLimits::Limit limit)
 {
     if (!error_.isEmpty())
         return;
-    error_ = localizedString("reader.archive.unreadable").arg(reason);
+    error_ = systemLocalizedString("reader.archive.unreadable").arg(reason);
     limit_ = limit;
 }
 
@@ -175,7 +175,7 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
         return false;
     work_ += units;
     if (work_ > maxWork) {
-        fail(localizedString("reader.archive.tooMuchWork").arg(maxWork), ArchiveLimits::Limit::work);
+        fail(systemLocalizedString("reader.archive.tooMuchWork").arg(maxWork), ArchiveLimits::Limit::work);
         return false;
     }
     // Told by steps of work, never for each object: asking costs the window a repaint.
@@ -183,7 +183,7 @@ bool KeyedUnarchiver::spend(std::uint64_t units)
         nextProgress_ = work_ + progressStep;
         if (!progress_(std::min(1.0, double(work_) / double(expectedWork_)))) {
             cancelled_ = true;
-            error_ = localizedString("reader.archive.cancelled");
+            error_ = systemLocalizedString("reader.archive.cancelled");
             return false;
         }
     }
@@ -208,7 +208,7 @@ Node KeyedUnarchiver::objectAt(std::uint64_t uid)
     if (failed())
         return noNode;
     if (uid >= objects_.size()) {
-        fail(localizedString("reader.archive.referencePastEnd"));
+        fail(systemLocalizedString("reader.archive.referencePastEnd"));
         return noNode;
     }
     return objects_[uid];
@@ -766,7 +766,7 @@ std::optional<std::vector<std::uint64_t>> KeyedUnarchiver::listForKey(const QStr
         return std::nullopt;
     const std::size_t count = plist_.count(items);
     if (count > maxListLength) {
-        fail(localizedString("reader.archive.listTooLong").arg(maxListLength), ArchiveLimits::Limit::listLength);
+        fail(systemLocalizedString("reader.archive.listTooLong").arg(maxListLength), ArchiveLimits::Limit::listLength);
         return std::nullopt;
     }
     if (!spend(count))
@@ -813,11 +813,11 @@ bool KeyedUnarchiver::enterObject(std::uint64_t uid, const char* className)
     if (!instanceOf(node, className))
         return false;
     if (inProgress_[uid]) {
-        fail(localizedString("reader.archive.cycle"));
+        fail(systemLocalizedString("reader.archive.cycle"));
         return false;
     }
     if (static_cast<int>(current_.size()) >= maxDepth) {
-        fail(localizedString("reader.archive.nestedDeeperThan").arg(maxDepth), ArchiveLimits::Limit::depth);
+        fail(systemLocalizedString("reader.archive.nestedDeeperThan").arg(maxDepth), ArchiveLimits::Limit::depth);
         return false;
     }
     if (!spend(1))

@@ -656,7 +656,7 @@ TEST(KeyedArchive, MalformedArchives)
         switch (c.outcome) {
         case Error:
             EXPECT_FALSE(result.ok());
-            EXPECT_TRUE(result.error.startsWith(localizedString("reader.archive.unreadable").section("%1", 0, 0)))
+            EXPECT_TRUE(result.error.startsWith(systemLocalizedString("reader.archive.unreadable").section("%1", 0, 0)))
                 << result.error.toStdString();
             EXPECT_FALSE(result.root);
             break;
@@ -699,8 +699,8 @@ TEST(KeyedArchive, TotalWorkIsCappedWhateverThePadding)
         return Bplist::archive(sampleObjects({{"children", V::uid(3)}}, more));
     };
     const std::size_t beyond = KeyedUnarchiver::maxWork / length + 1;
-    const QString tooMuch = localizedString("reader.archive.unreadable")
-                                .arg(localizedString("reader.archive.tooMuchWork").arg(KeyedUnarchiver::maxWork));
+    const QString tooMuch = systemLocalizedString("reader.archive.unreadable")
+                                .arg(systemLocalizedString("reader.archive.tooMuchWork").arg(KeyedUnarchiver::maxWork));
     std::uint64_t workWithin = 0;
     for (const bool padded : {false, true}) {
         SCOPED_TRACE(padded ? "padded" : "not padded");
@@ -751,7 +751,7 @@ TEST(KeyedArchive, AReadingTellsItsProgressAndMayBeCancelled)
         EXPECT_TRUE(cancelled.cancelled);
         EXPECT_FALSE(cancelled.ok());
         EXPECT_EQ(cancelled.limit, ArchiveLimits::Limit::none);
-        EXPECT_EQ(cancelled.error, localizedString("reader.archive.cancelled"));
+        EXPECT_EQ(cancelled.error, systemLocalizedString("reader.archive.cancelled"));
         EXPECT_EQ(asked, answeredFalse);
     }
 }
