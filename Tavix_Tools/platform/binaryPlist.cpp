@@ -113,29 +113,6 @@ std::uint64_t BinaryPlist::content(Node node, std::uint64_t* n) const
     return p;
 }
 
-std::string BinaryPlist::libraryUtf16(std::string_view object)
-{
-    std::string bin("bplist00");
-    bin.append(object);
-    const std::uint64_t table = bin.size();
-    bin.push_back(char(8)); // the one offset: the text right after the header
-    bin.append(6, char(0));
-    bin.push_back(char(1)); // offsets of one byte
-    bin.push_back(char(1)); // references of one byte
-    for (const std::uint64_t field : {std::uint64_t(1), std::uint64_t(0), table}) {
-        for (int shift = 56; shift >= 0; shift -= 8)
-            bin.push_back(char((field >> shift) & 0xFF));
-    }
-    plist_t node = nullptr;
-    plist_from_bin(bin.data(), static_cast<uint32_t>(bin.size()), &node);
-    std::string result;
-    if (const auto text = stringValue(node))
-        result = text->toStdString();
-    if (node)
-        plist_free(node);
-    return result;
-}
-
 QByteArray BinaryPlist::text(Node node) const
 {
     std::uint64_t n = 0;
@@ -152,10 +129,9 @@ QByteArray BinaryPlist::text(Node node) const
         if (unit == 0)
             break;
         if (QChar::isSurrogate(unit)) {
-            const std::string read = libraryUtf16(
-                std::string_view(reinterpret_cast<const char*>(data_ + offsets_[node.index]),
-                                 std::size_t(p + 2 * n - offsets_[node.index])));
-            return QByteArray(read.c_str());
+            return libraryUtf16(std::string_view(reinterpret_cast<const char*>(data_ + offsets_[node.index]),
+                                                 std::size_t(p + 2 * n - offsets_[node.index])))
+                .value_or(QByteArray());
         }
         plain.append(QChar(unit));
     }

@@ -58,11 +58,6 @@ public:
     // character as the library compares keys); none where no key does.
     Node valueFor(Node dict, std::string_view key) const;
 
-    // UTF-16 text as the property-list library decodes it: the library itself is asked, on a
-    // property list holding the text alone (`object` starts at its marker and ends with its last
-    // unit).
-    static std::string libraryUtf16(std::string_view object);
-
 private:
     static std::uint64_t be(const unsigned char* p, unsigned n);
     // Where the content of a text, data, array or dictionary starts, past its count; its count.

@@ -92,25 +92,9 @@ std::string_view BinaryPlistCheck::wideKey(std::uint64_t index, std::uint64_t te
     if (!fresh)
         return hit->second;
     const std::uint64_t start = offsets_[index];
-    std::string bin("bplist00");
-    bin.append(reinterpret_cast<const char*>(data_ + start), std::size_t(textStart - start + 2 * units));
-    const std::uint64_t table = bin.size();
-    bin.push_back(char(8)); // the one offset: the key right after the header
-    bin.append(6, char(0));
-    bin.push_back(char(1)); // offsets of one byte
-    bin.push_back(char(1)); // references of one byte
-    for (const std::uint64_t field : {std::uint64_t(1), std::uint64_t(0), table}) {
-        for (int shift = 56; shift >= 0; shift -= 8)
-            bin.push_back(char((field >> shift) & 0xFF));
-    }
-    plist_t node = nullptr;
-    plist_from_bin(bin.data(), static_cast<uint32_t>(bin.size()), &node);
-    if (const auto text = stringValue(node))
-        hit->second = text->toStdString();
-    else
-        hit->second = utf16Text(data_ + textStart, units).toStdString();
-    if (node)
-        plist_free(node);
+    const std::optional<QByteArray> text = libraryUtf16(
+        std::string_view(reinterpret_cast<const char*>(data_ + start), std::size_t(textStart - start + 2 * units)));
+    hit->second = text ? text->toStdString() : utf16Text(data_ + textStart, units).toStdString();
     const std::size_t nul = hit->second.find('\0');
     if (nul != std::string::npos)
         hit->second.resize(nul);

@@ -509,8 +509,8 @@ private:
         QString name;
         const char* aloneKey = nullptr;
         QString (*maker)(int) = nullptr;
-        bool held = false; // a case held by HeldCase: its mark
-        QString taken;     // a value named in place of its key: what is taken for it
+        bool held = false;  // a case held by HeldCase: its mark
+        QString taken = {}; // a value named in place of its key: what is taken for it
     };
     std::vector<Subject> subjects_;
     struct Held {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tavix {
 
@@ -21,5 +22,10 @@ plist_type typeOf(plist_t node);
 
 // The text of a string node, up to a NUL character; none for any other node.
 std::optional<QByteArray> stringValue(plist_t node);
+
+// UTF-16 text as the property-list library decodes it (a lone surrogate its way): the library
+// itself is asked, on a property list holding the text alone (`object` starts at the text's marker
+// and ends with its last unit). None where the library reads no text there.
+std::optional<QByteArray> libraryUtf16(std::string_view object);
 
 } // namespace tavix
