@@ -774,8 +774,9 @@ void expectSidebarEntriesWholeOrMarked(Window& w)
                 QApplication::sendEvent(list->viewport(), &hover);
                 if (needed > rect.width())
                     EXPECT_EQ(test::toolTipRead(), text) << "cut with no tooltip";
-                else if (needed + 10 < rect.width())
+                else if (needed + 10 < rect.width()) {
                     EXPECT_EQ(test::toolTipRead(), QString()) << "whole, and a tooltip says it again";
+                }
                 test::hideToolTipNow();
             }
         }

@@ -410,8 +410,9 @@ TEST(BuildingArchive, ABlockSizeIsReadExactlyOrTheBlockIsLeftOut)
             s.archive.setKey(size.inRoof ? s.roof : s.block, size.key, stored);
             const ReadBlock read = readBlock(s.archive.bytes());
             ASSERT_EQ(bool(read.block), bool(d.read)) << read.told.toStdString();
-            if (read.block)
+            if (read.block) {
                 EXPECT_EQ(size.get(*read.block), *d.read);
+            }
             const QString told = *d.told ? QString::fromUtf8("блок «Крыло», %1: ").arg(fieldWords(size.key))
                                                + QString::fromUtf8(d.told)
                                          : QString();

@@ -298,8 +298,9 @@ TEST_F(DocumentFileTest, ACopyIsTheWayBackOnlyWhenACaseOfItsOwnOpens)
         const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
         EXPECT_EQ(asked.has_value(), row.offered);
         EXPECT_EQ(outcome.copyBeside.has_value(), false);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(asked->repairs > 0, row.repairs);
+        }
         EXPECT_FALSE(told.contains(systemLocalizedString("reader.project.noCase"))) << told.toStdString();
         EXPECT_EQ(contents(path), "cut short");
     }
@@ -393,8 +394,9 @@ TEST_F(DocumentFileTest, ARestoreSaysWhatBecameOfTheFile)
             << message.toStdString();
         // Every refusal says what the file holds: what it held, for nothing was written.
         EXPECT_EQ(message.contains(QString::fromUtf8("Ничего не записано")), !restored) << message.toStdString();
-        if (row.trouble == Trouble::projectAtTheFile || row.trouble == Trouble::linkAtTheFile)
+        if (row.trouble == Trouble::projectAtTheFile || row.trouble == Trouble::linkAtTheFile) {
             EXPECT_TRUE(message.contains(QString::fromUtf8("после того как его открыли"))) << message.toStdString();
+        }
     }
     setSystemLanguageForTesting(std::nullopt);
 }
@@ -417,7 +419,7 @@ TEST_F(DocumentFileTest, SaveAsOntoANewNameLeavesNoStaleCopy)
     setSystemLanguageForTesting(QStringLiteral("ru"));
     DocumentFile::Outcome unread;
     unread.errorKey = "document.openFailed.unreadable";
-    unread.copyBeside = InterruptedSave{stale, 0, QDateTime::currentDateTimeUtc(), {}, 0, 0};
+    unread.copyBeside = InterruptedSave{stale, 0, QDateTime::currentDateTimeUtc(), {}, 0, 0, {}};
     const QString message = DocumentFile::message(unread, path);
     EXPECT_TRUE(message.contains(QString::fromUtf8("проекта. Рядом"))) << message.toStdString();
     EXPECT_TRUE(message.endsWith('.')) << message.toStdString();

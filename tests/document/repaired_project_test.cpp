@@ -365,8 +365,9 @@ TEST(RepairedProject, ACaseIsLeftOutOrNeverLooksSafer)
             ASSERT_EQ(cases.size(), 2u) << lines.join('\n').toStdString();
             for (RiskLoses loss : losses)
                 EXPECT_GE(cases[1]->calcR(loss), known->calcR(loss)) << rawValue(loss).toStdString();
-            if (d.zone2Name)
+            if (d.zone2Name) {
                 EXPECT_EQ(cases[1]->zones()[1]->name(), *d.zone2Name);
+            }
         }
         for (const QString& line : lines) {
             EXPECT_TRUE(consoleText(line).startsWith(named)) << line.toStdString();
@@ -528,8 +529,9 @@ TEST(RepairedProject, AFileOfALaterVersionIsToldAndARefusedOneSaysOnlyWhy)
         EXPECT_EQ(bool(reading.project), r.read);
         ASSERT_FALSE(console.isEmpty());
         EXPECT_TRUE(console[0].startsWith(QString::fromUtf8(r.console))) << console.join('\n').toStdString();
-        if (!r.read)
+        if (!r.read) {
             EXPECT_EQ(console.size(), 1) << console.join('\n').toStdString();
+        }
     }
     setSystemLanguageForTesting(std::nullopt);
 }

@@ -169,7 +169,8 @@ TEST(LpsStructure, ProbesWalkTheRidgeEveryHalfMetre)
             EXPECT_FLOAT_EQ(p.from.y(), 14);
             EXPECT_EQ(p.to, QVector3D(p.from.x(), 7, p.from.z()));
         }
-        if (c.count)
+        if (c.count) {
             EXPECT_FLOAT_EQ(c.turned ? -probes.back().from.x() : probes.back().from.z(), float(c.last));
+        }
     }
 }

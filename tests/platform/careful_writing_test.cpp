@@ -59,10 +59,12 @@ TEST_F(FileAccessTest, ASaveKeepsOwnerGroupModeLinksAndTheSymbolicLink)
         const QString at = folder(QString::fromLatin1(row.what), 0755);
         const QString file = ownedFile(at + "/shared.lps", "old bytes of the project", row.mode, row.uid, row.gid);
         const QString other = at + "/other.lps";
-        if (row.otherName && QByteArray(row.otherName) == "hard")
+        if (row.otherName && QByteArray(row.otherName) == "hard") {
             ASSERT_EQ(::link(name(file).constData(), name(other).constData()), 0);
-        if (row.otherName && QByteArray(row.otherName) == "symbolic")
+        }
+        if (row.otherName && QByteArray(row.otherName) == "symbolic") {
             ASSERT_EQ(::symlink("shared.lps", name(other).constData()), 0);
+        }
         const struct stat before = statOf(file);
 
         const FileWriting written = writeFileSafely(row.otherName ? other : file, "the new bytes");
@@ -124,8 +126,9 @@ TEST_F(FileAccessTest, ASaveByAnotherUserKeepsTheFileTheOwners)
         const ChildWriting written = writeAsUser(row.user, row.groups, file, "saved by a member");
         EXPECT_EQ(written.ok, row.ok);
         EXPECT_EQ(written.error, row.error);
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(written.way, row.way);
+        }
         EXPECT_EQ(contents(file), row.ok ? QByteArray("saved by a member") : QByteArray("the team's project"));
         const struct stat after = statOf(file);
         EXPECT_EQ(after.st_uid, row.fileOwner);
@@ -210,8 +213,9 @@ TEST_F(FileAccessTest, ASaveKeepsTheAccessListAndTheAttributes)
 
         const ChildWriting written = writeAsUser(row.user, row.groups, file, "saved");
         EXPECT_EQ(written.ok, row.ok);
-        if (row.ok)
+        if (row.ok) {
             EXPECT_EQ(written.way, row.way);
+        }
         EXPECT_EQ(contents(file), row.ok ? QByteArray("saved") : QByteArray("the team's project"));
         EXPECT_EQ(attribute(file, "system.posix_acl_access"), listBefore);
         EXPECT_EQ(attribute(file, "user.note"), "checked");
@@ -240,8 +244,9 @@ TEST_F(FileAccessTest, AFullOrReadOnlyDiskLeavesTheOldFileWhole)
             GTEST_SKIP() << disk.whyNot();
         const QString file = disk.filePath("full.lps");
         put(file, old);
-        if (twoNames)
+        if (twoNames) {
             ASSERT_EQ(::link(name(file).constData(), name(disk.filePath("other.lps")).constData()), 0);
+        }
         ASSERT_TRUE(disk.fill());
         const QStringList before = entries(disk.path());
 
@@ -312,7 +317,8 @@ TEST_F(FileAccessTest, TheCopyOfASaveReplacesNothingAtItsName)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_uid, userb);
         EXPECT_EQ(contents(his), "his only copy");
-        if (row.stands == Stands::notes)
+        if (row.stands == Stands::notes) {
             EXPECT_EQ(contents(copy), "his notes");
+        }
     }
 }

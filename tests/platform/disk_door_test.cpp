@@ -164,8 +164,9 @@ TEST_F(FileAccessTest, AFolderOfCopiesOthersMayEnterOrMoveIsNamedAndNotUsed)
         EXPECT_EQ(contents(file), "the old project");
         EXPECT_EQ(entries(base.filePath(row.temporary)).filter(".tmp~"), QStringList{});
         for (const Folder& made : row.folders)
-            if (made.owner == other)
+            if (made.owner == other) {
                 EXPECT_EQ(entries(base.filePath(QString::fromLatin1(made.path))), QStringList{}) << made.path;
+            }
     }
 }
 
@@ -374,11 +375,12 @@ TEST_F(FileAccessTest, AGroupWritableHolderIsTrustedOnlyWhereTheGroupIsTheUsersA
         SCOPED_TRACE(row.what);
         const test::KnownUsers users(row.known);
         const QString home = folder(QString::fromLatin1(row.what), 0775, owner, row.holderGroup);
-        if (!row.accessList.isEmpty())
+        if (!row.accessList.isEmpty()) {
             ASSERT_EQ(::setxattr(name(home).constData(), "system.posix_acl_access", row.accessList.constData(),
                                  std::size_t(row.accessList.size()), 0),
                       0)
                 << std::strerror(errno);
+        }
         dataHome->set(QFile::encodeName(home));
         temporaryFolder->set(QFile::encodeName(dir.filePath("no such folder")));
         const QString at = folder(QString::fromLatin1(row.what) + " site", 0555, owner, row.holderGroup);

@@ -66,8 +66,9 @@ TEST_F(FileAccessTest, ASaveCutShortLeavesAWayBack)
         const QString at = folder(QString::fromLatin1(row.what), 0755);
         const QString file = at + "/site.lps";
         put(file, old);
-        if (row.twoNames)
+        if (row.twoNames) {
             ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+        }
         const QStringList before = entries(at);
         test::ReadOnlyFolder readOnly(row.readOnlyFolder ? at : QString());
         ASSERT_TRUE(readOnly.ok());
@@ -198,8 +199,9 @@ TEST_F(FileAccessTest, ASaveRunningNowIsNoInterruptedSave)
         const QString at = folder(twoNames ? "in place" : "replaced", 0755);
         const QString file = at + "/site.lps";
         put(file, "the old project");
-        if (twoNames)
+        if (twoNames) {
             ASSERT_EQ(::link(name(file).constData(), name(at + "/other.lps").constData()), 0);
+        }
         const QStringList before = entries(at);
         PausedSave running(file, "the new bytes", twoNames ? SaveStep::beforeTrim : SaveStep::beforeRename);
         ASSERT_TRUE(running.paused());
@@ -333,8 +335,9 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
             ASSERT_EQ(::unlink(name(file).constData()), 0);
             ASSERT_EQ(::symlink(name(thesis).constData(), name(file).constData()), 0);
         }
-        if (row.then == Then::fileLinked)
+        if (row.then == Then::fileLinked) {
             ASSERT_EQ(::link(name(file).constData(), name(at + "/second.lps").constData()), 0);
+        }
         const QByteArray atTheFile = row.then == Then::projectAtTheFile ? "a whole project"
                                      : row.then == Then::linkAtTheFile  ? "the thesis"
                                      : row.written                      ? "the old project"
@@ -344,8 +347,9 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
             ASSERT_EQ(::rename(name(copy).constData(), name(at + "/moved").constData()), 0);
             put(copy, "another file");
         }
-        if (row.then == Then::gone)
+        if (row.then == Then::gone) {
             ASSERT_EQ(::unlink(name(copy).constData()), 0);
+        }
         putAtTheCopysName() = name(copy);
         if (row.then == Then::replacedWhileWriting)
             setSaveStepHookForTesting(replaceTheCopy);
@@ -363,8 +367,9 @@ TEST_F(FileAccessTest, ARestoreWritesAndRemovesOnlyTheCopyItJudged)
             EXPECT_EQ(restored.copyPath, copy);
             EXPECT_TRUE(restored.reason().contains(copy)) << restored.reason().toStdString();
         }
-        if (row.then == Then::folderSyncFails)
+        if (row.then == Then::folderSyncFails) {
             EXPECT_EQ(restored.error, EIO);
+        }
         EXPECT_EQ(QFileInfo::exists(copy) ? contents(copy) : QByteArray(), row.atTheCopysName);
     }
 }
@@ -401,8 +406,9 @@ TEST_F(FileAccessTest, ASaveUnderANewNameRemovesOnlyTheUsersOwnStaleCopy)
         const QString at = folder(QString::fromLatin1(row.what), row.folderMode, 0, team);
         const QString copy = ownedFile(at + "/.site.lps.before-save~", "an older project of that name", 0644,
                                        row.copyOwner, team);
-        if (row.secondName)
+        if (row.secondName) {
             ASSERT_EQ(::link(name(copy).constData(), name(at + "/kept.lps").constData()), 0);
+        }
 
         EXPECT_EQ(test::runAs({owner, {owner, team}},
                               [&] {

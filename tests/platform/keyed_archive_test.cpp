@@ -377,10 +377,12 @@ TEST(KeyedArchive, StoredScalarsAsAReaderTakesThem)
         EXPECT_EQ(t.on.on, r.on);
         EXPECT_EQ(t.on.repair, r.switchRepair);
         // Held as a repair line quotes it; a text from the file set apart for the notice.
-        if (r.quantity != Q::none)
+        if (r.quantity != Q::none) {
             EXPECT_EQ(consoleText(t.quantity.held), r.held);
-        if (r.switchRepair != S::none)
+        }
+        if (r.switchRepair != S::none) {
             EXPECT_EQ(consoleText(t.on.held), r.held);
+        }
     }
 }
 

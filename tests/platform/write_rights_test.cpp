@@ -105,11 +105,12 @@ TEST_F(FileAccessTest, ACopyIsOfferedOnlyWhenTheSystemLetsItsMakerWriteTheFile)
                   0)
             << std::strerror(errno);
         const QString file = ownedFile(at + "/shared.lps", "cut short", row.fileMode, owner, team);
-        if (!row.list.isEmpty())
+        if (!row.list.isEmpty()) {
             ASSERT_EQ(::setxattr(name(file).constData(), "system.posix_acl_access", row.list.constData(),
                                  row.list.size(), 0),
                       0)
                 << std::strerror(errno);
+        }
         // Another file of the owner's that the team may write.
         const QString theirs = ownedFile(at + "/other.lps", "the owner's other project", 0664, owner, team);
         const QString copy = at + "/.shared.lps.before-save~";

@@ -241,9 +241,10 @@ TEST_F(ResultsViewTest, ComponentColumnsTakeTheWidthTheirFiguresNeed)
             EXPECT_EQ(view->cellRect(0, 4).right() + 1, view->sizeHint().width()) << "the columns fill the table";
             for (int i = 0; i < 5; ++i)
                 EXPECT_EQ(view->cellToolTip(0, i), QString()) << view->rowTexts(0)[i].toStdString() << " reads whole";
-            if (c.keepsWidth)
+            if (c.keepsWidth) {
                 EXPECT_NEAR(view->cellRect(0, 2).width(), view->cellRect(0, 3).width(), 1)
                     << "the others share the rest";
+            }
         }
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(kept.cellRect(-1, i), fresh.cellRect(-1, i)) << "the table kept lays out as a new one";
@@ -524,8 +525,9 @@ TEST_F(ResultsViewTest, AfterEveryEditThePageShowsWhatAFreshPageShows)
         QApplication::processEvents();
         const QStringList after = shownOn(page);
         EXPECT_EQ(after, shownFresh(doc, page));
-        if (e.sameShape)
+        if (e.sameShape) {
             EXPECT_EQ(page.riskTable(RiskLoses::L1), r1.data()) << "the table keeps its widget";
+        }
         EXPECT_NE(after, before) << "the edit shows";
     }
 }

@@ -81,8 +81,9 @@ TEST_F(GeneralPage, GroupsAndCaseAnalysisByCasesAndCaseShown)
             EXPECT_EQ(view->pickers()[i]->picker()->isEnabled(), c.lps);
         EXPECT_EQ(view->analysisDivider()->isVisible(), c.analysis);
         EXPECT_EQ(view->caseAnalysis()->isVisible(), c.analysis);
-        if (c.analysis)
+        if (c.analysis) {
             EXPECT_EQ(view->caseAnalysis()->height(), 100);
+        }
         // Disabled controls still show the values of the case shown.
         EXPECT_EQ(view->pickers()[2]->picker()->currentIndex(), project.rsk()[c.shown]->Pb()->index());
     }
@@ -117,8 +118,9 @@ TEST_F(GeneralPage, ALockedFormSaysWhyAndLooksLocked)
         EXPECT_GE(unlocking(view->pickers()[i]->picker(), i < 2 ? view->environmentGroup() : view->lpsGroup()), 10)
             << i;
     for (QToolButton* button : view->dimensionGroup()->configButtons())
-        if (!button->isChecked())
+        if (!button->isChecked()) {
             EXPECT_GE(unlocking(button, view->dimensionGroup()), 100) << button->property("config").toInt();
+        }
     saveScreenshot(*view, "general_view_locked_ru");
 }
 

@@ -99,12 +99,14 @@ TEST_F(SidePanelWidget, ColoursAndFillsFollowTheRisk)
         const QColor filled = colourAt(image, risk, 0.05);
         EXPECT_TRUE(c.red ? isRed(filled) : isGreen(filled)) << filled.name().toStdString();
         // Past the filled part only the faint background shows.
-        if (c.riskFill < 1)
+        if (c.riskFill < 1) {
             EXPECT_FALSE(isGreen(colourAt(image, risk, c.riskFill + 0.2)));
+        }
         const QColor accent = panel.palette().color(QPalette::Highlight);
         EXPECT_EQ(colourAt(image, tolerable, 0.05), accent);
-        if (c.tolerableFill < 1)
+        if (c.tolerableFill < 1) {
             EXPECT_NE(colourAt(image, tolerable, c.tolerableFill + 0.2), accent);
+        }
     }
 }
 
