@@ -347,13 +347,19 @@ private:
 
 constexpr std::size_t largestFile = std::size_t(KeyedUnarchiver::maxFileSize) - (64 << 10);
 
+// A key or a name of a crafted file: `prefix` and a number, in plain digits whatever the locale.
+std::string numbered(const char* prefix, std::size_t n)
+{
+    return prefix + QByteArray::number(qulonglong(n)).toStdString();
+}
+
 // A project of the given cases, each from `makeCase` while the file stays within the largest size.
 QByteArray craftedProject(RawArchive& raw, const std::vector<std::uint32_t>& cases)
 {
     std::vector<std::pair<std::string, int>> keys{{"$class", raw.uid(raw.classRecord("Tavix_Tools.LpsProject"))},
                                                   {"cases", raw.integer(std::int64_t(cases.size()))}};
     for (std::size_t i = 0; i < cases.size(); ++i)
-        keys.emplace_back("case_" + std::to_string(i), raw.uid(cases[i]));
+        keys.emplace_back(numbered("case_", i), raw.uid(cases[i]));
     return raw.bytes(raw.object(raw.dict(keys)));
 }
 
@@ -386,13 +392,13 @@ QByteArray zonesSharingTheirPerLineLists()
     const int lineClass = raw.uid(raw.classRecord("Tavix_Tools.RiskLine"));
     std::vector<std::uint32_t> lines;
     for (int j = 0; j < 100'000; ++j)
-        lines.push_back(raw.object(raw.dict({{"$class", lineClass}, {"name", raw.string("l" + std::to_string(j))}})));
+        lines.push_back(raw.object(raw.dict({{"$class", lineClass}, {"name", raw.string(numbered("l", j))}})));
     const std::uint32_t zero = raw.object(raw.integer(0));
     const std::uint32_t perLine = raw.list(std::vector<std::uint32_t>(100'000, zero));
     std::vector<std::uint32_t> zones;
     while (raw.size() + 13 * (zones.size() + 1) + 1'000 < largestFile && zones.size() < 100'000)
         zones.push_back(raw.object(raw.dict({{"$class", zoneClass},
-                                             {"name", raw.string("z" + std::to_string(zones.size()))},
+                                             {"name", raw.string(numbered("z", zones.size()))},
                                              {"pspd", raw.uid(perLine)},
                                              {"ks3", raw.uid(perLine)}})));
     return craftedProject(raw, {raw.object(raw.dict({{"$class", caseClass},
@@ -415,7 +421,7 @@ QByteArray zonesOfAHundredLines()
         std::vector<std::uint32_t> lines;
         for (int j = 0; j < 100; ++j) {
             std::vector<std::pair<std::string, int>> keys{{"$class", lineClass},
-                                                          {"name", raw.string("l" + std::to_string(j))}};
+                                                          {"name", raw.string(numbered("l", j))}};
             for (const char* key : {"LL", "LRs", "dimensionLdj", "dimensionWdj", "dimensionHdj", "djBuilding", "Cdj",
                                     "customAdj", "Ct", "Ci", "Cldx", "Clix", "Uw"})
                 keys.emplace_back(key, zeroValue);
@@ -425,7 +431,7 @@ QByteArray zonesOfAHundredLines()
         while (zones.size() < 100'000 && raw.size() + 13 * (zones.size() + 1) + 3'000 < largestFile) {
             // A zone as our writer writes one, every value 0.
             std::vector<std::pair<std::string, int>> keys{{"$class", zoneClass},
-                                                          {"name", raw.string("z" + std::to_string(zones.size()))},
+                                                          {"name", raw.string(numbered("z", zones.size()))},
                                                           {"pspd",
                                                            raw.uid(raw.list(std::vector<std::uint32_t>(100, zero)))},
                                                           {"ks3",
